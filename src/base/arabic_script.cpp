@@ -1,0 +1,176 @@
+#include "base/arabic_script.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "base/text.h"
+
+namespace dicehaven {
+namespace {
+
+// A letter and its presentation forms. One that never joins the next letter has no initial and no medial form.
+struct Letter {
+  char32_t typed;
+  char32_t isolated;
+  char32_t final = 0;
+  char32_t initial = 0;
+  char32_t medial = 0;
+
+  char32_t Form(bool joined_before, bool joined_after) const {
+    if (joined_before) return joined_after ? medial : final;
+    return joined_after ? initial : isolated;
+  }
+};
+
+constexpr Letter JoinsBack(char32_t typed, char32_t first) { return {typed, first, first + 1}; }
+constexpr Letter JoinsBoth(char32_t typed, char32_t first) { return {typed, first, first + 1, first + 2, first + 3}; }
+
+// clang-format off
+constexpr std::array kAlphabet{
+    Letter{0x621, 0xFE80},  // The hamza joins nothing.
+    JoinsBack(0x622, 0xFE81), JoinsBack(0x623, 0xFE83), JoinsBack(0x624, 0xFE85), JoinsBack(0x625, 0xFE87),
+    JoinsBoth(0x626, 0xFE89), JoinsBack(0x627, 0xFE8D), JoinsBoth(0x628, 0xFE8F), JoinsBack(0x629, 0xFE93),
+    JoinsBoth(0x62A, 0xFE95), JoinsBoth(0x62B, 0xFE99), JoinsBoth(0x62C, 0xFE9D), JoinsBoth(0x62D, 0xFEA1),
+    JoinsBoth(0x62E, 0xFEA5), JoinsBack(0x62F, 0xFEA9), JoinsBack(0x630, 0xFEAB), JoinsBack(0x631, 0xFEAD),
+    JoinsBack(0x632, 0xFEAF), JoinsBoth(0x633, 0xFEB1), JoinsBoth(0x634, 0xFEB5), JoinsBoth(0x635, 0xFEB9),
+    JoinsBoth(0x636, 0xFEBD), JoinsBoth(0x637, 0xFEC1), JoinsBoth(0x638, 0xFEC5), JoinsBoth(0x639, 0xFEC9),
+    JoinsBoth(0x63A, 0xFECD),
+    Letter{0x640, 0x640, 0x640, 0x640, 0x640},  // The tatweel only stretches a join.
+    JoinsBoth(0x641, 0xFED1), JoinsBoth(0x642, 0xFED5), JoinsBoth(0x643, 0xFED9), JoinsBoth(0x644, 0xFEDD),
+    JoinsBoth(0x645, 0xFEE1), JoinsBoth(0x646, 0xFEE5), JoinsBoth(0x647, 0xFEE9), JoinsBack(0x648, 0xFEED),
+    JoinsBack(0x649, 0xFEEF), JoinsBoth(0x64A, 0xFEF1), JoinsBack(0x671, 0xFB50), JoinsBoth(0x67E, 0xFB56),
+    JoinsBoth(0x686, 0xFB7A), JoinsBack(0x698, 0xFB8A), JoinsBoth(0x6A4, 0xFB6A), JoinsBoth(0x6A9, 0xFB8E),
+    JoinsBoth(0x6AF, 0xFB92), JoinsBoth(0x6BE, 0xFBAA), JoinsBack(0x6C0, 0xFBA4),
+    Letter{0x6CC, 0x6CC, 0xFEF0, 0xFEF3, 0xFEF4},  // The Persian yeh has its dots only before another letter.
+};
+// What a lam becomes together with the alef that follows it.
+constexpr std::array kLamAlef{
+    JoinsBack(0x622, 0xFEF5), JoinsBack(0x623, 0xFEF7), JoinsBack(0x625, 0xFEF9), JoinsBack(0x627, 0xFEFB),
+};
+// clang-format on
+constexpr char32_t kLam = 0x644;
+constexpr char32_t kArabicZero = 0x660;
+constexpr char32_t kPersianZero = 0x6F0;
+
+const Letter* Find(const auto& letters, char32_t typed) {
+  const auto found = std::ranges::lower_bound(letters, typed, {}, &Letter::typed);
+  return found != letters.end() && found->typed == typed ? &*found : nullptr;
+}
+
+constexpr bool Within(char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; }
+bool IsDiacritic(char32_t c) { return Within(c, 0x64B, 0x65F) || c == 0x670; }
+bool IsDigit(char32_t c) {
+  return Within(c, kArabicZero, kArabicZero + 9) || Within(c, kPersianZero, kPersianZero + 9);
+}
+bool IsNumberSeparator(char32_t c) { return std::u32string_view(U".,:/-\u066B\u066C").find(c) != std::u32string::npos; }
+
+bool IsLeftToRightLetter(char32_t c) {
+  return Within(c, 'A', 'Z') || Within(c, 'a', 'z') || (Within(c, 0xC0, 0x58F) && c != U'×' && c != U'÷') ||
+         Within(c, 0x900, 0x1FFF) || Within(c, 0x3040, 0xD7FF);
+}
+
+bool IsRightToLeftLetter(char32_t c) {
+  return (Within(c, 0x590, 0x8FF) && !IsDigit(c)) || Within(c, 0xFB1D, 0xFDFF) || Within(c, 0xFE70, 0xFEFC);
+}
+
+// Letters join across diacritics, and across nothing else.
+std::u32string JoinLetters(std::u32string_view line) {
+  struct Glyph {
+    const Letter* letter;
+    std::u32string text;
+  };
+  std::vector<Glyph> glyphs;
+  for (const char32_t c : line) {
+    const bool after_lam = !glyphs.empty() && glyphs.back().letter && glyphs.back().letter->typed == kLam;
+    if (const Letter* ligature = after_lam ? Find(kLamAlef, c) : nullptr) {
+      glyphs.back().letter = ligature;
+    } else if (IsDiacritic(c) && !glyphs.empty()) {
+      glyphs.back().text += c;
+    } else {
+      glyphs.push_back({Find(kAlphabet, c), {Within(c, '0', '9') ? kArabicZero + (c - '0') : c}});
+    }
+  }
+
+  std::u32string joined;
+  bool joined_before = false;
+  for (size_t i = 0; i < glyphs.size(); ++i) {
+    auto& [letter, text] = glyphs[i];
+    const Letter* next = i + 1 < glyphs.size() ? glyphs[i + 1].letter : nullptr;
+    const bool joined_after = letter && letter->initial && next && next->final;
+    if (letter) text.front() = letter->Form(joined_before, joined_after);
+    joined += text;
+    joined_before = joined_after;
+  }
+  return joined;
+}
+
+// The length of the number or foreign phrase that opens `text`; 0 when there is none.
+size_t LeftToRightRun(std::u32string_view text) {
+  size_t length = 0;
+  bool has_words = false;
+  int open_brackets = 0;
+  for (size_t i = 0; i < text.size() && !IsRightToLeftLetter(text[i]); ++i) {
+    const char32_t c = text[i];
+    if (IsLeftToRightLetter(c) || IsDigit(c)) {
+      has_words |= !IsDigit(c);
+      length = i + 1;
+    } else if (!has_words) {
+      const bool inside_number = i > 0 && IsNumberSeparator(c) && i + 1 < text.size() && IsDigit(text[i + 1]);
+      if (!inside_number) break;
+    } else if (c == '(') {
+      ++open_brackets;
+    } else if (c == ')' && open_brackets > 0) {
+      --open_brackets;
+      length = i + 1;
+    }
+  }
+  return length;
+}
+
+std::u32string InDisplayOrder(std::u32string_view line) {
+  std::u32string from_the_right;
+  while (!line.empty()) {
+    const std::u32string_view run = line.substr(0, LeftToRightRun(line));
+    if (run.empty()) from_the_right += MirroredBracket(line.front());
+    from_the_right.append(run.rbegin(), run.rend());
+    line.remove_prefix(std::max<size_t>(run.size(), 1));
+  }
+  return {from_the_right.rbegin(), from_the_right.rend()};
+}
+
+}  // namespace
+
+bool IsPersianWord(std::string_view text) {
+  return std::ranges::any_of(DecodeUtf8(text), [](char32_t c) { return Find(kAlphabet, c) != nullptr; });
+}
+
+std::string Fix(std::string_view unfixed) {
+  auto lines = Split(unfixed, "\n");
+  for (std::string& line : lines) line = EncodeUtf8(InDisplayOrder(JoinLetters(DecodeUtf8(line))));
+  return Join(lines, "\n");
+}
+
+std::string ReverseText(std::string_view source) {
+  std::string reversed;
+  for (const std::string& line : Split(source, "\n")) {
+    std::u32string characters = DecodeUtf8(line);
+    std::ranges::reverse(characters);
+    reversed += EncodeUtf8(characters) + '\n';
+  }
+  return reversed;
+}
+
+std::string ConvertToPersian(std::string_view text) {
+  std::u32string bare = DecodeUtf8(Trim(text));
+  std::erase_if(bare, IsDiacritic);
+  return ReverseText(Fix(EncodeUtf8(bare)));
+}
+
+char32_t MirroredBracket(char32_t character) {
+  constexpr std::u32string_view kPairs = U"()[]{}<>«»‹›";
+  const size_t place = kPairs.find(character);
+  return place == kPairs.npos ? character : kPairs[place ^ 1];
+}
+
+}  // namespace dicehaven

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Persian and Arabic, made ready for a renderer that draws one character after another. Shaped text is for the screen
+// only: what is stored, typed or sent stays as it was typed.
+namespace dicehaven {
+
+// Whether the text holds a Persian or Arabic letter.
+bool IsPersianWord(std::string_view text);
+
+// Each line with its letters joined and its digits Arabic-Indic, in the order it is seen from left to right. Latin
+// words and numbers keep their reading order.
+std::string Fix(std::string_view unfixed);
+
+// Each line backwards and closed by a line feed. A right-to-left element takes `Fix`ed text this way round, so that it
+// wraps at the end of the sentence and not at its start.
+std::string ReverseText(std::string_view source);
+
+// A name or a chat line for a right-to-left element: trimmed, without diacritics, shaped and reversed.
+std::string ConvertToPersian(std::string_view text);
+
+// ')' for '(' and so on; any other character as it is.
+char32_t MirroredBracket(char32_t character);
+
+}  // namespace dicehaven

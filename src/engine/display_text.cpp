@@ -1,0 +1,43 @@
+#include "engine/display_text.h"
+
+#include <algorithm>
+
+#include "base/arabic_script.h"
+#include "base/text.h"
+
+namespace dicehaven {
+namespace {
+
+// A mark, which gives the paragraph its direction, and an override, which gives it to every character.
+constexpr std::string_view kForceRightToLeft = "\u200F\u202E";
+constexpr std::string_view kForceLeftToRight = "\u200E\u202D";
+constexpr std::string_view kEndOverride = "\u202C";
+
+bool IsDirectionControl(char32_t c) {
+  return c == 0x61C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+bool IsPresentationForm(char32_t c) { return (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC); }
+
+// A yeh proves nothing: shaping leaves a lone one as it is.
+bool IsUnshapedLetter(char32_t c) { return (c >= 0x621 && c <= 0x648) || (c >= 0x671 && c <= 0x6D3 && c != 0x6CC); }
+
+}  // namespace
+
+std::string ForDisplay(std::string_view text, bool right_to_left) {
+  if (text.ends_with('\n')) text.remove_suffix(1);
+  std::u32string characters = DecodeUtf8(text);
+  std::erase_if(characters, IsDirectionControl);
+
+  const bool in_final_order = std::ranges::any_of(characters, IsPresentationForm) ||
+                              (right_to_left && std::ranges::none_of(characters, IsUnshapedLetter));
+  if (characters.empty() || !in_final_order) return EncodeUtf8(characters);
+
+  // Qt mirrors the brackets of right-to-left text, and these already face the right way.
+  if (right_to_left) std::ranges::transform(characters, characters.begin(), MirroredBracket);
+  auto lines = Split(EncodeUtf8(characters), "\n");
+  for (std::string& line : lines) line.insert(0, right_to_left ? kForceRightToLeft : kForceLeftToRight) += kEndOverride;
+  return Join(lines, "\n");
+}
+
+}  // namespace dicehaven

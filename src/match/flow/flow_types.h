@@ -1,0 +1,27 @@
+#pragma once
+
+namespace dicehaven {
+
+enum class GameState { NormalGame, OnMenu, GameFinished, RandomMatchMaking, FriendsMatchMaking };
+
+// Who plays a seat; `None` while it is empty.
+enum class PlayerController { Player, Bot, Spectator, None };
+enum class PlayerConnectionState { Connected, Disconnected };
+// The side of the screen on which a seat's panel stands; `Bot` is the bottom.
+enum class PlayerSitPosition { Bot, Left, Top, Right };
+enum class TimerStateEnum { GameNotStarted, NormalTurnTime, ExtraTime, WaitingForKick };
+
+enum class RematchButtonType { Request, Accept, Decline };
+enum class RematchState { RequestSent, RequestReceived, RequestAccepted };
+enum class EligibilityForRematchRemovedCause {
+  Coin,
+  Ticket,
+  OpLeft,
+  Declined,
+  TimeOut,
+  DeclinedSelf,
+  ManualLeaving,
+  GameStart
+};
+
+}  // namespace dicehaven

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace dicehaven {
+
+enum class CheckerColor { Black, White };
+
+}  // namespace dicehaven

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace dicehaven {
+
+enum class WinType { normal, gammon, backgammon };
+
+}  // namespace dicehaven

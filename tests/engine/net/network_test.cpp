@@ -1,0 +1,137 @@
+#include "engine/net/network.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "base/per_run.h"
+#include "engine/net/http.h"
+#include "engine/net/network_fixture.h"
+#include "engine/net/ping.h"
+#include "engine/net/scripted_peer.h"
+#include "engine/net/tcp_connection.h"
+#include "engine/net/web_socket.h"
+
+namespace dicehaven {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+void StaySilent(ScriptedPeer::Caller& caller) {
+  while (!caller.Read().empty()) {
+  }
+}
+
+class NetworkTest : public NetworkFixture {
+ protected:
+  static HttpResponse Fetched(const HttpRequest& request) {
+    std::optional<HttpResponse> answer;
+    Fetch(request, [&](const HttpResponse& response) { answer = response; });
+    Network::AwaitOwedAnswers();
+    EXPECT_FALSE(answer) << "called back before the delivery";
+    Network::Deliver();
+    return answer.value();
+  }
+
+  std::vector<std::string> heard_;
+};
+
+TEST_F(NetworkTest, HttpCarriesRequestAndAnswerWhateverTheStatusOrProxy) {
+  setenv("http_proxy", "http://127.0.0.1:1", 1);
+  for (const int status : {200, 400, 401, 500}) {
+    const ScriptedHttpPeer peer([&](const auto& request) { return ScriptedHttpPeer::Answer{status, request.body}; });
+    const auto response = Fetched({"PUT", peer.url() + "/a?b=" + UrlEncode("µ &"), {{"X-Key", "k"}}, "body"});
+    EXPECT_EQ(response.status, status);
+    EXPECT_EQ(response.body, "body");
+    ASSERT_EQ(peer.requests().size(), 1u);
+    EXPECT_EQ(peer.requests()[0].target, "/a?b=%C2%B5%20%26");
+    EXPECT_EQ(peer.requests()[0].headers["x-key"], "k");
+  }
+  unsetenv("http_proxy");
+}
+
+TEST_F(NetworkTest, HttpWithoutAWholeAnswerFails) {
+  const ScriptedPeer silent(StaySilent);
+  const ScriptedPeer cut_short([](auto& caller) {
+    caller.Read();
+    caller.Write("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhalf");
+  });
+  const std::string dead = "http://127.0.0.1:" + std::to_string(DeadPort());
+  for (const std::string& url : {silent.url(), cut_short.url(), dead, std::string("file:///etc/passwd")}) {
+    const auto response = Fetched({.url = url, .time_out = 200ms});
+    EXPECT_EQ(response.status, 0) << url;
+    EXPECT_NE(response.failure, "") << url;
+  }
+}
+
+TEST_F(NetworkTest, AnswersOfOneFrameComeInTheOrderOfTheirRequests) {
+  const ScriptedPeer silent(StaySilent);
+  Fetch({.url = silent.url(), .time_out = 50ms}, [&](const auto&) { heard_.push_back("slow"); });
+  Network::Post([&] {
+    heard_.push_back("quick");
+    Network::Post([&] { heard_.push_back("next frame"); });
+  });
+  Frame();
+  EXPECT_THAT(heard_, ElementsAre("slow", "quick"));
+}
+
+TEST_F(NetworkTest, ATransportAnswersAndSettlesBeforeAnythingIsDelivered) {
+  const ScriptedPeer peer([](auto& caller) {
+    caller.Write(caller.Read() + "?");
+    caller.Write(caller.Read() + "!");
+  });
+  OwedAnswer reply(30s);
+  std::optional<TcpConnection> connection;
+  connection.emplace("127.0.0.1", peer.port(),
+                     TcpConnection::Handlers{
+                         .connected = [&] { heard_.push_back("connected"); },
+                         .received = [&](std::string_view bytes) { heard_.emplace_back(bytes); },
+                         .closed = [&](const std::string&) { connection.reset(); },
+                         .arrived = [&](auto bytes) { bytes == "ping?" ? connection->Send("pong") : reply.Settle(); },
+                     });
+  connection->Send("ping");
+  Network::AwaitOwedAnswers();
+  EXPECT_TRUE(heard_.empty());
+  EXPECT_TRUE(RunUntil([&] { return !connection; }));
+  EXPECT_THAT(heard_, ElementsAre("connected", "ping?", "pong!"));
+}
+
+TEST_F(NetworkTest, AFailedConnectIsOneCloseUnlessItsOwnerIsGone) {
+  const auto closed = [&](std::string name) { return [=, this](const std::string&) { heard_.push_back(name); }; };
+  const ScriptedPeer silent(StaySilent);
+  const ScriptedHttpPeer refusing([](const auto&) { return ScriptedHttpPeer::Answer{401}; });
+  const TcpConnection tcp("127.0.0.1", DeadPort(), {.closed = closed("tcp")});
+  const WebSocket unanswered("ws://127.0.0.1:" + std::to_string(silent.port()), {.closed = closed("silent")}, 50ms);
+  const WebSocket refused("ws://127.0.0.1:" + std::to_string(refusing.port()), {.closed = closed("refused")}, 30s);
+  {
+    const TcpConnection dropped("127.0.0.1", DeadPort(), {.closed = closed("dropped")});
+    Network::AwaitOwedAnswers();
+  }
+  Frame();
+  EXPECT_THAT(heard_, ElementsAre("tcp", "silent", "refused"));
+}
+
+TEST_F(NetworkTest, AMachineAnswersAPingWithOrWithoutAListener) {
+  const ScriptedPeer peer(StaySilent);
+  const HostPing heard("127.0.0.1", peer.port()), refused("127.0.0.1", DeadPort());
+  EXPECT_FALSE(heard.isDone());
+  Frame();
+  EXPECT_TRUE(heard.isDone());
+  EXPECT_TRUE(refused.isDone());
+}
+
+TEST_F(NetworkTest, NothingOfAnEndedRunIsOwedOrDelivered) {
+  const ScriptedPeer silent(StaySilent);
+  Fetch({.url = silent.url(), .time_out = 1h}, [&](const auto&) { heard_.push_back("http"); });
+  TcpConnection outliving("127.0.0.1", silent.port(), {.connected = [&] { heard_.push_back("tcp"); }});
+  const OwedAnswer owed(1h);
+  EndRun();
+  outliving.Send("late");
+  Frame();
+  EXPECT_TRUE(heard_.empty());
+}
+
+}  // namespace
+}  // namespace dicehaven

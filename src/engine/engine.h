@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/vec2.h"
+
+namespace dicehaven {
+
+enum class Renderer { Automatic, Software, OpenGl };
+
+struct EngineOptions {
+  std::string profile;
+  // A QML type of the game, or the path of a .qml file.
+  std::string first_scene;
+  Vec2 window_size = {1600, 900};
+  Renderer renderer = Renderer::Automatic;
+  // No window and no sound device; time moves only with Frame.
+  bool headless = false;
+  // What a headless device's calendar says at the start; the real time unless set.
+  std::optional<std::chrono::system_clock::time_point> start_time;
+};
+
+// One run of the game, from its first scene to EndRun. Throws when the profile is in use or a scene cannot be loaded.
+class Engine {
+ public:
+  explicit Engine(const EngineOptions& options);
+  ~Engine();
+
+  // Runs frames in real time until the window is closed.
+  void Run();
+  // Animations advance; input and network callbacks are delivered; views start and update; routines resume; tweens
+  // move; stored settings are saved.
+  void Frame(double seconds);
+  void SetPaused(bool paused);
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace dicehaven

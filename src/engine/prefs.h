@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The stored settings of this device. Changes reach the disk at the end of the frame, all or none. Reading a key that
+// is absent, or holds another type, gives the fallback.
+namespace dicehaven::Prefs {
+
+bool HasKey(std::string_view key);
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+// The value as text, whatever its type.
+std::optional<std::string> Describe(std::string_view key);
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+// Reads the file and keeps it up to date from now on; without this the settings live in memory. A damaged file is set
+// aside.
+void Open(const std::string& path);
+// Writes now, if anything has changed.
+void Save();
+
+}  // namespace dicehaven::Prefs

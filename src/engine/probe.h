@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/vec2.h"
+
+// A player's eyes and fingers, for a headless engine. Positions are on the canvas.
+namespace dicehaven::Probe {
+
+// The names of the controls that a finger would reach now.
+std::vector<std::string> Controls();
+// Where a finger reaches the control; nothing when it is hidden, covered or switched off.
+std::optional<Vec2> Reach(std::string_view control);
+// The middle of a control that is shown, reachable or not.
+std::optional<Vec2> Locate(std::string_view control);
+// The texts in sight, as they were set.
+std::vector<std::string> Texts();
+
+void Press(Vec2 position);
+void Move(Vec2 position);
+void Release(Vec2 position);
+void Type(std::string_view text);
+void PressEscape();
+
+// Draws the window into a PNG file. Throws when it cannot be written.
+void SaveScreenshot(const std::string& path);
+
+}  // namespace dicehaven::Probe

@@ -1,0 +1,24 @@
+#include "net/protocol/op_codes.h"
+
+#include <fmt/core.h>
+
+#include "base/numbers.h"
+
+namespace dicehaven {
+namespace {
+
+constexpr std::string_view kSeparator = "Σ";
+
+}  // namespace
+
+std::optional<InRoomMessage> InRoomMessage::Parse(std::string_view content) {
+  const size_t split = content.find(kSeparator);
+  if (split == content.npos) return std::nullopt;
+  const std::optional<int> op_code = ParseInt(content.substr(0, split));
+  if (!op_code) return std::nullopt;
+  return InRoomMessage{*op_code, std::string(content.substr(split + kSeparator.size()))};
+}
+
+std::string InRoomMessage::ToText() const { return fmt::format("{}{}{}", op_code, kSeparator, text); }
+
+}  // namespace dicehaven

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dicehaven {
+
+// What a message between the members of a room is about. Both sides number by this table, so codes that nobody sends
+// any more keep their places.
+struct OpCodes {
+  enum : uint8_t {
+    MetaData = 1,
+    FirstMatchmakingTimer = 2,
+    DiceRoll = 3,
+    Move = 4,
+    Undo = 5,
+    IngameFriendRequest = 6,
+    IngameFriendRequestAccepted = 7,
+    IngameFriendRequestDeclined = 8,
+    IngameChatMessage = 9,
+    DoesntAccepIngameFriendRequest = 10,
+    Sticker = 11,
+    IngameChatMute = 12,
+    ReportYourSelfForChat = 13,
+    ChatReportSuccessful = 14,
+    ForceMute = 15,
+    BadgeData = 16,
+    Collect = 17,
+    MoveFinished = 18,
+    Bet = 19,
+    IngameGiftRequestDeclined = 20,
+    IngameGiftRequestAccepted = 21,
+    IngameSentActualGift = 22,
+    IngameGiftRequestSent = 23,
+    GoldenData = 24,
+    Ping = 25,
+    Dirt = 26,
+    TurnTime = 27,
+    DeclinedRematch = 28,
+    AcceptedRematch = 29,
+    RequestRematch = 30,
+    NewDirt = 31,
+    DragMimicStart = 32,
+    DragMimic = 33,
+    DragMimicFinished = 34,
+    ScaleFactor = 35,
+    BoardBadge = 36,
+  };
+};
+
+struct ChatOpCodes {
+  enum : uint8_t { SimpleChat = 1, InvitationChat = 2 };
+};
+
+// "9Σhello": an op code and a text, which may hold further 'Σ'.
+struct InRoomMessage {
+  int op_code = 0;
+  std::string text;
+
+  static std::optional<InRoomMessage> Parse(std::string_view content);
+  std::string ToText() const;
+};
+
+}  // namespace dicehaven

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "net/protocol/frames.h"
+#include "net/protocol/op_codes.h"
+#include "net/protocol/record_texts.h"
+
+namespace dicehaven {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+
+TEST(Frames, AMessageHasItsFixedBytes) {
+  std::string bytes;
+  ASSERT_TRUE(AppendFrame(bytes, {"µ", "", "s", "ch", 258}));
+  EXPECT_EQ(bytes, "\x1a\0\0\0\0"s + "\2\0\0\0µ"s + "\0\0\0\0"s + "\1\0\0\0s"s + "\2\0\0\0ch"s + "\2\1\0\0"s);
+}
+
+TEST(Frames, ArriveWholeWhenSplitAtAnyByte) {
+  const QnmNetworkMessage message{"Turn¶1", "", "sara", "Global", -7};
+  std::string bytes;
+  AppendFrame(bytes, FrameKind::Ping, "12345678");
+  AppendFrame(bytes, MessageView::Of(message));
+
+  for (size_t cut = 0; cut <= bytes.size(); ++cut) {
+    FrameReader reader;
+    std::vector<Frame> frames;
+    for (const std::string& piece : {bytes.substr(0, cut), bytes.substr(cut)}) {
+      reader.Feed(piece);
+      while (auto frame = reader.Next()) frames.push_back(*frame);
+    }
+    ASSERT_EQ(frames.size(), 2u) << cut;
+    EXPECT_EQ(frames[0].kind, FrameKind::Ping);
+    EXPECT_EQ(frames[0].body, "12345678");
+    EXPECT_EQ(frames[1].message, message);
+  }
+}
+
+TEST(Frames, TheLimitHoldsBothWays) {
+  std::string bytes;
+  EXPECT_FALSE(AppendFrame(bytes, FrameKind::Credential, std::string(kMaxFrameLength, 'x')));
+  EXPECT_EQ(bytes, "");
+  ASSERT_TRUE(AppendFrame(bytes, FrameKind::Credential, std::string(kMaxFrameLength - 1, 'x')));
+  FrameReader reader;
+  reader.Feed(bytes);
+  EXPECT_TRUE(reader.Next());
+}
+
+TEST(Frames, ABadFrameEndsTheStream) {
+  const std::string three_empty_texts(12, '\0');
+  const std::pair<const char*, std::string> cases[] = {
+      {"over the limit, known from the length alone", "\1\0\1\0"s},
+      {"empty", "\0\0\0\0"s},
+      {"unknown kind", "\1\0\0\0\4"s},
+      {"long ping", "\x0a\0\0\0\1"s + "123456789"},
+      {"text past the end", "\x15\0\0\0\0\xff\xff\xff\xff"s + three_empty_texts + "\7\0\0\0"s},
+      {"bytes after the key code", "\x16\0\0\0\0\0\0\0\0"s + three_empty_texts + "\7\0\0\0x"s},
+      {"not UTF-8", "\x16\0\0\0\0\1\0\0\0\xc3"s + three_empty_texts + "\7\0\0\0"s},
+  };
+  for (auto [name, bytes] : cases) {
+    AppendFrame(bytes, FrameKind::Ping, "");
+    FrameReader reader;
+    reader.Feed(bytes);
+    EXPECT_FALSE(reader.Next()) << name;
+    EXPECT_FALSE(reader.Next()) << name;
+    EXPECT_TRUE(reader.fault()) << name;
+  }
+}
+
+TEST(Frames, ACredentialNamesItsIssuer) {
+  const auto credential = Credential::Parse("playfab:a:b");
+  ASSERT_TRUE(credential);
+  EXPECT_EQ(credential->issuer, Credential::Issuer::PlayFab);
+  EXPECT_EQ(credential->token, "a:b");
+  EXPECT_EQ((Credential{Credential::Issuer::Nakama, "t"}.ToText()), "nakama:t");
+  EXPECT_FALSE(Credential::Parse("nakama:"));
+  EXPECT_FALSE(Credential::Parse("other:t"));
+}
+
+TEST(RecordTexts, ARoomTextReadsAndWrites) {
+  const std::string text = "NæTrueæFalseæ4æp1∩1∩True∩False∩id*1^Badge*{p2∩7∩False∩False∩id*2æTurn¶1µPay¶æAµB";
+  const auto room = RoomText::Parse(text);
+  ASSERT_TRUE(room);
+  EXPECT_EQ(room->settings.Name, "N");
+  EXPECT_TRUE(room->settings.IsOpen);
+  EXPECT_FALSE(room->settings.IsVisible);
+  EXPECT_EQ(room->settings.MaxPlayer, 4);
+  EXPECT_EQ(room->settings.CustomRoomProperties, (PropertyTable{{"Pay", ""}, {"Turn", "1"}}));
+  EXPECT_THAT(room->settings.CustomPropertiesForLobby, ElementsAre("A", "B"));
+  ASSERT_EQ(room->members.size(), 2u);
+  EXPECT_TRUE(room->members[0].isMaster);
+  EXPECT_EQ(room->members[1].connectionId, 7);
+  EXPECT_EQ(room->members[1].properties.GetInt("id"), 2);
+  EXPECT_EQ(room->ToText(), text);
+}
+
+TEST(RecordTexts, AMalformedRoomTextIsRefusedWhole) {
+  for (const char* text : {
+           "NæTrueæTrueæ4æp∩1∩True∩False∩a*1æa¶1",
+           "NæYesæTrueæ4æp∩1∩True∩False∩a*1æa¶1æa",
+           "NæTrueæTrueæ4294967296æp∩1∩True∩False∩a*1æa¶1æa",
+           "NæTrueæTrueæ4æp∩one∩True∩False∩a*1æa¶1æa",
+           "NæTrueæTrueæ4æp∩1∩True∩Falseæa¶1æa",
+           "NæTrueæTrueæ4æp∩1∩True∩False∩aæa¶1æa",
+           "NæTrueæTrueæ4æp∩1∩True∩False∩a*1æa¶1µbæa",
+       }) {
+    EXPECT_FALSE(RoomText::Parse(text)) << text;
+  }
+}
+
+TEST(RecordTexts, EmptyListsAreWrittenAsThePlaceholder) {
+  RoomOptions options;
+  options.Name = "N";
+  EXPECT_EQ(options.GetRawString(), "NæTrueæTrueæ10æ1ætest*testætest");
+  options.CustomRoomProperties = {};
+  options.CustomPropertiesForLobby = {};
+  EXPECT_EQ(options.GetRawString(), "NæTrueæTrueæ10æ1ætest*testætest");
+}
+
+TEST(RecordTexts, TypedTextLosesOnlySeparators) { EXPECT_EQ(WithoutSeparators("Sæ{ar|a Æ^سارا*∩µ¶"), "Sara Æسارا"); }
+
+TEST(InRoomMessage, SplitsAtTheFirstSigmaOnly) {
+  const auto message = InRoomMessage::Parse("9ΣaΣb");
+  ASSERT_TRUE(message);
+  EXPECT_EQ(message->op_code, OpCodes::IngameChatMessage);
+  EXPECT_EQ(message->text, "aΣb");
+  EXPECT_EQ((InRoomMessage{8, ""}.ToText()), "8Σ");
+  EXPECT_FALSE(InRoomMessage::Parse("9"));
+  EXPECT_FALSE(InRoomMessage::Parse("nineΣa"));
+}
+
+}  // namespace
+}  // namespace dicehaven

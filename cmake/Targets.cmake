@@ -46,6 +46,18 @@ function(dicehaven_benchmark name)
   add_dependencies(benchmarks ${name})
 endfunction()
 
+# dicehaven_fuzzer(NAME SOURCES ... LINKS ...): a target of tests/fuzz/fuzz.h, as the program fuzz-NAME. ctest runs it
+# briefly on mutations of its seeds; the `fuzz` preset builds it with libFuzzer for long runs.
+add_custom_target(fuzzers)
+function(dicehaven_fuzzer name)
+  dicehaven_program(fuzz-${name} ${ARGN})
+  target_link_libraries(fuzz-${name} PRIVATE dicehaven_fuzz_main)
+  add_dependencies(fuzzers fuzz-${name})
+  if(NOT DICEHAVEN_FUZZ)
+    add_test(NAME Fuzz.${name} COMMAND fuzz-${name})
+  endif()
+endfunction()
+
 # game_sources(FILE ... [LINKS ...]): a feature's systems, views and QML. Every QML file becomes a type of the one
 # module `Dicehaven`, so scenes use each other by name and import nothing of ours.
 function(game_sources)

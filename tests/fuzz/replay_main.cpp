@@ -23,27 +23,18 @@ void Run(std::string_view input) {
 
 void Mutate(std::string& input, const std::string& donor, RandomSource& random) {
   static constexpr const char* kAwkward[] = {"0", "-1", "2147483648", "99999999999999999999", "\xff\xff\xff\xff"};
-  const auto place_in = [&random](const std::string& text) { return random.Range(0, static_cast<int>(text.size()) + 1); };
+  const auto place_in = [&random](const std::string& text) {
+    return random.Range(0, static_cast<int>(text.size()) + 1);
+  };
   const size_t place = place_in(input);
   const size_t length = random.Range(1, 16);
   switch (random.Range(0, 6)) {
-    case 0:
-      input.replace(place, 1, 1, static_cast<char>(random.Range(0, 256)));
-      break;
-    case 1:
-      input.erase(place, length);
-      break;
-    case 2:
-      input.resize(place);
-      break;
-    case 3:
-      input.replace(place, 1, random.Pick(kAwkward));
-      break;
-    case 4:
-      input.insert(place, donor, place_in(donor), length);
-      break;
-    default:
-      input.replace(place, input.npos, donor, place_in(donor));
+    case 0: input.replace(place, 1, 1, static_cast<char>(random.Range(0, 256))); break;
+    case 1: input.erase(place, length); break;
+    case 2: input.resize(place); break;
+    case 3: input.replace(place, 1, random.Pick(kAwkward)); break;
+    case 4: input.insert(place, donor, place_in(donor), length); break;
+    default: input.replace(place, input.npos, donor, place_in(donor));
   }
 }
 

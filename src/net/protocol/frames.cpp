@@ -44,15 +44,12 @@ const char* ReadFrame(std::string_view bytes, Frame& frame) {
   frame.kind = static_cast<FrameKind>(bytes.front());
   const std::string_view body = bytes.substr(1);
   switch (frame.kind) {
-    case FrameKind::Message:
-      return ReadMessage(body, frame.message);
+    case FrameKind::Message: return ReadMessage(body, frame.message);
     case FrameKind::Ping:
     case FrameKind::Pong:
       if (body.size() > kMaxPingBytes) return "a ping is too long";
       [[fallthrough]];
-    case FrameKind::Credential:
-      frame.body = body;
-      return nullptr;
+    case FrameKind::Credential: frame.body = body; return nullptr;
   }
   return "a frame is of no known kind";
 }

@@ -43,7 +43,7 @@ struct RoomKeys {
 
 // The card a player shows to the others in the room.
 struct PlayerKeys {
-  static constexpr char kSeat[] = "id";  // Given by the server.
+  static constexpr char kSeat[] = "id";    // Given by the server.
   static constexpr char kType[] = "Type";  // "Player"; anything else only watches.
   static constexpr char kPlayerType[] = "PlayerType";
   static constexpr char kUniqueId[] = "UniqueId";

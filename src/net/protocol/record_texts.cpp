@@ -38,8 +38,8 @@ std::optional<RoomSettings> ParseSettings(const std::vector<std::string>& fields
   const std::optional<int> max_players = ParseInt(fields[3]);
   std::optional<PropertyTable> properties = list.Parse(fields[5]);
   if (!open || !visible || !max_players || !properties) return std::nullopt;
-  return RoomSettings{fields[0], *open, *visible, *max_players, std::move(*properties),
-                      Split(fields[6], list.between_entries)};
+  return RoomSettings{
+      fields[0], *open, *visible, *max_players, std::move(*properties), Split(fields[6], list.between_entries)};
 }
 
 std::string WriteSettings(const RoomSettings& settings, std::string_view fifth_field, const PropertyList& list) {

@@ -64,34 +64,25 @@ bool RoomHost::Handle(QnmPlayer_Server& sender, const QnmNetworkMessage& request
       CreateRoom(sender, std::move(*options));
       return true;
     }
-    case Keys::JoinRoom:
-      AppendPlayerToSpecificRoom(sender, content);
-      return true;
+    case Keys::JoinRoom: AppendPlayerToSpecificRoom(sender, content); return true;
     case Keys::JoinRandomRoom: {
       const std::optional<PropertyTable> expected = kRoomProperties.Parse(request.content2);
       if (expected) AppendPlayerToRandomRoom(sender, *expected);
       return expected.has_value();
     }
-    case Keys::LeaveRoom:
-      LeaveRoom(sender);
-      return true;
+    case Keys::LeaveRoom: LeaveRoom(sender); return true;
     case Keys::UpdatePlayerProperties: {
       std::optional<PropertyTable> changes = kPlayerPropertiesUpdate.Parse(content);
       return changes && UpdatePlayerProperties(sender, std::move(*changes));
     }
-    case Keys::PlayerControllerType:
-      return UpdatePlayerProperties(sender, {{PlayerKeys::kPlayerType, content}});
+    case Keys::PlayerControllerType: return UpdatePlayerProperties(sender, {{PlayerKeys::kPlayerType, content}});
     case Keys::JoinLobby:
-    case Keys::LeaveLobby:
-      return SetLobby(sender, content, request.keyCode == Keys::JoinLobby);
-    case Keys::LastOpponentPlayfabId:
-      sender.LastOpponentPlayfabId = content;
-      return true;
+    case Keys::LeaveLobby: return SetLobby(sender, content, request.keyCode == Keys::JoinLobby);
+    case Keys::LastOpponentPlayfabId: sender.LastOpponentPlayfabId = content; return true;
     case Keys::PauseServer:
       if (MayPause(sender)) paused_ = true;
       return true;
-    default:
-      return !sender.room() || HandleInRoom(sender, *sender.room(), request);
+    default: return !sender.room() || HandleInRoom(sender, *sender.room(), request);
   }
 }
 
@@ -111,22 +102,16 @@ bool RoomHost::HandleInRoom(QnmPlayer_Server& sender, QnmRoom_Server& room, cons
       UpdateRoomProperties(sender, std::move(*changes));
       return true;
     }
-    case Keys::InRoomMessage:
-      Broadcast(room, Keys::InRoomMessage, content, &sender);
-      return true;
+    case Keys::InRoomMessage: Broadcast(room, Keys::InRoomMessage, content, &sender); return true;
     case Keys::SwitchMasterClient: {
       const std::optional<int> connection_id = ParseInt(content);
       if (connection_id && sender.MasterClient()) SwitchMaster(room, *connection_id);
       return connection_id.has_value();
     }
-    case Keys::MakeRoomOpen:
-      return change(room.settings.IsOpen, ParseBool(content));
-    case Keys::MakeRoomVisible:
-      return change(room.settings.IsVisible, ParseBool(content));
-    case Keys::RoomMaxPlayers:
-      return change(room.settings.MaxPlayer, ParseInt(content));
-    default:
-      return true;
+    case Keys::MakeRoomOpen: return change(room.settings.IsOpen, ParseBool(content));
+    case Keys::MakeRoomVisible: return change(room.settings.IsVisible, ParseBool(content));
+    case Keys::RoomMaxPlayers: return change(room.settings.MaxPlayer, ParseInt(content));
+    default: return true;
   }
 }
 

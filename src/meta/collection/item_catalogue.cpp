@@ -1,0 +1,45 @@
+#include "meta/collection/item_catalogue.h"
+
+#include "base/catalogue.h"
+
+namespace dicehaven {
+namespace {
+
+const char* FileOf(CollectionItemType kind) {
+  switch (kind) {
+    case CollectionItemType::Avatar: return "avatars";
+    case CollectionItemType::Title: return "titles";
+    case CollectionItemType::Sticker: return "stickers";
+    case CollectionItemType::CheckerSet: return "checker_sets";
+    case CollectionItemType::DiceSet: return "dice_sets";
+    case CollectionItemType::None: break;
+  }
+  throw std::invalid_argument("no such kind of item");
+}
+
+CollectionItem ReadItem(CollectionItemType kind, const nlohmann::json& record) {
+  CollectionItem item;
+  item.Kind = kind;
+  item.Id = record.at("id");
+  item.Default = record.value("default", false);
+  item.UnlockMthd = EnumField<UnlockMethod>(record, "unlock");
+  item.PriceOrAchievementId = record.value(item.UnlockMthd == UnlockMethod::Achievement ? "achievement" : "value", 0);
+  item.Quality = EnumField<ProductQuality>(record, "quality");
+  item.FestivalObjectMode = EnumField<FestivalMode>(record, "festival");
+  item.Art = record.value("art", "");
+  item.BadWord = record.value("rude", false);
+  if (kind == CollectionItemType::Avatar) item.Figure = EnumField<AvatarType>(record, "type");
+  if (kind == CollectionItemType::Sticker) item.Mood = EnumField<StickerType>(record, "type");
+  if (kind == CollectionItemType::Title) item.MyText = record.at("text");
+  return item;
+}
+
+}  // namespace
+
+std::vector<CollectionItem> ReadItemCatalogue(CollectionItemType kind) {
+  std::vector<CollectionItem> items;
+  for (const nlohmann::json& record : ReadCatalogue(FileOf(kind))) items.push_back(ReadItem(kind, record));
+  return items;
+}
+
+}  // namespace dicehaven

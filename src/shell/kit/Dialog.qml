@@ -1,0 +1,53 @@
+import QtQuick
+import Dicehaven
+
+// A framed pop-up in the middle of a dimmed screen. Its size is the frame's; lay the content out in `body`, and put
+// its buttons in a DialogButtons.
+Panel {
+    id: dialog
+
+    // Its close button is "<name>:close".
+    property string name
+    property alias title: heading.words
+    property alias heading: heading
+    // Has a close button, and closes on back and on a tap beside it.
+    property bool closable: true
+    readonly property alias body: body
+
+    anchors.fill: undefined
+    anchors.centerIn: parent
+    width: 1280
+    height: 800
+    scale: 0.88 + 0.12 * progress
+    hidesOnBack: closable
+
+    // Large enough to cover the canvas wherever the frame stands and however small it starts.
+    Rectangle {
+        anchors.centerIn: parent
+        width: 5200
+        height: 3000
+        z: -1001
+        color: Theme.scrim
+        visible: dialog.modal
+
+        Blocker { onClicked: if (dialog.closable && dialog.isOpen) dialog.back() }
+    }
+    BorderImage {
+        anchors { fill: parent; margins: -40 }
+        border { left: 150; top: 150; right: 150; bottom: 150 }
+        source: Stage.art("ui/frame")
+        z: -2
+    }
+    Heading { id: heading; x: 130; y: 48; width: dialog.width - 2 * x; size: 64 }
+    Divider { anchors.horizontalCenter: parent.horizontalCenter; y: 144; width: 480; visible: heading.content !== "" }
+    Item { id: body; anchors { fill: parent; margins: 72; topMargin: heading.content ? Theme.headerHeight : 72 } }
+    RoundButton {
+        x: dialog.width - width + 28
+        y: -28
+        z: 1
+        visible: dialog.closable
+        name: dialog.name + ":close"
+        icon: "close"
+        onTapped: dialog.back()
+    }
+}

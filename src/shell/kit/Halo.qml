@@ -1,0 +1,13 @@
+import QtQuick
+import Dicehaven
+
+// Slowly turning rays of light, behind a prize.
+Picture {
+    sprite: "ui/rays"
+    color: Theme.brass
+    width: 720
+    height: width
+    opacity: 0.6
+
+    NumberAnimation on rotation { from: 0; to: 360; duration: 40000; loops: Animation.Infinite; running: visible }
+}

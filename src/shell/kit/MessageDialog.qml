@@ -1,0 +1,21 @@
+import QtQuick
+import Dicehaven
+
+// A Dialog that says or asks one thing. Its buttons are "<name>:accept" and, if it has words, "<name>:decline"; each
+// closes it.
+Dialog {
+    id: dialog
+
+    property alias words: message.words
+    property alias message: message
+    property alias accept: accept
+    property alias decline: decline
+
+    height: 720
+
+    Paragraph { id: message; anchors { fill: dialog.body; bottomMargin: 150 } size: 48 }
+    DialogButtons {
+        ActionButton { id: decline; name: dialog.name + ":decline"; tone: "night"; visible: !!words; onTapped: dialog.hide() }
+        ActionButton { id: accept; name: dialog.name + ":accept"; words: CommonTexts.ok; onTapped: dialog.hide() }
+    }
+}

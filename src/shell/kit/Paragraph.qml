@@ -1,0 +1,10 @@
+import QtQuick
+import Dicehaven
+
+// Running text. Give it a width; with a height as well it shrinks to fit.
+Label {
+    height: undefined
+    wrapMode: Text.Wrap
+    elide: Text.ElideNone
+    fontSizeMode: Text.Fit
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import Dicehaven
+
+// A capsule that shows a short fact or a count, after a picture if it has one.
+Item {
+    id: pill
+
+    property alias sprite: mark.sprite
+    property alias picture: mark
+    property alias words: caption.words
+    property alias label: caption
+    property alias tone: skin.tone
+
+    width: 340
+    height: 108
+
+    CapsuleSkin { id: skin }
+    Picture { id: mark; x: y; y: pill.height * 0.12; width: pill.height - 2 * y; height: width }
+    Label {
+        id: caption
+        anchors { fill: parent; leftMargin: pill.height * (pill.sprite ? 0.95 : 0.3); rightMargin: pill.height * 0.3 }
+        size: Math.max(Theme.smallestSize, pill.height * 0.44)
+        bold: true
+        color: Theme.inkOn(pill.tone)
+    }
+}

@@ -1,0 +1,22 @@
+import QtQuick
+import Dicehaven
+
+// A groove that fills from the left.
+Item {
+    id: bar
+
+    property real fill: 0
+    property alias tone: filling.tone
+
+    width: 480
+    height: 32
+
+    CapsuleSkin { tone: "well" }
+    Item {
+        width: height + (bar.width - height) * Math.min(1, bar.fill)
+        height: bar.height
+        visible: bar.fill > 0
+
+        CapsuleSkin { id: filling; tone: "turquoise" }
+    }
+}

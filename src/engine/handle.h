@@ -111,20 +111,20 @@ class Node : public Handle {
   // Views are found whether their nodes are active or not.
   template <class T>
   T* GetView() const {
-    return First<T>(Views(Reach::Self));
+    return First<T>(FindViews(Reach::Self));
   }
   template <class T>
   T* GetViewInParents() const {
-    return First<T>(Views(Reach::Ancestors));
+    return First<T>(FindViews(Reach::Ancestors));
   }
   template <class T>
   T* GetViewInChildren() const {
-    return First<T>(Views(Reach::Descendants));
+    return First<T>(FindViews(Reach::Descendants));
   }
   template <class T>
   std::vector<T*> GetViewsInChildren() const {
     std::vector<T*> found;
-    for (View* view : Views(Reach::Descendants)) {
+    for (View* view : FindViews(Reach::Descendants)) {
       if (auto* wanted = dynamic_cast<T*>(view)) found.push_back(wanted);
     }
     return found;
@@ -133,7 +133,7 @@ class Node : public Handle {
  private:
   // Each includes the node itself.
   enum class Reach { Self, Ancestors, Descendants };
-  std::vector<View*> Views(Reach reach) const;
+  std::vector<View*> FindViews(Reach reach) const;
 
   template <class T>
   static T* First(const std::vector<View*>& views) {

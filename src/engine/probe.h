@@ -27,5 +27,7 @@ void PressEscape();
 
 // Draws the window into a PNG file. Throws when it cannot be written.
 void SaveScreenshot(const std::string& path);
+// Draws what has changed and keeps nothing, for measuring.
+void DrawFrame();
 
 }  // namespace dicehaven::Probe

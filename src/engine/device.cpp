@@ -1,0 +1,89 @@
+#include "engine/device.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLockFile>
+#include <QQuickWindow>
+#include <QUuid>
+#include <filesystem>
+
+#include "base/files.h"
+#include "base/log.h"
+#include "base/per_run.h"
+#include "base/text.h"
+#include "engine/internal/frame_steps.h"
+#include "engine/internal/scene_access.h"
+#include "engine/internal/stage.h"
+#include "engine/prefs.h"
+
+namespace dicehaven {
+namespace {
+
+struct Profile {
+  std::filesystem::path folder;
+  std::optional<QLockFile> lock;
+  std::string device_id;
+};
+
+void Lock(Profile& profile) {
+  QLockFile& lock = profile.lock.emplace(ToQt(Device::ProfilePath("lock")));
+  // A lock is stale when its process is gone, never by age.
+  lock.setStaleLockTime(0);
+  if (lock.tryLock()) return;
+  const std::string folder = profile.folder;
+  throw std::runtime_error(
+      lock.error() == QLockFile::LockFailedError
+          ? "another game is running with the profile " + folder + "; give this one its own with --profile DIR"
+          : "cannot write to the profile " + folder);
+}
+
+std::string LoadOrMakeDeviceId() {
+  const std::string path = Device::ProfilePath("device-id");
+  std::string id(Trim(ReadFile(path).value_or("")));
+  if (id.empty()) {
+    id = QUuid::createUuid().toString(QUuid::Id128).toStdString();
+    WritePrivateFile(path, id + '\n');
+  }
+  return id;
+}
+
+}  // namespace
+
+void OpenProfile(const std::string& folder) {
+  std::error_code failure;
+  std::filesystem::create_directories(folder, failure);
+  if (failure) throw std::system_error(failure, "cannot make the profile " + folder);
+
+  Profile& profile = PerRun<Profile>();
+  profile.folder = folder;
+  Lock(profile);
+  profile.device_id = LoadOrMakeDeviceId();
+  Prefs::Open(Device::ProfilePath("stored-settings.json"));
+}
+
+const std::string& Device::Id() { return PerRun<Profile>().device_id; }
+std::string Device::Model() { return QSysInfo::prettyProductName().toStdString(); }
+std::string Device::ProfilePath(std::string_view name) { return PerRun<Profile>().folder / name; }
+
+Vec2 Device::ScreenSize() {
+  const QQuickWindow& window = Stage::Get().window();
+  return FromQt(QPoint(window.width(), window.height()));
+}
+
+Vec2 Device::ViewportSize() { return kCanvasSize * static_cast<float>(Stage::Get().canvas()->scale()); }
+void Device::SetTargetFrameRate(int frames_per_second) { Stage::Get().frames_per_second = std::max(1, frames_per_second); }
+
+std::string Device::Clipboard() { return QGuiApplication::clipboard()->text().toStdString(); }
+void Device::SetClipboard(std::string_view text) { QGuiApplication::clipboard()->setText(ToQt(text)); }
+
+void Device::OpenUrl(std::string_view url) {
+  Log::Info("Opening {}", url);
+  if (!Stage::Get().headless()) QDesktopServices::openUrl(QUrl(ToQt(url)));
+}
+
+void Device::Quit() {
+  if (!Stage::Get().headless()) QCoreApplication::exit();
+}
+
+}  // namespace dicehaven

@@ -1,0 +1,185 @@
+#include "engine/engine.h"
+
+#include <QAbstractAnimation>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTimer>
+#include <clocale>
+#include <csignal>
+#include <filesystem>
+
+#include "base/guard.h"
+#include "base/per_run.h"
+#include "engine/clock.h"
+#include "engine/internal/frame_steps.h"
+#include "engine/internal/stage.h"
+#include "engine/internal/view_elements.h"
+#include "engine/net/network.h"
+#include "engine/prefs.h"
+
+namespace dicehaven {
+namespace {
+
+// After a longer stall the game carries on from where it was instead of leaping.
+constexpr double kLongestFrame = 1.0 / 3;
+
+volatile std::sig_atomic_t g_asked_to_quit = false;
+
+bool DrawsInSoftware(const EngineOptions& options) {
+  // OpenGL without a graphics card is fifty times slower than the software renderer.
+  const bool has_graphics_card = std::filesystem::exists("/dev/dri");
+  return options.headless || options.renderer == Renderer::Software ||
+         (options.renderer == Renderer::Automatic && !has_graphics_card);
+}
+
+// Qt can be started once in a process; runs of the game come and go inside it.
+void StartQt(const EngineOptions& options) {
+  if (qGuiApp) return;
+  if (options.headless) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "default.warning=false");
+  } else if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+             qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    throw std::runtime_error("there is no display to open the game on");
+  }
+  // The other render loops draw on a thread of their own and bring their own animation clock.
+  qputenv("QSG_RENDER_LOOP", "basic");
+  if (DrawsInSoftware(options)) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
+  static int argument_count = 1;
+  static char name[] = "Dicehaven";
+  static char* arguments[] = {name, nullptr};
+  new QGuiApplication(argument_count, arguments);
+  QGuiApplication::setApplicationName(name);
+  // Qt has just adopted the user's locale, which numbers must not follow.
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+// Puts Qt's animations and timers on the game's clock.
+class AnimationClock final : public QAnimationDriver {
+ public:
+  AnimationClock() {
+    install();
+    keep_awake_.start();
+  }
+  ~AnimationClock() override { keep_awake_.stop(); }
+
+  void Tick() {
+    now_ = std::llround(Clock::Now() * 1000);
+    advance();
+  }
+
+ private:
+  // While only pauses run, Qt would time them on the wall clock.
+  class EndlessAnimation final : public QAbstractAnimation {
+    int duration() const override { return -1; }
+    void updateCurrentTime(int) override {}
+  };
+
+  qint64 elapsed() const override { return now_; }
+
+  qint64 now_ = 0;
+  EndlessAnimation keep_awake_;
+};
+
+// Ends the run however far its start got.
+struct RunScope {
+  ~RunScope() { EndRun(); }
+};
+
+}  // namespace
+
+struct Engine::Parts {
+  explicit Parts(const EngineOptions& options) : stage(options) {}
+  ~Parts() {
+    Views::Get().Broadcast([](View& view) { view.OnApplicationQuit(); });
+    Guarded("stored settings", Prefs::Save);
+    Views::Get().DestroyAll();
+    stage.ClearScenes();
+    // What the run has made may still use the stage as it goes.
+    EndRun();
+  }
+
+  RunScope run;
+  AnimationClock animations;
+  Stage stage;
+  bool paused = false;
+};
+
+Engine::Engine(const EngineOptions& options) {
+  try {
+    OpenProfile(options.profile);
+    StartQt(options);
+  } catch (...) {
+    EndRun();
+    throw;
+  }
+  if (options.headless) DetachCalendar(options.start_time.value_or(std::chrono::system_clock::now()));
+  parts_ = std::make_unique<Parts>(options);
+  parts_->stage.Load(options.first_scene);
+  parts_->stage.AdvanceLoads(true);
+}
+
+Engine::~Engine() = default;
+
+void Engine::Frame(double seconds) {
+  Stage& stage = parts_->stage;
+  Views& views = Views::Get();
+
+  // Qt starts its animations, and deletes what QML has let go, through posted events.
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  AdvanceClock(seconds);
+  parts_->animations.Tick();
+  emit stage.ticked(seconds);
+
+  stage.Deliver();
+  Network::Deliver();
+
+  stage.AdvanceLoads(false);
+  views.StartNew();
+  views.NotifySightChanges();
+  views.Update();
+  ResumeRoutines();
+  AdvanceTweens(static_cast<float>(seconds));
+  views.NotifySightChanges();
+
+  Guarded("stored settings", Prefs::Save);
+  stage.EndFrame();
+}
+
+void Engine::SetPaused(bool paused) {
+  if (std::exchange(parts_->paused, paused) == paused) return;
+  Views::Get().Broadcast([paused](View& view) { view.OnApplicationPause(paused); });
+  Guarded("stored settings", Prefs::Save);
+}
+
+void Engine::Run() {
+  OpenSoundDevice();
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { g_asked_to_quit = true; });
+
+  QTimer pace;
+  QElapsedTimer since_last_frame;
+  std::exception_ptr failure;
+  pace.setTimerType(Qt::PreciseTimer);
+  pace.callOnTimeout([&] {
+    const double seconds = static_cast<double>(since_last_frame.nsecsElapsed()) / 1e9;
+    since_last_frame.start();
+    try {
+      // Losing the focus is no pause: two windows must be able to play each other.
+      SetPaused(QGuiApplication::applicationState() == Qt::ApplicationSuspended);
+      Frame(std::min(seconds, kLongestFrame));
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (failure || g_asked_to_quit) QCoreApplication::exit();
+    if (const int interval = 1000 / parts_->stage.frames_per_second; interval != pace.interval()) pace.start(interval);
+  });
+  since_last_frame.start();
+  pace.start();
+  QGuiApplication::exec();
+  if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace dicehaven

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "engine/handle.h"
+#include "engine/tween.h"
+
+// What the engine's parts ask of each other.
+namespace dicehaven {
+
+// Frames can add up to a little less than the whole they are meant to make.
+inline constexpr double kTimeSlack = 1e-4;
+
+void AdvanceClock(double seconds);
+// From now on the device's calendar moves with game time.
+void DetachCalendar(std::chrono::system_clock::time_point start);
+
+void ResumeRoutines();
+
+void AdvanceTweens(float seconds);
+// Writes the state at a share of the way, which an ease may take beyond 0 and 1.
+using TweenWriter = std::function<void(float share)>;
+// `begin` is called when the tween's delay is over, to read the starting value.
+Tween TweenProperty(const Handle& target, std::string property, float seconds, std::function<TweenWriter()> begin);
+// A tween that ends where it began. One that is displaced goes back at once, so that the next starts from rest.
+Tween SwingProperty(const Handle& target, std::string property, float seconds, std::function<TweenWriter()> begin);
+
+// Makes or checks the profile folder, locks it for this run and opens its stored settings.
+void OpenProfile(const std::string& folder);
+void OpenSoundDevice();
+
+}  // namespace dicehaven

@@ -1,0 +1,210 @@
+#include "engine/internal/picture.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+#include <QQmlInfo>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <map>
+#include <span>
+
+#include "base/files.h"
+#include "base/per_run.h"
+#include "engine/device.h"
+#include "engine/internal/scene_access.h"
+#include "engine/internal/stage.h"
+
+namespace dicehaven {
+
+// Everything that decides a picture's pixels. Pictures that look alike share one texture.
+struct Look {
+  std::string sprite;
+  // The middle part of the sprite that is shown, and the pixels it is reduced to.
+  int crop_width, crop_height, width, height;
+  QRgb tint;
+  bool mirrored, greyed;
+  // In pixels; negative for an ellipse.
+  int corner_radius;
+  int sweep_degrees;
+
+  auto operator<=>(const Look&) const = default;
+};
+
+namespace {
+
+// A picture this wide costs the software renderer most of a frame to scale, so it is kept at just its size on screen.
+constexpr qreal kLargePicture = 900;
+
+struct Gallery {
+  QHash<QString, QSize> sizes;
+  QHash<QString, QImage> downloaded;
+  // The sprite read last: a tint or a radial fill that is being animated asks for it in every frame.
+  std::pair<QString, QImage> recent;
+  std::map<Look, std::weak_ptr<QSGTexture>> textures;
+};
+
+QSize SpriteSize(const QString& sprite) {
+  auto& sizes = PerRun<Gallery>().sizes;
+  if (!sizes.contains(sprite)) sizes[sprite] = QImageReader(SpritePath(sprite), "png").size();
+  return sizes[sprite];
+}
+
+QImage Decode(const QString& sprite) {
+  Gallery& gallery = PerRun<Gallery>();
+  if (gallery.downloaded.contains(sprite)) return gallery.downloaded[sprite];
+  if (gallery.recent.first == sprite) return gallery.recent.second;
+  const QImage image(SpritePath(sprite));
+  if (image.width() < kLargePicture) gallery.recent = {sprite, image};
+  return image;
+}
+
+void Recolor(QImage& image, QRgb tint, bool greyed) {
+  image.convertTo(QImage::Format_ARGB32);
+  auto* pixels = reinterpret_cast<QRgb*>(image.bits());
+  for (QRgb& pixel : std::span(pixels, static_cast<size_t>(image.width()) * image.height())) {
+    const QRgb base = greyed ? qRgb(qGray(pixel), qGray(pixel), qGray(pixel)) : pixel;
+    pixel = qRgba(qRed(base) * qRed(tint) / 255, qGreen(base) * qGreen(tint) / 255, qBlue(base) * qBlue(tint) / 255,
+                  qAlpha(pixel) * qAlpha(tint) / 255);
+  }
+}
+
+QImage Cut(const QImage& image, const QPainterPath& shape) {
+  QImage cut(image.size(), QImage::Format_ARGB32_Premultiplied);
+  cut.fill(Qt::transparent);
+  QPainter painter(&cut);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.fillPath(shape, image);
+  return cut;
+}
+
+QPainterPath Outline(const QRectF& bounds, int corner_radius) {
+  QPainterPath shape;
+  corner_radius < 0 ? shape.addEllipse(bounds) : shape.addRoundedRect(bounds, corner_radius, corner_radius);
+  return shape;
+}
+
+QPainterPath Sector(const QRectF& bounds, int degrees) {
+  QPainterPath shape(bounds.center());
+  shape.arcTo(bounds.adjusted(-bounds.width(), -bounds.height(), bounds.width(), bounds.height()), 90, -degrees);
+  return shape;
+}
+
+QImage Paint(const Look& look) {
+  QImage image = Decode(ToQt(look.sprite));
+  image = image.copy((image.width() - look.crop_width) / 2, (image.height() - look.crop_height) / 2, look.crop_width,
+                     look.crop_height);
+  image = image.scaled(look.width, look.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (look.tint != qRgb(255, 255, 255) || look.greyed) Recolor(image, look.tint, look.greyed);
+  if (look.corner_radius != 0) image = Cut(image, Outline(image.rect(), look.corner_radius));
+  if (look.sweep_degrees < 360) image = Cut(image, Sector(image.rect(), look.sweep_degrees));
+  if (look.mirrored) image.mirror(true, false);
+  return image;
+}
+
+std::shared_ptr<QSGTexture> TextureFor(const Look& look, const QQuickWindow& window) {
+  auto& textures = PerRun<Gallery>().textures;
+  if (auto texture = textures[look].lock()) return texture;
+  std::shared_ptr<QSGTexture> texture(window.createTextureFromImage(Paint(look)));
+  textures[look] = texture;
+  std::erase_if(textures, [](const auto& entry) { return entry.second.expired(); });
+  return texture;
+}
+
+// Renderers filter well down to half size and no further, so the rest of the way is done beforehand.
+QSize PixelsToKeep(QSize source, QSizeF on_screen) {
+  if (on_screen.width() >= kLargePicture) return source.boundedTo(on_screen.toSize()).expandedTo({1, 1});
+  while (source.width() >= 2 * on_screen.width() && source.height() >= 2 * on_screen.height() && source.width() > 1) {
+    source /= 2;
+  }
+  return source.expandedTo({1, 1});
+}
+
+struct PictureNode final : QSGNode {
+  explicit PictureNode(QSGImageNode* image) : image(image) {
+    image->setFiltering(QSGTexture::Linear);
+    appendChildNode(image);
+  }
+
+  QSGImageNode* image;
+  std::shared_ptr<QSGTexture> texture;
+};
+
+}  // namespace
+
+QString SpritePath(const QString& sprite) { return ToQt(DataPath("art/")) + sprite + ".png"; }
+bool SpriteExists(const Sprite& sprite) { return SpriteSize(ToQt(sprite.name)).isValid(); }
+
+std::optional<Sprite> DecodeSprite(std::string_view bytes) {
+  const QImage image = QImage::fromData(QByteArrayView(bytes.data(), std::ssize(bytes)));
+  if (image.isNull()) return std::nullopt;
+  const QString name = "downloaded/" + QString::number(qHash(QByteArrayView(bytes.data(), std::ssize(bytes))), 16);
+  PerRun<Gallery>().downloaded[name] = image;
+  PerRun<Gallery>().sizes[name] = image.size();
+  return Sprite{name.toStdString()};
+}
+
+Picture::Picture() {
+  setFlag(ItemHasContents);
+  connect(this, &Picture::spriteChanged, this, &Picture::TakeSpriteSize);
+  for (const auto signal : {&Picture::spriteChanged, &Picture::lookChanged, &Picture::fillChanged}) {
+    connect(this, signal, this, &QQuickItem::update);
+  }
+  connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
+  connect(&Stage::Get(), &Stage::resized, this, &QQuickItem::update);
+}
+
+void Picture::TakeSpriteSize() {
+  sprite_size_ = sprite_.isEmpty() ? QSize(0, 0) : SpriteSize(sprite_);
+  if (!sprite_size_.isValid()) qmlWarning(this) << "there is no sprite " << sprite_;
+  setImplicitSize(std::max(0, sprite_size_.width()), std::max(0, sprite_size_.height()));
+}
+
+void Picture::geometryChange(const QRectF& now, const QRectF& before) {
+  QQuickItem::geometryChange(now, before);
+  if (now.size() != before.size()) update();
+}
+
+Look Picture::LookFor(QSizeF shown) const {
+  const QSize crop = fit_ == Cover ? shown.scaled(sprite_size_, Qt::KeepAspectRatio).toSize().expandedTo({1, 1}) : sprite_size_;
+  const QSize pixels = PixelsToKeep(crop, shown * Stage::Get().canvas()->scale() * window()->effectiveDevicePixelRatio());
+  return {.sprite = sprite_.toStdString(),
+          .crop_width = crop.width(),
+          .crop_height = crop.height(),
+          .width = pixels.width(),
+          .height = pixels.height(),
+          .tint = color_.rgba(),
+          .mirrored = mirror_,
+          .greyed = greyed_,
+          .corner_radius = round_ ? -1 : qRound(radius_ * pixels.width() / shown.width()),
+          .sweep_degrees = fill_method_ == Radial ? qRound(std::clamp(fill_, 0., 1.) * 360) : 360};
+}
+
+QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  // A hidden picture is not decoded, but keeps what it has.
+  if (!isVisible()) return old;
+  if (sprite_size_.isEmpty() || size().isEmpty() || fill_ <= 0) {
+    delete old;
+    return nullptr;
+  }
+
+  QRectF shown({}, fit_ == Contain ? QSizeF(sprite_size_).scaled(size(), Qt::KeepAspectRatio) : size());
+  shown.moveCenter(boundingRect().center());
+  const auto texture = TextureFor(LookFor(shown.size()), *window());
+
+  const qreal across = fill_method_ == Horizontal ? std::min(fill_, 1.) : 1;
+  const qreal up = fill_method_ == Vertical ? std::min(fill_, 1.) : 1;
+  const auto filled_part = [&](const QRectF& whole) {
+    const qreal from_left = mirror_ ? whole.width() * (1 - across) : 0;
+    return QRectF(whole.x() + from_left, whole.y() + whole.height() * (1 - up), whole.width() * across, whole.height() * up);
+  };
+
+  auto* node = old ? static_cast<PictureNode*>(old) : new PictureNode(window()->createImageNode());
+  if (node->texture != texture) node->image->setTexture(texture.get());
+  node->texture = texture;
+  node->image->setRect(filled_part(shown));
+  node->image->setSourceRect(filled_part(QRectF({}, texture->textureSize())));
+  return node;
+}
+
+}  // namespace dicehaven

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QQuickItem>
+
+namespace dicehaven {
+
+QString SpritePath(const QString& sprite);
+
+// QML's `Picture`: a sprite, tinted, cut or partly filled without a shader, so that every renderer can draw it.
+class Picture : public QQuickItem {
+  Q_OBJECT
+  Q_PROPERTY(QString sprite MEMBER sprite_ NOTIFY spriteChanged)
+  Q_PROPERTY(QColor color MEMBER color_ NOTIFY lookChanged)
+  Q_PROPERTY(Fit fit MEMBER fit_ NOTIFY lookChanged)
+  Q_PROPERTY(bool mirror MEMBER mirror_ NOTIFY lookChanged)
+  Q_PROPERTY(bool round MEMBER round_ NOTIFY lookChanged)
+  Q_PROPERTY(qreal radius MEMBER radius_ NOTIFY lookChanged)
+  Q_PROPERTY(bool greyed MEMBER greyed_ NOTIFY lookChanged)
+  Q_PROPERTY(qreal fill MEMBER fill_ NOTIFY fillChanged)
+  Q_PROPERTY(FillMethod fillMethod MEMBER fill_method_ NOTIFY lookChanged)
+
+ public:
+  enum Fit { Contain, Cover, Stretch };
+  Q_ENUM(Fit)
+  // From the left, from the bottom, clockwise from the top.
+  enum FillMethod { Horizontal, Vertical, Radial };
+  Q_ENUM(FillMethod)
+
+  Picture();
+
+ signals:
+  void spriteChanged();
+  void lookChanged();
+  void fillChanged();
+
+ private:
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+  void TakeSpriteSize();
+  struct Look LookFor(QSizeF shown) const;
+
+  QString sprite_;
+  QColor color_ = Qt::white;
+  Fit fit_ = Contain;
+  bool mirror_ = false;
+  bool round_ = false;
+  qreal radius_ = 0;
+  bool greyed_ = false;
+  qreal fill_ = 1;
+  FillMethod fill_method_ = Horizontal;
+  QSize sprite_size_;
+};
+
+}  // namespace dicehaven

@@ -1,0 +1,265 @@
+#include "engine/internal/stage.h"
+
+#include <QCoreApplication>
+#include <QIcon>
+#include <QQmlComponent>
+#include <QQmlIncubator>
+#include <QQuickRenderControl>
+#include <QQuickRenderTarget>
+#include <QQuickWindow>
+#include <utility>
+
+#include "base/files.h"
+#include "base/guard.h"
+#include "engine/device.h"
+#include "engine/display_text.h"
+#include "engine/internal/clip_player.h"
+#include "engine/internal/picture.h"
+#include "engine/internal/scene_access.h"
+#include "engine/internal/view_elements.h"
+#include "engine/navigation.h"
+
+namespace dicehaven {
+namespace {
+
+constexpr int kLoadingMillisecondsPerFrame = 10;
+constexpr std::chrono::milliseconds kResizePause{200};
+constexpr float kShortestSwipe = 200;
+constexpr float kSwipeFrameScale = 1080 / kCanvasSize.y;
+
+Stage* g_stage = nullptr;
+
+bool RegisterTypes() {
+  qmlRegisterType<ViewElement>("Dicehaven", 1, 0, "View");
+  qmlRegisterType<HandlerElement>("Dicehaven", 1, 0, "Handler");
+  qmlRegisterType<Picture>("Dicehaven", 1, 0, "Picture");
+  qmlRegisterType<ClipPlayer>("Dicehaven", 1, 0, "ClipPlayer");
+  qmlRegisterSingletonType<Stage>("Dicehaven", 1, 0, "Stage", [](QQmlEngine*, QJSEngine*) { return g_stage; });
+  return true;
+}
+
+QUrl SceneUrl(std::string_view scene) {
+  const std::string name(scene);
+  return QUrl::fromLocalFile(ToQt(name.ends_with(".qml") ? name : DataPath("qml/Dicehaven/" + name + ".qml")));
+}
+
+void ThrowIfAny(const QList<QQmlError>& errors) {
+  QStringList lines;
+  for (const QQmlError& error : errors) lines << error.toString();
+  if (!lines.empty()) throw SceneError(lines.join("; ").toStdString());
+}
+
+}  // namespace
+
+// Compiles a scene on Qt's loader thread and builds its items in the wings, a slice of each frame at a time.
+class Stage::Loading final : private QQmlIncubator {
+ public:
+  Loading(Stage& stage, std::string_view scene)
+      : stage_(stage), component_(&stage.qml_, SceneUrl(scene), QQmlComponent::Asynchronous) {}
+
+  void Advance() {
+    ThrowIfAny(component_.errors());
+    if (!component_.isReady()) return;
+    if (isNull()) component_.create(*this);
+    state->progress += (1 - state->progress) * 0.1f;
+    stage_.incubation_.incubateFor(kLoadingMillisecondsPerFrame);
+    ThrowIfAny(errors());
+    if (isReady()) Enter(*static_cast<QQuickItem*>(object()));
+  }
+
+  void Finish() {
+    while (component_.isLoading()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (!state->done) Advance();
+  }
+
+  const std::shared_ptr<SceneLoad::State> state = std::make_shared<SceneLoad::State>();
+
+ private:
+  void setInitialState(QObject* root) override {
+    auto* item = qobject_cast<QQuickItem*>(root);
+    item->setParentItem(&stage_.wings_);
+    item->setSize(stage_.wings_.size());
+  }
+
+  void Enter(QQuickItem& scene) {
+    scene.setZ(-static_cast<qreal>(stage_.canvas_->childItems().size()));
+    scene.setParent(stage_.canvas_);
+    scene.setParentItem(stage_.canvas_);
+    *state = {.progress = 1, .done = true};
+    Views::Get().CreateNew();
+  }
+
+  Stage& stage_;
+  QQmlComponent component_;
+};
+
+Stage::Stage(const EngineOptions& options) {
+  g_stage = this;
+  [[maybe_unused]] static const bool registered = RegisterTypes();
+  QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+  qml_.addImportPath(ToQt(DataPath("qml")));
+  qml_.setIncubationController(&incubation_);
+  qml_.setOutputWarningsToStandardError(false);
+  connect(&qml_, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
+    for (const QQmlError& warning : warnings) ReportFault("QML", warning.toString().toStdString());
+  });
+
+  if (options.headless) render_control_ = std::make_unique<QQuickRenderControl>();
+  window_ = headless() ? std::make_unique<QQuickWindow>(render_control_.get()) : std::make_unique<QQuickWindow>();
+  window_->setColor(Qt::black);
+  window_->resize(QSizeF(options.window_size.x, options.window_size.y).toSize());
+
+  canvas_ = new QQuickItem(window_->contentItem());
+  canvas_->setSize({kCanvasSize.x, kCanvasSize.y});
+  canvas_->setTransformOrigin(QQuickItem::TopLeft);
+  canvas_->setClip(true);
+  wings_.setSize(canvas_->size());
+  FitCanvas();
+  window_->installEventFilter(this);
+  resize_pause_.setSingleShot(true);
+  resize_pause_.callOnTimeout(this, &Stage::resized);
+
+  if (headless()) {
+    window_->contentItem()->setSize(window_->size());
+    QFocusEvent focus(QEvent::FocusIn);
+    QCoreApplication::sendEvent(window_.get(), &focus);
+  } else {
+    window_->setTitle(QCoreApplication::applicationName());
+    window_->setIcon(QIcon(art("ui/app_icon").toLocalFile()));
+    window_->setMinimumSize({640, 360});
+    window_->show();
+  }
+}
+
+Stage::~Stage() {
+  ClearScenes();
+  render_control_.reset();
+  window_.reset();
+  qml_.setIncubationController(nullptr);
+  g_stage = nullptr;
+}
+
+Stage& Stage::Get() {
+  if (!g_stage) throw std::logic_error("the engine is not running");
+  return *g_stage;
+}
+
+QUrl Stage::art(const QString& sprite) const {
+  return sprite.isEmpty() ? QUrl() : QUrl::fromLocalFile(SpritePath(sprite));
+}
+
+QString Stage::forDisplay(const QString& text, bool right_to_left) const {
+  return ToQt(ForDisplay(text.toStdString(), right_to_left));
+}
+
+Handle Stage::Navigator() {
+  if (!navigator_) {
+    QQmlComponent finder(&qml_);
+    finder.setData("import QtQml\nimport Dicehaven\nQtObject { property QtObject found: Navigator }", {});
+    const std::unique_ptr<QObject> holder(finder.create());
+    navigator_ = SceneAccess::Wrap<Handle>(holder->property("found").value<QObject*>());
+  }
+  return navigator_;
+}
+
+void Stage::Post(QObject* owner, std::string name, std::function<void()> callback) {
+  letters_.push_back({owner, std::move(name), std::move(callback)});
+}
+
+void Stage::Deliver() {
+  if (letters_.empty()) return;
+  for (const Letter& letter : std::exchange(letters_, {})) {
+    if (letter.owner) Guarded(letter.name, letter.callback);
+  }
+}
+
+SceneLoad Stage::Load(std::string_view scene) {
+  return SceneLoad(loads_.emplace_back(std::make_unique<Loading>(*this, scene))->state);
+}
+
+void Stage::AdvanceLoads(bool finish) {
+  if (loads_.empty()) return;
+  Loading& first = *loads_.front();
+  finish || headless() ? first.Finish() : first.Advance();
+  if (first.state->done) loads_.erase(loads_.begin());
+}
+
+void Stage::EndFrame() {
+  for (const auto& item : std::exchange(doomed_, {})) delete item.data();
+  // Lists build their spare rows in the background.
+  if (loads_.empty() && incubation_.incubatingObjectCount() > 0) incubation_.incubateFor(kLoadingMillisecondsPerFrame);
+  if (headless()) render_control_->polishItems();
+}
+
+void Stage::ClearScenes() {
+  // Bindings lose their objects one by one now, which is nobody's fault.
+  disconnect(&qml_, &QQmlEngine::warnings, nullptr, nullptr);
+  loads_.clear();
+  letters_.clear();
+  for (const auto& item : std::exchange(doomed_, {})) delete item.data();
+  while (!canvas_->childItems().empty()) delete canvas_->childItems().back();
+}
+
+const QImage& Stage::Draw() {
+  // The software renderer repaints only what has changed, so the picture is kept.
+  if (picture_.isNull()) {
+    picture_ = QImage(window_->size(), QImage::Format_RGB32);
+    window_->setRenderTarget(QQuickRenderTarget::fromPaintDevice(&picture_));
+  }
+  render_control_->polishItems();
+  render_control_->sync();
+  render_control_->render();
+  return picture_;
+}
+
+bool Stage::eventFilter(QObject*, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Resize:
+      FitCanvas();
+      resize_pause_.start(kResizePause);
+      break;
+    case QEvent::MouseButtonPress: press_ = static_cast<QMouseEvent*>(event)->position(); break;
+    case QEvent::MouseButtonRelease: DetectSwipe(static_cast<QMouseEvent*>(event)->position()); break;
+    case QEvent::KeyPress: {
+      const auto& key = *static_cast<QKeyEvent*>(event);
+      if (key.key() != Qt::Key_Escape && key.key() != Qt::Key_Back) break;
+      if (!key.isAutoRepeat()) Post(this, "back", Navigation::Back);
+      return true;
+    }
+    default: break;
+  }
+  return false;
+}
+
+void Stage::FitCanvas() {
+  const QSizeF fitted = canvas_->size().scaled(window_->size(), Qt::KeepAspectRatio);
+  canvas_->setScale(fitted.width() / canvas_->width());
+  canvas_->setPosition(
+      QPointF((window_->width() - fitted.width()) / 2, (window_->height() - fitted.height()) / 2).toPoint());
+}
+
+void Stage::DetectSwipe(QPointF release) {
+  const Vec2 start = FromQt(canvas_->mapFromScene(press_));
+  const Vec2 way = FromQt(canvas_->mapFromScene(release)) - start;
+  if (way.Length() < kShortestSwipe) return;
+
+  using enum Swipe::Direction;
+  const bool sideways = std::abs(way.x) > std::abs(way.y);
+  const Swipe swipe{.direction = sideways ? (way.x < 0 ? Left : Right) : (way.y < 0 ? Up : Down),
+                    .start = Vec2{start.x, kCanvasSize.y - start.y} * kSwipeFrameScale};
+  Post(this, "swipe", [swipe] { Views::Get().Broadcast([&](View& view) { view.OnSwipe(swipe); }); });
+}
+
+SceneLoad Scenes::LoadAsync(std::string_view type) { return Stage::Get().Load(type); }
+Node Scenes::Canvas() { return SceneAccess::Wrap(Stage::Get().canvas()); }
+
+void Navigation::Send(std::string_view event) { Stage::Get().Navigator().Call("send", event); }
+void Navigation::Back() { Stage::Get().Navigator().Call("back"); }
+void Navigation::OnBack(std::function<void()> listener) {
+  Stage::Get().Navigator().On("wentBack", std::move(listener));
+}
+void Navigation::OnButtonTap(std::function<void()> listener) {
+  Stage::Get().Navigator().On("buttonTapped", std::move(listener));
+}
+
+}  // namespace dicehaven

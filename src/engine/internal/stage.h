@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
+#include <QQuickItem>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/scenes.h"
+
+class QQuickRenderControl;
+
+namespace dicehaven {
+
+// The window, the canvas in it and the scenes on the canvas. QML knows it as the singleton `Stage`.
+class Stage final : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QQuickItem* canvas READ canvas CONSTANT)
+
+ public:
+  explicit Stage(const EngineOptions& options);
+  ~Stage() override;
+  static Stage& Get();
+
+  QQuickItem* canvas() const { return canvas_; }
+  Q_INVOKABLE QUrl art(const QString& sprite) const;
+  Q_INVOKABLE QString forDisplay(const QString& text, bool right_to_left) const;
+
+  // Outside the window: where a scene is built, and where a destroyed item waits for its end.
+  QQuickItem& wings() { return wings_; }
+  QQuickWindow& window() const { return *window_; }
+  bool headless() const { return render_control_ != nullptr; }
+  Handle Navigator();
+
+  // Holds a callback until the start of the next frame; it is dropped if `owner` is gone by then.
+  void Post(QObject* owner, std::string name, std::function<void()> callback);
+  void Deliver();
+
+  SceneLoad Load(std::string_view scene);
+  // Works on the scenes that are loading; without a window, or when told to `finish`, to their end.
+  void AdvanceLoads(bool finish);
+
+  void DeleteAtEndOfFrame(QQuickItem* item) { doomed_.emplace_back(item); }
+  void EndFrame();
+  void ClearScenes();
+  const QImage& Draw();
+
+  int frames_per_second = 60;
+
+ signals:
+  // The window has settled on a new size.
+  void resized();
+  void ticked(double seconds);
+
+ private:
+  class Loading;
+  struct Letter {
+    QPointer<QObject> owner;
+    std::string name;
+    std::function<void()> callback;
+  };
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void FitCanvas();
+  void DetectSwipe(QPointF release);
+
+  QQmlEngine qml_;
+  QQmlIncubationController incubation_;
+  std::unique_ptr<QQuickRenderControl> render_control_;
+  std::unique_ptr<QQuickWindow> window_;
+  QQuickItem* canvas_;
+  QQuickItem wings_;
+  Handle navigator_;
+  QImage picture_;
+  QTimer resize_pause_;
+  QPointF press_;
+  std::vector<std::unique_ptr<Loading>> loads_;
+  std::vector<Letter> letters_;
+  std::vector<QPointer<QQuickItem>> doomed_;
+};
+
+}  // namespace dicehaven

@@ -1,0 +1,101 @@
+#include "engine/prefs.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "base/files.h"
+#include "base/log.h"
+#include "base/per_run.h"
+
+namespace dicehaven {
+namespace {
+
+using Json = nlohmann::json;
+
+struct Store {
+  Json values = Json::object();
+  std::string path;
+  bool changed = false;
+};
+
+const Json& Find(std::string_view key) {
+  static const Json kAbsent;
+  const Json& values = PerRun<Store>().values;
+  const auto found = values.find(key);
+  return found == values.end() ? kAbsent : *found;
+}
+
+void Put(std::string_view key, Json value) {
+  if (const Json& old = Find(key); old == value && old.is_number_float() == value.is_number_float()) return;
+  Store& store = PerRun<Store>();
+  store.values[std::string(key)] = std::move(value);
+  store.changed = true;
+}
+
+void SetAside(const std::string& path) {
+  std::string aside = path + ".damaged";
+  for (int number = 2; std::filesystem::exists(aside); ++number) aside = fmt::format("{}.damaged-{}", path, number);
+  std::filesystem::rename(path, aside);
+  Log::Error("The stored settings cannot be read; the file is kept as {} and the game starts afresh", aside);
+}
+
+}  // namespace
+
+bool Prefs::HasKey(std::string_view key) { return !Find(key).is_null(); }
+
+int Prefs::GetInt(std::string_view key, int fallback) {
+  const Json& value = Find(key);
+  return value.is_number_integer() ? value.get<int>() : fallback;
+}
+
+float Prefs::GetFloat(std::string_view key, float fallback) {
+  const Json& value = Find(key);
+  return value.is_number_float() ? value.get<float>() : fallback;
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
+  const Json& value = Find(key);
+  return value.is_string() ? value.get<std::string>() : std::string(fallback);
+}
+
+std::optional<std::string> Prefs::Describe(std::string_view key) {
+  const Json& value = Find(key);
+  if (value.is_null()) return std::nullopt;
+  return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+void Prefs::SetInt(std::string_view key, int value) { Put(key, value); }
+void Prefs::SetFloat(std::string_view key, float value) { Put(key, value); }
+void Prefs::SetString(std::string_view key, std::string_view value) { Put(key, value); }
+
+void Prefs::DeleteKey(std::string_view key) {
+  Store& store = PerRun<Store>();
+  store.changed |= store.values.erase(std::string(key)) > 0;
+}
+
+void Prefs::DeleteAll() {
+  Store& store = PerRun<Store>();
+  store.values.clear();
+  store.changed = true;
+}
+
+void Prefs::Open(const std::string& path) {
+  Store& store = PerRun<Store>() = {.path = path};
+  if (!std::filesystem::exists(path)) return;
+  Json stored = Json::parse(ReadFile(path).value_or(""), nullptr, false);
+  if (stored.is_object()) {
+    store.values = std::move(stored);
+  } else {
+    SetAside(path);
+  }
+}
+
+void Prefs::Save() {
+  Store& store = PerRun<Store>();
+  // A write that fails is tried again with the next change, not in every frame.
+  if (!std::exchange(store.changed, false) || store.path.empty()) return;
+  WritePrivateFile(store.path, store.values.dump(1, ' ', false, Json::error_handler_t::replace));
+}
+
+}  // namespace dicehaven

@@ -1,0 +1,147 @@
+#include "engine/probe.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <algorithm>
+#include <ranges>
+
+#include "engine/clock.h"
+#include "engine/internal/scene_access.h"
+#include "engine/internal/stage.h"
+
+namespace dicehaven {
+namespace {
+
+// An item in sight, and the part of the canvas to which its ancestors clip it.
+struct Sighting {
+  QQuickItem* item;
+  QRectF bounds;
+  qreal opacity;
+};
+
+void Survey(QQuickItem& item, QRectF clip, qreal opacity, std::vector<Sighting>& sightings) {
+  if (!item.isVisible()) return;
+  const QRectF bounds = item.mapRectToItem(Stage::Get().canvas(), item.boundingRect()) & clip;
+  if (item.clip()) clip = bounds;
+  opacity *= item.opacity();
+
+  auto children = item.childItems();
+  std::ranges::stable_sort(children, {}, &QQuickItem::z);
+  const auto first_above = std::ranges::find_if(children, [](const QQuickItem* child) { return child->z() >= 0; });
+  std::for_each(children.begin(), first_above, [&](QQuickItem* child) { Survey(*child, clip, opacity, sightings); });
+  if (!bounds.isEmpty()) sightings.push_back({&item, bounds, opacity});
+  std::for_each(first_above, children.end(), [&](QQuickItem* child) { Survey(*child, clip, opacity, sightings); });
+}
+
+// In drawing order.
+std::vector<Sighting> Survey() {
+  std::vector<Sighting> sightings;
+  QQuickItem& canvas = *Stage::Get().canvas();
+  Survey(canvas, canvas.boundingRect(), 1, sightings);
+  return sightings;
+}
+
+std::vector<Sighting> TouchTargets() {
+  auto targets = Survey();
+  std::erase_if(targets, [](const Sighting& target) {
+    // A text accepts the mouse only for the sake of links, which plain text has none of.
+    return !target.item->isEnabled() || !target.item->acceptedMouseButtons() || target.item->inherits("QQuickText") ||
+           target.item->property("interactive") == false;
+  });
+  return targets;
+}
+
+std::string NameOf(const Sighting& target) { return target.item->property("name").toString().toStdString(); }
+
+bool Receives(const Sighting& target, QPointF point, const std::vector<Sighting>& targets) {
+  for (const Sighting& top : targets | std::views::reverse) {
+    if (!top.bounds.contains(point) || !top.item->contains(top.item->mapFromItem(Stage::Get().canvas(), point))) continue;
+    // A list is dragged by its rows.
+    return top.item == target.item || (target.item->inherits("QQuickFlickable") && target.item->isAncestorOf(top.item));
+  }
+  return false;
+}
+
+std::optional<Vec2> FreeSpot(const Sighting& target, const std::vector<Sighting>& targets) {
+  if (target.item->property("interactable") == false || target.opacity <= 0) return std::nullopt;
+  constexpr qreal kShares[] = {0.5, 0.3, 0.7, 0.1, 0.9};
+  for (const qreal across : kShares) {
+    for (const qreal down : kShares) {
+      const QPointF point = target.bounds.topLeft() + QPointF(target.bounds.width() * across, target.bounds.height() * down);
+      if (Receives(target, point, targets)) return FromQt(point);
+    }
+  }
+  return std::nullopt;
+}
+
+void SendMouse(QEvent::Type type, Vec2 position, Qt::MouseButton changed, Qt::MouseButtons held) {
+  const QPointF point = Stage::Get().canvas()->mapToScene(ToQt(position));
+  QMouseEvent event(type, point, point, point, changed, held, Qt::NoModifier);
+  event.setTimestamp(1 + std::llround(Clock::Now() * 1000));
+  QGuiApplication::sendEvent(&Stage::Get().window(), &event);
+}
+
+void SendKey(int key, const QString& text) {
+  for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, key, Qt::NoModifier, text);
+    QGuiApplication::sendEvent(&Stage::Get().window(), &event);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> Probe::Controls() {
+  std::vector<std::string> names;
+  for (const auto targets = TouchTargets(); const Sighting& target : targets) {
+    if (!NameOf(target).empty() && FreeSpot(target, targets)) names.push_back(NameOf(target));
+  }
+  return names;
+}
+
+std::optional<Vec2> Probe::Reach(std::string_view control) {
+  for (const auto targets = TouchTargets(); const Sighting& target : targets | std::views::reverse) {
+    if (NameOf(target) != control) continue;
+    if (const auto spot = FreeSpot(target, targets)) return spot;
+  }
+  return std::nullopt;
+}
+
+std::optional<Vec2> Probe::Locate(std::string_view control) {
+  for (const auto targets = TouchTargets(); const Sighting& target : targets | std::views::reverse) {
+    if (NameOf(target) == control) return FromQt(target.bounds.center());
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> Probe::Texts() {
+  std::vector<std::string> texts;
+  for (const auto& [item, bounds, opacity] : Survey()) {
+    if (opacity <= 0 || !(item->inherits("QQuickText") || item->inherits("QQuickTextInput"))) continue;
+    const QVariant content = item->property("content");
+    const QString text = (content.isValid() ? content : item->property("text")).toString();
+    if (!text.isEmpty()) texts.push_back(text.toStdString());
+  }
+  return texts;
+}
+
+void Probe::Press(Vec2 position) { SendMouse(QEvent::MouseButtonPress, position, Qt::LeftButton, Qt::LeftButton); }
+void Probe::Move(Vec2 position) { SendMouse(QEvent::MouseMove, position, Qt::NoButton, Qt::LeftButton); }
+void Probe::Release(Vec2 position) { SendMouse(QEvent::MouseButtonRelease, position, Qt::LeftButton, Qt::NoButton); }
+
+void Probe::Type(std::string_view text) {
+  for (const char32_t c : ToQt(text).toUcs4()) {
+    const int key = c == '\n' ? Qt::Key_Return : c == '\b' ? Qt::Key_Backspace : Qt::Key_unknown;
+    SendKey(key, QString::fromUcs4(&c, 1));
+  }
+}
+
+void Probe::PressEscape() { SendKey(Qt::Key_Escape, {}); }
+
+void Probe::SaveScreenshot(const std::string& path) {
+  // The quality of a PNG is how little time goes into compressing it.
+  if (!Stage::Get().Draw().save(ToQt(path), "PNG", 85)) throw std::runtime_error("cannot write " + path);
+}
+
+void Probe::DrawFrame() { Stage::Get().Draw(); }
+
+}  // namespace dicehaven

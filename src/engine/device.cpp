@@ -32,10 +32,10 @@ void Lock(Profile& profile) {
   lock.setStaleLockTime(0);
   if (lock.tryLock()) return;
   const std::string folder = profile.folder;
-  throw std::runtime_error(
-      lock.error() == QLockFile::LockFailedError
-          ? "another game is running with the profile " + folder + "; give this one its own with --profile DIR"
-          : "cannot write to the profile " + folder);
+  throw std::runtime_error(lock.error() == QLockFile::LockFailedError
+                               ? "another game is running with the profile " + folder +
+                                     "; give this one its own with --profile DIR"
+                               : "cannot write to the profile " + folder);
 }
 
 std::string LoadOrMakeDeviceId() {
@@ -72,7 +72,9 @@ Vec2 Device::ScreenSize() {
 }
 
 Vec2 Device::ViewportSize() { return kCanvasSize * static_cast<float>(Stage::Get().canvas()->scale()); }
-void Device::SetTargetFrameRate(int frames_per_second) { Stage::Get().frames_per_second = std::max(1, frames_per_second); }
+void Device::SetTargetFrameRate(int frames_per_second) {
+  Stage::Get().frames_per_second = std::max(1, frames_per_second);
+}
 
 std::string Device::Clipboard() { return QGuiApplication::clipboard()->text().toStdString(); }
 void Device::SetClipboard(std::string_view text) { QGuiApplication::clipboard()->setText(ToQt(text)); }

@@ -23,6 +23,9 @@ struct EngineOptions {
   std::optional<std::chrono::system_clock::time_point> start_time;
 };
 
+// Makes the profile folder, locks it until EndRun and opens its stored settings. The engine does this first of all.
+void OpenProfile(const std::string& folder);
+
 // One run of the game, from its first scene to EndRun. Throws when the profile is in use or a scene cannot be loaded.
 class Engine {
  public:

@@ -41,7 +41,8 @@ class SignalRelay final : public QObject {
 
   int qt_metacall(QMetaObject::Call call, int id, void** arguments) override {
     if (id = QObject::qt_metacall(call, id, arguments); id != 0) return id;
-    const SceneValue first = signal_.parameterCount() > 0 ? Read(signal_.parameterMetaType(0), arguments[1]) : SceneValue();
+    const SceneValue first =
+        signal_.parameterCount() > 0 ? Read(signal_.parameterMetaType(0), arguments[1]) : SceneValue();
     Stage::Get().Post(this, signal_.name().toStdString(), [this, first] { callback_(first); });
     return -1;
   }
@@ -132,8 +133,12 @@ SceneValue Handle::Call(const char* function, const SceneValue& argument) const 
   const bool typed = method.parameterCount() == 1 && method.parameterType(0) != QMetaType::QVariant;
   if (typed) given.convert(method.parameterMetaType(0));
   const bool typed_result = method.returnType() != QMetaType::QVariant;
-  QVariant result = typed_result && method.returnType() != QMetaType::Void ? QVariant(method.returnMetaType()) : QVariant();
-  void* arguments[] = {!typed_result ? &result : result.isValid() ? result.data() : nullptr, typed ? given.data() : &given};
+  QVariant result =
+      typed_result && method.returnType() != QMetaType::Void ? QVariant(method.returnMetaType()) : QVariant();
+  void* arguments[] = {!typed_result      ? &result
+                       : result.isValid() ? result.data()
+                                          : nullptr,
+                       typed ? given.data() : &given};
   QMetaObject::metacall(object, QMetaObject::InvokeMetaMethod, method.methodIndex(), arguments);
   return SceneAccess::Value(result);
 }
@@ -238,7 +243,9 @@ Tween Node::MoveToWorld(Vec2 position, float seconds) const {
 }
 
 Tween Node::ScaleTo(float scale, float seconds) const { return TweenTo("scale", scale, seconds); }
-Tween Node::RotateTo(float degrees_clockwise, float seconds) const { return TweenTo("rotation", degrees_clockwise, seconds); }
+Tween Node::RotateTo(float degrees_clockwise, float seconds) const {
+  return TweenTo("rotation", degrees_clockwise, seconds);
+}
 Tween Node::FadeTo(float opacity, float seconds) const { return TweenTo("opacity", opacity, seconds); }
 
 Tween Node::PunchScale(float strength, float seconds, int swings) const {
@@ -361,7 +368,9 @@ SceneValue SceneValue::operator[](const char* key) const {
 void SceneValue::ReadInto(bool& value) const { value = Convert<bool>(data_->variant, "a flag"); }
 void SceneValue::ReadInto(int& value) const { value = Convert<int>(data_->variant, "a whole number"); }
 void SceneValue::ReadInto(float& value) const { value = Convert<float>(data_->variant, "a number"); }
-void SceneValue::ReadInto(std::string& value) const { value = Convert<QString>(data_->variant, "a text").toStdString(); }
+void SceneValue::ReadInto(std::string& value) const {
+  value = Convert<QString>(data_->variant, "a text").toStdString();
+}
 void SceneValue::ReadInto(Vec2& value) const { value = FromQt(Convert<QPointF>(data_->variant, "a point")); }
 void SceneValue::ReadInto(Sprite& value) const { ReadInto(value.name); }
 

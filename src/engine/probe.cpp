@@ -55,7 +55,8 @@ std::string NameOf(const Sighting& target) { return target.item->property("name"
 
 bool Receives(const Sighting& target, QPointF point, const std::vector<Sighting>& targets) {
   for (const Sighting& top : targets | std::views::reverse) {
-    if (!top.bounds.contains(point) || !top.item->contains(top.item->mapFromItem(Stage::Get().canvas(), point))) continue;
+    if (!top.bounds.contains(point) || !top.item->contains(top.item->mapFromItem(Stage::Get().canvas(), point)))
+      continue;
     // A list is dragged by its rows.
     return top.item == target.item || (target.item->inherits("QQuickFlickable") && target.item->isAncestorOf(top.item));
   }
@@ -67,7 +68,8 @@ std::optional<Vec2> FreeSpot(const Sighting& target, const std::vector<Sighting>
   constexpr qreal kShares[] = {0.5, 0.3, 0.7, 0.1, 0.9};
   for (const qreal across : kShares) {
     for (const qreal down : kShares) {
-      const QPointF point = target.bounds.topLeft() + QPointF(target.bounds.width() * across, target.bounds.height() * down);
+      const QPointF point =
+          target.bounds.topLeft() + QPointF(target.bounds.width() * across, target.bounds.height() * down);
       if (Receives(target, point, targets)) return FromQt(point);
     }
   }

@@ -15,7 +15,10 @@ namespace dicehaven {
 // A started routine, with the innermost of the routines it awaits and what that one waits for.
 struct RoutineTask {
   RoutineTask(Routine routine, std::weak_ptr<const void> owner, const std::type_info& owner_type)
-      : routine(std::move(routine)), waiting(this->routine.coroutine_), owner(std::move(owner)), owner_type(owner_type) {}
+      : routine(std::move(routine)),
+        waiting(this->routine.coroutine_),
+        owner(std::move(owner)),
+        owner_type(owner_type) {}
 
   bool IsRunning() const { return !stopped && !owner.expired() && !routine.coroutine_.done(); }
 

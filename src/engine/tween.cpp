@@ -34,12 +34,12 @@ struct Tween::State {
 namespace {
 
 // In the order of `Ease`.
-constexpr QEasingCurve::Type kCurves[] = {
-    QEasingCurve::Linear,     QEasingCurve::InSine,     QEasingCurve::OutSine,   QEasingCurve::InOutSine,
-    QEasingCurve::InQuad,     QEasingCurve::OutQuad,    QEasingCurve::InOutQuad, QEasingCurve::InCubic,
-    QEasingCurve::OutCubic,   QEasingCurve::InOutCubic, QEasingCurve::InExpo,    QEasingCurve::OutExpo,
-    QEasingCurve::InBack,     QEasingCurve::OutBack,    QEasingCurve::InOutBack, QEasingCurve::OutElastic,
-    QEasingCurve::OutBounce};
+constexpr QEasingCurve::Type kCurves[] = {QEasingCurve::Linear,     QEasingCurve::InSine,   QEasingCurve::OutSine,
+                                          QEasingCurve::InOutSine,  QEasingCurve::InQuad,   QEasingCurve::OutQuad,
+                                          QEasingCurve::InOutQuad,  QEasingCurve::InCubic,  QEasingCurve::OutCubic,
+                                          QEasingCurve::InOutCubic, QEasingCurve::InExpo,   QEasingCurve::OutExpo,
+                                          QEasingCurve::InBack,     QEasingCurve::OutBack,  QEasingCurve::InOutBack,
+                                          QEasingCurve::OutElastic, QEasingCurve::OutBounce};
 
 using Tweens = std::vector<std::shared_ptr<Tween::State>>;
 

@@ -57,10 +57,18 @@ void Button::SetInteractable(bool interactable) const { Set("interactable", inte
 bool Button::IsInteractable() const { return Get("interactable").As<bool>(); }
 void Button::SetName(std::string_view name) const { Set("name", name); }
 void Button::OnClick(std::function<void()> action) const { On("tapped", std::move(action)); }
-void Button::OnTap(std::function<void(const PointerEvent&)> action) const { OnPointer(*this, "tapped", std::move(action)); }
-void Button::OnBeginDrag(std::function<void(const PointerEvent&)> action) const { OnPointer(*this, "dragBegan", std::move(action)); }
-void Button::OnDrag(std::function<void(const PointerEvent&)> action) const { OnPointer(*this, "dragMoved", std::move(action)); }
-void Button::OnEndDrag(std::function<void(const PointerEvent&)> action) const { OnPointer(*this, "dragEnded", std::move(action)); }
+void Button::OnTap(std::function<void(const PointerEvent&)> action) const {
+  OnPointer(*this, "tapped", std::move(action));
+}
+void Button::OnBeginDrag(std::function<void(const PointerEvent&)> action) const {
+  OnPointer(*this, "dragBegan", std::move(action));
+}
+void Button::OnDrag(std::function<void(const PointerEvent&)> action) const {
+  OnPointer(*this, "dragMoved", std::move(action));
+}
+void Button::OnEndDrag(std::function<void(const PointerEvent&)> action) const {
+  OnPointer(*this, "dragEnded", std::move(action));
+}
 
 bool Toggle::IsOn() const { return Get("isOn").As<bool>(); }
 void Toggle::SetOn(bool on) const { Set("isOn", on); }
@@ -91,7 +99,8 @@ void Animator::Play(std::string_view clip) const {
   if (*this && !Call("play", clip).As<bool>()) throw SceneError("no clip is named " + std::string(clip));
 }
 void Animator::SetTrigger(std::string_view trigger) const {
-  if (*this && !Call("trigger", trigger).As<bool>()) throw SceneError("no clip has the trigger " + std::string(trigger));
+  if (*this && !Call("trigger", trigger).As<bool>())
+    throw SceneError("no clip has the trigger " + std::string(trigger));
 }
 void Animator::Stop() const { Call("stop"); }
 void Animator::SetSpeed(float speed) const { Set("speed", speed); }
@@ -127,7 +136,9 @@ std::vector<Node> SnapList::Panels() const {
 }
 int SnapList::CentredPanel() const { return Get("centredPanel").As<int>(); }
 void SnapList::GoToPanel(int index) const { Call("goToPanel", index); }
-void SnapList::OnPanelSelected(std::function<void(int)> action) const { OnValue(*this, "panelSelected", std::move(action)); }
+void SnapList::OnPanelSelected(std::function<void(int)> action) const {
+  OnValue(*this, "panelSelected", std::move(action));
+}
 void SnapList::OnDragStarted(std::function<void()> action) const { On("dragStarted", std::move(action)); }
 void SnapList::OnDragEnded(std::function<void()> action) const { On("dragEnded", std::move(action)); }
 

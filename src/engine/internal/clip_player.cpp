@@ -22,7 +22,8 @@ void ClipPlayer::componentComplete() {
 }
 
 bool ClipPlayer::PlayWhere(const char* property, const QString& value) {
-  const auto found = std::ranges::find(clips_, value, [&](QObject* clip) { return clip->property(property).toString(); });
+  const auto found =
+      std::ranges::find(clips_, value, [&](QObject* clip) { return clip->property(property).toString(); });
   if (found == clips_.end()) return false;
   stop();
   current_ = qobject_cast<QQuickAbstractAnimation*>(*found);

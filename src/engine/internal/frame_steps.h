@@ -27,8 +27,6 @@ Tween TweenProperty(const Handle& target, std::string property, float seconds, s
 // A tween that ends where it began. One that is displaced goes back at once, so that the next starts from rest.
 Tween SwingProperty(const Handle& target, std::string property, float seconds, std::function<TweenWriter()> begin);
 
-// Makes or checks the profile folder, locks it for this run and opens its stored settings.
-void OpenProfile(const std::string& folder);
 void OpenSoundDevice();
 
 }  // namespace dicehaven

@@ -166,8 +166,10 @@ void Picture::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 Look Picture::LookFor(QSizeF shown) const {
-  const QSize crop = fit_ == Cover ? shown.scaled(sprite_size_, Qt::KeepAspectRatio).toSize().expandedTo({1, 1}) : sprite_size_;
-  const QSize pixels = PixelsToKeep(crop, shown * Stage::Get().canvas()->scale() * window()->effectiveDevicePixelRatio());
+  const QSize crop =
+      fit_ == Cover ? shown.scaled(sprite_size_, Qt::KeepAspectRatio).toSize().expandedTo({1, 1}) : sprite_size_;
+  const QSize pixels =
+      PixelsToKeep(crop, shown * Stage::Get().canvas()->scale() * window()->effectiveDevicePixelRatio());
   return {.sprite = sprite_.toStdString(),
           .crop_width = crop.width(),
           .crop_height = crop.height(),
@@ -196,7 +198,8 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const qreal up = fill_method_ == Vertical ? std::min(fill_, 1.) : 1;
   const auto filled_part = [&](const QRectF& whole) {
     const qreal from_left = mirror_ ? whole.width() * (1 - across) : 0;
-    return QRectF(whole.x() + from_left, whole.y() + whole.height() * (1 - up), whole.width() * across, whole.height() * up);
+    return QRectF(whole.x() + from_left, whole.y() + whole.height() * (1 - up), whole.width() * across,
+                  whole.height() * up);
   };
 
   auto* node = old ? static_cast<PictureNode*>(old) : new PictureNode(window()->createImageNode());

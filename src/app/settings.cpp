@@ -1,0 +1,98 @@
+#include "app/settings.h"
+
+#include <fmt/core.h>
+#include <toml++/toml.h>
+
+#include <functional>
+#include <map>
+
+#include "base/enum_names.h"
+#include "base/files.h"
+#include "base/per_run.h"
+
+namespace dicehaven {
+namespace {
+
+struct Setting {
+  std::string expected;
+  // False when the value does not fit.
+  std::function<bool(const toml::node&)> take;
+};
+
+Setting Number(int& target, int least, int most) {
+  return {fmt::format("a whole number from {} to {}", least, most), [=, &target](const toml::node& node) {
+            const int64_t number = node.value_exact<int64_t>().value_or(least - 1);
+            target = static_cast<int>(number);
+            return number >= least && number <= most;
+          }};
+}
+
+Setting Port(int& target) { return Number(target, 1, 65535); }
+
+Setting Words(std::string& target) {
+  return {"a text in quotes", [&target](const toml::node& node) {
+            target = node.value_or(std::string());
+            return node.is_string();
+          }};
+}
+
+template <class Enum>
+Setting Choice(Enum& target) {
+  std::string expected = "one of";
+  for (const Enum value : EnumValues<Enum>()) expected += fmt::format(" \"{}\"", EnumName(value));
+  return {expected, [&target](const toml::node& node) {
+            const auto choice = ParseEnum<Enum>(node.value_or(std::string()));
+            target = choice.value_or(target);
+            return choice.has_value();
+          }};
+}
+
+std::map<std::string, Setting> KnownSettings(Settings& settings) {
+  return {
+      {"window.width", Number(settings.window_width, 640, 16384)},
+      {"window.height", Number(settings.window_height, 360, 16384)},
+      {"window.renderer", Choice(settings.renderer)},
+      {"server.host", Words(settings.server_host)},
+      {"server.backend_port", Port(settings.backend_port)},
+      {"server.room_port", Port(settings.room_port)},
+  };
+}
+
+[[noreturn]] void Refuse(const toml::source_region& where, std::string_view reason) {
+  throw std::runtime_error(fmt::format("{}:{}: {}", *where.path, where.begin.line, reason));
+}
+
+void ReadTable(const toml::table& table, const std::string& prefix, const std::map<std::string, Setting>& known) {
+  for (const auto& [key, node] : table) {
+    const std::string name = prefix + std::string(key.str());
+    if (const auto setting = known.find(name); setting != known.end()) {
+      if (!setting->second.take(node)) Refuse(node.source(), name + " must be " + setting->second.expected);
+    } else if (node.is_table()) {
+      ReadTable(*node.as_table(), name + '.', known);
+    } else {
+      Refuse(node.source(), "there is no setting " + name);
+    }
+  }
+}
+
+}  // namespace
+
+Settings& Settings::Current() { return PerRun<Settings>(); }
+
+Settings Settings::Defaults() {
+  Settings settings;
+  settings.Read(DataPath("config/dicehaven.toml"));
+  return settings;
+}
+
+void Settings::Read(const std::string& path) {
+  const auto text = ReadFile(path);
+  if (!text) throw std::runtime_error("cannot read the settings file " + path);
+  try {
+    ReadTable(toml::parse(*text, path), "", KnownSettings(*this));
+  } catch (const toml::parse_error& error) {
+    Refuse(error.source(), error.description());
+  }
+}
+
+}  // namespace dicehaven

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/engine.h"
+
+namespace dicehaven {
+
+// What the settings files and the command line say. config/dicehaven.toml explains each and holds the defaults.
+struct Settings {
+  int window_width = 0;
+  int window_height = 0;
+  Renderer renderer = Renderer::Automatic;
+
+  std::string server_host;
+  int backend_port = 0;
+  int room_port = 0;
+
+  // From the command line only.
+  std::string profile;
+  bool debug = false;
+  bool skip_intro = false;
+
+  // Those of this run.
+  static Settings& Current();
+  static Settings Defaults();
+  // Takes what the file sets. Throws, naming file and line, at anything unknown or unfit.
+  void Read(const std::string& path);
+};
+
+}  // namespace dicehaven

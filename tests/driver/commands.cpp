@@ -1,0 +1,82 @@
+#include "driver/commands.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "base/numbers.h"
+#include "base/text.h"
+#include "engine/prefs.h"
+
+namespace dicehaven {
+namespace {
+
+using Json = nlohmann::ordered_json;
+// Gets all of the line that follows the command's name.
+using Command = std::function<Json(Driver&, const std::string& arguments)>;
+
+template <class T>
+T Required(std::optional<T> value, const char* usage) {
+  if (!value) throw std::runtime_error(std::string("usage: ") + usage);
+  return *value;
+}
+
+std::pair<std::string, std::string> TwoWords(const std::string& arguments, const char* usage) {
+  const auto words = SplitSkippingEmpty(arguments, " ");
+  if (words.size() != 2) throw std::runtime_error(std::string("usage: ") + usage);
+  return {words[0], words[1]};
+}
+
+// A command whose answer has no value.
+Command Action(std::function<void(Driver&, const std::string&)> act) {
+  return [act = std::move(act)](Driver& driver, const std::string& arguments) {
+    act(driver, arguments);
+    return Json();
+  };
+}
+
+void Wait(Driver& driver, const std::string& seconds) { driver.Wait(Required(ParseFloat(seconds), "wait SECONDS")); }
+
+void Drag(Driver& driver, const std::string& arguments) {
+  const auto [from, to] = TwoWords(arguments, "drag NAME NAME");
+  driver.Drag(from, to);
+}
+
+Json Stored(Driver&, const std::string& key) {
+  const auto value = Prefs::Describe(key);
+  return value ? Json(*value) : Json();
+}
+
+const std::map<std::string, Command, std::less<>> kCommands = {
+    {"wait", Action(Wait)},
+    {"controls", [](Driver& driver, auto&) { return driver.Controls(); }},
+    {"tap", Action(&Driver::Tap)},
+    {"drag", Action(Drag)},
+    {"type", Action(&Driver::Type)},
+    {"back", Action([](Driver& driver, auto&) { driver.Back(); })},
+    {"texts", [](Driver& driver, auto&) { return driver.Texts(); }},
+    {"stored", Stored},
+    {"shot", Action(&Driver::Shot)},
+    {"errors", [](Driver& driver, auto&) { return driver.Errors(); }},
+};
+
+Json Run(Driver& driver, std::string_view line) {
+  const std::string_view name = line.substr(0, line.find(' '));
+  const auto command = kCommands.find(name);
+  if (command == kCommands.end()) throw std::runtime_error("there is no command \"" + std::string(name) + '"');
+  return command->second(driver, std::string(Trim(line.substr(name.size()))));
+}
+
+}  // namespace
+
+std::string RunCommand(Driver& driver, std::string_view line) {
+  Json answer;
+  try {
+    const Json value = Run(driver, Trim(line));
+    answer = {{"ok", true}, {"value", value}};
+  } catch (const std::exception& failure) {
+    answer = {{"ok", false}, {"error", failure.what()}};
+  }
+  return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace dicehaven

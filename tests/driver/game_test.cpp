@@ -1,0 +1,52 @@
+#include "driver/game_test.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "base/per_run.h"
+#include "engine/prefs.h"
+
+namespace dicehaven {
+namespace {
+
+// Refuses every connection, where the default ports might reach a developer's own server.
+constexpr int kClosedPort = 1;
+
+}  // namespace
+
+GameTest::GameTest() {
+  std::string folder = std::filesystem::temp_directory_path() / "dicehaven-profile-XXXXXX";
+  options.settings.profile = mkdtemp(folder.data());
+  options.settings.backend_port = options.settings.room_port = kClosedPort;
+  options.seed = 1;
+}
+
+GameTest::~GameTest() {
+  Quit();
+  std::filesystem::remove_all(options.settings.profile);
+}
+
+Driver& GameTest::Launch() { return Start(false); }
+Driver& GameTest::LaunchToMenu() { return Start(true); }
+
+Driver& GameTest::Start(bool skip_intro) {
+  Quit();
+  options.settings.skip_intro = skip_intro;
+  return game_.emplace(options);
+}
+
+void GameTest::Quit() {
+  if (!game_) return;
+  EXPECT_THAT(game_->Errors(), testing::IsEmpty());
+  game_.reset();
+}
+
+void GameTest::EditStoredSettings(const std::function<void()>& edit) {
+  Quit();
+  OpenProfile(options.settings.profile);
+  edit();
+  Prefs::Save();
+  EndRun();
+}
+
+}  // namespace dicehaven

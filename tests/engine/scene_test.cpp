@@ -1,0 +1,252 @@
+#include <filesystem>
+#include <fstream>
+
+#include "base/files.h"
+#include "base/guard.h"
+#include "driver/commands.h"
+#include "driver/game_test.h"
+#include "engine/clock.h"
+#include "engine/device.h"
+#include "engine/prefs.h"
+#include "engine/view.h"
+
+namespace dicehaven {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Playground final : Service<Playground> {
+  void Create() override {
+    Expose("Note", &Playground::Note);
+    knob.OnClick([this] { Note("click"); });
+    knob.OnDrag([this](const PointerEvent& drag) { knob.SetPosition(knob.Position() + drag.delta); });
+  }
+  void OnSwipe(const Swipe& swipe) override { last_swipe = swipe; }
+  void Note(const std::string& note) { notes.push_back(note); }
+
+  Node box = Field("box");
+  Text label = Field("label");
+  Gauge ring = Field("ring");
+  Button knob = Field("knob");
+  InputField input = Field("input");
+  Node shelf = Field("shelf");
+  Prefab token_prefab = Field("tokenPrefab");
+  Animator animator = Field("animator");
+  SnapList cards = Field("cards");
+  std::vector<Node> marks = Field("marks");
+  std::vector<int> numbers = Field("numbers");
+  Rgba tint = Field("tint");
+
+  std::vector<std::string> notes;
+  std::optional<Swipe> last_swipe;
+};
+REGISTER_VIEW(Playground);
+
+struct Token final : View {
+  void Create() override { Note("created"); }
+  void Start() override { Note("started"); }
+  void OnEnable() override { Note("enabled"); }
+  void OnDisable() override { Note("disabled"); }
+  void Note(const char* step) const { Playground::instance->Note(word + ' ' + step); }
+
+  std::string word = Field("word");
+};
+REGISTER_VIEW(Token);
+
+class Scene : public GameTest {
+ protected:
+  Playground& Open() {
+    options.scene = ENGINE_TEST_SCENES "/Playground.qml";
+    Launch().Frame();
+    EXPECT_THAT(std::exchange(Playground::instance->notes, {}), ElementsAre("home"));
+    return *Playground::instance;
+  }
+
+  void LaunchScene(const std::string& body) {
+    options.scene = options.settings.profile + "/Broken.qml";
+    std::ofstream(options.scene) << "import QtQuick\nimport Dicehaven\nItem { " << body << " }";
+    Launch();
+  }
+};
+
+TEST_F(Scene, FieldsComeFromTheElementAndFromIds) {
+  const Playground& scene = Open();
+  EXPECT_THAT(scene.marks, ElementsAre(scene.box, scene.label));
+  EXPECT_THAT(scene.numbers, ElementsAre(3, 4));
+  EXPECT_EQ(scene.tint, Rgba::Red());
+}
+
+TEST_F(Scene, AMissingFieldStopsTheLoadByName) {
+  EXPECT_THAT([&] { LaunchScene("View { type: 'Token' }"); },
+              ThrowsMessage<SceneError>(HasSubstr("Token: the scene has no field \"word\"")));
+}
+
+TEST_F(Scene, AnUnknownHandlerStopsTheLoadByName) {
+  EXPECT_THAT([&] { LaunchScene("Button { handler: 'OnNothing' }"); },
+              ThrowsMessage<SceneError>(HasSubstr("OnNothing")));
+}
+
+TEST_F(Scene, APageCoversWhatIsBeneathUntilBack) {
+  Playground& scene = Open();
+  game().Tap("go");
+  game().Wait(0.5);
+  EXPECT_THAT(game().Controls(), ElementsAre("inside"));
+  EXPECT_THAT(RunCommand(game(), "tap go"), HasSubstr("\"ok\":false"));
+
+  game().Back();
+  game().WaitFor("go", 0.5);
+  game().Back();
+  EXPECT_THAT(scene.notes, ElementsAre("go", "sheet", "home"));
+}
+
+TEST_F(Scene, ClipsRunOnTheVirtualClockAtTheirSpeed) {
+  Playground& scene = Open();
+  for (const float speed : {1.f, 2.f}) {
+    scene.notes.clear();
+    scene.animator.SetSpeed(speed);
+    scene.animator.Play("Wave");
+    const double start = Clock::Now();
+    ASSERT_TRUE(game().WaitUntil([&] { return !scene.notes.empty(); }, 2));
+    EXPECT_NEAR(Clock::Now() - start, 0.5 / speed, 0.04);
+    ASSERT_TRUE(game().WaitUntil([&] { return scene.animator.CurrentClip().empty(); }, 2));
+    EXPECT_NEAR(Clock::Now() - start, 1 / speed, 0.04);
+    EXPECT_EQ(scene.box.Get("rotation").As<int>(), 90);
+    EXPECT_THAT(scene.notes, ElementsAre("halfway"));
+  }
+  EXPECT_THROW(scene.animator.Play("Bow"), SceneError);
+}
+
+TEST_F(Scene, TweensDelayChainDisplaceAndDie) {
+  Playground& scene = Open();
+  Sequence()
+      .Append(scene.box.MoveTo({600, 200}, 1).SetEase(Ease::Linear))
+      .AppendCallback([&] { scene.Note("arrived"); })
+      .Append(scene.ring.FillTo(0.25f, 0));
+  scene.box.FadeTo(0, 2).OnComplete([&] { scene.Note("displaced, yet complete"); });
+  scene.box.FadeTo(0.5f, 0.1f).SetDelay(0.2f);
+  const Tween killed = scene.box.ScaleTo(3, 1).OnComplete([&] { scene.Note("killed"); });
+  killed.Kill();
+  scene.label.PunchScale(0.5f, 1);
+  scene.label.PunchScale(0.5f, 1).SetDelay(0.1f);
+
+  game().Frame();
+  game().Wait(0.5);
+  EXPECT_NEAR(scene.box.Position().x, 400, 0.1);
+  game().Wait(1.5);
+  EXPECT_THAT(scene.notes, ElementsAre("arrived", "displaced, yet complete"));
+  EXPECT_EQ(scene.ring.Fill(), 0.25f);
+  EXPECT_EQ(scene.box.Opacity(), 0.5f);
+  EXPECT_EQ(scene.box.Scale(), 1);
+  EXPECT_EQ(scene.label.Scale(), 1);
+
+  const std::string shot = options.settings.profile + "/shot.png";
+  game().Shot(shot);
+  EXPECT_TRUE(DecodeSprite(ReadFile(shot).value()));
+}
+
+Routine NoteAfter(float seconds, std::string note) {
+  co_await Seconds(seconds);
+  if (note.empty()) throw std::runtime_error("nothing to note");
+  Playground::instance->Note(note);
+}
+
+Routine NoteInTurn(std::string first, std::string second) {
+  co_await NoteAfter(0.3f, first);
+  co_await Playground::instance->box.FadeTo(0, 0.1f);
+  co_await NoteAfter(0, second);
+}
+
+TEST_F(Scene, RoutinesNestStopAndFailAlone) {
+  Playground& scene = Open();
+  scene.StartRoutine(NoteInTurn("one", "two"));
+  scene.StartRoutine(NoteInTurn("", "after a failure"));
+  scene.StartRoutine(NoteAfter(0.1f, "stopped")).Stop();
+  RoutineOwner().StartRoutine(NoteAfter(0.1f, "orphan"));
+
+  game().Wait(0.3);
+  EXPECT_THAT(scene.notes, ElementsAre("one"));
+  game().Wait(0.3);
+  EXPECT_THAT(scene.notes, ElementsAre("one", "two"));
+  EXPECT_THAT(std::exchange(Faults(), {}), ElementsAre(HasSubstr("Playground: nothing to note")));
+}
+
+TEST_F(Scene, ACopyGoesThroughItsStepsHiddenOrNotAndItsHandleOutlivesIt) {
+  Playground& scene = Open();
+  const Node token = scene.token_prefab.Instantiate(scene.shelf, {{"word", "a"}});
+  game().Frame();
+  EXPECT_TRUE(token.IsActive() && !token.IsShown());
+  EXPECT_EQ(scene.shelf.GetViewInChildren<Token>()->word, "a");
+
+  scene.shelf.SetActive(true);
+  token.FadeTo(0, 1).OnComplete([&] { scene.Note("faded"); });
+  token.Destroy();
+  game().Wait(2);
+  token.SetPosition({1, 1});
+  EXPECT_FALSE(token);
+  EXPECT_THAT(scene.notes, ElementsAre("a created", "a started", "a enabled", "a disabled"));
+}
+
+TEST_F(Scene, ReparentingKeepsTheWorldPosition) {
+  const Playground& scene = Open();
+  scene.box.SetParent(scene.shelf);
+  scene.label.SetParent(scene.shelf);
+  EXPECT_NEAR((scene.box.WorldPosition() - Vec2{200, 200}).Length(), 0, 0.01);
+  scene.label.SetSiblingIndex(0);
+  EXPECT_THAT(scene.shelf.Children(), ElementsAre(scene.label, scene.box));
+}
+
+TEST_F(Scene, FingersDragSwipeScrollAndType) {
+  Playground& scene = Open();
+  game().Drag({500, 700}, {1500, 800});
+  EXPECT_NEAR((scene.knob.WorldPosition() - Vec2{1500, 800}).Length(), 0, 2);
+  EXPECT_EQ(scene.last_swipe.value().direction, Swipe::Direction::Right);
+  EXPECT_NEAR((scene.last_swipe->start - Vec2{375, 555}).Length(), 0, 1);
+  game().Tap("knob");
+  EXPECT_THAT(scene.notes, ElementsAre("click"));
+
+  game().Drag("card:2", "card:0");
+  game().Wait(1);
+  EXPECT_EQ(scene.cards.CentredPanel(), 2);
+  EXPECT_NEAR(scene.cards.Panels()[2].WorldPosition().x, 1280, 1);
+
+  game().Tap("input");
+  game().Type("سلام <b>x\b");
+  EXPECT_EQ(scene.input.GetText(), "سلام <b>");
+}
+
+TEST_F(Scene, StoredSettingsAndTheDeviceIdSurviveARestart) {
+  Open();
+  const std::string id = Device::Id();
+  Prefs::SetInt("Credit", 7);
+  Prefs::SetFloat("Volume", 1);
+  Prefs::SetString("Name", "شیرین");
+  game().Frame();
+  EXPECT_THAT(ReadFile(Device::ProfilePath("stored-settings.json")).value(), HasSubstr("Credit"));
+
+  Open();
+  EXPECT_EQ(Device::Id(), id);
+  EXPECT_EQ(Prefs::GetInt("Credit"), 7);
+  EXPECT_EQ(Prefs::GetFloat("Volume"), 1);
+  EXPECT_EQ(Prefs::GetInt("Name", -1), -1);
+  EXPECT_EQ(RunCommand(game(), "stored Name"), R"({"ok":true,"value":"شیرین"})");
+  using std::filesystem::perms;
+  EXPECT_EQ(std::filesystem::status(Device::ProfilePath("device-id")).permissions(),
+            perms::owner_read | perms::owner_write);
+}
+
+TEST_F(Scene, DamagedStoredSettingsAreSetAsideNeverOverwritten) {
+  const std::string path = options.settings.profile + "/stored-settings.json";
+  for (const char* damage : {"{\"Credit\": 7", "[1]"}) {
+    Quit();
+    std::ofstream(path) << damage;
+    Open();
+    Prefs::SetInt("Credit", 1);
+  }
+  EXPECT_EQ(ReadFile(path + ".damaged"), "{\"Credit\": 7");
+  EXPECT_EQ(ReadFile(path + ".damaged-2"), "[1]");
+}
+
+}  // namespace
+}  // namespace dicehaven

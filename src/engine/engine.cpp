@@ -2,6 +2,7 @@
 
 #include <QAbstractAnimation>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTimer>
@@ -52,6 +53,8 @@ void StartQt(const EngineOptions& options) {
   static char* arguments[] = {name, nullptr};
   new QGuiApplication(argument_count, arguments);
   QGuiApplication::setApplicationName(name);
+  // Persian and Arabic letters come from a font with the same line height, whatever else the machine has installed.
+  for (const char* family : {"Noto Sans", "Noto Serif"}) QFont::insertSubstitution(family, "Noto Sans Arabic UI");
   // Qt has just adopted the user's locale, which numbers must not follow.
   std::setlocale(LC_NUMERIC, "C");
 }

@@ -12,7 +12,7 @@ LocalizedLabel {
     // The fonts' own line heights differ; this one keeps a layout the same in every language.
     height: Math.round(size * 1.4)
     color: Theme.cream
-    font.family: serif && !rightToLeft ? Theme.displayFont : Theme.bodyFont
+    font.family: serif ? Theme.displayFont : Theme.bodyFont
     font.pixelSize: size
     font.bold: bold
     fontSizeMode: Text.HorizontalFit

@@ -7,4 +7,6 @@ Label {
     wrapMode: Text.Wrap
     elide: Text.ElideNone
     fontSizeMode: Text.Fit
+    // Without some limit, a text that has no height would shrink instead of wrapping.
+    maximumLineCount: 100
 }

@@ -17,7 +17,6 @@ Item {
         width: 84
         height: 84
         sprite: "ui/knob"
-        opacity: track.isOn ? 1 : 0.6
 
         Behavior on x { NumberAnimation { duration: Theme.easeDuration; easing.type: Easing.OutCubic } }
     }

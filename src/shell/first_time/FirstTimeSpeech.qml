@@ -1,0 +1,38 @@
+import QtQuick
+import Dicehaven
+
+// A step in which the bartender speaks. Its button is "intro<step>:next".
+FirstTimeStep {
+    id: dialog
+
+    property alias headline: headline.words
+    property alias words: speech.words
+    property alias buttonWords: next.words
+    // Room between the speech and the button.
+    readonly property alias extra: extra
+    readonly property alias bartender: niche.bartender
+
+    width: 2020
+    height: 1060
+
+    BartenderNiche { id: niche; x: 90; y: 80 }
+    Column {
+        x: 900
+        anchors.verticalCenter: parent.verticalCenter
+        width: 1020
+        spacing: 36
+
+        Heading { id: headline; width: parent.width; size: Theme.titleSize }
+        Divider { anchors.horizontalCenter: parent.horizontalCenter }
+        Paragraph { id: speech; width: parent.width; size: 48 }
+        Item { id: extra; width: parent.width; height: childrenRect.height + 12 }
+        ActionButton {
+            id: next
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 600
+            name: dialog.name + ":next"
+            words: CommonTexts.next
+            handler: dialog.stepHandler
+        }
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import Dicehaven
+
+// The look of the loading screen.
+Item {
+    readonly property alias background: background
+    readonly property alias blackImage: blackImage
+    readonly property alias bar: bar
+    readonly property alias progressText: progressText
+    readonly property alias noticeText: noticeText
+    readonly property alias offlineButton: offlineButton
+
+    anchors.fill: parent
+
+    Blocker {}
+    Backdrop { id: background; sprite: "backgrounds/loading_default" }
+    // Dusk lifts from the scene as the bar fills, but never hides it altogether.
+    Item {
+        id: blackImage
+        anchors.fill: parent
+
+        Rectangle { anchors.fill: parent; color: "black"; opacity: 0.55 }
+    }
+    Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 44; width: 1200; height: 300; sprite: "ui/logo" }
+    Card {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 1226
+        width: 1400
+        height: 164
+
+        Label { id: noticeText; x: 50; y: 22; width: 1040; leading: true }
+        Label { id: progressText; x: 1100; y: 22; width: 250; color: Theme.brass; horizontalAlignment: Text.AlignRight }
+        ProgressBar { id: bar; x: 50; y: 98; width: 1300; height: 36; tone: "brass" }
+    }
+    ActionButton {
+        id: offlineButton
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 1060
+        width: 900
+        visible: false
+        name: "continueOffline"
+        handler: "OnContinueWithoutInternetClicked"
+        icon: "wifi_off"
+        words: "Continue without internet"
+    }
+}

@@ -1,0 +1,102 @@
+import QtQuick
+import Dicehaven
+
+// The hub: the tables in the middle, the player and the purse above them, the doors to everything else below.
+Panel {
+    id: menu
+
+    // What is in sight only while no match is sought or played.
+    readonly property alias hub: hub
+    // The loading screen has gone.
+    property bool hasArrived: false
+    // Each goes from 0, out of sight, to 1.
+    property real barsIn: 0
+    property real tablesIn: 0
+
+    isPage: true
+    startsOpen: true
+    hidesOnBack: false
+    showOn: ["Open_MainMenu"]
+    hideOn: ["Start_Game"]
+    showHooks: Handler { name: "OnMenu"; argument: true }
+    hideHooks: Handler { name: "OnMenu"; argument: false }
+    enterHooks: Handler { name: "OnEnterMenuNode" }
+
+    Backdrop { sprite: "backgrounds/hall" }
+
+    Item {
+        id: hub
+        anchors.fill: parent
+        onVisibleChanged: if (visible && menu.hasArrived) menuAnimator.play("Enter")
+
+        View {
+            type: "MenuClass"
+            property string startingClipName: "Enter"
+            property string exitingClipName: "Exit"
+        }
+
+        Item {
+            id: tables
+            y: 210 + (1 - menu.tablesIn) * 80
+            width: parent.width
+            height: 990
+            opacity: menu.tablesIn
+        }
+
+        Item {
+            id: topBar
+            x: 44
+            y: 32 - (1 - menu.barsIn) * 240
+            width: parent.width - 2 * x
+            height: 160
+
+            Row {
+                id: player
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 20
+            }
+            Picture { anchors.centerIn: parent; width: 680; height: 170; sprite: "ui/logo" }
+            Row {
+                id: purse
+                anchors { right: settings.left; rightMargin: 20; verticalCenter: parent.verticalCenter }
+                spacing: 20
+            }
+            SettingsButton { id: settings; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
+        }
+
+        Card {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 1216 + (1 - menu.barsIn) * 260
+            width: dock.width + 80
+            height: 190
+            visible: dock.children.length > 0
+
+            // One DockButton for each page.
+            Row {
+                id: dock
+                x: 40
+            }
+        }
+
+        // A menu on its way out starts no second match.
+        Blocker { visible: menuAnimator.currentClip === "Exit" }
+    }
+
+    ClipPlayer {
+        id: menuAnimator
+
+        Clip {
+            name: "Enter"
+            PropertyAction { target: menu; property: "hasArrived"; value: true }
+            ParallelAnimation {
+                NumberAnimation { target: menu; property: "barsIn"; from: 0; to: 1; duration: 450; easing.type: Easing.OutBack }
+                NumberAnimation { target: menu; property: "tablesIn"; from: 0; to: 1; duration: 500; easing.type: Easing.OutCubic }
+            }
+        }
+        Clip {
+            name: "Exit"
+            NumberAnimation { target: menu; properties: "barsIn,tablesIn"; to: 0; duration: 350; easing.type: Easing.InCubic }
+            ClipEvent { handler: "OnExitAnimation" }
+        }
+    }
+}

@@ -1,0 +1,127 @@
+import QtQuick
+import Dicehaven
+
+Page {
+    id: page
+
+    name: "settings"
+    title: SettingsTexts.title
+    showOn: ["Open_Settings"]
+    hideOn: ["Close_Settings", "Start_Game"]
+    enterHooks: [Handler { name: "SetWhatIsPlayerDoing"; argument: true }]
+    showHooks: [Handler { name: "OnSettingPanel"; argument: true }]
+    hideHooks: [Handler { name: "OnSettingPanel"; argument: false }]
+
+    View { type: "SettingsView" }
+
+    Card {
+        id: languages
+        anchors { left: page.body.left; right: page.body.right; top: page.body.top; topMargin: 10 }
+        height: 180
+
+        Icon { x: 44; anchors.verticalCenter: parent.verticalCenter; icon: "language"; size: 88 }
+        LanguageChoice { x: 168; anchors.verticalCenter: parent.verticalCenter; buttonWidth: 358 }
+    }
+
+    Row {
+        id: groups
+        anchors { horizontalCenter: parent.horizontalCenter; top: languages.bottom; topMargin: 30 }
+        spacing: 30
+
+        SettingsGroup {
+            title: SettingsTexts.house
+
+            SettingRow {
+                name: "setting:sound"; icon: "sound"; words: SettingsTexts.sound
+                setting: "SettingsSound"; handler: "OnSettingSoundClickedAction"
+            }
+            SettingRow {
+                name: "setting:music"; icon: "music"; words: SettingsTexts.music
+                setting: "SettingsMusic"; handler: "OnSettingMusicClickedAction"
+            }
+            SettingRow {
+                name: "setting:notifications"; icon: "bell"; words: SettingsTexts.notifications
+                setting: "SettingsNotification"; handler: "OnSettingNotifClickedAction"
+            }
+            Column {
+                width: parent.width
+
+                Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 320; height: 80; sprite: "ui/logo" }
+                Caption { id: versionText; width: parent.width }
+            }
+        }
+        SettingsGroup {
+            title: SettingsTexts.table
+
+            BiggerDieRow { name: "setting:biggerDie" }
+            SettingRow {
+                name: "setting:autoRoll"; icon: "roll"; words: SettingsTexts.autoRoll
+                setting: "SettingsAutoRoll"; handler: "OnSettingAutoRollClickedAction"
+            }
+            AutoMoveRow {
+                name: "setting:autoMove"
+
+                Button {
+                    id: autoMoveBadge
+                    x: Language.rightToLeft ? parent.width - width : 0
+                    width: 116
+                    height: parent.height
+                    name: "setting:autoMoveHint"
+                    handler: "OnNewPlusSettingsAutoMoveClicked"
+
+                    Badge { x: 64; y: 8; words: "?" }
+                }
+            }
+            SwitchRow {
+                name: "setting:color"; icon: "checker"; words: SettingsTexts.checkers
+                handler: "OnSettingColorClickedAction"
+                width: parent.width
+                track.visible: false
+
+                Item {
+                    anchors.fill: parent.track
+
+                    CapsuleSkin { tone: "night" }
+                    Picture { id: blackChecker; x: -8; y: -8; width: 96; height: 96; sprite: "board/checker_black" }
+                    Picture { id: whiteChecker; x: 60; y: -8; width: 96; height: 96; sprite: "board/checker_white" }
+                }
+            }
+        }
+        SettingsGroup {
+            title: SettingsTexts.company
+
+            SettingRow {
+                name: "setting:doNotDisturb"; icon: "moon"; words: SettingsTexts.doNotDisturb
+                setting: "SettingsDND"; handler: "OnSettingDNDClickedAction"
+            }
+            SettingRow {
+                name: "setting:textChat"; icon: "chat"; words: SettingsTexts.textChat
+                setting: "SettingsTextChat"; handler: "OnSettingTextChatClickedAction"
+            }
+            SettingRow {
+                name: "setting:friendRequests"; icon: "add_friend"; words: SettingsTexts.friendRequests
+                setting: "SettingsCanReceiveFriendRequest"; handler: "OnSettingAcceptsFriendRequestsClickedAction"
+            }
+            SettingRow {
+                name: "setting:rudeStickers"; icon: "sticker"; words: SettingsTexts.rudeStickers
+                setting: "SettingsBadWords"; handler: "OnSettingBadWordsClickedAction"
+            }
+        }
+    }
+
+    Card {
+        id: plusExplanation
+        anchors { left: page.body.left; right: page.body.right; top: groups.bottom; topMargin: 30 }
+        height: 150
+        tone: "turquoise"
+
+        Icon { x: 48; anchors.verticalCenter: parent.verticalCenter; icon: "crown"; size: 80 }
+        Label { anchors.centerIn: parent; width: parent.width - 360; words: SettingsTexts.plusExplanation }
+        IconButton {
+            anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
+            name: "setting:plusHintClose"
+            icon: "close"
+            handler: "OnNewPlusSettingsCloseClicked"
+        }
+    }
+}

@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <utility>
 
+#include "base/arabic_script.h"
 #include "base/files.h"
 #include "base/guard.h"
 #include "engine/device.h"
@@ -151,6 +152,10 @@ QUrl Stage::art(const QString& sprite) const {
 QString Stage::forDisplay(const QString& text, bool right_to_left) const {
   return ToQt(ForDisplay(text.toStdString(), right_to_left));
 }
+
+QString Stage::shaped(const QString& text) const { return ToQt(ReverseText(Fix(text.toStdString()))); }
+QString Stage::convertToPersian(const QString& text) const { return ToQt(ConvertToPersian(text.toStdString())); }
+bool Stage::isPersianWord(const QString& text) const { return IsPersianWord(text.toStdString()); }
 
 Handle Stage::Navigator() {
   if (!navigator_) {

@@ -31,6 +31,10 @@ class Stage final : public QObject {
   QQuickItem* canvas() const { return canvas_; }
   Q_INVOKABLE QUrl art(const QString& sprite) const;
   Q_INVOKABLE QString forDisplay(const QString& text, bool right_to_left) const;
+  // For a right-to-left element: a text of the game's own, and one that a player wrote.
+  Q_INVOKABLE QString shaped(const QString& text) const;
+  Q_INVOKABLE QString convertToPersian(const QString& text) const;
+  Q_INVOKABLE bool isPersianWord(const QString& text) const;
 
   // Outside the window: where a scene is built, and where a destroyed item waits for its end.
   QQuickItem& wings() { return wings_; }

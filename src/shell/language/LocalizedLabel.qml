@@ -1,12 +1,13 @@
 import QtQuick
 import Dicehaven
 
-// A text that follows the player's language.
+// A text that follows the player's language. Persian and Arabic are written as they are typed, and shaped here.
 TextElement {
     // A record { en, fa, ar, es, tr, ru }, or a string or a number that is the same in every language.
     property var words
     readonly property bool _isTranslated: words instanceof Object
+    readonly property string _typed: (_isTranslated ? words[Language.current] : words) ?? ""
 
-    content: _isTranslated ? words[Language.current] : words ?? ""
-    rightToLeft: _isTranslated && Language.rightToLeft
+    rightToLeft: _isTranslated ? Language.rightToLeft : Stage.isPersianWord(_typed)
+    content: !rightToLeft || !_typed ? _typed : _isTranslated ? Stage.shaped(_typed) : Stage.convertToPersian(_typed)
 }

@@ -1,7 +1,13 @@
 #include "base/guard.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 #include "base/log.h"
 #include "base/per_run.h"
+#include "base/text.h"
 
 namespace dicehaven {
 namespace {
@@ -14,6 +20,12 @@ struct FaultList : std::vector<std::string> {};
 }  // namespace
 
 std::vector<std::string>& Faults() { return PerRun<FaultList>(); }
+
+std::string TypeName(const std::type_info& type) {
+  const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                    std::free);
+  return ReplaceAll(ReplaceAll(name.get(), "dicehaven::", ""), "(anonymous namespace)::", "");
+}
 
 void ReportFault(std::string_view where, std::string_view what) {
   Log::Error("{}: {}", where, what);

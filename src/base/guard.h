@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 // One failing system, listener or routine must not take the frame with it. Its fault is logged and kept, and tests
@@ -12,6 +13,9 @@ namespace dicehaven {
 void ReportFault(std::string_view where, std::string_view what);
 // "where: what" of the faults of this run, oldest first.
 std::vector<std::string>& Faults();
+
+// A class's name without its namespaces, to say where a fault was.
+std::string TypeName(const std::type_info& type);
 
 template <class Action>
 void Guarded(std::string_view where, Action&& action) {

@@ -1,7 +1,5 @@
 #include "engine/routine.h"
 
-#include <cxxabi.h>
-
 #include <typeinfo>
 #include <vector>
 
@@ -37,12 +35,6 @@ struct Scheduler {
   RoutineTask* current = nullptr;
 };
 
-void ReportFailure(const RoutineTask& task, const std::exception& failure) {
-  const std::unique_ptr<char, decltype(&std::free)> name(
-      abi::__cxa_demangle(task.owner_type.name(), nullptr, nullptr, nullptr), &std::free);
-  ReportFault(std::string("a routine of ") + name.get(), failure.what());
-}
-
 void ResumeIfDue(RoutineTask& task) {
   // A routine may start another, which runs inside this call.
   RoutineTask* const outer = std::exchange(PerRun<Scheduler>().current, &task);
@@ -51,7 +43,7 @@ void ResumeIfDue(RoutineTask& task) {
     task.routine.await_resume();
   } catch (const std::exception& failure) {
     task.stopped = true;
-    ReportFailure(task, failure);
+    ReportFault("a routine of " + TypeName(task.owner_type), failure.what());
   }
   PerRun<Scheduler>().current = outer;
 }

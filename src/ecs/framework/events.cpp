@@ -1,0 +1,66 @@
+#include "ecs/framework/events.h"
+
+#include "base/guard.h"
+
+namespace dicehaven::ecs {
+namespace {
+
+bool StillApplies(const Event& event, const Entity& entity) {
+  return entity.Holds(event.component) == (event.change == Change::Added) && (event.any || entity.Holds(event.holder));
+}
+
+}  // namespace
+
+EventSystems::EventSystems(Context& context, std::span<const Event> events)
+    : context_(context), events_(events), changes_(events.size()) {
+  for (size_t i = 0; i < events.size(); ++i) changes_[i].Watch(context.GroupOf(events[i].component), events[i].change);
+}
+
+void EventSystems::RunFrame() {
+  for (size_t i = 0; i < events_.size(); ++i) {
+    if (!changes_[i].IsEmpty()) Announce(events_[i], changes_[i]);
+  }
+}
+
+void EventSystems::Announce(const Event& event, Collector& changes) {
+  changes.TakeInto(changed_);
+  std::erase_if(changed_, [&](const auto& entity) { return !StillApplies(event, *entity); });
+  for (const auto& entity : changed_) {
+    // A listener of an earlier entity may have changed this one.
+    if (StillApplies(event, *entity)) TellAbout(event, *entity);
+  }
+  changed_.clear();
+}
+
+void EventSystems::TellAbout(const Event& event, Entity& entity) {
+  // Pinned, because a listener may destroy the entity and go on to use its arguments.
+  Record* record = event.change == Change::Added ? entity.RecordAt(event.component) : nullptr;
+  void* values = record ? record->values : nullptr;
+  if (record) ++record->pins;
+  if (event.any) {
+    for (const Entity& holder : Group<Entity>(context_.GroupOf(event.holder)))
+      TellListenersOn(holder, event, entity, values);
+  } else {
+    TellListenersOn(entity, event, entity, values);
+  }
+  if (record) --record->pins;
+}
+
+void EventSystems::TellListenersOn(const Entity& holder, const Event& event, Entity& entity, void* values) {
+  // A copy, because listeners may register and unregister.
+  listeners_ = holder.Listeners(event.holder).entries;
+  for (const auto& listener : listeners_) {
+    if (!listener.alive.expired()) Guarded(event.name, [&] { event.call(listener.interface, entity, values); });
+  }
+}
+
+void CleanupSystems::Cleanup() {
+  for (const auto& [component, destroys_entity] : rules_) {
+    GroupBase& holders = context_.GroupOf(component);
+    if (holders.Count() == 0) continue;
+    for (Entity& entity : Group<Entity>(holders)) destroys_entity ? entity.Destroy() : entity.Drop(component);
+  }
+  context_.Sweep();
+}
+
+}  // namespace dicehaven::ecs

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ecs/framework/system.h"
+
+// The event and cleanup systems of a context differ only in a few numbers, so the generator writes them as tables.
+namespace dicehaven::ecs {
+
+struct Event {
+  const char* name;
+  int component;
+  int holder;
+  // Heard by the listeners on every entity, not only by those on the one that changed.
+  bool any;
+  Change change;
+  void (*call)(void* listener, Entity& entity, void* values);
+};
+
+// Tells listeners what has changed since the last frame, one kind of event after another.
+class EventSystems : public System {
+ public:
+  void RunFrame() final;
+  std::span<const Event> Events() const { return events_; }
+
+ protected:
+  EventSystems(Context& context, std::span<const Event> events);
+
+ private:
+  void Announce(const Event& event, Collector& changes);
+  void TellAbout(const Event& event, Entity& entity);
+  void TellListenersOn(const Entity& holder, const Event& event, Entity& entity, void* values);
+
+  Context& context_;
+  std::span<const Event> events_;
+  std::vector<Collector> changes_;
+  std::vector<EntityRef<Entity>> changed_;
+  std::vector<ListenerList::Entry> listeners_;
+};
+
+struct CleanupRule {
+  int component;
+  // Else only the component is removed.
+  bool destroys_entity;
+};
+
+// Ends the requests and reports of the frame.
+class CleanupSystems : public System {
+ public:
+  void Cleanup() final;
+  std::span<const CleanupRule> Rules() const { return rules_; }
+
+ protected:
+  CleanupSystems(Context& context, std::span<const CleanupRule> rules) : context_(context), rules_(rules) {}
+
+ private:
+  Context& context_;
+  std::span<const CleanupRule> rules_;
+};
+
+}  // namespace dicehaven::ecs

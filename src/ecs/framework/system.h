@@ -1,0 +1,111 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ecs/framework/context.h"
+
+namespace dicehaven::ecs {
+
+// Something a feature runs: once at the start, and in the passes of every frame.
+class System {
+ public:
+  virtual ~System() = default;
+
+  virtual void Initialize() {}
+  virtual void RunFrame() {}
+  virtual void Cleanup() {}
+  virtual void TearDown() {}
+
+  // Its class, for the log.
+  std::string Name() const;
+};
+
+// Systems and other features, run in the order they were added. One that throws is reported and the rest go on.
+class Feature : public System {
+ public:
+  explicit Feature(std::string name = {}) : name_(std::move(name)) {}
+
+  template <class Child, class... Arguments>
+  Child& Add(Arguments&&... arguments) {
+    Child* child = new Child(std::forward<Arguments>(arguments)...);
+    // Few systems clean up or tear down; the others are not even called in those passes.
+    Adopt(child, kOverrides<decltype(&Child::Cleanup)>, kOverrides<decltype(&Child::TearDown)>);
+    return *child;
+  }
+
+  const std::string& FeatureName() const { return name_; }
+
+  void Initialize() final;
+  void RunFrame() final;
+  void Cleanup() final;
+  void TearDown() final;
+
+ private:
+  template <class Step>
+  static constexpr bool kOverrides = !std::is_same_v<Step, void (System::*)()>;
+
+  void Adopt(System* child, bool cleans_up, bool tears_down);
+
+  std::string name_;
+  std::vector<std::unique_ptr<System>> children_;
+  std::vector<System*> cleaning_, tearing_down_;
+};
+
+// The entities that have woken a reactive system and passed its filter.
+template <class E>
+using Batch = std::span<const std::reference_wrapper<E>>;
+
+// The part of a reactive system that is the same for both contexts.
+class ReactiveCore {
+ protected:
+  // Calls `step`, and reports what it throws under the system's name.
+  static void Guard(System& system, Entity& entity, void (*step)(System&, Entity&));
+
+  Collector collector_;
+  std::vector<EntityRef<Entity>> woken_by_;
+};
+
+// Runs in a frame in which its triggers have fired since its last run. All entities are filtered before the first is
+// executed; what it changes itself wakes it in the next frame.
+template <class E, class Base>
+class ReactiveSystem : public Base, ReactiveCore {
+ public:
+  void RunFrame() final {
+    if (collector_.IsEmpty()) return;
+    woken_by_.clear();
+    batch_.clear();
+    collector_.TakeInto(woken_by_);
+    for (const auto& entity : woken_by_) {
+      if (Filter(static_cast<E&>(*entity))) batch_.emplace_back(static_cast<E&>(*entity));
+    }
+    if (!batch_.empty()) ExecuteBatch(batch_);
+    woken_by_.clear();
+  }
+
+ protected:
+  template <class Contexts, std::same_as<Trigger<E>>... Triggers>
+  explicit ReactiveSystem(Contexts& contexts, const Triggers&... triggers) : Base(contexts) {
+    (WakeOn(contexts.template Of<E>(), triggers), ...);
+  }
+
+  virtual bool Filter(const E&) const { return true; }
+  virtual void Execute(E&) {}
+  // Override this one instead to act once, however many entities there are.
+  virtual void ExecuteBatch(Batch<E> entities) {
+    for (E& entity : entities) {
+      Guard(*this, entity,
+            [](System& self, Entity& one) { static_cast<ReactiveSystem&>(self).Execute(static_cast<E&>(one)); });
+    }
+  }
+
+ private:
+  void WakeOn(Context& context, const Trigger<E>& trigger) {
+    collector_.Watch(context.GroupFor(trigger.matcher.rule), trigger.change);
+  }
+
+  std::vector<std::reference_wrapper<E>> batch_;
+};
+
+}  // namespace dicehaven::ecs

@@ -1,5 +1,18 @@
 import QtQuick
 import Dicehaven
 
+// What the game starts with. The main scene is loaded beneath it.
 Item {
+    LoadingArt {
+        id: loadingScreen
+
+        View {
+            type: "DorrikSceneManager"
+            property string defaultBg: "backgrounds/loading_default"
+            property string christmasBg: "backgrounds/loading_christmas"
+            property string summerBg: "backgrounds/loading_summer"
+            property string fallBg: "backgrounds/loading_fall"
+            property string springBg: "backgrounds/loading_spring"
+        }
+    }
 }

@@ -6,6 +6,8 @@ Item {
     // What has no look.
     Item {
         id: services
+
+        AppServices {}
     }
 
     Item {
@@ -27,5 +29,7 @@ Item {
     Item {
         id: overlays
         anchors.fill: parent
+
+        GlobalWindows {}
     }
 }

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/scene_manager.h"
+#include "app/version.h"
 #include "base/guard.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "engine/net/network.h"
+#include "engine/prefs.h"
 #include "engine/probe.h"
 #include "main/launch.h"
 
@@ -16,6 +19,12 @@ namespace dicehaven {
 namespace {
 
 constexpr int kDragFrames = 12;
+constexpr double kMenuEntranceSeconds = 0.6;
+
+void MarkIntroAsSeen() {
+  Prefs::SetInt("FirstTimeStep", 7);
+  Prefs::SetString("PatchNotes", kGameVersion);
+}
 
 EngineOptions Prepare(const DriverOptions& options) {
   Settings::Current() = options.settings;
@@ -31,7 +40,17 @@ EngineOptions Prepare(const DriverOptions& options) {
 
 }  // namespace
 
-Driver::Driver(const DriverOptions& options) : engine_(Prepare(options)) { Frame(); }
+Driver::Driver(const DriverOptions& options) : engine_(Prepare(options)) {
+  if (!options.settings.skip_intro || !options.scene.empty()) {
+    Frame();
+    return;
+  }
+  MarkIntroAsSeen();
+  if (!WaitUntil([] { return DorrikSceneManager::instance->IsFinished(); })) {
+    throw std::runtime_error("the main menu did not come: " + Join(Errors(), "; "));
+  }
+  Wait(kMenuEntranceSeconds);
+}
 
 void Driver::Frame() {
   Network::Pump();

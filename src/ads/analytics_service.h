@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "ads/ad_types.h"
+
+namespace dicehaven {
+
+// Where analytics events end up.
+class AnalyticsSink {
+ public:
+  virtual ~AnalyticsSink() = default;
+  virtual void Take(std::string_view event, const std::vector<AnalyticsParameter>& parameters) = 0;
+};
+
+// Reports what the player does. Fire and forget: nothing is answered or tried again.
+struct AnalyticsService {
+  // An event that is only a name; it is also written to the log.
+  static void SendCustomEvent(std::string_view name);
+  static void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters = {});
+
+  // For the rest of the run. Until then each event is a line of JSON in the profile's analytics.jsonl.
+  static void UseSink(std::unique_ptr<AnalyticsSink> sink);
+};
+
+}  // namespace dicehaven

@@ -1,0 +1,109 @@
+#include "app/scene_manager.h"
+
+#include "app/menu_class.h"
+#include "app/prefs_keys.h"
+#include "app/settings.h"
+#include "base/enum_names.h"
+#include "base/log.h"
+#include "ecs/ecs.h"
+#include "engine/device.h"
+#include "engine/prefs.h"
+#include "engine/scenes.h"
+
+namespace dicehaven {
+namespace {
+
+constexpr float kOfflineButtonDelay = 30;
+
+bool IsLoggedIn() { return Core().isBackend() && Core().backendEntity()->hasBackendAuthenticate(); }
+
+// The scene's field for the festival's picture; not every festival has one.
+const char* BackgroundField(FestivalMode festival) {
+  switch (festival) {
+    case FestivalMode::Christmas: return "christmasBg";
+    case FestivalMode::Fall: return "fallBg";
+    case FestivalMode::Summer: return "summerBg";
+    case FestivalMode::Spring: return "springBg";
+    default: return "defaultBg";
+  }
+}
+
+}  // namespace
+
+REGISTER_VIEW(DorrikSceneManager);
+
+void DorrikSceneManager::Create() {
+  Device::SetTargetFrameRate(60);
+  Expose("OnContinueWithoutInternetClicked", &DorrikSceneManager::OnContinueWithoutInternetClicked);
+  ChooseBackground();
+}
+
+void DorrikSceneManager::Start() {
+  StartRoutine(Settings::Current().skip_intro ? SkipToMenu() : LoadGame());
+  SetUpdating(true);
+}
+
+void DorrikSceneManager::Update() {
+  progress_text_.SetText(fmt::format("{} / 100", static_cast<int>(bar_.Fill() * 100)));
+  black_image_.SetOpacity(1 - bar_.Fill());
+}
+
+void DorrikSceneManager::ChooseBackground() {
+  const std::string stored = Prefs::GetString(PrefsKeys::GetCurrentFestivalKey(), "None");
+  const auto festival = ParseEnum<FestivalMode>(stored);
+  if (!festival) return Log::Error("The stored festival \"{}\" is unknown", stored);
+  const Sprite picture = Field(BackgroundField(*festival));
+  background_.SetSprite(picture);
+}
+
+Routine DorrikSceneManager::LoadGame() {
+  notice_text_.SetText("Cooking popcorn...");
+  bar_.SetFill(0);
+  co_await Seconds(0.3f);
+  co_await LoadMainScene();
+
+  notice_text_.SetText("Checking the internet connection...");
+  co_await WaitForLogin();
+
+  notice_text_.SetText("Fixing a table for you...");
+  co_await Seconds(1);
+  co_await bar_.FillTo(1, 1.5f);
+  co_await loading_screen_.FadeTo(0, 0.3f);
+  Finish();
+}
+
+// The first half of the bar.
+Routine DorrikSceneManager::LoadMainScene() {
+  for (const SceneLoad load = Scenes::LoadAsync("MainScene"); !load.IsDone();) {
+    bar_.FillTo(load.Progress() * 0.5f, 1);
+    co_await NextFrame();
+  }
+  bar_.FillTo(0.5f, 1);
+}
+
+Routine DorrikSceneManager::WaitForLogin() {
+  const RoutineHandle offer = After(kOfflineButtonDelay, [this] { run_without_internet_button_.SetActive(true); });
+  co_await Until([this] { return start_offline_ || IsLoggedIn(); });
+  offer.Stop();
+}
+
+// The driver's clock waits for a live backend, so a login that takes a second of game time is not coming.
+Routine DorrikSceneManager::SkipToMenu() {
+  co_await LoadMainScene();
+  After(1, [this] { start_offline_ = true; });
+  co_await WaitForLogin();
+  Finish();
+}
+
+void DorrikSceneManager::Finish() {
+  if (MenuClass::instance) MenuClass::instance->OnLoadingFinished();
+  loading_screen_.SetActive(false);
+  SetUpdating(false);
+}
+
+void DorrikSceneManager::OnContinueWithoutInternetClicked() {
+  start_offline_ = true;
+  run_without_internet_button_.SetActive(false);
+}
+
+}  // namespace dicehaven

@@ -1,0 +1,62 @@
+#include "main/all_feature.h"
+
+#include "ads/analytics_features.h"
+#include "app/life_cycle.h"
+#include "app/meta_game_states.h"
+#include "app/timers.h"
+#include "app/top_of_frame.h"
+#include "shell/language/language_feature.h"
+#include "shell/windows/global_pop_up.h"
+
+namespace dicehaven {
+
+// The order is a rule of the game: a one-frame request is seen only by the features that follow its maker.
+AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
+  Add<TopOfFrameFeature>(contexts);
+  Add<DestroyFeature>(contexts);
+
+  // Where and when the player is.
+
+  Add<LanguageFeature>(contexts);
+
+  // Welcome, festivals and company.
+
+  // The rooms and their tables.
+
+  Add<MetaGameStatesFeature>(contexts);
+
+  // Time runs here: what follows sees this frame's timers.
+  Add<TimerFeature>(contexts);
+
+  // Records and ratings.
+
+  // Reading the board, for the stakes and for the computer.
+
+  // The collection.
+
+  // The player's own choices.
+
+  // The purse.
+  Add<DorrikSharedFeature>(contexts);
+
+  // The backend, once everything it uploads has changed.
+  Add<LifeCycleFeature>(contexts);
+
+  // What answers to the frame's events.
+
+  Add<AnalyticsFeature>(contexts);
+
+  // The match.
+
+  // What goes out to the player and to the analytics.
+  Add<NewAnalyticsFeature>(contexts);
+  Add<GlobalPopUpsFeature>(contexts);
+
+  // The views hear of the frame's changes, and its one-frame components go.
+  Add<GameEventSystems>(contexts);
+  Add<CoreEventSystems>(contexts);
+  Add<GameCleanupSystems>(contexts);
+  Add<CoreCleanupSystems>(contexts);
+}
+
+}  // namespace dicehaven

@@ -1,0 +1,81 @@
+#include "shell/input/input_service.h"
+
+#include "ads/analytics_service.h"
+#include "base/numbers.h"
+#include "ecs/ecs.h"
+#include "engine/device.h"
+#include "shell/language/language_service.h"
+#include "shell/shell_texts.h"
+#include "shell/windows/global_pop_up.h"
+
+namespace dicehaven {
+namespace {
+
+void PlayToggleSound(bool) {}
+
+struct SettingSwitch {
+  const char* handler;
+  ecs::Component<CoreEntity> flag;
+  // Reported with the new state appended, if there is one.
+  std::string_view event;
+  bool is_silent = false;
+};
+
+constexpr SettingSwitch kSettingSwitches[] = {
+    {"OnSettingSoundClickedAction", CoreMatcher::SettingSound, "Settings_SFX_"},
+    {"OnSettingMusicClickedAction", CoreMatcher::SettingMusic, "Settings_Music_"},
+    {"OnSettingNotifClickedAction", CoreMatcher::SettingNotificationAllowed, "Settings_Notif_"},
+    {"OnSettingBadWordsClickedAction", CoreMatcher::SettingBadWords, "Settings_BadWords_"},
+    {"OnSettingTextChatClickedAction", CoreMatcher::SettingTextChat, "Settings_TextChat_"},
+    {"OnSettingAcceptsFriendRequestsClickedAction", CoreMatcher::SettingCanReceiveFriendRequest,
+     "Settings_AllowFriendRequest_"},
+    {"OnSettingDNDClickedAction", CoreMatcher::SettingsDND, "Settings_DND_", /*is_silent=*/true},
+    {"OnSettingMoveWithBiggerDiceClickedAction", CoreMatcher::SettingMoveWithBiggerDice},
+    {"OnSettingAutoRollClickedAction", CoreMatcher::SettingAutoRoll},
+};
+
+void Flip(const SettingSwitch& setting) {
+  const CoreGroup holder = Core().GetGroup(setting.flag);
+  const bool on = holder.Count() == 0;
+  on ? Core().CreateEntity().SetFlag(setting.flag.index, true) : holder.DestroyAll();
+  if (!setting.is_silent) PlayToggleSound(on);
+  if (!setting.event.empty()) AnalyticsService::SendCustomEvent(fmt::format("{}{}", setting.event, BoolText(on)));
+}
+
+void OnSettingColorClickedAction() {
+  const bool to_black = Core().settingColor().color == CheckerColor::White;
+  Core().ReplaceSettingColor(to_black ? CheckerColor::Black : CheckerColor::White);
+  PlayToggleSound(to_black);
+}
+
+void OnSettingAutoMoveWithOneMoveOptClickedAction() {
+  const bool on = Core().isPlusAccount() && !Core().isPlusSettingAutoMoveWithOneMoveOption();
+  Core().isPlusSettingAutoMoveWithOneMoveOption(on);
+  if (!Core().isPlusAccount()) ShowPopUp(kOnlyForPlus);
+  PlayToggleSound(on);
+}
+
+}  // namespace
+
+REGISTER_VIEW(InputService);
+
+void InputService::Create() {
+  ExposeLanguages();
+  ExposeSettings();
+}
+
+void InputService::ExposeLanguages() {
+  for (const GameLanguage language : kGameLanguages) {
+    Expose(fmt::format("On{}LanguageClicked", NameOf(language)), [language] { LanguageService::Pick(language); });
+  }
+}
+
+void InputService::ExposeSettings() {
+  for (const SettingSwitch& setting : kSettingSwitches) Expose(setting.handler, [&setting] { Flip(setting); });
+  Expose("OnSettingColorClickedAction", OnSettingColorClickedAction);
+  Expose("OnSettingAutoMoveWithOneMoveOptClickedAction", OnSettingAutoMoveWithOneMoveOptClickedAction);
+}
+
+void InputService::CopyToClipboard(std::string text) { Device::SetClipboard(text); }
+
+}  // namespace dicehaven

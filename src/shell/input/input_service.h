@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/view.h"
+
+namespace dicehaven {
+
+// The hub that buttons name as their `handler`. Each handler does one small thing at once: it flips a setting or
+// raises a request for the feature that owns the matter. A feature adds its own to input_service.cpp, in an Expose…
+// step; only those that code calls as well appear here.
+class InputService final : public Service<InputService> {
+ public:
+  void CopyToClipboard(std::string text);
+
+ private:
+  void Create() override;
+
+  void ExposeLanguages();
+  void ExposeSettings();
+};
+
+}  // namespace dicehaven

@@ -1,0 +1,111 @@
+#include "app/game_controller.h"
+#include "base/arabic_script.h"
+#include "base/per_run.h"
+#include "engine/prefs.h"
+#include "shell/language/language_feature.h"
+#include "shell/language/language_service.h"
+
+namespace dicehaven {
+namespace {
+
+constexpr std::string_view kLanguageKey = "Lang";
+// What the scenes call each GameLanguage.
+constexpr std::array kCodes{"fa", "en", "ar", "es", "tr", "ru"};
+
+const char* CodeOf(GameLanguage language) { return kCodes.at(static_cast<size_t>(language)); }
+
+GameLanguage StoredLanguage() {
+  return ParseGameLanguage(Prefs::GetString(kLanguageKey)).value_or(GameLanguage::English);
+}
+
+struct PlayersChoice {
+  bool is_made = false;
+};
+
+// A LocalizedLabel, or a control that hands its words to one.
+struct Worded : Handle {
+  static constexpr const char* kMark = "words";
+};
+
+// A bare text element is written once, and does not follow the language.
+void Write(const Text& element, std::string_view text, bool right_to_left) {
+  element.SetRightToLeft(right_to_left);
+  element.SetText(right_to_left ? ReverseText(Fix(text)) : text);
+}
+
+class LoadLangageStuffSystem final : public InitializeSystem {
+ public:
+  using InitializeSystem::ContextSystem;
+
+ private:
+  void Initialize() override {
+    core.ReplaceCurrentLanguage(StoredLanguage());
+    if (Prefs::HasKey(kLanguageKey)) return;
+    GameController::instance->DoActionWithDelay([] { return Core().hasUserIp(); }, &FollowCountry);
+  }
+
+  static void FollowCountry() {
+    if (PerRun<PlayersChoice>().is_made) return;
+    const std::string& country = Core().userIp().Country;
+    if (country == "Iran") Core().ReplaceCurrentLanguage(GameLanguage::Farsi);
+    if (country == "Spain") Core().ReplaceCurrentLanguage(GameLanguage::Spanish);
+  }
+};
+
+class SaveLanguageSystem final : public CoreReactiveSystem {
+ public:
+  explicit SaveLanguageSystem(Contexts& contexts) : CoreReactiveSystem(contexts, Added(CoreMatcher::CurrentLanguage)) {}
+
+ private:
+  bool Filter(const CoreEntity& holder) const override { return holder.hasCurrentLanguage(); }
+  void Execute(CoreEntity& holder) override {
+    Prefs::SetString(kLanguageKey, NameOf(holder.currentLanguage().Language));
+  }
+};
+
+// Tells the scenes' `Language` singleton, to which every label is bound.
+class LanguageView final : public View, public IAnyCurrentLanguageListener {
+  void Start() override { Core().Listen(*this); }
+  void OnAnyCurrentLanguage(CoreEntity&, GameLanguage language) override { language_.Set("current", CodeOf(language)); }
+
+  Handle language_ = Field("language");
+};
+REGISTER_VIEW(LanguageView);
+
+}  // namespace
+
+LanguageFeature::LanguageFeature(Contexts& contexts) {
+  Add<LoadLangageStuffSystem>(contexts);
+  Add<SaveLanguageSystem>(contexts);
+}
+
+GameLanguage LanguageService::Current() {
+  return Core().hasCurrentLanguage() ? Core().currentLanguage().Language : StoredLanguage();
+}
+
+void LanguageService::Pick(GameLanguage language) {
+  PerRun<PlayersChoice>().is_made = true;
+  if (language != Current()) Core().ReplaceCurrentLanguage(language);
+}
+
+void LanguageService::SetText(const Handle& target, const LocalizedText& text) {
+  if (target.As<Worded>()) return target.Set("words", Words(text));
+  Write(target.As<Text>(), text.In(Current()), IsRightToLeft(Current()));
+}
+
+void LanguageService::SetAllLanguagesString(const Handle& target, std::string_view text) {
+  if (target.As<Worded>()) return target.Set("words", text);
+  Write(target.As<Text>(), text, IsPersianWord(text));
+}
+
+void LanguageService::CopyLcm(const Handle& from, const Handle& to) {
+  if (from.As<Worded>()) to.As<Worded>().Set("words", from.Get("words"));
+}
+
+SceneValue LanguageService::Words(const LocalizedText& text) {
+  SceneValue::Record words;
+  for (const GameLanguage language : kGameLanguages) words.emplace_back(CodeOf(language), text.In(language));
+  return words;
+}
+
+}  // namespace dicehaven

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/localized_text.h"
+#include "engine/widgets.h"
+
+namespace dicehaven {
+
+// How code puts words on the screen. A label of the kit keeps all six texts and follows the language by itself; a
+// static one gets its `words` in the scene. `Text::SetText` bypasses all this, so do not mix the two on one label.
+struct LanguageService {
+  static GameLanguage Current();
+  // For content that exists only in English and Persian: every other language gets the Persian.
+  static bool EnglishLanguage() { return Current() == GameLanguage::English; }
+  // The player's own choice, which the country no longer overrides.
+  static void Pick(GameLanguage language);
+
+  // `target` is a label, or any control that has `words`.
+  static void SetText(const Handle& target, const LocalizedText& text);
+  // A number, a name or a chat line, the same in every language. One with Persian or Arabic letters is shaped.
+  static void SetAllLanguagesString(const Handle& target, std::string_view text);
+  // The six texts that `from` shows.
+  static void CopyLcm(const Handle& from, const Handle& to);
+
+  // For handing six texts to a prefab or to any other property of a scene.
+  static SceneValue Words(const LocalizedText& text);
+};
+
+}  // namespace dicehaven

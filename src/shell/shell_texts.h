@@ -1,0 +1,70 @@
+#pragma once
+
+#include "base/localized_text.h"
+
+namespace dicehaven {
+
+inline const LocalizedText kInternetNotConnected{
+    .fa = "وای فای Dicehaven قطع شده! لطفا اینترنت گوشیتون رو چک کنید و دوباره تلاش کنید",
+    .en = "Internet is not connected.",
+    .es = "Internet no está conectado.",
+    .ru = "Интернет не подключен.",
+    .tr = "İnternet bağlı değil.",
+    .ar = "الإنترنت غير متصل.",
+};
+
+inline const LocalizedText kNoInternetConnection{
+    .fa = "اتصال اینترنت برقرار نیست، اگر از فیلتر شکن استفاده می کنید آن را خاموش کرده و دوباره امتحان کنید!",
+    .en = "no internet connection available!",
+    .es = "¡No hay conexión a Internet disponible!",
+    .ru = "нет подключения к Интернету!",
+    .tr = "internet bağlantısı yok!",
+    .ar = "لا يتوفر اتصال بالإنترنت!",
+};
+
+inline const LocalizedText kNotEnoughCoins{
+    .fa = "پول نداری! برو از تو فروشگاه سکه Dicehaven بخر",
+    .en = "not enough coins! check the shop please.",
+    .es = "¡No hay suficientes monedas! Revisa la tienda, por favor.",
+    .ru = "недостаточно монет! проверьте магазин, пожалуйста.",
+    .tr = "yeterli bozuk para yok! mağazayı kontrol edin lütfen.",
+    .ar = "لا توجد عملات كافية! تحقق من المحل من فضلك.",
+};
+
+inline const LocalizedText kYouMayRaise{
+    .fa = "می تونی درخواست افزایش جایزه بدی!",
+    .en = "Increase prize available",
+    .es = "Aumentar premio disponible",
+    .ru = "Доступно увеличение приза",
+    .tr = "Mevcut ödülü artırın",
+    .ar = "زيادة الجائزة المتاحة",
+};
+
+inline const LocalizedText kOpponentMayRaise{
+    .fa = "در حال حاظر حریف می تونه درخواست افزایش جایزه بده!",
+    .en = "Opponent can increase the prize",
+    .es = "El oponente puede aumentar el premio",
+    .ru = "Оппонент может увеличить приз",
+    .tr = "Rakip ödülü artırabilir",
+    .ar = "يمكن للخصم زيادة الجائزة",
+};
+
+inline const LocalizedText kNoRaisePossible{
+    .fa = "شرایط ارسال درخواست افزایش جایزه وجود ندارد!",
+    .en = "Increase prize is not available anymore",
+    .es = "El aumento del premio ya no está disponible",
+    .ru = "Увеличение приза больше недоступно",
+    .tr = "Artış ödülü artık mevcut değil",
+    .ar = "زيادة الجائزة غير متوفرة بعد الآن",
+};
+
+inline const LocalizedText kOnlyForPlus{
+    .fa = "فقط برای مشترکین پلاس.",
+    .en = "Only for Plus Subscribers.",
+    .es = "Solo para suscriptores Plus.",
+    .ru = "Только для подписчиков Plus.",
+    .tr = "Sadece Plus Abonelerine özeldir.",
+    .ar = "فقط لمشتركي Plus.",
+};
+
+}  // namespace dicehaven

@@ -1,0 +1,65 @@
+import QtQuick
+import Dicehaven
+
+// The windows that any feature can raise over any screen. Only the busy cover takes taps.
+Item {
+    anchors.fill: parent
+
+    View {
+        type: "GlobalPopUpView"
+        // Anything but black replaces the colour of every message.
+        property color overrideColor: "black"
+    }
+
+    BusyCover {}
+
+    // What a reward flies to where the screen has no counters of its own.
+    Card {
+        id: header
+
+        // From 0, out of sight, to 1.
+        property real slide: 0
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -240 + slide * 264
+        width: Math.max(200, counters.width + 80)
+        height: 170
+        visible: slide > 0
+
+        Row {
+            id: counters
+            anchors.centerIn: parent
+            spacing: Theme.gap
+
+            Row { id: headerXp }
+            Row {
+                id: headerPurse
+                spacing: 20
+            }
+        }
+    }
+
+    Card {
+        id: syncPanel
+
+        property real slide: 0
+
+        x: -width + slide * (width + 24)
+        y: 216
+        width: saving.x + saving.width + 40
+        height: 110
+        visible: slide > 0
+
+        Spinner { x: 28; anchors.verticalCenter: parent.verticalCenter; width: 64 }
+        Caption {
+            id: saving
+            x: 112
+            anchors.verticalCenter: parent.verticalCenter
+            words: ({
+                en: "Saving", fa: "در حال ذخیره", ar: "جارٍ الحفظ", es: "Guardando", tr: "Kaydediliyor", ru: "Сохранение"
+            })
+        }
+    }
+
+    MessagePopUp { id: popup }
+}

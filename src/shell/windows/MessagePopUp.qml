@@ -1,0 +1,30 @@
+import QtQuick
+import Dicehaven
+
+// A few words on a card that fits them.
+Card {
+    id: popup
+
+    property alias words: message.words
+    property color textColor: "white"
+    property bool atTop: false
+    readonly property real _widest: 1500
+
+    anchors.horizontalCenter: parent.horizontalCenter
+    y: atTop ? Theme.margin : parent.height - height - 250
+    width: message.contentWidth + 140
+    height: message.height + 72
+    tone: "lit"
+    visible: false
+
+    Paragraph {
+        id: message
+        anchors.centerIn: parent
+        width: popup._widest
+        size: rightToLeft ? 40 : 44
+        bold: !rightToLeft && Language.current !== "ru"
+        font.capitalization: Language.current === "ru" ? Font.AllLowercase : Font.MixedCase
+        // Pure red or green would glare on the dark card.
+        color: Qt.tint(popup.textColor, Qt.alpha(Theme.cream, 0.45))
+    }
+}

@@ -1,0 +1,52 @@
+#include "app/game_controller.h"
+#include "app/scene_manager.h"
+#include "driver/game_test.h"
+#include "ecs/ecs.h"
+#include "engine/prefs.h"
+
+namespace dicehaven {
+namespace {
+
+using StartUp = GameTest;
+using Smoke = GameTest;
+
+TEST_F(Smoke, TheGameReachesItsMenuWithNoServer) {
+  LaunchToMenu().Wait(2);
+  EXPECT_TRUE(Core().isOnMainMenu());
+  EXPECT_EQ(Core().whatIsPlayerDoing().BrowsingPage, GamePagesToBrows::MainMenu);
+}
+
+TEST_F(StartUp, WithNoBackendThePlayerMayGoOnAfterHalfAMinute) {
+  EXPECT_TRUE(Launch().Shows("Cooking popcorn..."));
+  ASSERT_TRUE(game().WaitUntil([&] { return game().Shows("Checking the internet connection..."); }));
+  game().Wait(29.9);
+  EXPECT_TRUE(game().Shows("50 / 100"));
+  EXPECT_THAT(game().Controls(), testing::IsEmpty());
+
+  game().Wait(0.2);
+  game().Tap("continueOffline");
+  game().Wait(2.7);
+  EXPECT_TRUE(game().Shows("100 / 100"));
+  game().Wait(0.3);
+  EXPECT_TRUE(DorrikSceneManager::instance->IsFinished());
+}
+
+TEST_F(StartUp, TestSwitchesActOnOneStartAndTheSeedIsStoredOnce) {
+  options.settings.debug = true;
+  EditStoredSettings([] {
+    for (const char* key : {"UnlockOnlineFeatures", "TEST_Bazaar", "TEST_debug_off"}) Prefs::SetInt(key, 1);
+  });
+  LaunchToMenu();
+  EXPECT_TRUE(GameController::instance->BazaarBuild);
+  EXPECT_FALSE(GameController::instance->DebugMode);
+  EXPECT_EQ(Prefs::GetInt("RandomSeed", -1), Prefs::GetInt("FirstRandomSeed", -2));
+  Prefs::SetInt("RandomSeed", -7);
+
+  LaunchToMenu();
+  EXPECT_FALSE(GameController::instance->BazaarBuild);
+  EXPECT_TRUE(GameController::instance->DebugMode);
+  EXPECT_EQ(Prefs::GetInt("RandomSeed"), -7);
+}
+
+}  // namespace
+}  // namespace dicehaven

@@ -1,0 +1,55 @@
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "ads/analytics_service.h"
+#include "base/files.h"
+#include "base/text.h"
+#include "driver/game_test.h"
+#include "ecs/ecs.h"
+#include "engine/device.h"
+
+namespace dicehaven {
+namespace {
+
+using testing::ElementsAre;
+
+class Analytics : public GameTest {
+ protected:
+  Analytics() {
+    LaunchToMenu();
+    already_read_ = Lines().size();
+  }
+
+  // Each as its name and its parameters.
+  std::vector<std::string> NewEvents() {
+    game().Frame();
+    std::vector<std::string> events;
+    for (const auto lines = Lines(); already_read_ < lines.size(); ++already_read_) {
+      auto line = nlohmann::ordered_json::parse(lines[already_read_]);
+      events.push_back(line["event"].get<std::string>() +
+                       (line.contains("parameters") ? line["parameters"].dump() : ""));
+    }
+    return events;
+  }
+
+ private:
+  static std::vector<std::string> Lines() {
+    return SplitSkippingEmpty(ReadFile(Device::ProfilePath("analytics.jsonl")).value_or(""), "\n");
+  }
+
+  size_t already_read_ = 0;
+};
+
+TEST_F(Analytics, EveryKindOfRequestBecomesOneLineInTheProfile) {
+  AnalyticsService::SendCustomEvent("two\nlines\xFF");
+  Core().CreateEntity().AddDorrikAnalyticEvent("SpentCoin", "Bet", -50);
+  const CoreEntityRef typed = Core().CreateEntity();
+  typed->AddSendNewAnalyticMultipleParamEvent(NewAnalyticEventType::RevenueAd, {{"value", 0.5}, {"currency", "USD"}});
+
+  EXPECT_THAT(NewEvents(),
+              ElementsAre("two\nlines\uFFFD", R"(SpentCoin{"Bet":-50})", R"(RevenueAd{"value":0.5,"currency":"USD"})"));
+  EXPECT_FALSE(typed);
+}
+
+}  // namespace
+}  // namespace dicehaven

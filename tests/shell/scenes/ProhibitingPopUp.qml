@@ -1,0 +1,12 @@
+import QtQuick
+import Dicehaven
+
+Item {
+    AppServices {}
+    Panel {
+        showOn: ["Open"]
+        hideOn: ["Close"]
+
+        View { type: "SwipProhibitor" }
+    }
+}

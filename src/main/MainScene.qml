@@ -8,6 +8,8 @@ Item {
         id: services
 
         AppServices {}
+        ShopServices {}
+        CollectionServices { shop: shopWindow; picker: stickerPicker }
     }
 
     Item {
@@ -18,11 +20,16 @@ Item {
     Item {
         id: pages
         anchors.fill: parent
+
+        ShopWindow { id: shopWindow }
     }
 
     Item {
         id: popUps
         anchors.fill: parent
+
+        StickerPicker { id: stickerPicker }
+        UnlockWindow {}
     }
 
     // Flying coins, messages and the busy cover.

@@ -5,6 +5,8 @@
 #include "app/meta_game_states.h"
 #include "app/timers.h"
 #include "app/top_of_frame.h"
+#include "meta/collection/collection_features.h"
+#include "meta/shop/shop_feature.h"
 #include "shell/language/language_feature.h"
 #include "shell/windows/global_pop_up.h"
 
@@ -25,6 +27,8 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
 
   Add<MetaGameStatesFeature>(contexts);
 
+  Add<ShopFeature>(contexts);
+
   // Time runs here: what follows sees this frame's timers.
   Add<TimerFeature>(contexts);
 
@@ -33,6 +37,11 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   // Reading the board, for the stakes and for the computer.
 
   // The collection.
+  Add<AvatarFeature>(contexts);
+  Add<DiceSetFeature>(contexts);
+  Add<TitleFeature>(contexts);
+  Add<CheckerSetFeature>(contexts);
+  Add<StickerFeature>(contexts);
 
   // The player's own choices.
 

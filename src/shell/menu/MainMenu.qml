@@ -75,6 +75,8 @@ Panel {
             Row {
                 id: dock
                 x: 40
+
+                DockButton { name: "shop"; icon: "shop"; words: ShopTexts.shop; event: "Open_Shop" }
             }
         }
 

@@ -1,0 +1,6 @@
+import QtQuick
+import Dicehaven
+
+ItemCard {
+    View { type: "AvatarView" }
+}

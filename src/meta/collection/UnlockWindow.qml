@@ -1,0 +1,32 @@
+import QtQuick
+import Dicehaven
+
+// Tells how a locked item comes out of boxes, and how near the player is.
+Dialog {
+    id: window
+
+    name: "unlock"
+    title: CollectionTexts.foundInBoxes
+    showOn: ["Open_ContainsInBox"]
+    width: 1200
+    height: 1120
+    hideHooks: [Handler { name: "ClickOnCancel" }]
+
+    View { type: "UnlockCollectionItemView" }
+    View { type: "SwipProhibitor" }
+    Halo { anchors.centerIn: face; width: 560; color: face.qualityColor }
+    ItemFace { id: face; anchors.horizontalCenter: parent.horizontalCenter; y: 230; width: 680; height: 340 }
+    Label {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 596
+        width: 600
+        words: CollectionTexts.qualities[face.quality]
+        color: face.qualityColor
+        bold: true
+    }
+    PieceBar { id: pieceBar; anchors.horizontalCenter: parent.horizontalCenter; y: 684; width: 480 }
+    Paragraph { x: 110; y: 760; width: window.width - 2 * x; height: 150; words: CollectionTexts.collectPieces }
+    DialogButtons {
+        ActionButton { name: "unlock:ok"; words: CommonTexts.ok; handler: "ClickOnCancel" }
+    }
+}

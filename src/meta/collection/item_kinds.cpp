@@ -1,0 +1,122 @@
+#include "meta/collection/item_kinds.h"
+
+#include <algorithm>
+
+#include "app/prefs_keys.h"
+#include "meta/collection/item_services.h"
+
+namespace dicehaven {
+namespace {
+
+// The chosen checker set is a flag on the set's own entity, so some set has to hold it whatever the id.
+void ChooseCheckerSet(CoreContext& core, int id) {
+  if (const auto previous = core.myCheckerSetEntity()) previous->isMyCheckerSet(false);
+  CheckerSetService::instance->FindOrDefault(id).LinkedEntity->isMyCheckerSet(true);
+}
+
+}  // namespace
+
+std::span<const ItemKind> ItemKinds() {
+  static const ItemKind kKinds[] = {
+      {
+          .type = CollectionItemType::Avatar,
+          .owned_key = PrefsKeys::GetOwnedAvatarsKey(),
+          .progress_key = "AvatarsProgress",
+          .item = CoreMatcher::Avatar,
+          .mark_as_item = [](CoreEntity& entity, int id) { entity.AddAvatar(id); },
+          .open_window = [](CoreContext& core, int id) { core.ReplaceOpenAvatarPurchaseWindow(id); },
+          .unlock_request = CoreMatcher::AvatarUnlocker,
+          .request_unlock = [](CoreEntity& request, int id) { request.AddAvatarUnlocker(id); },
+          .requested_id = [](const CoreEntity& request) { return request.avatarUnlocker().id; },
+          .choice = {{
+              .key = PrefsKeys::GetMyAvatarKey(),
+              .starting_ids = 2,
+              .component = CoreMatcher::MyAvatar,
+              .get = [](CoreContext& core) { return core.myAvatar().Index; },
+              .set = [](CoreContext& core, int id) { core.ReplaceMyAvatar(id); },
+          }},
+      },
+      {
+          .type = CollectionItemType::Title,
+          .owned_key = PrefsKeys::GetOwnedTitlesKey(),
+          .progress_key = "TitlesProgress",
+          .item = CoreMatcher::Title,
+          .mark_as_item = [](CoreEntity& entity, int id) { entity.AddTitle(id); },
+          .open_window = [](CoreContext& core, int id) { core.ReplaceOpenTitlePurchaseWindow(id); },
+          .unlock_request = CoreMatcher::UnlockTitle,
+          .request_unlock = [](CoreEntity& request, int id) { request.AddUnlockTitle(id); },
+          .requested_id = [](const CoreEntity& request) { return request.unlockTitle().id; },
+          .choice = {{
+              .key = PrefsKeys::GetMyTitleKey(),
+              .starting_ids = 1,
+              .component = CoreMatcher::MyTitle,
+              .get = [](CoreContext& core) { return core.myTitle().Index; },
+              .set = [](CoreContext& core, int id) { core.ReplaceMyTitle(id); },
+          }},
+      },
+      {
+          .type = CollectionItemType::CheckerSet,
+          .owned_key = PrefsKeys::GetOwnedCheckerSetsKey(),
+          .progress_key = "CheckerSetsProgress",
+          .item = CoreMatcher::CheckerSet,
+          .mark_as_item = [](CoreEntity& entity, int id) { entity.AddCheckerSet(id); },
+          .open_window = [](CoreContext& core, int id) { core.ReplaceOpenCheckerSetPurchaseWindow(id); },
+          .unlock_request = CoreMatcher::UnlockCheckerSet,
+          .request_unlock = [](CoreEntity& request, int id) { request.AddUnlockCheckerSet(id); },
+          .requested_id = [](const CoreEntity& request) { return request.unlockCheckerSet().id; },
+          .choice = {{
+              .key = PrefsKeys::GetMyCheckerSetKey(),
+              .starting_ids = 1,
+              .component = CoreMatcher::MyCheckerSet,
+              .get = [](CoreContext& core) { return core.myCheckerSetEntity()->checkerSet().Index; },
+              .set = ChooseCheckerSet,
+          }},
+      },
+      {
+          .type = CollectionItemType::DiceSet,
+          .owned_key = PrefsKeys::GetOwnedDiceSetsKey(),
+          .progress_key = nullptr,
+          .item = CoreMatcher::DiceSet,
+          .mark_as_item = [](CoreEntity& entity, int id) { entity.AddDiceSet(id); },
+          .open_window = [](CoreContext& core, int id) { core.ReplaceOpenDiceSetPurchaseWindow(id); },
+          .unlock_request = CoreMatcher::DiceSetUnlocker,
+          .request_unlock = [](CoreEntity& request, int id) { request.AddDiceSetUnlocker(id); },
+          .requested_id = [](const CoreEntity& request) { return request.diceSetUnlocker().id; },
+          .choice = {{
+              .key = PrefsKeys::GetMyDiceSetKey(),
+              .starting_ids = 2,
+              .component = CoreMatcher::MyDiceSet,
+              .get = [](CoreContext& core) { return core.myDiceSet().Index; },
+              .set = [](CoreContext& core, int id) { core.ReplaceMyDiceSet(id); },
+          }},
+      },
+      {
+          .type = CollectionItemType::Sticker,
+          .owned_key = PrefsKeys::GetOwnedEmojisKey(),
+          .progress_key = "StickersProgress",
+          .item = CoreMatcher::Emoji,
+          .mark_as_item = [](CoreEntity& entity, int id) { entity.AddEmoji(id); },
+          .open_window = [](CoreContext& core, int id) { core.ReplaceOpenEmojiPurchaseWindow(id); },
+          .unlock_request = CoreMatcher::UnlockEmoji,
+          .request_unlock = [](CoreEntity& request, int id) { request.AddUnlockEmoji(id); },
+          .requested_id = [](const CoreEntity& request) { return request.unlockEmoji().id; },
+          .choice = std::nullopt,
+      },
+  };
+  return kKinds;
+}
+
+const ItemKind& KindOf(CollectionItemType type) {
+  const auto kinds = ItemKinds();
+  const auto found = std::ranges::find(kinds, type, &ItemKind::type);
+  if (found == kinds.end()) throw std::invalid_argument("no such kind of item");
+  return *found;
+}
+
+ChosenItems CurrentChoices(CoreContext& core) {
+  const auto chosen = [&](CollectionItemType type) { return KindOf(type).choice->get(core); };
+  using enum CollectionItemType;
+  return {chosen(Avatar), chosen(CheckerSet), chosen(Title), chosen(DiceSet)};
+}
+
+}  // namespace dicehaven

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+
+#include "ecs/ecs.h"
+#include "meta/collection/collection_records.h"
+
+namespace dicehaven {
+
+// Avatars, checker sets, dice sets, titles and stickers work alike, but each kind has components and stored keys of
+// its own. This is all that sets one kind apart for the systems.
+//
+//   KindOf(CollectionItemType::Title).request_unlock(core.CreateEntity(), 7);
+struct ItemKind {
+  CollectionItemType type;
+  const char* owned_key;
+  // Null for dice sets, which do not come in pieces.
+  const char* progress_key;
+
+  ecs::Component<CoreEntity> item;
+  void (*mark_as_item)(CoreEntity& entity, int id);
+  void (*open_window)(CoreContext& core, int id);
+
+  ecs::Component<CoreEntity> unlock_request;
+  void (*request_unlock)(CoreEntity& request, int id);
+  int (*requested_id)(const CoreEntity& request);
+
+  // The item the player shows. Stickers have none.
+  struct Choice {
+    const char* key;
+    // With nothing stored, an id below this is drawn by lot.
+    int starting_ids;
+    ecs::Component<CoreEntity> component;
+    int (*get)(CoreContext& core);
+    void (*set)(CoreContext& core, int id);
+  };
+  std::optional<Choice> choice;
+};
+
+std::span<const ItemKind> ItemKinds();
+const ItemKind& KindOf(CollectionItemType type);
+
+ChosenItems CurrentChoices(CoreContext& core);
+
+}  // namespace dicehaven

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "base/localized_text.h"
+#include "meta/collection/collection_types.h"
+
+namespace dicehaven {
+
+void ShowCollectionNotice(const LocalizedText& text);
+
+// Says where an item comes from. For some methods there is nothing to add to the sign on its card.
+void TellHowToUnlock(UnlockMethod method);
+
+}  // namespace dicehaven

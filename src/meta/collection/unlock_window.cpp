@@ -1,0 +1,62 @@
+#include "meta/collection/collection_service.h"
+#include "meta/collection/unlock_notices.h"
+
+namespace dicehaven {
+namespace {
+
+// Answers a tap on a locked item. Each kind asks through a component of its own, which stays until the window closes.
+class UnlockCollectionItemView final : public View,
+                                       public IAnyOpenAvatarPurchaseWindowListener,
+                                       public IAnyOpenCheckerSetPurchaseWindowListener,
+                                       public IAnyOpenDiceSetPurchaseWindowListener,
+                                       public IAnyOpenTitlePurchaseWindowListener,
+                                       public IAnyOpenEmojiPurchaseWindowListener,
+                                       public IAnyOpenAvatarPurchaseWindowRemovedListener,
+                                       public IAnyOpenCheckerSetPurchaseWindowRemovedListener,
+                                       public IAnyOpenDiceSetPurchaseWindowRemovedListener,
+                                       public IAnyOpenTitlePurchaseWindowRemovedListener,
+                                       public IAnyOpenEmojiPurchaseWindowRemovedListener {
+  using enum CollectionItemType;
+
+  void Create() override {
+    Expose("ClickOnCancel", &UnlockCollectionItemView::ClickOnCancel);
+    Core().Listen(*this);
+  }
+
+  void OnAnyOpenAvatarPurchaseWindow(CoreEntity&, int id) override { Open(Avatar, id); }
+  void OnAnyOpenCheckerSetPurchaseWindow(CoreEntity&, int id) override { Open(CheckerSet, id); }
+  void OnAnyOpenDiceSetPurchaseWindow(CoreEntity&, int id) override { Open(DiceSet, id); }
+  void OnAnyOpenTitlePurchaseWindow(CoreEntity&, int id) override { Open(Title, id); }
+  void OnAnyOpenEmojiPurchaseWindow(CoreEntity&, int id) override { Open(Sticker, id); }
+  void OnAnyOpenAvatarPurchaseWindowRemoved(CoreEntity&) override { Close(); }
+  void OnAnyOpenCheckerSetPurchaseWindowRemoved(CoreEntity&) override { Close(); }
+  void OnAnyOpenDiceSetPurchaseWindowRemoved(CoreEntity&) override { Close(); }
+  void OnAnyOpenTitlePurchaseWindowRemoved(CoreEntity&) override { Close(); }
+  void OnAnyOpenEmojiPurchaseWindowRemoved(CoreEntity&) override { Close(); }
+
+  void Open(CollectionItemType kind, int id) {
+    const CollectionItemView* item = DorrikCollectionService::instance->Find(kind, id);
+    if (!item) return;
+    item->ShowOn(face_);
+    item->ShowPiecesOn(piece_bar_);
+    TellHowToUnlock(item->UnlockMthd);
+  }
+
+  void Close() const { node().As<Panel>().Hide(); }
+
+  void ClickOnCancel() {
+    CoreContext& core = Core();
+    if (core.hasOpenAvatarPurchaseWindow()) core.RemoveOpenAvatarPurchaseWindow();
+    if (core.hasOpenCheckerSetPurchaseWindow()) core.RemoveOpenCheckerSetPurchaseWindow();
+    if (core.hasOpenDiceSetPurchaseWindow()) core.RemoveOpenDiceSetPurchaseWindow();
+    if (core.hasOpenTitlePurchaseWindow()) core.RemoveOpenTitlePurchaseWindow();
+    if (core.hasOpenEmojiPurchaseWindow()) core.RemoveOpenEmojiPurchaseWindow();
+  }
+
+  Node face_ = Field("face");
+  Node piece_bar_ = Field("pieceBar");
+};
+REGISTER_VIEW(UnlockCollectionItemView);
+
+}  // namespace
+}  // namespace dicehaven

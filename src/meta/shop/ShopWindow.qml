@@ -1,0 +1,91 @@
+import QtQuick
+import Dicehaven
+
+// The shop: its tabs on the left, and the panel of the current one.
+Page {
+    id: shop
+
+    // Where the collection's services put their cards.
+    readonly property Item avatarGrid: avatars.container
+    readonly property Item stickerGrid: stickers.container
+    readonly property Item titleGrid: titles.container
+    readonly property Item checkerSetGrid: checkerSets.container
+    readonly property Item diceSetGrid: diceSets.container
+
+    property int currentTab: -1
+    property int filter: 0
+    property int tip: 0
+
+    component ShopTab: Tab {
+        width: 420
+        height: Theme.touchSize
+        selected: index === shop.currentTab
+        handler: "OnShopPanelsClicked"
+    }
+    component FilterTab: Tab {
+        width: 372
+        selected: index === shop.filter
+    }
+    // Other features open a panel by its `tab` number, so the numbers stay as they are.
+    component ShopPanel: ScrollGrid {
+        property int tab
+
+        anchors.fill: parent
+        visible: false
+    }
+
+    name: "shop"
+    title: ShopTexts.shop
+    showOn: ["Open_Shop"]
+    hideOn: ["Close_Shop", "Start_Game"]
+    enterHooks: Handler { name: "SetMyPage"; argument: 1003 }
+
+    View {
+        type: "MarketsView"
+        property list<Item> shopPanels: [avatars, stickers, titles, checkerSets, diceSets]
+        property int tipCount: ShopTexts.tips.length
+    }
+
+    MyAvatar { x: 220; y: 40; width: 120 }
+    MyDice { x: 306; y: 112; width: 56; rotation: 12 }
+    MyTitle { x: 390; y: 68; width: 400; leading: true; size: Theme.bodySize }
+
+    Column {
+        x: shop.body.x
+        y: shop.body.y + 8
+        spacing: 20
+
+        ShopTab { name: "shop:avatars"; index: 2; icon: "profile"; words: ShopTexts.avatars }
+        ShopTab { name: "shop:stickers"; index: 3; icon: "smile"; words: CollectionTexts.stickers }
+        ShopTab { name: "shop:titles"; index: 4; icon: "title"; words: ShopTexts.titles }
+        ShopTab { name: "shop:checkers"; index: 5; icon: "checker"; words: ShopTexts.checkers }
+        ShopTab { name: "shop:dice"; index: 6; icon: "dice"; words: ShopTexts.dice }
+    }
+
+    // In the order of MarketsView::Filter.
+    Row {
+        id: toggles
+        x: panels.x + 20
+        y: shop.body.y + 12
+        spacing: 20
+
+        FilterTab { name: "filter:all"; index: 0; words: ShopTexts.all; handler: "OnShowOwnedOnlyClicked"; argument: false }
+        FilterTab { name: "filter:owned"; index: 1; words: ShopTexts.owned; handler: "OnShowOwnedOnlyClicked"; argument: true }
+        FilterTab { name: "filter:boxes"; index: 2; words: ShopTexts.boxes; handler: "OnShowLootBox" }
+        FilterTab { name: "filter:achievements"; index: 3; words: ShopTexts.achievements; handler: "OnShowAchOnlyClicked"; argument: true }
+        FilterTab { name: "filter:plus"; index: 4; words: CollectionTexts.plus; handler: "OnShowAchOnlyClicked"; argument: false }
+    }
+
+    Item {
+        id: panels
+        anchors { fill: shop.body; leftMargin: 460; topMargin: toggles.visible ? 140 : -12; bottomMargin: 52 }
+
+        ShopPanel { id: avatars; name: "avatars"; tab: 2 }
+        ShopPanel { id: stickers; name: "stickers"; tab: 3 }
+        ShopPanel { id: titles; name: "titles"; tab: 4 }
+        ShopPanel { id: checkerSets; name: "checkers"; tab: 5 }
+        ShopPanel { id: diceSets; name: "dice"; tab: 6 }
+    }
+
+    Caption { x: panels.x; y: 1356; width: panels.width; words: ShopTexts.tips[shop.tip] }
+}

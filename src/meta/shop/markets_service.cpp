@@ -1,0 +1,17 @@
+#include "meta/shop/markets_service.h"
+
+namespace dicehaven {
+
+int MarketsService::ProgressCap(CollectionItemType kind, ProductQuality quality) const {
+  const auto rank = static_cast<size_t>(quality);
+  switch (kind) {
+    case CollectionItemType::Avatar: return avatar_caps_.at(rank);
+    case CollectionItemType::Title: return title_caps_.at(rank);
+    case CollectionItemType::Sticker: return sticker_caps_.at(rank);
+    default: return checker_set_caps_.at(rank);
+  }
+}
+
+REGISTER_VIEW(MarketsService);
+
+}  // namespace dicehaven

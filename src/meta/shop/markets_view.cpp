@@ -1,0 +1,132 @@
+#include "meta/shop/markets_view.h"
+
+#include <algorithm>
+
+#include "app/game_controller.h"
+#include "base/random.h"
+#include "engine/navigation.h"
+#include "meta/collection/collection_service.h"
+#include "shell/navigation/swiping.h"
+
+namespace dicehaven {
+namespace {
+
+struct CollectionTab {
+  int number;
+  CollectionItemType kind;
+  bool has_filters;
+};
+
+constexpr CollectionTab kCollectionTabs[] = {
+    {2, CollectionItemType::Avatar, true},   {3, CollectionItemType::Sticker, false},
+    {4, CollectionItemType::Title, true},    {5, CollectionItemType::CheckerSet, true},
+    {6, CollectionItemType::DiceSet, false},
+};
+
+constexpr float kTipSeconds = 30;
+
+const CollectionTab* FindCollectionTab(int number) {
+  const auto* found = std::ranges::find(kCollectionTabs, number, &CollectionTab::number);
+  return found == std::end(kCollectionTabs) ? nullptr : found;
+}
+
+int TabOf(const Node& panel) { return panel.Get("tab").As<int>(); }
+
+}  // namespace
+
+void MarketsView::Create() {
+  Expose("OnShopPanelsClicked", &MarketsView::OnShopPanelsClicked);
+  Expose("OnShowOwnedOnlyClicked",
+         [this](const SceneValue& owned_only) { ApplyFilter(owned_only.As<bool>() ? Filter::Owned : Filter::All); });
+  Expose("OnShowAchOnlyClicked", [this](const SceneValue& achievements) {
+    ApplyFilter(achievements.As<bool>() ? Filter::Achievement : Filter::Plus);
+  });
+  Expose("OnShowLootBox", [this] { ApplyFilter(Filter::LootBox); });
+
+  Core().Listen(*this);
+}
+
+void MarketsView::Start() {
+  MarkTab(TabOf(shop_panels_.front()));
+  StartRoutine(RotateTips());
+}
+
+// Items may have been won, or lost with a Plus membership, since the shop was last open.
+void MarketsView::OnEnable() {
+  for (CollectionItemView* item : DorrikCollectionService::instance->Listeners) item->Redraw();
+  ApplyFilter(filter_);
+  ShowCurrentPanel();
+}
+
+void MarketsView::OnSwipe(const Swipe& swipe) {
+  const auto step = SwipeStepOn(GamePagesToBrows::Shop, swipe);
+  if (!step) return;
+  const int tab_count = TabOf(shop_panels_.back()) + 1;
+  if (const auto tab = ShopTabAfterSwipe(currentPanel, tab_count, *step, swipe.start.y)) OnShopPanelsClicked(*tab);
+}
+
+void MarketsView::CloseAfterChoice() const {
+  if (!Core().isLoadingFrame()) Navigation::Send("Close_Shop");
+}
+
+void MarketsView::OnShopPanelsClicked(int panel_no) {
+  if (std::ranges::count(shop_panels_, panel_no, TabOf) == 0) return;
+  GameController::instance->avoidMenuWhatIsPlayerDoing = true;
+  MarkTab(panel_no);
+  panel_change_.Stop();
+  panel_change_ = StartRoutine(ChangePanel());
+}
+
+void MarketsView::MarkTab(int panel_no) {
+  currentPanel = panel_no;
+  node().Set("currentTab", panel_no);
+}
+
+Routine MarketsView::ChangePanel() {
+  Core().isGlobalLoading(true);
+  co_await panels_.FadeTo(0, Random().Range(0.3f, 0.8f)).SetEase(Ease::OutExpo);
+  ShowCurrentPanel();
+  panels_.FadeTo(1, 0.5f);
+  Core().isGlobalLoading(false);
+}
+
+void MarketsView::ShowCurrentPanel() const {
+  const CollectionTab* tab = FindCollectionTab(currentPanel);
+  if (tab) DorrikCollectionService::instance->SortItemsByOwnershipStatus(tab->kind);
+  toggles_.SetActive(tab && tab->has_filters);
+  for (const ScrollList& panel : shop_panels_) panel.SetActive(TabOf(panel) == currentPanel);
+}
+
+void MarketsView::ApplyFilter(Filter filter) {
+  filter_ = filter;
+  node().Set("filter", static_cast<int>(filter));
+  for (const CollectionTab& tab : kCollectionTabs) {
+    if (!tab.has_filters) continue;
+    for (CollectionItemView* item : DorrikCollectionService::instance->ItemsOf(tab.kind)) {
+      item->SetFilteredOut(!Passes(*item, filter));
+    }
+  }
+  for (const ScrollList& panel : shop_panels_) panel.ScrollToStart();
+}
+
+bool MarketsView::Passes(const CollectionItemView& item, Filter filter) {
+  switch (filter) {
+    case Filter::Owned: return item.IsOwned();
+    case Filter::LootBox: return item.UnlockMthd == UnlockMethod::LootBox && !item.Default;
+    case Filter::Achievement: return item.UnlockMthd == UnlockMethod::Achievement;
+    case Filter::Plus: return item.UnlockMthd == UnlockMethod::Plus;
+    case Filter::All: break;
+  }
+  return true;
+}
+
+Routine MarketsView::RotateTips() {
+  while (true) {
+    node().Set("tip", Random().Range(0, tip_count_));
+    co_await Seconds(kTipSeconds);
+  }
+}
+
+REGISTER_VIEW(MarketsView);
+
+}  // namespace dicehaven

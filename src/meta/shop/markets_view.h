@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "ecs/ecs.h"
+#include "engine/view.h"
+
+namespace dicehaven {
+
+class CollectionItemView;
+
+// The shop window: its tabs, the filters of the collection tabs, and the tips.
+class MarketsView final : public Service<MarketsView>, public IAnyMyAvatarListener, public IAnyMyDiceSetListener {
+ public:
+  // Changes to the tab with this number, if the shop has one.
+  void OnShopPanelsClicked(int panel_no);
+
+  int currentPanel = 0;
+
+ private:
+  enum class Filter { All, Owned, LootBox, Achievement, Plus };
+
+  void Create() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnSwipe(const Swipe& swipe) override;
+  void OnAnyMyAvatar(CoreEntity&, int) override { CloseAfterChoice(); }
+  void OnAnyMyDiceSet(CoreEntity&, int) override { CloseAfterChoice(); }
+
+  void CloseAfterChoice() const;
+  Routine ChangePanel();
+  void MarkTab(int panel_no);
+  void ShowCurrentPanel() const;
+  void ApplyFilter(Filter filter);
+  static bool Passes(const CollectionItemView& item, Filter filter);
+  Routine RotateTips();
+
+  const std::vector<ScrollList> shop_panels_ = Field("shopPanels");
+  const Node panels_ = Field("panels");
+  const Node toggles_ = Field("toggles");
+  const int tip_count_ = Field("tipCount");
+
+  Filter filter_ = Filter::All;
+  RoutineHandle panel_change_;
+};
+
+}  // namespace dicehaven

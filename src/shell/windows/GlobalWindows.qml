@@ -61,5 +61,6 @@ Item {
         }
     }
 
+    Celebrations {}
     MessagePopUp { id: popup }
 }

@@ -1,0 +1,33 @@
+import QtQuick
+import Dicehaven
+
+// Sparks and stars for good news.
+Item {
+    component Firework: Particles {
+        sprites: ["ui/spark"]
+        colors: [Theme.brass, Theme.cream, Theme.good]
+        count: 42
+        size: 96
+        life: 1.3
+        distance: 400
+        fall: 140
+    }
+
+    anchors.fill: parent
+
+    View {
+        type: "MyParticles"
+        property list<Item> winParticles: [first, second, third, fourth, fifth]
+        property real winParticlesTimeBetween: 0.3
+    }
+
+    Particles { id: xpPop; sprites: ["ui/spark"]; colors: [Theme.good, Theme.cream]; count: 12; size: 56; distance: 130 }
+    Firework { id: lvlUp; colors: [Theme.brass, Theme.cream]; count: 28; distance: 280 }
+    Firework { id: happy; x: 1280; y: 640; count: 80; emission: 0.4; life: 1.6; distance: 1000; fall: 420 }
+
+    Firework { id: first; x: 420; y: 420 }
+    Firework { id: second; x: 2140; y: 380 }
+    Firework { id: third; x: 760; y: 860 }
+    Firework { id: fourth; x: 1840; y: 820 }
+    Firework { id: fifth; x: 1280; y: 300 }
+}

@@ -3,6 +3,7 @@
 #include "ads/analytics_service.h"
 #include "base/enum_names.h"
 #include "engine/view.h"
+#include "match/flow/board_data.h"
 
 namespace dicehaven {
 namespace {
@@ -36,6 +37,31 @@ class SendDorrikMoneyEventSystem final : public CoreReactiveSystem {
     const auto& event = change.dorrikAnalyticEvent();
     AnalyticsService::LogEvent(event.Name, {{event.Parameter, int64_t{event.Value}}});
   }
+};
+
+// Who won, when the computer was one of the two.
+class GameFinishAnalyticsEventSystem final : public GameReactiveSystem {
+ public:
+  explicit GameFinishAnalyticsEventSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::Winner)) {}
+
+ private:
+  bool Filter(const GameEntity& player) const override {
+    if (!player.isWinner() || !core.hasCurrentBoard()) return false;
+    using enum BoardData::SubGameMode;
+    const BoardData& table = *core.currentBoard().value;
+    if (table.MySubGameMode == Custom || table.MySubGameMode == Spectate) return false;
+    return !table.IsOnline() || IsBot(game.player1Entity()) || IsBot(game.player2Entity());
+  }
+  void Execute(GameEntity& winner) override {
+    const char* where = core.currentBoard().value->IsOnline() ? "Online" : "Offline";
+    AnalyticsService::SendCustomEvent(fmt::format("{}_finished_{}", where, winner.isSelf() ? "player" : "bot"));
+    if (!winner.isSelf() && game.hasBotPlayMode()) {
+      AnalyticsService::SendCustomEvent(fmt::format("BotWin_{}", EnumName(game.botPlayMode().Mode)));
+    }
+  }
+
+  static bool IsBot(const GameEntityRef& player) { return player && player->hasBot(); }
 };
 
 class SendCollectionItemsSelectedEventsSystem final : public CoreReactiveSystem {
@@ -90,7 +116,10 @@ class SendNewAnalyticsMultiParamSystem final : public CoreReactiveSystem {
 
 DorrikSharedFeature::DorrikSharedFeature(Contexts& contexts) { Add<SendDorrikMoneyEventSystem>(contexts); }
 
-AnalyticsFeature::AnalyticsFeature(Contexts& contexts) { Add<SendCollectionItemsSelectedEventsSystem>(contexts); }
+AnalyticsFeature::AnalyticsFeature(Contexts& contexts) {
+  Add<GameFinishAnalyticsEventSystem>(contexts);
+  Add<SendCollectionItemsSelectedEventsSystem>(contexts);
+}
 
 NewAnalyticsFeature::NewAnalyticsFeature(Contexts& contexts) {
   Add<SendNewAnalyticsSystem>(contexts);

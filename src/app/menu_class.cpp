@@ -1,14 +1,30 @@
 #include "app/menu_class.h"
 
+#include "app/prefs_keys.h"
 #include "ecs/ecs.h"
+#include "engine/prefs.h"
+#include "match/flow/board_data.h"
 
 namespace dicehaven {
+namespace {
+
+// Asks for a rating when a returning player has just beaten strangers twice in a row.
+void ShowRateUs() {
+  if (!Core().hasRateUsWinStreak() || Core().rateUsWinStreak().wins < 2) return;
+  if (Prefs::HasKey(PrefsKeys::GetAlreadyRewardedRatedKey()) || Prefs::GetInt(PrefsKeys::LoginsNumkey()) < 3) return;
+  if (!Core().hasCurrentBoard() || !Core().currentBoard().value->IsAgainstStrangers()) return;
+  Core().CreateEntity().isShowRewardedRateUs(true);
+  Prefs::SetInt(PrefsKeys::LoginsNumkey(), -1);
+}
+
+}  // namespace
 
 REGISTER_VIEW(MenuClass);
 
 void MenuClass::Create() {
   Expose("OnExitAnimation", &MenuClass::OnExitAnimation);
   Expose("OnEnterMenuNode", &MenuClass::OnEnterMenuNode);
+  Expose("ShowRateUs", ShowRateUs);
 }
 
 void MenuClass::OnEnable() { Core().isOnMainMenu(true); }

@@ -1,6 +1,7 @@
 #include "app/meta_game_states.h"
 
 #include "app/game_controller.h"
+#include "match/flow/board_data.h"
 
 namespace dicehaven {
 namespace {
@@ -13,6 +14,26 @@ class CreateOnMainMenuInitializeSystem final : public InitializeSystem {
   void Initialize() override {
     core.isOnMainMenu(true);
     core.ReplaceWhatIsPlayerDoing(GamePagesToBrows::MainMenu);
+  }
+};
+
+class CreateWhatIsPlayerDoingWithGameStartSystem final : public GameReactiveSystem {
+ public:
+  explicit CreateWhatIsPlayerDoingWithGameStartSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::StartGame)) {}
+
+ private:
+  bool Filter(const GameEntity& start) const override { return start.isStartGame() && core.hasCurrentBoard(); }
+  void ExecuteBatch(Batch<GameEntity>) override {
+    if (const auto page = PageAt(*core.currentBoard().value)) core.ReplaceWhatIsPlayerDoing(*page);
+  }
+
+  static std::optional<GamePagesToBrows> PageAt(const BoardData& table) {
+    if (!table.IsOnline()) return GamePagesToBrows::InOfflineGame;
+    if (table.Id == 1) return GamePagesToBrows::InOnlineQM;
+    if (table.Id == 2) return GamePagesToBrows::InOnlineRM;
+    if (table.Id == 3) return GamePagesToBrows::InOnlineFM;
+    return std::nullopt;
   }
 };
 
@@ -34,6 +55,9 @@ REGISTER_VIEW(MetaGameStateService);
 
 }  // namespace
 
-MetaGameStatesFeature::MetaGameStatesFeature(Contexts& contexts) { Add<CreateOnMainMenuInitializeSystem>(contexts); }
+MetaGameStatesFeature::MetaGameStatesFeature(Contexts& contexts) {
+  Add<CreateOnMainMenuInitializeSystem>(contexts);
+  Add<CreateWhatIsPlayerDoingWithGameStartSystem>(contexts);
+}
 
 }  // namespace dicehaven

@@ -2,6 +2,7 @@
 #include "app/scene_manager.h"
 #include "driver/game_test.h"
 #include "ecs/ecs.h"
+#include "engine/device.h"
 #include "engine/prefs.h"
 
 namespace dicehaven {
@@ -29,6 +30,21 @@ TEST_F(StartUp, WithNoBackendThePlayerMayGoOnAfterHalfAMinute) {
   EXPECT_TRUE(game().Shows("100 / 100"));
   game().Wait(0.3);
   EXPECT_TRUE(DorrikSceneManager::instance->IsFinished());
+}
+
+TEST_F(StartUp, AWideWindowGetsBarsBesideTheCanvas) {
+  options.window_size = {2340, 1080};
+  Launch();
+  EXPECT_EQ((Device::ScreenSize() - Device::ViewportSize()) / 2, (Vec2{210, 0}));
+}
+
+TEST_F(StartUp, ALoginLiftsTheLoadingScreenWithoutTheOfflineButton) {
+  Launch().Wait(2);
+  Core().isBackend(true);
+  Core().backendEntity()->ReplaceBackendAuthenticate(false, true);
+  game().Wait(0.1);
+  EXPECT_TRUE(game().Shows("Fixing a table for you..."));
+  EXPECT_TRUE(game().WaitUntil([] { return DorrikSceneManager::instance->IsFinished(); }, 3));
 }
 
 TEST_F(StartUp, TestSwitchesActOnOneStartAndTheSeedIsStoredOnce) {

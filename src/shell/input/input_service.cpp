@@ -4,6 +4,7 @@
 #include "base/numbers.h"
 #include "ecs/ecs.h"
 #include "engine/device.h"
+#include "match/flow/board_data.h"
 #include "shell/language/language_service.h"
 #include "shell/shell_texts.h"
 #include "shell/windows/global_pop_up.h"
@@ -55,6 +56,13 @@ void OnSettingAutoMoveWithOneMoveOptClickedAction() {
   PlayToggleSound(on);
 }
 
+void OnBetSignClicked(const SceneValue& is_self) {
+  const bool may_be_raised =
+      Game().isDoubleBetAllow() && Core().hasCurrentBoard() && Core().currentBoard().value->IsAgainstStrangers();
+  if (!may_be_raised) return ShowPopUp(kNoRaisePossible);
+  ShowPopUp(is_self.As<bool>() ? kYouMayRaise : kOpponentMayRaise);
+}
+
 }  // namespace
 
 REGISTER_VIEW(InputService);
@@ -62,6 +70,7 @@ REGISTER_VIEW(InputService);
 void InputService::Create() {
   ExposeLanguages();
   ExposeSettings();
+  Expose("OnBetSignClicked", OnBetSignClicked);
 }
 
 void InputService::ExposeLanguages() {

@@ -20,7 +20,7 @@ Panel {
     hideOn: ["Start_Game"]
     showHooks: Handler { name: "OnMenu"; argument: true }
     hideHooks: Handler { name: "OnMenu"; argument: false }
-    enterHooks: Handler { name: "OnEnterMenuNode" }
+    enterHooks: [Handler { name: "OnEnterMenuNode" }, Handler { name: "ShowRateUs" }]
 
     Backdrop { sprite: "backgrounds/hall" }
 

@@ -10,7 +10,7 @@ using Swiping = GameTest;
 using std::nullopt;
 
 TEST_F(Swiping, APopUpForbidsSwipesOnlyWhileItIsOpen) {
-  options.scene = SHELL_TEST_SCENES "/ProhibitingPopUp.qml";
+  options.scene = SHELL_TEST_SCENES "/ShellBench.qml";
   Launch();
   const Swipe left{Swipe::Direction::Left};
   const auto step_after = [&](const char* event, double seconds) {

@@ -28,6 +28,7 @@ Item {
         id: popUps
         anchors.fill: parent
 
+        BoardSkinPanel {}
         StickerPicker { id: stickerPicker }
         UnlockWindow {}
     }

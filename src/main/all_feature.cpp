@@ -5,7 +5,9 @@
 #include "app/meta_game_states.h"
 #include "app/timers.h"
 #include "app/top_of_frame.h"
+#include "meta/collection/board_skins.h"
 #include "meta/collection/collection_features.h"
+#include "meta/collection/sticker_messages.h"
 #include "meta/shop/shop_feature.h"
 #include "shell/language/language_feature.h"
 #include "shell/windows/global_pop_up.h"
@@ -24,6 +26,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   // Welcome, festivals and company.
 
   // The rooms and their tables.
+  Add<StickerMessagesFeature>(contexts);
 
   Add<MetaGameStatesFeature>(contexts);
 
@@ -52,6 +55,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<LifeCycleFeature>(contexts);
 
   // What answers to the frame's events.
+  Add<BoardsSkinFeature>(contexts);
 
   Add<AnalyticsFeature>(contexts);
 

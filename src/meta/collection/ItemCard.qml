@@ -48,15 +48,15 @@ Item {
         ItemFace {
             id: face
             anchors { fill: parent; margins: card.bare ? 18 : 32; bottomMargin: card.bare ? 18 : 104 }
-            opacity: card.owned ? 1 : 0.72
+            dimmed: !card.owned
         }
         Picture {
-            anchors { right: parent.right; top: parent.top; margins: 14 }
+            anchors { right: parent.right; top: parent.top; margins: -8 }
             width: 64
             height: width
             visible: card.chosen || !card.owned
             sprite: "ui/disc"
-            color: card.chosen ? Theme.turquoise : Theme.night
+            color: card.chosen ? Theme.turquoise : Theme.line
 
             Icon { anchors.centerIn: parent; size: 40; icon: card.chosen ? "check" : "lock"; color: Theme.cream }
         }

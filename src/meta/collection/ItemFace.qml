@@ -12,6 +12,7 @@ Item {
     property var pictures: []
     property var words: ""
     property bool golden: false
+    property bool dimmed: false
     property alias label: title
     readonly property color qualityColor: ItemStyle.qualityColors[quality]
     readonly property real side: Math.min(height, width / (pictures.length > 1 ? 1.85 : 1))
@@ -30,6 +31,7 @@ Item {
                 width: face.side * (face.kind === "DiceSet" ? 0.84 : 1)
                 height: width
                 sprite: modelData
+                color: face.dimmed ? "#C4CAD2" : "white"
                 rotation: face.kind === "DiceSet" ? -10 : 0
 
                 GoldenRing { visible: face.golden && face.kind !== "Sticker" }
@@ -43,6 +45,7 @@ Item {
         visible: face.kind === "Title"
         sprite: "collection/ribbon"
         fit: Picture.Stretch
+        opacity: face.dimmed ? 0.8 : 1
         color: face.golden ? Theme.brass : face.qualityColor
 
         Label {

@@ -73,6 +73,17 @@ std::optional<ChosenItems> ChosenItems::Parse(std::string_view text) {
 
 std::string ChosenItems::ToString() const { return fmt::format("{}-{}-{}-{}", avatar, checker_set, title, dice_set); }
 
+std::optional<StickerMessage> StickerMessage::Parse(std::string_view text) {
+  const std::vector<std::string> fields = Split(text, "-");
+  if (fields.size() < 2) return std::nullopt;
+  const auto id = ParseInt(fields[0]);
+  const auto golden = ParseBool(fields[1]);
+  if (!id || !golden) return std::nullopt;
+  return StickerMessage{*id, *golden, {}};
+}
+
+std::string StickerMessage::ToString() const { return fmt::format("{}-{}-{}", id, BoolText(golden), sender); }
+
 OwnedSkins OwnedSkins::Parse(std::string_view text) {
   OwnedSkins owned;
   for (const auto [board_id, skin_id] : ParsePairs(text, "-", "board skin")) owned.Add({board_id, skin_id});

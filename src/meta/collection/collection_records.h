@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-// The texts in which the collection is stored on the device and at the backend.
+// The texts in which the collection is stored on the device and at the backend, and shown to other players.
 namespace dicehaven {
 
 // Owned items or favourite stickers: "0-1-7". Parts that are not ids are ignored but kept, since a later version of
@@ -47,6 +47,17 @@ struct ChosenItems {
   int checker_set = 0;
   int title = 0;
   int dice_set = 0;
+};
+
+// A sticker sent in a match: "7-True-" and the sender's backend id.
+struct StickerMessage {
+  // Leaves the sender empty: the room tells who it was.
+  static std::optional<StickerMessage> Parse(std::string_view text);
+  std::string ToString() const;
+
+  int id = 0;
+  bool golden = false;
+  std::string sender;
 };
 
 // One skin of one table.

@@ -35,6 +35,15 @@ TEST(CollectionRecords, ChosenItemsAreFourIds) {
   for (const char* bad : {"", "1-2-3", "1-2-x-4", "1-2-3-4-5"}) EXPECT_FALSE(ChosenItems::Parse(bad)) << bad;
 }
 
+TEST(CollectionRecords, AStickerMessageNeedsAnIdAndAFlag) {
+  EXPECT_EQ((StickerMessage{7, true, "ab-12"}.ToString()), "7-True-ab-12");
+  const auto sticker = StickerMessage::Parse("7-true-ab-12");
+  ASSERT_TRUE(sticker);
+  EXPECT_EQ(sticker->id, 7);
+  EXPECT_TRUE(sticker->golden);
+  for (const char* bad : {"", "7", "x-True-a", "7-yes-a"}) EXPECT_FALSE(StickerMessage::Parse(bad)) << bad;
+}
+
 TEST(CollectionRecords, EmptyBadAndRepeatedSkinRecordsAreSkipped) {
   EXPECT_EQ(OwnedSkins::Parse("1-0||2|x-1|2-3|1-0|3-1-1|").ToString(), "1-0|2-3");
   EXPECT_TRUE(OwnedSkins::Parse("").skins.empty());

@@ -10,6 +10,7 @@ Item {
         AppServices {}
         ShopServices {}
         CollectionServices { shop: shopWindow; picker: stickerPicker }
+        View { type: "BartendersService"; property string goldOffering: "mascot/gold" }
     }
 
     Item {
@@ -17,11 +18,14 @@ Item {
         anchors.fill: parent
     }
 
+    MainMenu { id: menu }
+
     Item {
         id: pages
         anchors.fill: parent
 
         ShopWindow { id: shopWindow }
+        SettingsPage {}
     }
 
     Item {
@@ -31,6 +35,7 @@ Item {
         BoardSkinPanel {}
         StickerPicker { id: stickerPicker }
         UnlockWindow {}
+        FirstTimeSteps { visible: menu.hasArrived }
     }
 
     // Flying coins, messages and the busy cover.

@@ -9,7 +9,9 @@
 #include "meta/collection/collection_features.h"
 #include "meta/collection/sticker_messages.h"
 #include "meta/shop/shop_feature.h"
+#include "shell/first_time/first_time.h"
 #include "shell/language/language_feature.h"
+#include "shell/settings/settings_feature.h"
 #include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {
@@ -24,6 +26,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<LanguageFeature>(contexts);
 
   // Welcome, festivals and company.
+  Add<FirstTimeFeature>(contexts);
 
   // The rooms and their tables.
   Add<StickerMessagesFeature>(contexts);
@@ -47,6 +50,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<StickerFeature>(contexts);
 
   // The player's own choices.
+  Add<SettingsFeature>(contexts);
 
   // The purse.
   Add<DorrikSharedFeature>(contexts);

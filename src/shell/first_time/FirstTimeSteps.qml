@@ -4,8 +4,9 @@ import Dicehaven
 // The bartender's welcome of a new player, and the news for a player who comes back to a new version.
 Item {
     anchors.fill: parent
-    // The welcome begins under the loading screen; he greets again when the player can see it.
-    onVisibleChanged: if (visible && step0.isOpen) greeting.send()
+    opacity: visible ? 1 : 0
+
+    Behavior on opacity { NumberAnimation { duration: 300 } }
 
     component Option: Tile {
         property alias words: caption.words
@@ -25,7 +26,6 @@ Item {
         property Item bt5: step5.bartender
         property Item bt6: step6.bartender
     }
-    Handler { id: greeting; name: "Greet" }
 
     FirstTimeSpeech {
         id: step0

@@ -1,0 +1,71 @@
+#include "driver/game_test.h"
+#include "ecs/ecs.h"
+#include "engine/prefs.h"
+#include "engine/scenes.h"
+#include "shell/mascot/bartender.h"
+
+namespace dicehaven {
+namespace {
+
+class Welcome : public GameTest {
+ protected:
+  // Through the loading screen, as a player with no server does.
+  void Arrive() {
+    Launch().WaitFor("continueOffline");
+    game().Tap("continueOffline");
+    game().Wait(4);
+  }
+
+  void Answer(std::initializer_list<const char*> controls) {
+    for (const char* control : controls) {
+      game().Tap(control);
+      game().Wait(0.5);
+    }
+  }
+
+  static int BartendersInSight() {
+    return std::ranges::count_if(Scenes::Canvas().GetViewsInChildren<Bartender>(),
+                                 [](const Bartender* bartender) { return bartender->node().IsShown(); });
+  }
+};
+
+TEST_F(Welcome, ResumesWhereItWasLeftAndKeepsTheAnswers) {
+  Arrive();
+  EXPECT_FALSE(game().CanTap("settings"));
+  Answer({"intro0:next", "intro1:no", "intro2:yes"});
+  EXPECT_TRUE(Core().isSettingTextChat());
+
+  Arrive();
+  EXPECT_THAT(game().Controls(), testing::UnorderedElementsAre("intro3:white", "intro3:black"));
+  Answer({"intro3:white", "intro4:woman", "intro5:next", "intro6:next"});
+  EXPECT_FALSE(Core().isSettingMoveWithBiggerDice());
+  EXPECT_EQ(Core().settingColor().color, CheckerColor::White);
+  EXPECT_EQ(Core().myGender().value, Gender::Female);
+  EXPECT_EQ(Core().myAvatar().Index, 1);
+  EXPECT_TRUE(game().CanTap("settings"));
+}
+
+TEST_F(Welcome, BackSendsTheBartenderAwayButSkipsNoStep) {
+  Arrive();
+  EXPECT_EQ(BartendersInSight(), 1);
+  game().Back();
+  game().Wait(0.5);
+  EXPECT_EQ(BartendersInSight(), 0);
+  EXPECT_TRUE(game().CanTap("intro0:next"));
+}
+
+TEST_F(Welcome, PatchNotesComeOnceForEachVersion) {
+  EditStoredSettings([] {
+    Prefs::SetInt("FirstTimeStep", 7);
+    Prefs::SetString("PatchNotes", "0.9.0");
+  });
+  Arrive();
+  Answer({"patchNotes:accept"});
+
+  Arrive();
+  EXPECT_FALSE(game().CanTap("patchNotes:accept"));
+  EXPECT_TRUE(game().CanTap("settings"));
+}
+
+}  // namespace
+}  // namespace dicehaven

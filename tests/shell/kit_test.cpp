@@ -1,0 +1,50 @@
+#include "driver/game_test.h"
+
+namespace dicehaven {
+namespace {
+
+using testing::UnorderedElementsAre;
+
+class Kit : public GameTest {
+ protected:
+  Kit() {
+    options.scene = SHELL_TEST_SCENES "/KitGallery.qml";
+    Launch().Wait(0.5);
+  }
+};
+
+TEST_F(Kit, ADialogCoversThePageUntilItIsClosedInAnyWay) {
+  const std::function<void()> ways[] = {
+      [&] { game().Tap("question:accept"); },
+      [&] { game().Tap("question:close"); },
+      [&] { game().Back(); },
+      [&] {
+        game().Drag(Vec2{100, 700}, Vec2{100, 700});
+      },
+  };
+  for (const auto& close : ways) {
+    game().Tap("ask");
+    game().Wait(0.5);
+    EXPECT_THAT(game().Controls(), UnorderedElementsAre("question:accept", "question:decline", "question:close"));
+    close();
+    game().Wait(0.5);
+    ASSERT_TRUE(game().CanTap("ask"));
+  }
+}
+
+TEST_F(Kit, ADropDownShowsThePickAndBackClosesOnlyItsList) {
+  game().Tap("choice");
+  game().Tap("choice:1");
+  game().Wait(0.5);
+  EXPECT_TRUE(game().Shows("Cedar"));
+  EXPECT_FALSE(game().Shows("Walnut"));
+
+  game().Tap("choice");
+  game().Back();
+  game().Wait(0.5);
+  EXPECT_FALSE(game().CanTap("choice:0"));
+  EXPECT_TRUE(game().CanTap("gallery:back"));
+}
+
+}  // namespace
+}  // namespace dicehaven

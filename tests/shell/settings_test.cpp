@@ -1,0 +1,112 @@
+#include "driver/game_test.h"
+#include "ecs/ecs.h"
+#include "engine/prefs.h"
+#include "engine/scenes.h"
+#include "engine/widgets.h"
+
+namespace dicehaven {
+namespace {
+
+Toggle FindSwitch(const Node& node, const std::string& name) {
+  const Toggle toggle = node.As<Button>().As<Toggle>();
+  if (toggle && toggle.Get("name").As<std::string>() == name) return toggle;
+  for (const Node& child : node.Children()) {
+    if (const Toggle found = FindSwitch(child, name)) return found;
+  }
+  return {};
+}
+
+class SettingsPage : public GameTest {
+ protected:
+  void Open() {
+    LaunchToMenu().Tap("settings");
+    game().Wait(0.5);
+  }
+
+  void Flip(const std::string& setting) {
+    game().Tap("setting:" + setting);
+    game().Wait(0.1);
+  }
+
+  static bool ShowsOn(const std::string& setting) { return FindSwitch(Scenes::Canvas(), "setting:" + setting).IsOn(); }
+};
+
+TEST_F(SettingsPage, EverySwitchSurvivesARestart) {
+  // Do-not-disturb goes off first, so that the two it rules are the player's.
+  const std::pair<const char*, bool> defaults[] = {
+      {"doNotDisturb", true},  {"sound", true},     {"music", true},     {"notifications", true},   {"biggerDie", true},
+      {"rudeStickers", false}, {"autoRoll", false}, {"textChat", false}, {"friendRequests", false},
+  };
+  Open();
+  for (const auto& [setting, on] : defaults) {
+    EXPECT_EQ(ShowsOn(setting), on) << setting;
+    Flip(setting);
+  }
+  Flip("color");
+
+  Open();
+  for (const auto& [setting, on] : defaults) EXPECT_EQ(ShowsOn(setting), !on) << setting;
+  EXPECT_EQ(Core().settingColor().color, CheckerColor::White);
+}
+
+TEST_F(SettingsPage, DoNotDisturbClosesBothDoorsAndNeverOpensThem) {
+  Open();
+  for (const char* setting : {"textChat", "friendRequests", "doNotDisturb"}) Flip(setting);
+  ASSERT_TRUE(ShowsOn("textChat"));
+  Flip("doNotDisturb");
+  Flip("doNotDisturb");
+
+  Open();
+  EXPECT_FALSE(Core().isSettingsDND());
+  EXPECT_FALSE(Core().isSettingTextChat());
+  EXPECT_FALSE(Core().isSettingCanReceiveFriendRequest());
+}
+
+TEST_F(SettingsPage, AutoMoveStaysOffWithoutPlusAndUnreadableValuesFallBack) {
+  EditStoredSettings([] {
+    Prefs::SetString("SettingsAutoMove", "True");
+    Prefs::SetString("SettingsMusic", "loud");
+    Prefs::SetString("SettingsColor", "Green");
+  });
+  Open();
+  EXPECT_TRUE(Core().isSettingMusic());
+  EXPECT_EQ(Core().settingColor().color, CheckerColor::Black);
+
+  Flip("autoMove");
+  EXPECT_FALSE(ShowsOn("autoMove"));
+  EXPECT_TRUE(game().Shows("Only for Plus Subscribers."));
+}
+
+TEST_F(SettingsPage, ThePlusHintsComeOnce) {
+  Open();
+  EXPECT_TRUE(game().CanTap("setting:plusHintClose"));
+  Flip("autoMoveHint");
+  EXPECT_TRUE(game().Shows("When you only have one move option, the AI will automatically play for you."));
+
+  Open();
+  EXPECT_FALSE(game().CanTap("setting:plusHintClose"));
+  EXPECT_FALSE(game().CanTap("setting:autoMoveHint"));
+}
+
+TEST_F(SettingsPage, ALanguageChangesEveryLabelAtOnce) {
+  Open();
+  const char* labels[] = {"Settings", "At the table", "Do not disturb", "My checkers", "Music"};
+  for (const std::string language : {"Farsi", "Arabic", "Spanish", "Turkish", "Russian", "English"}) {
+    game().Tap("language:" + language);
+    for (const char* label : labels) EXPECT_EQ(game().Shows(label), language == "English") << language << ": " << label;
+  }
+}
+
+TEST_F(SettingsPage, IsThePlayersPageUntilBack) {
+  Open();
+  EXPECT_TRUE(Core().isOnSettingsPanel());
+  EXPECT_EQ(Core().whatIsPlayerDoing().BrowsingPage, GamePagesToBrows::Settings);
+  game().Tap("settings:back");
+  game().Wait(0.5);
+  EXPECT_FALSE(Core().isOnSettingsPanel());
+  EXPECT_EQ(Core().whatIsPlayerDoing().BrowsingPage, GamePagesToBrows::MainMenu);
+  EXPECT_TRUE(Core().isOnMainMenu());
+}
+
+}  // namespace
+}  // namespace dicehaven

@@ -8,6 +8,7 @@ Item {
         id: services
 
         AppServices {}
+        Audio {}
         ShopServices {}
         CollectionServices { shop: shopWindow; picker: stickerPicker }
         View { type: "BartendersService"; property string goldOffering: "mascot/gold" }

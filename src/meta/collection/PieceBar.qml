@@ -11,5 +11,12 @@ ProgressBar {
     height: 52
     fill: pieces / piecesNeeded
 
-    Label { anchors.fill: parent; words: bar.pieces + "/" + bar.piecesNeeded; size: Theme.smallestSize; bold: true }
+    Label {
+        anchors.fill: parent
+        words: bar.pieces + "/" + bar.piecesNeeded
+        size: Theme.captionSize
+        bold: true
+        style: Text.Outline
+        styleColor: Theme.night
+    }
 }

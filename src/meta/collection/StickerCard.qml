@@ -11,13 +11,14 @@ ItemCard {
     View { type: "EmojiView" }
     Toggle {
         id: favoriteToggle
-        anchors { right: parent.right; top: parent.top; margins: -8 }
+        anchors { right: parent.right; top: parent.top; margins: -36 }
         width: Theme.touchSize
         height: width
         name: "favorite:" + card.name
         visible: card.owned && !card.bare
         handler: "OnToggleClicked"
 
-        Icon { anchors.centerIn: parent; size: 56; icon: "heart"; color: favoriteToggle.isOn ? Theme.bad : Theme.line }
+        Picture { anchors.centerIn: parent; width: 64; height: width; sprite: "ui/disc"; color: favoriteToggle.isOn ? Theme.madder : Theme.line }
+        Icon { anchors.centerIn: parent; size: 40; icon: "heart"; color: favoriteToggle.isOn ? Theme.cream : Theme.muted }
     }
 }

@@ -48,7 +48,7 @@ Page {
 
     MyAvatar { x: 220; y: 40; width: 120 }
     MyDice { x: 306; y: 112; width: 56; rotation: 12 }
-    MyTitle { x: 390; y: 68; width: 400; leading: true; size: Theme.bodySize }
+    MyTitle { x: 390; y: 68; width: 400; horizontalAlignment: Text.AlignLeft; size: Theme.bodySize }
 
     Column {
         x: shop.body.x

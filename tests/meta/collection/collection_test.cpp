@@ -1,5 +1,4 @@
 #include "driver/game_test.h"
-#include "engine/navigation.h"
 #include "engine/prefs.h"
 #include "engine/probe.h"
 #include "meta/collection/emoji_service.h"
@@ -28,7 +27,7 @@ class CollectionTest : public GameTest {
   }
 
   void OpenTab(std::string_view tab) {
-    if (!game().CanTap("shop:back")) Navigation::Send("Open_Shop");
+    if (!game().CanTap("shop:back")) Tap("shop");
     Tap(tab);
     game().Wait(1);
   }

@@ -23,9 +23,10 @@ class Welcome : public GameTest {
     }
   }
 
-  static int BartendersInSight() {
-    return std::ranges::count_if(Scenes::Canvas().GetViewsInChildren<Bartender>(),
-                                 [](const Bartender* bartender) { return bartender->node().IsShown(); });
+  static std::vector<Bartender*> BartendersInSight() {
+    std::vector<Bartender*> bartenders = Scenes::Canvas().GetViewsInChildren<Bartender>();
+    std::erase_if(bartenders, [](const Bartender* bartender) { return !bartender->node().IsShown(); });
+    return bartenders;
   }
 };
 
@@ -47,11 +48,25 @@ TEST_F(Welcome, ResumesWhereItWasLeftAndKeepsTheAnswers) {
 
 TEST_F(Welcome, BackSendsTheBartenderAwayButSkipsNoStep) {
   Arrive();
-  EXPECT_EQ(BartendersInSight(), 1);
+  EXPECT_THAT(BartendersInSight(), testing::SizeIs(1));
   game().Back();
   game().Wait(0.5);
-  EXPECT_EQ(BartendersInSight(), 0);
+  EXPECT_THAT(BartendersInSight(), testing::IsEmpty());
   EXPECT_TRUE(game().CanTap("intro0:next"));
+}
+
+TEST_F(Welcome, TheBartenderStaysThroughEveryClipButHisExit) {
+  Arrive();
+  Bartender& host = *BartendersInSight().at(0);
+  for (const auto show : {&Bartender::ShowPrizeClip, &Bartender::ShowOfferingClip_Gold, &Bartender::ShowClapClip,
+                          &Bartender::ShowSadClip}) {
+    (host.*show)();
+    game().Wait(3);
+    EXPECT_TRUE(host.node().IsShown());
+    host.ShowExitClip();
+    game().Wait(1);
+    EXPECT_FALSE(host.node().IsShown());
+  }
 }
 
 TEST_F(Welcome, PatchNotesComeOnceForEachVersion) {

@@ -1,7 +1,7 @@
 import QtQuick
 import Dicehaven
 
-// One of the seven pop-ups, with a row of stars beneath it that tells how far along the player is.
+// One of the seven pop-ups, with a row of stars on its lower edge that tells how far along the player is.
 Dialog {
     id: dialog
 
@@ -13,20 +13,28 @@ Dialog {
     height: 940
     closable: false
 
-    Row {
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 44 }
-        spacing: 20
+    Item {
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom }
+        width: stars.width + 56
+        height: 64
 
-        Repeater {
-            model: dialog.visible ? 7 : 0
+        CapsuleSkin {}
+        Row {
+            id: stars
+            anchors.centerIn: parent
+            spacing: 16
 
-            Picture {
-                required property int index
+            Repeater {
+                model: dialog.visible ? 7 : 0
 
-                width: 44
-                height: 44
-                sprite: "ui/level_star"
-                color: index <= dialog.step ? "white" : Theme.line
+                Picture {
+                    required property int index
+
+                    width: 36
+                    height: 36
+                    sprite: "ui/level_star"
+                    color: index <= dialog.step ? "white" : Theme.line
+                }
             }
         }
     }

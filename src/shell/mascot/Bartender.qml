@@ -8,9 +8,8 @@ Item {
 
     property string face: "smile"
     property bool hasGift: false
-    // How far he is behind the counter, and to its side.
+    // How far he has sunk behind the counter.
     property real sunk: 0
-    property real aside: 0
     property real headTilt: 0
     property real headDrop: 0
 
@@ -18,9 +17,9 @@ Item {
         face = mood
         hasGift = false
         opacity = 1
-        sunk = aside = headTilt = headDrop = 0
+        sunk = headTilt = headDrop = 0
         near.shoulder = far.shoulder = 14
-        near.elbow = far.elbow = -62
+        near.elbow = far.elbow = -80
     }
 
     width: 760
@@ -41,7 +40,7 @@ Item {
         clip: true
 
         Item {
-            x: 200 + karim.aside
+            x: 200
             y: 100 + karim.sunk
 
             Picture { x: 120; y: 370; width: 520; height: 470; sprite: "mascot/body" }

@@ -5,9 +5,25 @@
 #include "base/random.h"
 #include "engine/navigation.h"
 #include "engine/scenes.h"
+#include "shell/audio/audio_service.h"
 
 namespace dicehaven {
 namespace {
+
+// What the events of his clips make him say.
+struct VoiceHook {
+  const char* name;
+  const Clips::List& clips;
+};
+
+constexpr VoiceHook kVoiceHooks[] = {
+    {"PlayGreetingSound", Clips::BartenderGreetings},
+    {"PlayFarewellSound", Clips::BartenderFarewell},
+    {"PlayCheerSound", Clips::BartenderCheer},
+    {"PlaySighSound", Clips::BartenderSigh},
+    {"PlayBusinesStartSound", Clips::BartenderStartOfBusiness},
+    {"PlayBusinesFinishSound", Clips::BartenderEndOfBusiness},
+};
 
 class Poof final : public View {
   void Create() override {
@@ -22,9 +38,9 @@ REGISTER_VIEW(Bartender);
 
 void Bartender::Create() {
   Expose("SetActiveFalse", &Bartender::SetActiveFalse);
-  for (const char* hook : {"PlayGreetingSound", "PlayFarewellSound", "PlayCheerSound", "PlaySighSound",
-                           "PlayBusinesStartSound", "PlayBusinesFinishSound", "PlayClapSound"}) {
-    Expose(hook, [] {});
+  Expose("PlayClapSound", [this] { StartRoutine(AudioService::instance->PlayClapSounds()); });
+  for (const VoiceHook& hook : kVoiceHooks) {
+    Expose(hook.name, [&hook] { AudioService::instance->PlayRandomSoundFromList(hook.clips); });
   }
 }
 

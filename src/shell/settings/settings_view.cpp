@@ -3,6 +3,7 @@
 #include "app/version.h"
 #include "engine/prefs.h"
 #include "engine/scenes.h"
+#include "shell/audio/audio_service.h"
 #include "shell/language/language_service.h"
 #include "shell/settings/setting_flags.h"
 #include "shell/settings/settings_texts.h"
@@ -112,8 +113,8 @@ void SettingsView::OnAnySettingColor(CoreEntity&, CheckerColor color) {
   white_checker_.SetActive(color == CheckerColor::White);
 }
 
-void SettingsView::OnAnySettingMusic(CoreEntity&) {}
-void SettingsView::OnAnySettingMusicRemoved(CoreEntity&) {}
+void SettingsView::OnAnySettingMusic(CoreEntity&) { AudioService::instance->PlayTheRightMesic(); }
+void SettingsView::OnAnySettingMusicRemoved(CoreEntity&) { AudioService::instance->PlayTheRightMesic(); }
 
 void SettingsView::SetWhatIsPlayerDoing(bool on_settings) {
   Core().ReplaceWhatIsPlayerDoing(on_settings ? GamePagesToBrows::Settings : GamePagesToBrows::MainMenu);

@@ -7,6 +7,7 @@ Item {
     View { type: "PlayfabTimeService" }
     View { type: "PlatformLifeCycleService"; property real timeOutTime: 10; property real intervalPingTime: 5 }
     View { type: "MetaGameStateService" }
+    View { type: "WhatIsPlayerDoingView" }
     View { type: "LanguageView"; property QtObject language: Language }
     View { type: "PanelflowService" }
     View { type: "InputService" }

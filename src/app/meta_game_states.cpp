@@ -2,6 +2,7 @@
 
 #include "app/game_controller.h"
 #include "match/flow/board_data.h"
+#include "shell/audio/audio_service.h"
 
 namespace dicehaven {
 namespace {
@@ -52,6 +53,20 @@ class MetaGameStateService final : public Service<MetaGameStateService> {
   }
 };
 REGISTER_VIEW(MetaGameStateService);
+
+// The shop has a doorbell and music of its own.
+class WhatIsPlayerDoingView final : public View, public IAnyWhatIsPlayerDoingListener {
+  void Start() override { Core().Listen(*this); }
+  void OnAnyWhatIsPlayerDoing(CoreEntity&, GamePagesToBrows page) override {
+    using enum GamePagesToBrows;
+    const GamePagesToBrows previous = std::exchange(page_, page);
+    if (page == Shop) AudioService::instance->PlaySound(Clips::Shop_In);
+    if (page == Shop || (page == MainMenu && previous == Shop)) AudioService::instance->PlayTheRightMesic();
+  }
+
+  GamePagesToBrows page_ = GamePagesToBrows::MainMenu;
+};
+REGISTER_VIEW(WhatIsPlayerDoingView);
 
 }  // namespace
 

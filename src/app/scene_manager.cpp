@@ -96,7 +96,7 @@ Routine DorrikSceneManager::SkipToMenu() {
 }
 
 void DorrikSceneManager::Finish() {
-  if (MenuClass::instance) MenuClass::instance->OnLoadingFinished();
+  MenuClass::instance->OnLoadingFinished();
   loading_screen_.SetActive(false);
   SetUpdating(false);
 }

@@ -5,14 +5,13 @@
 #include "ecs/ecs.h"
 #include "engine/device.h"
 #include "match/flow/board_data.h"
+#include "shell/audio/audio_service.h"
 #include "shell/language/language_service.h"
 #include "shell/shell_texts.h"
 #include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {
 namespace {
-
-void PlayToggleSound(bool) {}
 
 struct SettingSwitch {
   const char* handler;
@@ -39,21 +38,21 @@ void Flip(const SettingSwitch& setting) {
   const CoreGroup holder = Core().GetGroup(setting.flag);
   const bool on = holder.Count() == 0;
   on ? Core().CreateEntity().SetFlag(setting.flag.index, true) : holder.DestroyAll();
-  if (!setting.is_silent) PlayToggleSound(on);
+  if (!setting.is_silent) AudioService::instance->PlayToggleSound(on);
   if (!setting.event.empty()) AnalyticsService::SendCustomEvent(fmt::format("{}{}", setting.event, BoolText(on)));
 }
 
 void OnSettingColorClickedAction() {
   const bool to_black = Core().settingColor().color == CheckerColor::White;
   Core().ReplaceSettingColor(to_black ? CheckerColor::Black : CheckerColor::White);
-  PlayToggleSound(to_black);
+  AudioService::instance->PlayToggleSound(to_black);
 }
 
 void OnSettingAutoMoveWithOneMoveOptClickedAction() {
   const bool on = Core().isPlusAccount() && !Core().isPlusSettingAutoMoveWithOneMoveOption();
   Core().isPlusSettingAutoMoveWithOneMoveOption(on);
   if (!Core().isPlusAccount()) ShowPopUp(kOnlyForPlus);
-  PlayToggleSound(on);
+  AudioService::instance->PlayToggleSound(on);
 }
 
 void OnBetSignClicked(const SceneValue& is_self) {

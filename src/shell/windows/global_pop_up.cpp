@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "engine/view.h"
+#include "shell/audio/audio_service.h"
 #include "shell/language/language_service.h"
 #include "shell/shell_texts.h"
 
@@ -19,6 +20,7 @@ class GlobalPopUpView final : public View,
   void Start() override { Core().Listen(*this); }
 
   void OnAnyShowGlobalPopUp(CoreEntity&, const LocalizedText& message, float duration, Rgba color) override {
+    AudioService::instance->PlaySound(Clips::Woosh);
     if (CodePointCount(message.In(LanguageService::Current())) < kShortestMessage) return;
     LanguageService::SetText(popup_, message);
     popup_.Set("textColor", override_color_ == Rgba::Black() ? color : override_color_);

@@ -1,0 +1,211 @@
+// The room client's connection and its requests; room_events.cpp handles what comes back.
+
+#include "net/client/dizozeza_mirror.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/game_controller.h"
+#include "app/settings.h"
+#include "base/log.h"
+#include "net/client/callbacks.h"
+#include "net/client/chat_client.h"
+#include "net/client/net_texts.h"
+#include "net/client/player_card.h"
+#include "net/client/server_link.h"
+#include "net/client/server_settings.h"
+#include "net/protocol/key_codes.h"
+#include "net/server/qnm_offline_server.h"
+#include "shell/windows/global_pop_up.h"
+
+namespace dicehaven {
+namespace {
+
+using Keys = QnmKeyCodes;
+
+constexpr float kConnectAfterLoginSeconds = 0.1f;
+
+void Request(int key_code, std::string content, std::string content2 = QnmFields::kRequest,
+             std::string channel = QnmFields::kGlobalChannel) {
+  DizozezaMirror::SendMessageToTheServer(
+      {std::move(content), std::move(content2), DizozezaMirror::MyUniqueId(), std::move(channel), key_code});
+}
+
+}  // namespace
+
+DizozezaMirror::DizozezaMirror() : offline_server_(std::make_unique<QnmOfflineServer>(&OnOfflineMessageReceived)) {}
+DizozezaMirror::~DizozezaMirror() = default;
+
+void DizozezaMirror::Start() {
+  Core().Listen(*this);
+  if (unique_id_.empty()) unique_id_ = "UID" + std::to_string(Random().Range(0, 100));
+  ResetLocalPlayer();
+}
+
+void DizozezaMirror::OnApplicationPause(bool paused) {
+  if (paused && !offline_mode_) Disconnect();
+}
+
+void DizozezaMirror::OnAnyBackendId(CoreEntity&, const std::string& id) {
+  // The server knows a connection by the id it opened with.
+  if (id != unique_id_) Disconnect();
+  SetUniqueId(id);
+  if (connect_to_master_on_start_) After(kConnectAfterLoginSeconds, [] { ConnectToNetwork("the backend's login"); });
+}
+
+void DizozezaMirror::SetUniqueId(const std::string& id) {
+  instance->unique_id_ = id;
+  instance->has_unique_id_ = true;
+  if (!InRoom()) LocalPlayer().uniqueId = id;
+}
+
+void DizozezaMirror::AddListener(IQnmCallbacks& listener) {
+  if (std::ranges::count(instance->listeners_, &listener) == 0) instance->listeners_.push_back(&listener);
+}
+
+const PropertyTable& DizozezaMirror::RoomProperties() {
+  static const PropertyTable kNone;
+  return InRoom() ? CurrentRoom()->customProperties : kNone;
+}
+
+void DizozezaMirror::WriteRoomProperties(const PropertyTable& changes) {
+  if (InRoom()) CurrentRoom()->SetCustomProperties(changes);
+}
+
+void DizozezaMirror::SetOfflineMode(bool offline) {
+  if (offline == IsOffline()) return;
+  // A room belongs to one of the two servers, and from now on only the other is heard.
+  if (InRoom()) LeaveRoom();
+  instance->current_room_ = nullptr;
+  instance->offline_mode_ = offline;
+}
+
+void DizozezaMirror::ConnectToTheMaster(std::string_view caller, bool show_connecting_pop_up) {
+  DizozezaMirror& self = *instance;
+  Log::Info("Connecting To Master From: {}", caller);
+  self.ResetLocalPlayer();
+  if (!self.offline_mode_ && !self.has_unique_id_) {
+    if (show_connecting_pop_up) ShowPopUp(net_texts::kConnecting, 5, Rgba::Red());
+    return;
+  }
+
+  LocalPlayer().SetCustomProperties(LocalPlayerCard());
+  if (self.offline_mode_) {
+    self.offline_server_->OnConnectedEvent();
+  } else if (self.greeted_) {
+    self.Tell(&IQnmCallbacks::OnQnConnectedToMaster);
+  } else {
+    self.OpenLink();
+  }
+}
+
+void DizozezaMirror::ConnectToNetwork(std::string_view caller) {
+  if (IsConnectingOrConnected() || !instance->has_unique_id_) return;
+  if (IsOffline()) {
+    instance->OpenLink();
+  } else {
+    ConnectToTheMaster(caller, false);
+  }
+}
+
+void DizozezaMirror::ResetLocalPlayer() {
+  local_player_ = std::make_shared<QnmPlayer>(PlayerText{.uniqueId = unique_id_});
+  // Set afterwards, or the match would hand the placeholder to whichever seat has connection 1.
+  local_player_->connectionId = 1;
+  local_player_->customProperties->Set(kPlaceholder, kPlaceholder);
+}
+
+void DizozezaMirror::OpenLink() {
+  if (attempt_) return;
+  attempt_ = std::make_unique<Lifetime>();
+  auto open = attempt_->Bind([this](const std::optional<Credential>& credential) {
+    if (!credential) return OnTransportClosed("the backend gave no login token");
+    link_ = std::make_unique<ServerLink>(
+        RoomServerAddress(), Settings::Current().room_port, *credential,
+        ServerLink::Handlers{.connected =
+                                 [this] {
+                                   connected_ = true;
+                                   DizozezaMirrorClientManager_CHAT::instance->OnClientConnected();
+                                 },
+                             .received = [this](const QnmNetworkMessage& event) { OnNetworkMessage(event); },
+                             .closed = [this](const std::string& reason) { OnTransportClosed(reason); }});
+  });
+  if (credential_source_) {
+    credential_source_(open);
+  } else {
+    open(std::nullopt);
+  }
+}
+
+void DizozezaMirror::Disconnect() {
+  if (IsConnectingOrConnected()) instance->OnTransportClosed("the game closed it");
+}
+
+void DizozezaMirror::OnTransportClosed(const std::string& reason) {
+  Log::Info("The connection to the room server has ended: {}", reason);
+  attempt_ = nullptr;
+  link_ = nullptr;
+  connected_ = greeted_ = false;
+  // Never in the middle of a system that asked for it.
+  Network::Post(WhileAlive([this, was_offline = offline_mode_] {
+    DizozezaMirrorClientManager_CHAT::instance->OnClientDisconnected();
+    if (!was_offline && !offline_mode_) ReportDisconnection();
+  }));
+}
+
+void DizozezaMirror::ReportDisconnection() {
+  current_room_ = nullptr;
+  Tell(&IQnmCallbacks::OnQnLeftRoom);
+  Tell(&IQnmCallbacks::OnQnDisconnected, "we don't know yet");
+  if (Core().isOnMainMenu() && Game().hasGameState() && Game().gameState().State == GameState::RandomMatchMaking) {
+    Game().ReplaceGameState(GameState::OnMenu);
+    ShowPopUp(net_texts::kServerUnreachable, 3, Rgba::Red());
+  }
+}
+
+double DizozezaMirror::Ping() {
+  return IsConnected() ? std::nearbyint(instance->link_->RoundTrip().count() * 1000) : 0;
+}
+
+void DizozezaMirror::SendUniqueId(const std::string& id, void (*send)(const QnmNetworkMessage&)) {
+  send({kGameName, QnmFields::kRequest, id, QnmFields::kGlobalChannel, Keys::UniqueId});
+  send({kPlayerPropertiesUpdate.ToText(local_player_->CustomProperties()), QnmFields::kRequest, id,
+        QnmFields::kGlobalChannel, Keys::UpdatePlayerProperties});
+}
+
+void DizozezaMirror::SendMessageToTheServer(const QnmNetworkMessage& request) {
+  if (IsOffline()) {
+    instance->offline_server_->ProcessOfflineMessage(request);
+  } else if (instance->greeted_) {
+    SendOverNetwork(request);
+  }
+}
+
+void DizozezaMirror::SendOverNetwork(const QnmNetworkMessage& message) {
+  if (IsConnected()) instance->link_->Send(message);
+}
+
+void DizozezaMirror::CreateRoom(RoomOptions options) {
+  PropertyTable& properties = options.CustomRoomProperties;
+  if (!properties.Has(RoomKeys::kMainGame)) properties.Set(RoomKeys::kMainGame, kGameName);
+  properties.Set(RoomKeys::kNewServerSideMode, "1");
+  Request(Keys::CreateRoom, options.GetRawString());
+}
+
+void DizozezaMirror::JoinRandomRoom(PropertyTable expected) {
+  if (!expected.Has(kPlaceholder)) expected.Set(kPlaceholder, kPlaceholder);
+  Request(Keys::JoinRandomRoom, RoomOptions::WithRandomName().GetRawString(), kRoomProperties.ToText(expected));
+}
+
+void DizozezaMirror::JoinRoom(const std::string& name) { Request(Keys::JoinRoom, name); }
+void DizozezaMirror::LeaveRoom() { Request(Keys::LeaveRoom, ""); }
+void DizozezaMirror::JoinLobby(const std::string& name) { Request(Keys::JoinLobby, name + kGameName); }
+void DizozezaMirror::LeaveLobby(const std::string& name) { Request(Keys::LeaveLobby, name); }
+
+void DizozezaMirror::SendInRoomMessage(std::string text) {
+  Request(Keys::InRoomMessage, std::move(text), QnmFields::kRequest, QnmFields::kInRoomChannel);
+}
+
+REGISTER_VIEW(DizozezaMirror);
+
+}  // namespace dicehaven

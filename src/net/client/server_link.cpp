@@ -1,0 +1,132 @@
+#include "net/client/server_link.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "net/protocol/key_codes.h"
+
+namespace dicehaven {
+namespace {
+
+using Keys = QnmKeyCodes;
+using namespace std::chrono_literals;
+
+constexpr WallDuration kPingInterval = 2s;
+// Counted in pings rather than seconds, so that a stall of our own is not held against the server.
+constexpr int kMostSilentTicks = 4;
+constexpr WallDuration kAnswerTimeOut = 5s;
+
+template <int32_t... Codes>
+constexpr int32_t kAnyOf[] = {Codes...};
+
+// The last event of each way in which the server may answer.
+std::span<const int32_t> AnswersTo(int32_t request) {
+  switch (request) {
+    case Keys::CreateRoom:
+      return kAnyOf<Keys::OnMasterClientSwitched, Keys::OnCreatedRoomFailed>;
+    case Keys::JoinRoom:
+      return kAnyOf<Keys::OnMasterClientSwitched, Keys::OnJoinedSpecificRoomFailed, Keys::ServerIsPaused>;
+    case Keys::JoinRandomRoom:
+      return kAnyOf<Keys::OnMasterClientSwitched, Keys::OnJoinedRoomFailed, Keys::ServerIsPaused>;
+    case Keys::UniqueId:
+      return kAnyOf<Keys::CountOfPlayersInRoom>;
+    case Keys::LeaveRoom:
+      return kAnyOf<Keys::OnLeftRoom>;
+    case Keys::UpdateRoomProperties:
+      return kAnyOf<Keys::OnRoomPropertiesUpdate>;
+    case Keys::UpdatePlayerProperties:
+      return kAnyOf<Keys::OnPlayerPropertiesUpdated>;
+    case Keys::JoinLobby:
+      return kAnyOf<Keys::OnJoinedLobby>;
+    case Keys::LeaveLobby:
+      return kAnyOf<Keys::OnLeftLobby>;
+    case Keys::Subscription:
+      return kAnyOf<Keys::SubscriptionDelivery>;
+    default:
+      return {};
+  }
+}
+
+// Only the last few digits, which always fit a ping.
+std::string PingBody(int number) { return std::to_string(number % 1'000'000); }
+
+}  // namespace
+
+ServerLink::ServerLink(const std::string& host, int port, const Credential& credential, Handlers handlers)
+    : handlers_(std::move(handlers)),
+      connection_(host, port,
+                  {.connected =
+                       [this] {
+                         // Not before now: a connect that fails owes no greeting.
+                         if (!greeted_) Await(kAnyOf<Keys::OnConnectedToServer>);
+                         SendPing();
+                         std::function(handlers_.connected)();
+                       },
+                   .closed = handlers_.closed,
+                   .arrived = [this](std::string_view bytes) { OnBytes(bytes); }}),
+      keep_alive_(kPingInterval, [this] { KeepAlive(); }) {
+  SendFrame(FrameKind::Credential, credential.ToText());
+}
+
+void ServerLink::Send(const QnmNetworkMessage& message) {
+  std::string bytes;
+  if (!AppendFrame(bytes, MessageView::Of(message))) {
+    return Log::Error("A message with key code {} is too long to send", message.keyCode);
+  }
+  connection_.Send(bytes);
+  Await(AnswersTo(message.keyCode));
+}
+
+void ServerLink::OnBytes(std::string_view bytes) {
+  silent_ticks_ = 0;
+  reader_.Feed(bytes);
+  while (std::optional<Frame> frame = reader_.Next()) {
+    if (frame->kind == FrameKind::Message) {
+      OnMessage(std::move(frame->message));
+    } else if (frame->kind == FrameKind::Ping) {
+      SendFrame(FrameKind::Pong, frame->body);
+    } else if (frame->kind == FrameKind::Pong && frame->body == PingBody(pings_sent_)) {
+      round_trip_ = std::chrono::steady_clock::now() - ping_sent_at_;
+    }
+  }
+  if (reader_.fault()) Abort(reader_.fault());
+}
+
+void ServerLink::OnMessage(QnmNetworkMessage message) {
+  greeted_ = true;
+  const auto answered = std::ranges::find_if(awaited_, [&message](const Awaited& awaited) {
+    return std::ranges::count(awaited.key_codes, message.keyCode) > 0;
+  });
+  if (answered != awaited_.end()) awaited_.erase(answered);
+  connection_.Post([received = handlers_.received, message = std::move(message)] { received(message); });
+}
+
+void ServerLink::Await(std::span<const int32_t> key_codes) {
+  if (key_codes.empty() || !connection_.IsOpen()) return;
+  std::erase_if(awaited_, [](const Awaited& awaited) { return !awaited.debt.IsOwed(); });
+  awaited_.push_back({key_codes, OwedAnswer(kAnswerTimeOut)});
+}
+
+void ServerLink::KeepAlive() {
+  if (!connection_.IsOpen()) return;
+  if (++silent_ticks_ > kMostSilentTicks) return Abort("the server has fallen silent");
+  SendPing();
+}
+
+void ServerLink::SendPing() {
+  ping_sent_at_ = std::chrono::steady_clock::now();
+  SendFrame(FrameKind::Ping, PingBody(++pings_sent_));
+}
+
+void ServerLink::SendFrame(FrameKind kind, std::string_view body) {
+  std::string bytes;
+  AppendFrame(bytes, kind, body);
+  connection_.Send(bytes);
+}
+
+void ServerLink::Abort(const std::string& reason) {
+  awaited_.clear();
+  connection_.Close(reason);
+}
+
+}  // namespace dicehaven

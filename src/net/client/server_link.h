@@ -1,0 +1,59 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <span>
+
+#include "engine/net/tcp_connection.h"
+#include "net/protocol/frames.h"
+
+namespace dicehaven {
+
+// One connection to the room and chat server. It opens with the credential, keeps itself alive with pings, and gives
+// up on a server that falls silent or sends anything but frames.
+class ServerLink {
+ public:
+  // Called between frames. Each may destroy the link.
+  struct Handlers {
+    std::function<void()> connected;
+    std::function<void(const QnmNetworkMessage&)> received;
+    // Once and last, also when the connect failed.
+    std::function<void(const std::string& reason)> closed;
+  };
+
+  ServerLink(const std::string& host, int port, const Credential& credential, Handlers handlers);
+
+  void Send(const QnmNetworkMessage& message);
+  std::chrono::duration<double> RoundTrip() const { return round_trip_; }
+
+ private:
+  // An answer that a virtual clock must wait for: any one of these events.
+  struct Awaited {
+    std::span<const int32_t> key_codes;
+    OwedAnswer debt;
+  };
+
+  void OnBytes(std::string_view bytes);
+  void OnMessage(QnmNetworkMessage message);
+  void Await(std::span<const int32_t> key_codes);
+  void KeepAlive();
+  void SendPing();
+  void SendFrame(FrameKind kind, std::string_view body);
+  void Abort(const std::string& reason);
+
+  Handlers handlers_;
+  FrameReader reader_;
+  std::deque<Awaited> awaited_;
+  bool greeted_ = false;
+
+  int pings_sent_ = 0;
+  int silent_ticks_ = 0;
+  std::chrono::steady_clock::time_point ping_sent_at_;
+  std::chrono::duration<double> round_trip_{};
+
+  TcpConnection connection_;
+  WallTimer keep_alive_;
+};
+
+}  // namespace dicehaven

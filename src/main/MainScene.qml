@@ -9,6 +9,8 @@ Item {
 
         AppServices {}
         Audio {}
+        RoomServices {}
+        ProgressionServices {}
         ShopServices {}
         CollectionServices { shop: shopWindow; picker: stickerPicker }
         View { type: "BartendersService"; property string goldOffering: "mascot/gold" }

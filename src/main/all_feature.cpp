@@ -8,7 +8,11 @@
 #include "meta/collection/board_skins.h"
 #include "meta/collection/collection_features.h"
 #include "meta/collection/sticker_messages.h"
+#include "meta/progression/experience.h"
+#include "meta/progression/rating.h"
 #include "meta/shop/shop_feature.h"
+#include "net/client/online_features.h"
+#include "net/client/server_settings.h"
 #include "shell/first_time/first_time.h"
 #include "shell/language/language_feature.h"
 #include "shell/settings/settings_feature.h"
@@ -22,6 +26,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<DestroyFeature>(contexts);
 
   // Where and when the player is.
+  Add<PhotonSelfHostedServerMiniFeature>(contexts);
 
   Add<LanguageFeature>(contexts);
 
@@ -29,6 +34,8 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<FirstTimeFeature>(contexts);
 
   // The rooms and their tables.
+  Add<OnlineFeatures>(contexts);
+  Add<GameVariantFeature>(contexts);
   Add<StickerMessagesFeature>(contexts);
 
   Add<MetaGameStatesFeature>(contexts);
@@ -39,6 +46,8 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<TimerFeature>(contexts);
 
   // Records and ratings.
+  Add<MMRFeature>(contexts);
+  Add<ExperienceFeature>(contexts);
 
   // Reading the board, for the stakes and for the computer.
 

@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "engine/prefs.h"
+#include "net/client/dizozeza_mirror.h"
 
 namespace dicehaven {
 namespace {
@@ -46,6 +47,18 @@ Json Stored(Driver&, const std::string& key) {
   return value ? Json(*value) : Json();
 }
 
+// Null outside a room, like the seat.
+Json Room(Driver&, const std::string&) {
+  Json properties;
+  for (const auto& [key, value] : DizozezaMirror::RoomProperties()) properties[key] = value;
+  return properties;
+}
+
+Json OwnSeatNumber(Driver&, const std::string&) {
+  const auto seat = DizozezaMirror::LocalPlayer().CustomProperties().GetInt(PlayerKeys::kSeat);
+  return seat && DizozezaMirror::InRoom() ? Json(*seat) : Json();
+}
+
 const std::map<std::string, Command, std::less<>> kCommands = {
     {"wait", Action(Wait)},
     {"controls", [](Driver& driver, auto&) { return driver.Controls(); }},
@@ -54,6 +67,8 @@ const std::map<std::string, Command, std::less<>> kCommands = {
     {"type", Action(&Driver::Type)},
     {"back", Action([](Driver& driver, auto&) { driver.Back(); })},
     {"texts", [](Driver& driver, auto&) { return driver.Texts(); }},
+    {"room", Room},
+    {"seat", OwnSeatNumber},
     {"stored", Stored},
     {"shot", Action(&Driver::Shot)},
     {"errors", [](Driver& driver, auto&) { return driver.Errors(); }},

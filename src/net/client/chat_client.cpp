@@ -32,20 +32,16 @@ void Report(const QnmNetworkMessage& event, IQNchatListener& listener) {
     case Keys::StatusFromServer:
       if (const std::optional<int> status = ParseInt(content)) return listener.OnQnStatusUpdate(sender, *status);
       return Log::Warning("Ignoring a status of {} that is no number: {}", sender, content);
-    case Keys::AnotherUserSubscribedToChannel:
-      return listener.OnQnUserSubscribed(channel, content);
-    case Keys::AnotherUserUnSubscribedToChannel:
-      return listener.OnQnUserUnsubscribed(channel, content);
-    case Keys::SubscriptionDelivery:
-      return listener.OnQnSubscribed(content);
-    case Keys::UnSubscriptionDelivery:
-      return listener.OnQnUnsubscribed(content);
+    case Keys::AnotherUserSubscribedToChannel: return listener.OnQnUserSubscribed(channel, content);
+    case Keys::AnotherUserUnSubscribedToChannel: return listener.OnQnUserUnsubscribed(channel, content);
+    case Keys::SubscriptionDelivery: return listener.OnQnSubscribed(content);
+    case Keys::UnSubscriptionDelivery: return listener.OnQnUnsubscribed(content);
   }
 }
 
 }  // namespace
 
-std::string DizozezaMirrorClientManager_CHAT::PublicChannel() { return std::string("publicChatRoom_") + kGameName; }
+std::string DizozezaMirrorClientManager_CHAT::PublicChannel() { return fmt::format("publicChatRoom_{}", kGameName); }
 
 void DizozezaMirrorClientManager_CHAT::JoinServer() { DizozezaMirror::ConnectToNetwork("the chat client"); }
 void DizozezaMirrorClientManager_CHAT::LeaveServer() { DizozezaMirror::Disconnect(); }
@@ -60,7 +56,7 @@ void DizozezaMirrorClientManager_CHAT::SendFriendListToServer(std::string friend
 
 void DizozezaMirrorClientManager_CHAT::SendPublicChatRoomSubscriptionToUpdateOnServer() {
   SendWhenConnected(Keys::Subscription, PublicChannel());
-  SendWhenConnected(Keys::Subscription, std::string("Chat_") + kGameName);
+  SendWhenConnected(Keys::Subscription, fmt::format("Chat_{}", kGameName));
 }
 
 void DizozezaMirrorClientManager_CHAT::SendPublicMessage(std::string text, std::string channel) {
@@ -86,7 +82,8 @@ void DizozezaMirrorClientManager_CHAT::ProcessSystemMessage(const QnmNetworkMess
 }
 
 void DizozezaMirrorClientManager_CHAT::SendWhenConnected(int key_code, std::string content) {
-  When(&DizozezaMirror::IsConnected, [key_code, content = std::move(content)] { SendServerMessage(key_code, content); });
+  When(&DizozezaMirror::IsConnected,
+       [key_code, content = std::move(content)] { SendServerMessage(key_code, content); });
 }
 
 REGISTER_VIEW(DizozezaMirrorClientManager_CHAT);

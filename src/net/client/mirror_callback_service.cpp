@@ -47,7 +47,9 @@ class MirrorCallbackService final : public View, IQnmCallbacks {
   void OnQnRoomPropertiesUpdate(const PropertyTable& changes) override { Event().AddOnQnRoomPropertiesUpdate(changes); }
 
   void OnQnJoinedLobby() override {}
-  void OnQnRoomListUpdate(const std::vector<std::shared_ptr<QnmRoom>>& rooms) override { Game().ReplaceRoomList(rooms); }
+  void OnQnRoomListUpdate(const std::vector<std::shared_ptr<QnmRoom>>& rooms) override {
+    Game().ReplaceRoomList(rooms);
+  }
   void OnQnMessageReceived(const QnmNetworkMessage& message) override {
     PhotonSendAndReceiveService::NetworkingClientOnEventReceived(message.content);
   }

@@ -87,18 +87,12 @@ bool DizozezaMirror::Dispatch(const QnmNetworkMessage& event) {
       if (event.keyCode == Keys::OnCreatedRoomSuccess) Tell(&IQnmCallbacks::OnQnCreatedRoom);
       Tell(&IQnmCallbacks::OnQnJoinedRoom);
       return true;
-    case Keys::OnCreatedRoomFailed:
-      return lose_room(&IQnmCallbacks::OnQnCreateRoomFailed, content);
-    case Keys::OnJoinedRoomFailed:
-      return lose_room(&IQnmCallbacks::OnQnJoinRandomFailed, content);
-    case Keys::OnJoinedSpecificRoomFailed:
-      return lose_room(&IQnmCallbacks::OnQnJoinRoomFailed, content);
-    case Keys::OnLeftRoom:
-      return lose_room(&IQnmCallbacks::OnQnLeftRoom);
-    case Keys::OnPlayerEnteredRoom:
-      return tell_of_player(&IQnmCallbacks::OnQnPlayerEnteredRoom);
-    case Keys::OnPlayerLeftRoom:
-      return tell_of_player(&IQnmCallbacks::OnQnPlayerLeftRoom);
+    case Keys::OnCreatedRoomFailed: return lose_room(&IQnmCallbacks::OnQnCreateRoomFailed, content);
+    case Keys::OnJoinedRoomFailed: return lose_room(&IQnmCallbacks::OnQnJoinRandomFailed, content);
+    case Keys::OnJoinedSpecificRoomFailed: return lose_room(&IQnmCallbacks::OnQnJoinRoomFailed, content);
+    case Keys::OnLeftRoom: return lose_room(&IQnmCallbacks::OnQnLeftRoom);
+    case Keys::OnPlayerEnteredRoom: return tell_of_player(&IQnmCallbacks::OnQnPlayerEnteredRoom);
+    case Keys::OnPlayerLeftRoom: return tell_of_player(&IQnmCallbacks::OnQnPlayerLeftRoom);
     case Keys::OnRoomPropertiesUpdate: {
       const std::optional<PropertyTable> changes = kRoomProperties.Parse(content);
       if (!changes || !current_room_) return false;
@@ -116,24 +110,13 @@ bool DizozezaMirror::Dispatch(const QnmNetworkMessage& event) {
       }
       return true;
     }
-    case Keys::InRoomMessage:
-      Tell(&IQnmCallbacks::OnQnMessageReceived, event);
-      return true;
-    case Keys::OnJoinedLobby:
-      Tell(&IQnmCallbacks::OnQnJoinedLobby);
-      return true;
-    case Keys::OnRoomListUpdate:
-      Tell(&IQnmCallbacks::OnQnRoomListUpdate, RoomsNamed(content));
-      return true;
-    case Keys::CountOfPlayersInRoom:
-      return ReadNumber(content, count_of_players_);
-    case Keys::CountOfRooms:
-      return ReadNumber(content, count_of_rooms_);
-    case Keys::ServerIsPaused:
-      OnServerPaused();
-      return true;
-    default:
-      return true;
+    case Keys::InRoomMessage: Tell(&IQnmCallbacks::OnQnMessageReceived, event); return true;
+    case Keys::OnJoinedLobby: Tell(&IQnmCallbacks::OnQnJoinedLobby); return true;
+    case Keys::OnRoomListUpdate: Tell(&IQnmCallbacks::OnQnRoomListUpdate, RoomsNamed(content)); return true;
+    case Keys::CountOfPlayersInRoom: return ReadNumber(content, count_of_players_);
+    case Keys::CountOfRooms: return ReadNumber(content, count_of_rooms_);
+    case Keys::ServerIsPaused: OnServerPaused(); return true;
+    default: return true;
   }
 }
 

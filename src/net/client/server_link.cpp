@@ -22,28 +22,19 @@ constexpr int32_t kAnyOf[] = {Codes...};
 // The last event of each way in which the server may answer.
 std::span<const int32_t> AnswersTo(int32_t request) {
   switch (request) {
-    case Keys::CreateRoom:
-      return kAnyOf<Keys::OnMasterClientSwitched, Keys::OnCreatedRoomFailed>;
+    case Keys::CreateRoom: return kAnyOf<Keys::OnMasterClientSwitched, Keys::OnCreatedRoomFailed>;
     case Keys::JoinRoom:
       return kAnyOf<Keys::OnMasterClientSwitched, Keys::OnJoinedSpecificRoomFailed, Keys::ServerIsPaused>;
     case Keys::JoinRandomRoom:
       return kAnyOf<Keys::OnMasterClientSwitched, Keys::OnJoinedRoomFailed, Keys::ServerIsPaused>;
-    case Keys::UniqueId:
-      return kAnyOf<Keys::CountOfPlayersInRoom>;
-    case Keys::LeaveRoom:
-      return kAnyOf<Keys::OnLeftRoom>;
-    case Keys::UpdateRoomProperties:
-      return kAnyOf<Keys::OnRoomPropertiesUpdate>;
-    case Keys::UpdatePlayerProperties:
-      return kAnyOf<Keys::OnPlayerPropertiesUpdated>;
-    case Keys::JoinLobby:
-      return kAnyOf<Keys::OnJoinedLobby>;
-    case Keys::LeaveLobby:
-      return kAnyOf<Keys::OnLeftLobby>;
-    case Keys::Subscription:
-      return kAnyOf<Keys::SubscriptionDelivery>;
-    default:
-      return {};
+    case Keys::UniqueId: return kAnyOf<Keys::CountOfPlayersInRoom>;
+    case Keys::LeaveRoom: return kAnyOf<Keys::OnLeftRoom>;
+    case Keys::UpdateRoomProperties: return kAnyOf<Keys::OnRoomPropertiesUpdate>;
+    case Keys::UpdatePlayerProperties: return kAnyOf<Keys::OnPlayerPropertiesUpdated>;
+    case Keys::JoinLobby: return kAnyOf<Keys::OnJoinedLobby>;
+    case Keys::LeaveLobby: return kAnyOf<Keys::OnLeftLobby>;
+    case Keys::Subscription: return kAnyOf<Keys::SubscriptionDelivery>;
+    default: return {};
   }
 }
 

@@ -19,6 +19,8 @@ Item {
     Item {
         id: match
         anchors.fill: parent
+
+        MatchScreen {}
     }
 
     MainMenu { id: menu }

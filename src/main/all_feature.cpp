@@ -5,6 +5,9 @@
 #include "app/meta_game_states.h"
 #include "app/timers.h"
 #include "app/top_of_frame.h"
+#include "match/backgammon_features.h"
+#include "match/board/board_features.h"
+#include "match/sound_feature.h"
 #include "meta/collection/board_skins.h"
 #include "meta/collection/collection_features.h"
 #include "meta/collection/sticker_messages.h"
@@ -50,6 +53,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<ExperienceFeature>(contexts);
 
   // Reading the board, for the stakes and for the computer.
+  Add<DangerPercentageOfLoneCheckerFeature>(contexts);
 
   // The collection.
   Add<AvatarFeature>(contexts);
@@ -68,11 +72,13 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<LifeCycleFeature>(contexts);
 
   // What answers to the frame's events.
+  Add<SoundFeature>(contexts);
   Add<BoardsSkinFeature>(contexts);
 
   Add<AnalyticsFeature>(contexts);
 
   // The match.
+  Add<BackgammonFeatures>(contexts);
 
   // What goes out to the player and to the analytics.
   Add<NewAnalyticsFeature>(contexts);

@@ -5,6 +5,7 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
+#include "driver/match_probe.h"
 #include "engine/prefs.h"
 #include "net/client/dizozeza_mirror.h"
 
@@ -59,6 +60,15 @@ Json OwnSeatNumber(Driver&, const std::string&) {
   return seat && DizozezaMirror::InRoom() ? Json(*seat) : Json();
 }
 
+Json Lit(Driver&, const std::string&) {
+  return {{"checkers", MatchProbe::LitCheckers()}, {"points", MatchProbe::LitPoints()}};
+}
+
+void ForceDice(Driver&, const std::string& arguments) {
+  const auto [first, second] = TwoWords(arguments, "dice A B");
+  MatchProbe::ForceDice(Required(ParseInt(first), "dice A B"), Required(ParseInt(second), "dice A B"));
+}
+
 const std::map<std::string, Command, std::less<>> kCommands = {
     {"wait", Action(Wait)},
     {"controls", [](Driver& driver, auto&) { return driver.Controls(); }},
@@ -69,6 +79,9 @@ const std::map<std::string, Command, std::less<>> kCommands = {
     {"texts", [](Driver& driver, auto&) { return driver.Texts(); }},
     {"room", Room},
     {"seat", OwnSeatNumber},
+    {"lit", Lit},
+    {"dice", Action(ForceDice)},
+    {"board", Action([](Driver&, const std::string& text) { MatchProbe::WriteBoard(text); })},
     {"stored", Stored},
     {"shot", Action(&Driver::Shot)},
     {"errors", [](Driver& driver, auto&) { return driver.Errors(); }},

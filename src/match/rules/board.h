@@ -14,9 +14,6 @@ namespace dicehaven {
 inline constexpr int kCheckersPerSeat = 15;
 inline constexpr int kCheckerCount = 2 * kCheckersPerSeat;
 
-// The room property that holds the board string.
-inline constexpr const char* kBoardKey = "BoardData";
-
 struct CheckerRecord {
   int id = 0;  // 0 to 14, within its owner
   Seat owner = Seat::One;

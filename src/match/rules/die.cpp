@@ -20,8 +20,6 @@ std::optional<Die> Die::Parse(std::string_view text) {
 
 std::string Die::ToString() const { return fmt::format("{}_{}_{}", number, BoolText(available), BoolText(rolling)); }
 
-std::string DieKey(int id) { return fmt::format("Dice{}", id); }
-
 Roll::Roll(int first, int second) {
   const bool is_double = first == second;
   const Die extra{is_double ? first : 0, is_double, true};

@@ -24,11 +24,6 @@ struct Die {
   friend bool operator==(const Die&, const Die&) = default;
 };
 
-// The room property of the die with that id: "Dice1" to "Dice4".
-std::string DieKey(int id);
-// The room property that names the player for whom the last roll was made.
-inline constexpr const char* kLastRollerKey = "LastRoller";
-
 // The four dice of a turn, by their ids 1 to 4. The default is the state between turns.
 class Roll {
  public:

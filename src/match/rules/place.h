@@ -4,8 +4,8 @@
 
 // The coordinates of the board.
 //
-//   13 14 15 16 17 18 |    | 19 20 21 22 23 24    26: tray of seat 1
-//   12 11 10  9  8  7 |    |  6  5  4  3  2  1    -1: tray of seat 2
+//   12 11 10  9  8  7 |  0 |  6  5  4  3  2  1    -1: tray of seat 2
+//   13 14 15 16 17 18 | 25 | 19 20 21 22 23 24    26: tray of seat 1
 //
 // Seat 1 enters from its bar 0 and moves up; seat 2 enters from its bar 25 and moves down.
 namespace dicehaven {

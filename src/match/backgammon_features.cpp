@@ -1,0 +1,19 @@
+#include "match/backgammon_features.h"
+
+#include "match/board/board_features.h"
+
+namespace dicehaven {
+
+// What one of these changes wakes those after it in the same frame, and those before it in the next.
+BackgammonFeatures::BackgammonFeatures(Contexts& contexts) : Feature("BackgammonFeatures") {
+  // Who plays, whose turn it is, and in which room.
+
+  // The board.
+  Add<BackgammonPointersFeature>(contexts);
+  Add<BackgammonCheckersFeature>(contexts);
+  Add<BackgammonDiceFeature>(contexts);
+
+  // What follows from a move.
+}
+
+}  // namespace dicehaven

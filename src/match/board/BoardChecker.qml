@@ -1,0 +1,101 @@
+import QtQuick
+import Dicehaven
+
+// One checker. It rests in a slot of its place, and is in the table's air while it flies or is dragged.
+Item {
+    id: checker
+
+    property bool golden: false
+    // Stands on its edge in a tray.
+    property bool borneOff: false
+    // It may move; it is the one whose destinations are lit; a finger holds it.
+    property bool marked: false
+    property bool selected: false
+    property bool held: false
+    property bool swiping: false
+    // From 0 to 1 during a flight, and the flight's direction in degrees.
+    property real flight: 0
+    property real heading: 0
+
+    property real grip: held ? 1 : selected ? 0.35 : 0
+    // How far above the board it is, from 0 to 1.
+    readonly property real lift: Math.max(grip, 0.8 * Math.sin(Math.PI * flight))
+
+    width: BoardGeometry.checker
+    height: width
+
+    Behavior on grip { NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
+
+    View { type: "CheckerView" }
+
+    Picture {
+        id: streak
+        x: checker.width / 2 - width
+        visible: opacity > 0
+        opacity: 0
+        sprite: "board/streak"
+        transformOrigin: Item.Right
+        rotation: checker.heading
+        scale: 0.9
+    }
+    Picture {
+        visible: !checker.borneOff
+        x: (checker.width - width) / 2 + 2 + 18 * checker.lift
+        y: (checker.height - height) / 2 + 6 + 34 * checker.lift
+        width: 142
+        height: width
+        sprite: "board/shadow"
+        scale: 1 + 0.2 * checker.lift
+        opacity: 1 - 0.35 * checker.lift
+    }
+    Item {
+        id: body
+        anchors.fill: parent
+        scale: 1 + 0.3 * checker.lift
+
+        Picture { id: mainImage; anchors.fill: parent }
+        Picture { anchors.fill: parent; visible: checker.golden; sprite: checker.borneOff ? "board/golden_edge" : "board/golden_frame" }
+        Picture {
+            anchors.centerIn: parent
+            sprite: checker.golden ? "board/mark_golden" : "board/mark"
+            opacity: checker.marked && !checker.swiping ? 1 : 0
+            visible: opacity > 0
+
+            Behavior on opacity { NumberAnimation { duration: 140 } }
+        }
+    }
+
+    Item {
+        id: swipe
+
+        View { type: "CheckerAnimator" }
+        ClipPlayer {
+            id: animator
+
+            Swipe { name: "Checker_Swip_BOT"; turner: body; wake: streak; twist: 24 }
+            Swipe { name: "Checker_Swip_BOT_RTL"; turner: body; wake: streak; twist: -24 }
+        }
+    }
+
+    TextElement { id: debugText; visible: false; anchors.centerIn: parent; color: "magenta"; font.pixelSize: 22 }
+
+    // The flick of the wrist that sends a checker on its way.
+    component Swipe: Clip {
+        id: clip
+
+        required property Item turner
+        required property Item wake
+        required property real twist
+
+        ClipEvent { handler: "OnStart" }
+        ParallelAnimation {
+            NumberAnimation { target: clip.turner; property: "rotation"; to: clip.twist; duration: 110 }
+            NumberAnimation { target: clip.wake; property: "opacity"; to: 0.8; duration: 110 }
+        }
+        ParallelAnimation {
+            NumberAnimation { target: clip.turner; property: "rotation"; to: 0; duration: 250; easing.type: Easing.OutQuad }
+            NumberAnimation { target: clip.wake; property: "opacity"; to: 0; duration: 200 }
+        }
+        ClipEvent { handler: "OnFinish" }
+    }
+}

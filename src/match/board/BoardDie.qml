@@ -1,0 +1,131 @@
+import QtQuick
+import Dicehaven
+
+// One die: a cube that is thrown onto the thrower's right-hand half of the board and comes to rest on its number.
+Item {
+    id: die
+
+    required property int dieId
+    required property Item corner
+    // Its six pictures, the one that ends up on top first.
+    property var faces: []
+    property bool onBoard: false
+    property bool inCorner: false
+    property bool available: false
+
+    property bool ownThrow: true
+    // 1 as it leaves the hand, 0 at rest.
+    property real tumble: 0
+    property real restAngle: 0
+
+    readonly property point half: ownThrow ? BoardGeometry.rightHalf : BoardGeometry.leftHalf
+    readonly property real offset: [-76, 76, -228, 228][dieId - 1]
+    readonly property real towardsHand: ownThrow ? 1 : -1
+    // Three hops, each lower than the last.
+    readonly property real hop: Math.abs(Math.sin(2.5 * Math.PI * Math.sqrt(tumble))) * tumble
+    readonly property matrix4x4 pose: {
+        const pose = Qt.matrix4x4()
+        pose.rotate(restAngle + offset * 2 * tumble, Qt.vector3d(0, 0, 1))
+        pose.rotate((430 + 70 * dieId) * tumble * towardsHand, Qt.vector3d(-1, 0.55, 0))
+        return pose
+    }
+
+    x: half.x + offset + tumble * (120 * towardsHand + offset)
+    y: half.y + towardsHand * tumble * (380 + 110 * dieId)
+    visible: opacity > 0
+    opacity: !onBoard ? 0 : available ? 1 : 0.5
+    // The extra moves of a double pop up beside the thrown dice.
+    scale: dieId > 2 && !onBoard ? 0.4 : available ? 1 : 0.82
+
+    Behavior on opacity { NumberAnimation { duration: die.available ? 60 : 200 } }
+    Behavior on scale { NumberAnimation { duration: 240; easing.type: Easing.OutBack } }
+
+    View { type: "DiceView" }
+
+    Picture { x: 4 + 40 * die.hop - width / 2; y: 8 + 70 * die.hop - height / 2; sprite: "board/die_shadow"; rotation: die.restAngle }
+    Item {
+        scale: 1 + 0.7 * die.hop
+
+        // Fills the gaps between the rounded corners of the faces.
+        Picture {
+            anchors.centerIn: parent
+            visible: die.tumble > 0
+            width: BoardGeometry.die * 1.12
+            height: width
+            sprite: die.faces[0] ?? ""
+            round: true
+            color: "#B0B0B0"
+        }
+        Repeater {
+            // Each face is the top one turned about x and y by these angles.
+            model: [[0, 0], [90, 0], [0, 90], [0, -90], [-90, 0], [180, 0]]
+
+            Picture {
+                id: face
+
+                required property int index
+                required property var modelData
+                readonly property matrix4x4 turned: {
+                    const turn = Qt.matrix4x4()
+                    turn.rotate(modelData[0], Qt.vector3d(1, 0, 0))
+                    turn.rotate(modelData[1], Qt.vector3d(0, 1, 0))
+                    turn.translate(Qt.vector3d(-width / 2, -width / 2, width / 2))
+                    return die.pose.times(turn)
+                }
+                // How squarely it faces the player.
+                readonly property real facing: turned.m33
+
+                visible: facing > 0.02
+                width: BoardGeometry.die
+                height: width
+                sprite: die.faces[index] ?? ""
+                transform: Matrix4x4 {
+                    matrix: Qt.matrix4x4(face.turned.m11, face.turned.m12, 0, face.turned.m14,
+                                         face.turned.m21, face.turned.m22, 0, face.turned.m24, 0, 0, 1, 0, 0, 0, 0, 1)
+                }
+
+                Rectangle { anchors.fill: parent; radius: 22; color: "black"; opacity: 0.5 * (1 - face.facing) }
+            }
+        }
+    }
+
+    Picture {
+        parent: die.corner
+        visible: die.inCorner
+        opacity: die.available ? 1 : 0.3
+        width: die.corner.parent.height
+        height: width
+        sprite: die.faces[0] ?? ""
+
+        Behavior on opacity { NumberAnimation { duration: 200 } }
+    }
+
+    ClipPlayer {
+        id: animator
+
+        Throw { name: "Dice_Rolling_Self_" + die.dieId; thrown: die; own: true }
+        Throw { name: "dice_rolloing_opponent_" + die.dieId; thrown: die; own: false }
+    }
+
+    component Throw: Clip {
+        id: clip
+
+        required property Item thrown
+        required property bool own
+
+        ScriptAction {
+            script: {
+                clip.thrown.ownThrow = clip.own
+                clip.thrown.restAngle = 22 * Math.random() - 11
+            }
+        }
+        NumberAnimation {
+            target: clip.thrown
+            property: "tumble"
+            from: clip.thrown.dieId > 2 ? 0 : 1
+            to: 0
+            duration: 620
+            easing.type: Easing.OutQuad
+        }
+    }
+}

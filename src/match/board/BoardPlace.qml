@@ -1,0 +1,123 @@
+import QtQuick
+import Dicehaven
+
+// A point, a bar or a tray: the slots of its pile, its marks, and its two touch targets.
+Item {
+    id: place
+
+    // The place that seat 1 sees here, and the one that the local player does.
+    required property int drawnAs
+    property int placeId: drawnAs
+
+    // The slots in use, and the checkers in them.
+    property int pileHeight: 0
+    property int count: 0
+    property bool lit: false
+    // The slot that a checker moved here would take.
+    property int landingSlot: 0
+    property bool hovered: false
+
+    readonly property rect area: BoardGeometry.area(drawnAs)
+    readonly property bool isBar: BoardGeometry.isBar(drawnAs)
+    readonly property bool isTray: BoardGeometry.isTray(drawnAs)
+    readonly property bool atTop: BoardGeometry.isAtTop(drawnAs)
+    // Piles grow from the rim, but on the bar from the middle.
+    readonly property bool growsDown: atTop !== isBar
+    readonly property real thickness: isTray ? BoardGeometry.borneOffThickness : BoardGeometry.checker
+    // A pile that would be longer than this closes up.
+    readonly property real longestPile: isTray ? 15 * thickness : isBar ? 4 * thickness : 5 * thickness
+    property real pitch: Math.min(thickness, (longestPile - thickness) / Math.max(1, pileHeight - 1))
+
+    function slotY(slot) {
+        const fromBase = BoardGeometry.edge + thickness / 2 + Math.min(slot * pitch, longestPile - thickness)
+        return growsDown ? fromBase : height - fromBase
+    }
+
+    x: area.x
+    y: area.y
+    width: area.width
+    height: area.height
+
+    Behavior on pitch { NumberAnimation { duration: 240; easing.type: Easing.InOutQuad } }
+
+    View { type: "PointerView" }
+
+    Item {
+        anchors.fill: parent
+        opacity: place.lit ? (place.hovered ? 1 : 0.8) : place.hovered ? 0.2 : 0
+        visible: opacity > 0 && !place.isBar
+
+        Behavior on opacity { NumberAnimation { duration: 140 } }
+
+        Picture {
+            visible: !place.isTray
+            y: place.atTop ? BoardGeometry.edge : place.height - BoardGeometry.edge - height
+            rotation: place.atTop ? 0 : 180
+            sprite: "board/beam"
+        }
+        Picture { visible: place.isTray; x: (place.width - width) / 2; y: place.atTop ? 50 : 80; sprite: "board/tray_glow" }
+    }
+
+    Item {
+        id: pile
+
+        Repeater {
+            model: 15
+            Item { required property int index; x: place.width / 2; y: place.slotY(index) }
+        }
+    }
+
+    Picture {
+        visible: place.lit
+        x: (place.width - width) / 2
+        y: (place.isTray ? place.slotY(place.landingSlot) + (place.atTop ? 46 : -46) : place.slotY(place.landingSlot)) - height / 2
+        sprite: "board/target"
+        scale: place.hovered ? 1.12 : 0.94
+    }
+
+    // A closed-up pile is hard to count.
+    Picture {
+        visible: !place.isTray && place.count * place.thickness > place.longestPile && !place.lit
+        x: (place.width - width) / 2
+        y: place.slotY(place.pileHeight - 1) - height / 2
+        width: 66
+        height: width
+        sprite: "board/counter"
+
+        Label { anchors.fill: parent; words: place.count; size: 36; bold: true }
+    }
+
+    Picture {
+        id: dangerBadge
+        visible: false
+        x: (place.width - width) / 2
+        y: place.slotY(0) + (place.atTop ? 88 : -88) - height / 2
+        width: 108
+        height: 54
+        sprite: "board/badge"
+
+        Label { id: dangerText; anchors.fill: parent; size: 34; bold: true }
+    }
+
+    Button {
+        id: pointButton
+        anchors.fill: parent
+        // A destination takes the tap even where checkers stand on it.
+        z: place.lit ? 1 : 0
+        name: "point:" + place.placeId
+        silent: true
+    }
+    // A touch anywhere on the pile means its top checker, also while that is still flying here.
+    Button {
+        id: pileButton
+        visible: place.count > 0 && !place.isTray
+        y: Math.min(place.slotY(0), place.slotY(place.pileHeight - 1)) - place.thickness / 2
+        width: place.width
+        height: Math.abs(place.slotY(place.pileHeight - 1) - place.slotY(0)) + place.thickness
+        name: "checker:" + place.placeId
+        draggable: true
+        silent: true
+    }
+
+    TextElement { id: debugText; visible: false; anchors.centerIn: parent; color: "magenta"; font.pixelSize: 20 }
+}

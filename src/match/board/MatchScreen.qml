@@ -1,0 +1,87 @@
+import QtQuick
+import Dicehaven
+
+// The table during a match. Its places are named in MatchLayout.
+Panel {
+    id: screen
+
+    isPage: true
+    showOn: ["Start_Game"]
+    hideOn: ["Open_MainMenu"]
+    hidesOnBack: false
+    onWentBack: exitQuestion.show()
+    onHideStarted: exitQuestion.hide()
+
+    View {
+        type: "BackgammonSerivce"
+        property real turnTimer: 30
+        property Item mainBoard: table.picture
+        property Item air: table.air
+        property Item hitEffect: table.hitEffect
+        property Item undoEffect: table.undoEffect
+        property var dirts: table.dirts.children
+
+        property bool checkersDebugTexts: false
+        property bool pointersDebugTexts: false
+
+        // Test switches, read only in debug mode.
+        property int dice1Forced: 0
+        property int dice2Forced: 0
+        property int firstTurn: 0
+        property bool autoPlay: false
+        property bool fastBotMatchmaking: false
+        property bool noBots: false
+        property bool unlimitedTurnTime: false
+        property bool undoDebugTexts: false
+        // A TestGameMode, by its number.
+        property int testMode: 0
+    }
+
+    Backdrop {}
+
+    MatchArea {
+        place: MatchLayout.diceLeft
+
+        Row { id: diceLeft; anchors.centerIn: parent; spacing: 12 }
+    }
+    MatchArea {
+        place: MatchLayout.mainAction
+
+        RollButton { id: rollButton; visible: false }
+    }
+
+    MatchArea {
+        place: MatchLayout.socialButtons
+
+        RoundButton { x: 30; y: 140; name: "match:stickers"; icon: "sticker"; event: "Open_Stickers" }
+    }
+
+    BoardTable { id: table; x: MatchLayout.board.x; y: MatchLayout.board.y; corner: diceLeft }
+
+    // Between an action and the room's answer to it, no second one may start. Leaving stays possible.
+    Item {
+        id: clickProhibitor
+        visible: false
+
+        MatchArea { place: MatchLayout.board; Blocker {} }
+        MatchArea { place: MatchLayout.sideAction; Blocker {} }
+        MatchArea { place: MatchLayout.mainAction; Blocker {} }
+    }
+
+    MatchArea {
+        place: MatchLayout.menuButtons
+
+        RoundButton { x: 30; name: "match:exit"; icon: "exit"; onTapped: exitQuestion.show() }
+        MatchSettings { x: 190 }
+    }
+
+    MessageDialog {
+        id: exitQuestion
+        name: "exit"
+        title: BoardTexts.leaveTitle
+        words: BoardTexts.leaveQuestion
+        hideOn: ["Exit_Bet_Happened", "Open_ScoreScreen"]
+        accept { words: BoardTexts.leave; tone: "madder"; handler: "OnExitGameClicked" }
+        decline.words: BoardTexts.stay
+    }
+}

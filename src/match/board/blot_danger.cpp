@@ -1,0 +1,50 @@
+#include "match/board/backgammon_service.h"
+#include "match/board/board_features.h"
+#include "match/match_room.h"
+#include "match/rules/shots.h"
+
+namespace dicehaven {
+namespace {
+
+// Every pointer is counted again whenever a board is applied, so all of them come by here.
+class DangerPercentageOfLoneCheckerSystem final : public GameReactiveSystem {
+ public:
+  explicit DangerPercentageOfLoneCheckerSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::NumberOfCheckers)) {}
+
+ private:
+  bool Filter(const GameEntity& pointer) const override { return pointer.isPointer(); }
+  void Execute(GameEntity& pointer) override {
+    const Board& board = BackgammonSerivce::instance->board;
+    const Place place = pointer.id().id;
+    const std::optional<Seat> seat = OwnSeat();
+    if (seat && !core.hasSpectatingGame() && IsBlot(board, place, *seat)) {
+      pointer.ReplaceDangerPercentageOfLoneChecker(static_cast<float>(CountShots(board, *seat, place)));
+    } else if (pointer.hasDangerPercentageOfLoneChecker()) {
+      pointer.RemoveDangerPercentageOfLoneChecker();
+    }
+  }
+};
+
+class RemoveAllDangerPercentageOfLoneCheckerWhenWinnerSystem final : public GameReactiveSystem {
+ public:
+  explicit RemoveAllDangerPercentageOfLoneCheckerWhenWinnerSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::Winner)) {}
+
+ private:
+  void ExecuteBatch(Batch<GameEntity>) override {
+    for (GameEntity& pointer : game.GetGroup(GameMatcher::DangerPercentageOfLoneChecker)) {
+      pointer.RemoveDangerPercentageOfLoneChecker();
+    }
+  }
+};
+
+}  // namespace
+
+DangerPercentageOfLoneCheckerFeature::DangerPercentageOfLoneCheckerFeature(Contexts& contexts)
+    : Feature("DangerPercentageOfLoneCheckerFeature") {
+  Add<DangerPercentageOfLoneCheckerSystem>(contexts);
+  Add<RemoveAllDangerPercentageOfLoneCheckerWhenWinnerSystem>(contexts);
+}
+
+}  // namespace dicehaven

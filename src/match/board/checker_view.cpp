@@ -1,0 +1,227 @@
+#include "match/board/checker_view.h"
+
+#include <fmt/format.h>
+
+#include <numbers>
+
+#include "engine/clock.h"
+#include "match/board/backgammon_service.h"
+#include "match/board/pointer_view.h"
+#include "match/match_room.h"
+#include "meta/collection/item_services.h"
+
+namespace dicehaven {
+namespace {
+
+float CalculateAngleZ(Vec2 from, Vec2 to) {
+  return std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi_v<float>;
+}
+
+void PlayAt(const Particles& effect, Vec2 position) {
+  effect.SetWorldPosition(position);
+  effect.Play();
+}
+
+// How long a checker flies: a fixed part, and a part that grows with the distance.
+class DistanceCalculator final : public Service<DistanceCalculator> {
+ public:
+  float CalculateTimeForDistance(Vec2 from, Vec2 to) const {
+    return default_time_ * (to - from).Length() / default_length_ + preset_time_;
+  }
+
+ private:
+  void Start() override {
+    const auto position = [](Place id) { return BackgammonSerivce::instance->GetPointerView(id)->node().Position(); };
+    default_length_ = (position(1) - position(13)).Length();
+  }
+
+  const float default_time_ = Field("defaultTime");
+  const float preset_time_ = Field("presetTime");
+  float default_length_ = 1;
+};
+REGISTER_VIEW(DistanceCalculator);
+
+// The arrow from a dragged checker's slot to the finger.
+class DorrikEmberquillPointerDragHandler final : public Service<DorrikEmberquillPointerDragHandler> {
+ public:
+  void OnBeginDrag(Vec2 origin) {
+    origin_ = origin;
+    OnDrag(origin);
+    node().SetActive(true);
+  }
+  void OnDrag(Vec2 checker) const {
+    node().SetSize({(checker - origin_).Length(), 0});
+    node().SetRotation(CalculateAngleZ(origin_, checker));
+    node().SetWorldPosition((origin_ + checker) / 2);
+  }
+  void OnEndDrag() const { node().SetActive(false); }
+
+ private:
+  Vec2 origin_;
+};
+REGISTER_VIEW(DorrikEmberquillPointerDragHandler);
+
+// The place under a dropped checker, if that is one of its own destinations.
+GameEntityRef DestinationAt(Vec2 position, const GameEntity& checker) {
+  if (!checker.isTargetCheckerOfHighlightedPointer()) return nullptr;
+  for (const PointerView* view : BackgammonSerivce::instance->pointerViews) {
+    if (view->node().Contains(position) && view->LinkedEntity->isHighlighted()) return view->LinkedEntity;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// Plays a checker's swipe, during which its mark is hidden.
+class CheckerAnimator final : public View {
+ public:
+  void Play(std::string_view clip, float flight_seconds) const {
+    constexpr float kClipSeconds = 0.4f;
+    animator_.SetSpeed(std::max(1.f, flight_seconds / kClipSeconds));
+    animator_.Play(clip);
+  }
+
+ private:
+  void Create() override {
+    Expose("OnStart", [this] { checker_.Set("swiping", true); });
+    Expose("OnFinish", [this] { checker_.Set("swiping", false); });
+  }
+
+  const Animator animator_ = Field("animator");
+  const Node checker_ = Field("checker");
+};
+REGISTER_VIEW(CheckerAnimator);
+
+REGISTER_VIEW(CheckerView);
+
+CheckerView& CheckerView::Of(const GameEntity& checker) {
+  return *BackgammonSerivce::instance->checkerViews.at((checker.ownerId().playerId - 1) * kCheckersPerSeat +
+                                                       checker.id().id);
+}
+
+void CheckerView::Create() { debug_text_.SetActive(BackgammonSerivce::instance->CheckersDebugTexts); }
+
+void CheckerView::Link(GameEntity& checker) {
+  LinkedEntity = checker;
+  checker.Listen(*this);
+}
+
+void CheckerView::OnHighlighted(GameEntity&) { node().Set("marked", IsOwnTurn()); }
+
+void CheckerView::OnAnyTurn(GameEntity&) {
+  node().Set("marked", false);
+  Dress();
+  if (dragging_) GoToSlot();
+}
+
+Node CheckerView::Slot() const { return PointerView::Of(place()).Slot(LinkedEntity->positionY().Pos); }
+
+Sprite CheckerView::Picture() const {
+  const bool is_white = LinkedEntity->color().color == CheckerColor::White;
+  if (IsTray(place())) {
+    const bool is_last = LinkedEntity->positionY().Pos >= kCheckersPerSeat - 1;
+    const char* kind = place() == TrayOf(OwnSeat().value_or(Seat::One)) ? "bottom" : is_last ? "end" : "top";
+    return {fmt::format("board/off_{}_{}", kind, is_white ? "white" : "black")};
+  }
+  const CheckerSetService& sets = *CheckerSetService::instance;
+  const CheckerSetView& set =
+      LinkedEntity->hasOverrideId() ? sets.FindOrDefault(LinkedEntity->overrideId().id) : sets.FirstDefault();
+  return is_white ? set.WhiteImage : set.BlackImage;
+}
+
+void CheckerView::Dress() {
+  main_image_.SetSprite(Picture());
+  node().Set("borneOff", IsTray(place()));
+  node().Set("golden", BackgammonSerivce::instance->LookOf(OwnerOf(*LinkedEntity)).CheckerSetIsGolden);
+}
+
+void CheckerView::GoToSlot() {
+  LetGo();
+  debug_text_.SetText(fmt::format("posX: {}\nposY: {}", place(), LinkedEntity->positionY().Pos));
+  const Place from = std::exchange(former_pointer_, place());
+  flight_.Stop();
+  if (!node().IsShown()) return Land();
+  flight_ = StartRoutine(Fly(from));
+}
+
+Routine CheckerView::Fly(Place from) {
+  const BackgammonSerivce& match = *BackgammonSerivce::instance;
+  const Vec2 start = node().WorldPosition();
+  if (from != place() && LinkedEntity->isMovingWithUndo()) {
+    PlayAt(match.UndoParticleSystem, start);
+  } else if (from != place() && IsBar(place())) {
+    // It stays until the checker that hits it is nearly there.
+    co_await Seconds(0.2f);
+    PlayAt(match.checkerKillParticleSystem, start);
+  }
+
+  const Node slot = Slot();
+  const float seconds = DistanceCalculator::instance->CalculateTimeForDistance(start, slot.WorldPosition());
+  node().SetParent(match.Air);
+  node().Set("heading", CalculateAngleZ(start, slot.WorldPosition()));
+  if (from != place()) {
+    const bool is_forward = PipsToGo(OwnerOf(*LinkedEntity), place()) < PipsToGo(OwnerOf(*LinkedEntity), from);
+    animator_->Play(is_forward ? "Checker_Swip_BOT" : "Checker_Swip_BOT_RTL", seconds);
+  }
+  // The slot is looked up every frame, since it moves when its pile closes up.
+  for (float time = 0; time < 1; time += Clock::Delta() / seconds) {
+    const float way = time * (2 - time);
+    node().SetWorldPosition(start + (slot.WorldPosition() - start) * way);
+    node().Set("flight", way);
+    if (time >= 0.5f && IsTray(from) != IsTray(place())) Dress();
+    co_await NextFrame();
+  }
+  Land();
+}
+
+void CheckerView::Land() {
+  node().SetParent(Slot());
+  node().SetPosition({0, 0});
+  node().Set("flight", 0);
+  Dress();
+}
+
+void CheckerView::OnClicked() {
+  if (!LinkedEntity->hasDragging() && !LinkedEntity->isDragEnd()) LinkedEntity->isClicked(true);
+}
+
+void CheckerView::OnBeginDrag() {
+  if (!IsOwnTurn() || OwnerOf(*LinkedEntity) != OwnSeat()) return;
+  dragging_ = true;
+  flight_.Stop();
+  node().Set("flight", 0);
+  node().Set("held", true);
+  node().SetParent(BackgammonSerivce::instance->Air);
+  DorrikEmberquillPointerDragHandler::instance->OnBeginDrag(Slot().WorldPosition());
+  LinkedEntity->isBeginDrag(true);
+  LinkedEntity->isClicked(true);
+}
+
+void CheckerView::OnDrag(Vec2 finger) {
+  if (!dragging_) return;
+  node().SetWorldPosition(finger);
+  DorrikEmberquillPointerDragHandler::instance->OnDrag(finger);
+  LinkedEntity->ReplaceDragging(finger);
+}
+
+// A checker dropped on a destination stays where it is until the room has echoed the move.
+void CheckerView::OnEndDrag() {
+  if (!dragging_) return;
+  LetGo();
+  LinkedEntity->isDragEnd(true);
+  if (const GameEntityRef destination = DestinationAt(node().WorldPosition(), *LinkedEntity)) {
+    return destination->isClicked(true);
+  }
+  // A click on a place that is never lit drops the selection.
+  BackgammonSerivce::instance->GetEntityWithPointer(BarOf(Seat::One))->isClicked(true);
+  GoToSlot();
+}
+
+void CheckerView::LetGo() {
+  if (!std::exchange(dragging_, false)) return;
+  node().Set("held", false);
+  DorrikEmberquillPointerDragHandler::instance->OnEndDrag();
+  if (LinkedEntity->hasDragging()) LinkedEntity->RemoveDragging();
+}
+
+}  // namespace dicehaven

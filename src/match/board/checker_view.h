@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ecs/ecs.h"
+#include "engine/view.h"
+#include "match/rules/place.h"
+
+namespace dicehaven {
+
+// One of the 30 checkers. It flies to its slot whenever its place changes, wears its owner's set, shows when it may
+// move, and turns taps and drags into flags for the move engine.
+class CheckerView final : public View,
+                          public IColorListener,
+                          public IOverrideIdListener,
+                          public IPositionYListener,
+                          public IRecheckPositionsListener,
+                          public IHighlightedListener,
+                          public IHighlightedRemovedListener,
+                          public IAnyTurnListener {
+ public:
+  static CheckerView& Of(const GameEntity& checker);
+
+  void Link(GameEntity& checker);
+  // Raises the checker a little while its destinations are lit.
+  void ShowSelected(bool selected) const { node().Set("selected", selected); }
+
+  void OnClicked();
+  void OnBeginDrag();
+  void OnDrag(Vec2 finger);
+  void OnEndDrag();
+
+  GameEntityRef LinkedEntity;
+
+ private:
+  void Create() override;
+  void OnColor(GameEntity&, CheckerColor) override { Dress(); }
+  void OnOverrideId(GameEntity&, int) override { Dress(); }
+  void OnPositionY(GameEntity&, int) override { GoToSlot(); }
+  void OnRecheckPositions(GameEntity&) override { GoToSlot(); }
+  void OnHighlighted(GameEntity&) override;
+  void OnHighlightedRemoved(GameEntity&) override { node().Set("marked", false); }
+  void OnAnyTurn(GameEntity&) override;
+
+  Place place() const { return LinkedEntity->positionX().Pos; }
+  Node Slot() const;
+  Sprite Picture() const;
+  void Dress();
+
+  void GoToSlot();
+  Routine Fly(Place from);
+  void Land();
+  void LetGo();
+
+  const Image main_image_ = Field("mainImage");
+  const Ref<class CheckerAnimator> animator_ = Field("swipe");
+  const Text debug_text_ = Field("debugText");
+
+  // The place it last set out for.
+  Place former_pointer_ = 0;
+  RoutineHandle flight_;
+  bool dragging_ = false;
+};
+
+}  // namespace dicehaven

@@ -1,0 +1,273 @@
+#include "app/game_controller.h"
+#include "base/log.h"
+#include "match/board/backgammon_service.h"
+#include "match/board/board_features.h"
+#include "match/board/checker_view.h"
+#include "match/board/pointers.h"
+#include "match/match_room.h"
+#include "match/rules/moves.h"
+#include "match/rules/result.h"
+#include "shell/audio/audio_service.h"
+
+namespace dicehaven {
+namespace {
+
+// Lets a roll or a move be seen before the next marks, or the next automatic move, follow it.
+constexpr float kPauseSeconds = 0.1f;
+
+BackgammonSerivce& Match() { return *BackgammonSerivce::instance; }
+
+bool IsAnyDieRolling() { return !Game().GetGroup(GameMatcher::Rolling).IsEmpty(); }
+
+// Whether it had to move.
+bool PutInPlace(GameEntity& checker, const CheckerRecord& record) {
+  if (checker.positionX().Pos == record.place && checker.positionY().Pos == record.stack_index) return false;
+  checker.ReplacePositionX(record.place);
+  checker.ReplacePositionY(record.stack_index);
+  return true;
+}
+
+// One knock for each checker, but setting up a whole board is no louder than a hit.
+void PlayMoveSounds(int checkers_moved) {
+  for (int i = 0; i < std::min(checkers_moved, 2); ++i)
+    AudioService::instance->PlayRandomSoundFromList(Clips::CheckerMove);
+}
+
+class AutoClickSingleHighlightedCheckerWithSettingsAutoMoveSystem final : public GameReactiveSystem {
+ public:
+  explicit AutoClickSingleHighlightedCheckerWithSettingsAutoMoveSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::Highlighted)) {}
+
+ private:
+  bool Filter(const GameEntity& checker) const override {
+    return checker.isChecker() && checker.isHighlighted() && core.isPlusSettingAutoMoveWithOneMoveOption() &&
+           !game.isHasPressedUndoThisTurn();
+  }
+  void ExecuteBatch(Batch<GameEntity>) override {
+    GameController::instance->DoActionWithDelay(kPauseSeconds, [this] {
+      const auto lit = game.GetGroup(GameMatcher::Checker).Where([](const GameEntity& e) { return e.isHighlighted(); });
+      if (lit.size() != 1 || !IsOwnTurn()) return;
+      // Like the computer's click, it moves at once whatever the player's setting for taps is.
+      lit.front()->isClicked(true);
+      lit.front()->isBotClicked(true);
+    });
+  }
+};
+
+class CreateCheckersSystem final : public InitializeSystem {
+ public:
+  using InitializeSystem::InitializeSystem;
+
+  void Initialize() override {
+    for (const CheckerRecord& record : Match().board.checkers()) {
+      GameEntity& checker = game.CreateEntity();
+      checker.isChecker(true);
+      checker.AddId(record.id);
+      checker.AddOwnerId(SeatId(record.owner));
+      checker.AddColor(record.owner == Seat::One ? CheckerColor::White : CheckerColor::Black);
+      checker.AddPositionX(record.place);
+      checker.AddPositionY(record.stack_index);
+      CheckerView::Of(checker).Link(checker);
+    }
+  }
+};
+
+class EditCheckersWithBoardDataSystem final : public GameReactiveSystem {
+ public:
+  explicit EditCheckersWithBoardDataSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::OnQnRoomPropertiesUpdate)) {}
+
+ private:
+  bool Filter(const GameEntity& update) const override { return update.hasOnQnRoomPropertiesUpdate(); }
+  void Execute(GameEntity& update) override { ApplyBoard(update.onQnRoomPropertiesUpdate().propertiesThatChanged); }
+};
+
+// The move engine. A click on a checker either selects it or writes a move to the room.
+class ProcessOnCheckersClickedAKAMainLogicSystem final : public GameReactiveSystem {
+ public:
+  explicit ProcessOnCheckersClickedAKAMainLogicSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::Clicked)) {}
+
+ private:
+  bool Filter(const GameEntity& checker) const override { return checker.isClicked() && checker.isChecker(); }
+
+  // A second click of the same frame would act on a position that the first has already changed.
+  void ExecuteBatch(Batch<GameEntity> checkers) override {
+    GameEntity& checker = checkers.front();
+    if (const char* refusal = Refusal(checker)) return Log::Info("{}", refusal);
+
+    const Board& board = Match().board;
+    const Roll& roll = Match().roll;
+    const Seat seat = OwnerOf(checker);
+    const Place from = checker.positionX().Pos;
+    const bool is_selected = checker.isTargetCheckerOfHighlightedPointer();
+    const bool moves_at_once = checker.isBotClicked() || (core.isSettingMoveWithBiggerDice() && !is_selected);
+
+    if (checker.isBeginDrag()) {
+      SelectTopChecker(seat, from);
+    } else if (checker.hasGotClickedFromPointer()) {
+      WriteMove(from, StepsTo(board, seat, from, checker.gotClickedFromPointer().PointerId, roll));
+    } else if (moves_at_once) {
+      WriteMove(from, StepWithHighestDie(board, seat, from, roll));
+    } else if (is_selected) {
+      DropSelection();
+    } else {
+      SelectTopChecker(seat, from);
+    }
+  }
+
+  // Why the click must be ignored; null when it counts.
+  const char* Refusal(const GameEntity& checker) const {
+    const Seat owner = OwnerOf(checker);
+    if (!DizozezaMirror::RoomProperties().Has(RoomKeys::kTurn) || !SeatOnTurn())
+      return "A click outside a turn is ignored";
+    if (!checker.isBotClicked() && !IsOwnTurn()) return "Not Our Turn";
+    if (owner != SeatOnTurn()) return "Not Our checker";
+    if (CheckersOnBar(Match().board, owner) > 0 && checker.positionX().Pos != BarOf(owner)) {
+      return "you should enter dead checker first";
+    }
+    if (IsAnyDieRolling()) return "A click while the dice roll is ignored";
+    if (IsOwnTurn() && Match().ClickProhibitor.IsActive()) return "A click before the room has answered is ignored";
+    return nullptr;
+  }
+
+  void SelectTopChecker(Seat seat, Place from) {
+    if (!Match().roll.IsMade() || Match().roll.IsPlayedOut()) return;
+    AudioService::instance->PlaySound(Clips::Checker_Select);
+    const std::vector<Place> destinations = Destinations(Match().board, seat, from, Match().roll);
+    if (!destinations.empty()) Select(*Match().GetTopChecker(from), destinations);
+  }
+
+  void WriteMove(Place from, const Steps& steps) {
+    if (steps.empty()) return;
+    PropertyTable changes;
+    std::vector<int> dice_used;
+    for (const TempoMoveOpt& step : steps) {
+      changes.Set(RoomKeys::Dice(step.diceId), Die{.number = Match().roll[step.diceId].number}.ToString());
+      dice_used.push_back(step.diceId);
+    }
+    changes.Set(RoomKeys::kBoardData, AfterSteps(Match().board, from, steps).ToString());
+
+    DropSelection();
+    game.CreateEntity().AddCreateUndoOption(Match().board.ToString(), dice_used);
+    DizozezaMirror::WriteRoomProperties(changes);
+    if (IsOwnTurn()) Match().ClickProhibitor.SetActive(true);
+  }
+};
+
+class SetCheckersPropertiesAsTheMasterPlayerWithGameStartSystem final : public GameReactiveSystem {
+ public:
+  explicit SetCheckersPropertiesAsTheMasterPlayerWithGameStartSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::StartGame)) {}
+
+ private:
+  bool Filter(const GameEntity& start) const override { return start.isStartGame() && IsRoomMaster(); }
+  void ExecuteBatch(Batch<GameEntity>) override {
+    PropertyTable opening = {{RoomKeys::kBoardData, Match().GetRawCheckerString()}};
+    if (!DizozezaMirror::RoomProperties().Has(RoomKeys::kPay)) opening.Set(RoomKeys::kPay, "");
+    // A rematch in the same room must not begin with the last roll of the game before.
+    if (DizozezaMirror::RoomProperties().Has(RoomKeys::Dice(1))) opening.Merge(DiceProperties(Roll()));
+    opening.Set(RoomKeys::kGameState, "NormalGame");
+    DizozezaMirror::WriteRoomProperties(opening);
+  }
+};
+
+class AddHighlightedToCheckersWithRefreshCheckerHighlightSystem final : public GameReactiveSystem {
+ public:
+  explicit AddHighlightedToCheckersWithRefreshCheckerHighlightSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::RefreshCheckerHighlights)) {}
+
+ private:
+  bool Filter(const GameEntity& request) const override { return request.isRefreshCheckerHighlights(); }
+  void ExecuteBatch(Batch<GameEntity> requests) override {
+    for (GameEntity& request : requests) request.Destroy();
+
+    const Roll& roll = Match().roll;
+    const std::optional<Seat> seat = SeatOnTurn();
+    // A die left over from the winning move is not a turn without a move.
+    if (!seat || !roll.IsMade() || roll.IsPlayedOut() || ResultOnBoard(Match().board)) return;
+
+    const std::vector<Place> sources = Sources(Match().board, *seat, roll);
+    for (const Place place : sources) Match().GetTopChecker(place)->isHighlighted(true);
+    if (sources.empty()) game.CreateEntity().isNoMoveAvailable(true);
+  }
+};
+
+void RefreshHighlightsSoon() {
+  GameController::instance->DoActionWithDelay(kPauseSeconds, [] {
+    if (!IsAnyDieRolling()) Game().CreateEntity().isRefreshCheckerHighlights(true);
+  });
+}
+
+class CreateRefreshCheckerHighlightWithAvailableToPlayRemovedSystem final : public GameReactiveSystem {
+ public:
+  explicit CreateRefreshCheckerHighlightWithAvailableToPlayRemovedSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, AddedOrRemoved(GameMatcher::AvailableToPlay)) {}
+
+ private:
+  void ExecuteBatch(Batch<GameEntity>) override { RefreshHighlightsSoon(); }
+};
+
+class CreateRefreshCheckerHighlightWithRollingRemovedSystem final : public GameReactiveSystem {
+ public:
+  explicit CreateRefreshCheckerHighlightWithRollingRemovedSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Removed(GameMatcher::Rolling)) {}
+
+ private:
+  void ExecuteBatch(Batch<GameEntity>) override { RefreshHighlightsSoon(); }
+};
+
+class AddColorToCheckerWithSettingColorSystem final : public GameReactiveSystem {
+ public:
+  explicit AddColorToCheckerWithSettingColorSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::StartGame)) {}
+
+ private:
+  bool Filter(const GameEntity& start) const override { return start.isStartGame(); }
+  void ExecuteBatch(Batch<GameEntity>) override {
+    const bool plays_white = !core.hasSettingColor() || core.settingColor().color == CheckerColor::White;
+    for (GameEntity& checker : game.GetGroup(GameMatcher::Checker)) {
+      const bool is_own = OwnerOf(checker) == OwnSeat().value_or(Seat::One);
+      checker.ReplaceColor(is_own == plays_white ? CheckerColor::White : CheckerColor::Black);
+    }
+  }
+};
+
+}  // namespace
+
+void ApplyBoard(const PropertyTable& properties) {
+  if (!properties.Has(RoomKeys::kBoardData)) return;
+  const std::optional<Board> board = Board::Parse(properties.Get(RoomKeys::kBoardData));
+  if (!board) return Log::Warning("A malformed board is ignored: {:.400}", properties.Get(RoomKeys::kBoardData));
+
+  Match().board = *board;
+  if (IsOwnTurn()) Match().ClickProhibitor.SetActive(false);
+  DropSelection();
+  int moved = 0;
+  for (const CheckerRecord& record : board->checkers()) {
+    GameEntity& checker = *Match().GetChecker(record);
+    checker.isHighlighted(false);
+    moved += PutInPlace(checker, record);
+  }
+  PlayMoveSounds(moved);
+  CountCheckersOnPointers();
+
+  // By then the views have seen which of these flights take a move back.
+  GameController::instance->DoActionWithDelay(0, [] {
+    for (GameEntity& checker : Game().GetGroup(GameMatcher::MovingWithUndo)) checker.isMovingWithUndo(false);
+  });
+}
+
+BackgammonCheckersFeature::BackgammonCheckersFeature(Contexts& contexts) : Feature("CheckersFeature") {
+  Add<AutoClickSingleHighlightedCheckerWithSettingsAutoMoveSystem>(contexts);
+  Add<CreateCheckersSystem>(contexts);
+  Add<EditCheckersWithBoardDataSystem>(contexts);
+  Add<ProcessOnCheckersClickedAKAMainLogicSystem>(contexts);
+  Add<SetCheckersPropertiesAsTheMasterPlayerWithGameStartSystem>(contexts);
+  Add<AddHighlightedToCheckersWithRefreshCheckerHighlightSystem>(contexts);
+  Add<CreateRefreshCheckerHighlightWithAvailableToPlayRemovedSystem>(contexts);
+  Add<CreateRefreshCheckerHighlightWithRollingRemovedSystem>(contexts);
+  Add<AddColorToCheckerWithSettingColorSystem>(contexts);
+}
+
+}  // namespace dicehaven

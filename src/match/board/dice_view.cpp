@@ -1,0 +1,70 @@
+#include "match/board/dice_view.h"
+
+#include <algorithm>
+
+#include "match/board/backgammon_service.h"
+#include "match/match_room.h"
+#include "meta/collection/item_services.h"
+#include "shell/audio/audio_service.h"
+
+namespace dicehaven {
+namespace {
+
+// The faces of the turn player's dice, that of `number` first and its opposite last.
+std::vector<SceneValue> FacesShowing(int number) {
+  const auto& usual = DiceSetService::instance->FirstDefault().MySprites;
+  const std::vector<Sprite>& own = BackgammonSerivce::instance->LookOf(SeatOnTurn().value_or(Seat::One)).DiceSetSprites;
+  const auto face = [&](int n) { return std::ssize(own) == kDieFaces ? own[n - 1] : usual[n - 1]; };
+
+  const int opposite = kDieFaces + 1 - number;
+  std::vector<SceneValue> faces = {face(number)};
+  for (int side = 1; side <= kDieFaces; ++side) {
+    if (side != number && side != opposite) faces.push_back(face(side));
+  }
+  faces.push_back(face(opposite));
+  return faces;
+}
+
+}  // namespace
+
+REGISTER_VIEW(DiceView);
+
+void DiceView::Hide() const {
+  node().Set("onBoard", false);
+  node().Set("inCorner", false);
+}
+
+void DiceView::Show() const {
+  node().Set("onBoard", true);
+  node().Set("inCorner", true);
+}
+
+void DiceView::OnDice(GameEntity& die, int number) {
+  if (number == 0) return Hide();
+  node().Set("faces", FacesShowing(number));
+  node().Set("ownThrow", IsOwnTurn());
+  if (!die.isRolling()) Show();
+}
+
+void DiceView::OnRolling(GameEntity&) {
+  node().Set("onBoard", !IsExtraMove());
+  animator_.Play((IsOwnTurn() ? "Dice_Rolling_Self_" : "dice_rolloing_opponent_") + std::to_string(id));
+}
+
+void DiceView::OnRollingRemoved(GameEntity& die) {
+  if (!die.isAvailableToPlay()) return;
+  Show();
+  if (id == 1 && BackgammonSerivce::instance->roll.IsDouble() && !Game().isHasPressedUndoThisTurn()) {
+    AudioService::instance->PlaySound(Clips::DiceDouble, 0.5f);
+  }
+}
+
+void DiceView::OnAvailableToPlayRemoved(GameEntity&) {
+  node().Set("available", false);
+  const bool is_part_of_this_turn = BackgammonSerivce::instance->roll[id].number != 0;
+  if (is_part_of_this_turn) return;
+  node().Set("inCorner", false);
+  if (IsExtraMove()) Hide();
+}
+
+}  // namespace dicehaven

@@ -1,0 +1,98 @@
+#include "match/board/pointer_view.h"
+
+#include <fmt/format.h>
+
+#include "match/board/backgammon_service.h"
+#include "match/board/checker_view.h"
+#include "match/match_room.h"
+#include "match/rules/shots.h"
+#include "net/client/in_room_messages.h"
+#include "shell/audio/audio_service.h"
+#include "shell/language/language_service.h"
+
+namespace dicehaven {
+
+REGISTER_VIEW(PointerView);
+
+PointerView& PointerView::Of(Place place) {
+  const GameEntityRef pointer = BackgammonSerivce::instance->GetEntityWithPointer(place);
+  return static_cast<PointerView&>(*pointer->FirstListener<IPointerListener>());
+}
+
+void PointerView::Create() {
+  debug_text_.SetActive(BackgammonSerivce::instance->PointersDebugTexts);
+  point_button_.OnTap([this](const PointerEvent& tap) {
+    tap_ = tap.press_position;
+    LinkedEntity->isClicked(true);
+  });
+  pile_button_.OnClick([this] {
+    if (CheckerView* top = TopChecker()) top->OnClicked();
+  });
+  pile_button_.OnBeginDrag([this](const PointerEvent&) {
+    if ((dragged_ = TopChecker())) dragged_->OnBeginDrag();
+  });
+  pile_button_.OnDrag([this](const PointerEvent& drag) {
+    if (dragged_) dragged_->OnDrag(drag.position);
+  });
+  pile_button_.OnEndDrag([this](const PointerEvent&) {
+    if (dragged_) std::exchange(dragged_, nullptr)->OnEndDrag();
+  });
+}
+
+void PointerView::Link(GameEntity& pointer) {
+  LinkedEntity = pointer;
+  pointer.Listen(*this);
+  node().Set("lit", false);
+  node().Set("hovered", false);
+  danger_badge_.SetActive(false);
+}
+
+Node PointerView::Slot(int stack_index) const { return pile_.Children()[std::min(stack_index, kCheckersPerSeat - 1)]; }
+
+// More than the number of checkers when the pile has gaps.
+int PointerView::PileHeight() const {
+  const CheckerRecord* top = BackgammonSerivce::instance->board.Top(place());
+  return top ? std::min(top->stack_index, kCheckersPerSeat - 1) + 1 : 0;
+}
+
+CheckerView* PointerView::TopChecker() const {
+  const GameEntityRef top = BackgammonSerivce::instance->GetTopChecker(place());
+  return top ? &CheckerView::Of(*top) : nullptr;
+}
+
+void PointerView::OnPointer(GameEntity&) {
+  node().Set("placeId", place());
+  debug_text_.SetText(fmt::format("view ID: {}\nreal id: {}", Id, place()));
+}
+
+void PointerView::OnNumberOfCheckers(GameEntity&, int count) {
+  node().Set("count", count);
+  node().Set("pileHeight", PileHeight());
+}
+
+void PointerView::OnHighlighted(GameEntity& pointer) {
+  const bool is_own_pile = SeatWithId(pointer.ownerId().playerId) == OwnSeat();
+  node().Set("landingSlot", is_own_pile ? PileHeight() : 0);
+  node().Set("lit", true);
+}
+
+void PointerView::OnPlayDirtAnimation(GameEntity&) {
+  const std::optional<Vec2> tap = std::exchange(tap_, std::nullopt);
+  if (!tap) return;
+  if (BackgammonSerivce::instance->PlayDirt(*tap) && OwnSeat()) {
+    SendOnlineMessage(OpCodes::NewDirt, std::to_string(Id));
+  }
+  AudioService::instance->PlayRandomSoundFromList(Clips::Dirt);
+}
+
+void PointerView::OnDangerPercentageOfLoneChecker(GameEntity&, float shots) {
+  constexpr float kShotsOfPureRed = 40;
+  const float redness = std::min(shots / kShotsOfPureRed, 1.f);
+  // Brightened, or the colours between green and red would be mud.
+  const float brightest = std::max(redness, 1 - redness);
+  danger_badge_.SetColor({redness / brightest, (1 - redness) / brightest, 0});
+  danger_badge_.SetActive(true);
+  LanguageService::SetAllLanguagesString(danger_text_, fmt::format("{}%", static_cast<int>(shots) * 100 / kRollCount));
+}
+
+}  // namespace dicehaven

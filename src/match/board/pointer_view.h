@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ecs/ecs.h"
+#include "engine/view.h"
+#include "match/rules/place.h"
+
+namespace dicehaven {
+
+class CheckerView;
+
+// One of the 28 places on the screen. It shows the marks of its pointer entity, holds the slots of its pile, and hands
+// touches on the pile to the top checker.
+class PointerView final : public View,
+                          public IPointerListener,
+                          public INumberOfCheckersListener,
+                          public IHighlightedListener,
+                          public IHighlightedRemovedListener,
+                          public IHoveringListener,
+                          public IHoveringRemovedListener,
+                          public IPlayDirtAnimationListener,
+                          public IDangerPercentageOfLoneCheckerListener,
+                          public IDangerPercentageOfLoneCheckerRemovedListener {
+ public:
+  // The view that shows that place now.
+  static PointerView& Of(Place place);
+
+  // Makes this the view of `pointer`, with no mark left from the last one.
+  void Link(GameEntity& pointer);
+  // A stack index beyond the last slot is drawn in the last.
+  Node Slot(int stack_index) const;
+
+  // The place that seat 1 sees here.
+  const Place Id = Field("drawnAs");
+  GameEntityRef LinkedEntity;
+
+ private:
+  void Create() override;
+  void OnPointer(GameEntity& pointer) override;
+  void OnNumberOfCheckers(GameEntity&, int count) override;
+  void OnHighlighted(GameEntity&) override;
+  void OnHighlightedRemoved(GameEntity&) override { node().Set("lit", false); }
+  void OnHovering(GameEntity&) override { node().Set("hovered", true); }
+  void OnHoveringRemoved(GameEntity&) override { node().Set("hovered", false); }
+  void OnPlayDirtAnimation(GameEntity&) override;
+  void OnDangerPercentageOfLoneChecker(GameEntity&, float shots) override;
+  void OnDangerPercentageOfLoneCheckerRemoved(GameEntity&) override { danger_badge_.SetActive(false); }
+
+  Place place() const { return LinkedEntity->id().id; }
+  int PileHeight() const;
+  CheckerView* TopChecker() const;
+
+  const Node pile_ = Field("pile");
+  const Button point_button_ = Field("pointButton");
+  const Button pile_button_ = Field("pileButton");
+  const Image danger_badge_ = Field("dangerBadge");
+  const Text danger_text_ = Field("dangerText");
+  const Text debug_text_ = Field("debugText");
+
+  // Where the tap that is being handled hit the board; nothing when the click came from a drop.
+  std::optional<Vec2> tap_;
+  CheckerView* dragged_ = nullptr;
+};
+
+}  // namespace dicehaven

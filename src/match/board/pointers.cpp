@@ -1,0 +1,134 @@
+#include "match/board/pointers.h"
+
+#include "app/game_controller.h"
+#include "base/log.h"
+#include "base/numbers.h"
+#include "match/board/backgammon_service.h"
+#include "match/board/board_features.h"
+#include "match/board/checker_view.h"
+#include "match/board/pointer_view.h"
+#include "match/match_room.h"
+#include "net/client/in_room_messages.h"
+#include "shell/audio/audio_service.h"
+
+namespace dicehaven {
+namespace {
+
+// Whoever sits at the board sees their own home at the bottom right.
+void CreatePointersSeenBy(Seat seat) {
+  Game().GetGroup(GameMatcher::Pointer).DestroyAll();
+  for (Place place = kFirstPlace; place <= kLastPlace; ++place) {
+    GameEntity& pointer = Game().CreateEntity();
+    pointer.isPointer(true);
+    pointer.AddId(place);
+    BackgammonSerivce::instance->GetPointerView(seat == Seat::One ? place : Mirrored(place))->Link(pointer);
+  }
+  CountCheckersOnPointers();
+}
+
+class CreatePointersSystem final : public InitializeSystem {
+ public:
+  using InitializeSystem::InitializeSystem;
+  void Initialize() override { CreatePointersSeenBy(Seat::One); }
+};
+
+class CreatePointersWithPlayerSystem final : public GameReactiveSystem {
+ public:
+  explicit CreatePointersWithPlayerSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::Player)) {}
+
+ private:
+  bool Filter(const GameEntity& player) const override { return player.isPlayer(); }
+  void ExecuteBatch(Batch<GameEntity>) override {
+    const auto is_seated = [this] { return game.isPlayer1() && game.isPlayer2() && OwnSeat(); };
+    GameController::instance->DoActionWithDelay(is_seated, [this] {
+      CreatePointersSeenBy(*OwnSeat());
+      for (GameEntity& checker : game.GetGroup(GameMatcher::Checker)) checker.isRecheckPositions(true);
+    });
+  }
+};
+
+class ProcessOnPointerClickedSystem final : public GameReactiveSystem {
+ public:
+  explicit ProcessOnPointerClickedSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::Clicked)) {}
+
+ private:
+  bool Filter(const GameEntity& pointer) const override { return pointer.isClicked() && pointer.isPointer(); }
+  void Execute(GameEntity& pointer) override {
+    const GameEntityRef selected = game.targetCheckerOfHighlightedPointerEntity();
+    if (selected && pointer.isHighlighted()) {
+      selected->isClicked(true);
+      selected->ReplaceGotClickedFromPointer(pointer.id().id);
+      return;
+    }
+    pointer.isPlayDirtAnimation(true);
+    AudioService::instance->PlaySound(Clips::Checker_DeSelect);
+    DropSelection();
+  }
+};
+
+class AddOrRemoveHoveringToPointersWithDragSystem final : public GameReactiveSystem {
+ public:
+  explicit AddOrRemoveHoveringToPointersWithDragSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, AddedOrRemoved(GameMatcher::Dragging)) {}
+
+ private:
+  void Execute(GameEntity& checker) override {
+    for (const PointerView* view : BackgammonSerivce::instance->pointerViews) {
+      view->LinkedEntity->isHovering(checker.hasDragging() && view->node().Contains(checker.dragging().pos));
+    }
+  }
+};
+
+// The rival's idle tap. It names the view that was tapped, and the rival sits opposite.
+class PlayDirtWithOnlineMessageSystem final : public OnlineMessageSystem {
+ public:
+  explicit PlayDirtWithOnlineMessageSystem(Contexts& contexts) : OnlineMessageSystem(contexts, OpCodes::NewDirt) {}
+
+ private:
+  void OnMessage(const std::string& text) override {
+    const std::optional<int> id = ParseInt(text);
+    if (!id || !IsPlace(*id)) return Log::Warning("A tap on no place of the board is ignored");
+    const BackgammonSerivce& match = *BackgammonSerivce::instance;
+    if (match.PlayDirt(match.GetPointerView(Mirrored(*id))->node().WorldPosition())) {
+      AudioService::instance->PlayRandomSoundFromList(Clips::Dirt);
+    }
+  }
+};
+
+}  // namespace
+
+void CountCheckersOnPointers() {
+  const Board& board = BackgammonSerivce::instance->board;
+  for (GameEntity& pointer : Game().GetGroup(GameMatcher::Pointer)) {
+    const CheckerRecord* top = board.Top(pointer.id().id);
+    pointer.ReplaceNumberOfCheckers(top ? board.Count(top->place, top->owner) : 0);
+    pointer.ReplaceOwnerId(top ? SeatId(top->owner) : 0);
+  }
+}
+
+void Select(GameEntity& checker, const std::vector<Place>& destinations) {
+  DropSelection();
+  checker.isTargetCheckerOfHighlightedPointer(true);
+  CheckerView::Of(checker).ShowSelected(true);
+  for (const Place place : destinations) BackgammonSerivce::instance->GetEntityWithPointer(place)->isHighlighted(true);
+}
+
+void DropSelection() {
+  for (GameEntity& pointer : Game().GetGroup(GameMatcher::Pointer)) pointer.isHighlighted(false);
+  if (const GameEntityRef selected = Game().targetCheckerOfHighlightedPointerEntity()) {
+    selected->isTargetCheckerOfHighlightedPointer(false);
+    CheckerView::Of(*selected).ShowSelected(false);
+  }
+}
+
+BackgammonPointersFeature::BackgammonPointersFeature(Contexts& contexts) : Feature("PointersFeature") {
+  Add<CreatePointersSystem>(contexts);
+  Add<CreatePointersWithPlayerSystem>(contexts);
+  Add<ProcessOnPointerClickedSystem>(contexts);
+  Add<AddOrRemoveHoveringToPointersWithDragSystem>(contexts);
+  Add<PlayDirtWithOnlineMessageSystem>(contexts);
+}
+
+}  // namespace dicehaven

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ecs/ecs.h"
+#include "match/rules/place.h"
+#include "net/client/dizozeza_mirror.h"
+#include "net/protocol/property_keys.h"
+
+// The questions that every part of a match asks of its room and its seats.
+namespace dicehaven {
+
+bool IsRoomMaster();
+// Empty before the first login.
+std::string OwnBackendId();
+// The id on a seat's card; the local player's own when it has none.
+std::string UniqueIdOf(const GameEntity& player);
+
+// Nothing for a spectator, and outside a match.
+std::optional<Seat> OwnSeat();
+// Nothing before the first turn.
+std::optional<Seat> SeatOnTurn();
+bool IsOwnTurn();
+
+Seat OwnerOf(const GameEntity& checker);
+
+}  // namespace dicehaven

@@ -1,0 +1,44 @@
+#include "driver/match_probe.h"
+
+#include <algorithm>
+
+#include "match/board/backgammon_service.h"
+#include "match/match_room.h"
+
+namespace dicehaven::MatchProbe {
+namespace {
+
+std::vector<Place> Lit(ecs::Component<GameEntity> kind) {
+  std::vector<Place> places;
+  for (const GameEntity& entity : Game().GetGroup(kind)) {
+    if (entity.isHighlighted()) places.push_back(entity.isChecker() ? entity.positionX().Pos : entity.id().id);
+  }
+  std::ranges::sort(places);
+  return places;
+}
+
+void RequireMainScene() {
+  if (!BackgammonSerivce::instance) throw std::runtime_error("the game is still loading");
+}
+
+}  // namespace
+
+std::vector<Place> LitCheckers() { return Lit(GameMatcher::Checker); }
+
+std::vector<Place> LitPoints() { return Lit(GameMatcher::Pointer); }
+
+void ForceDice(int first, int second) {
+  RequireMainScene();
+  if (std::min(first, second) < 0 || std::max(first, second) > kDieFaces)
+    throw std::runtime_error("a die shows 1 to 6");
+  BackgammonSerivce::instance->dice1Forced = first;
+  BackgammonSerivce::instance->dice2Forced = second;
+}
+
+void WriteBoard(const std::string& text) {
+  RequireMainScene();
+  if (!DizozezaMirror::InRoom()) throw std::runtime_error("the game is in no room");
+  DizozezaMirror::WriteRoomProperties({{RoomKeys::kBoardData, text}});
+}
+
+}  // namespace dicehaven::MatchProbe

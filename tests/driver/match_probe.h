@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "match/rules/place.h"
+
+// What a test may see of a match, and bend in it, beyond taps.
+namespace dicehaven::MatchProbe {
+
+// The places of the checkers and of the destinations that are highlighted now, in ascending order.
+std::vector<Place> LitCheckers();
+std::vector<Place> LitPoints();
+
+// Holds for all coming rolls, the computer's too; 0 leaves a die to chance again.
+void ForceDice(int first, int second);
+// Sends the text to the room as it is, well-formed or not. Throws outside a room.
+void WriteBoard(const std::string& text);
+
+}  // namespace dicehaven::MatchProbe

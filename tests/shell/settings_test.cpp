@@ -1,5 +1,6 @@
 #include "driver/game_test.h"
 #include "ecs/ecs.h"
+#include "engine/navigation.h"
 #include "engine/prefs.h"
 #include "engine/scenes.h"
 #include "engine/widgets.h"
@@ -106,6 +107,24 @@ TEST_F(SettingsPage, IsThePlayersPageUntilBack) {
   EXPECT_FALSE(Core().isOnSettingsPanel());
   EXPECT_EQ(Core().whatIsPlayerDoing().BrowsingPage, GamePagesToBrows::MainMenu);
   EXPECT_TRUE(Core().isOnMainMenu());
+}
+
+TEST_F(SettingsPage, TheDrawerOfAMatchClosesByItselfAndIsNotForSpectators) {
+  LaunchToMenu();
+  Navigation::Send("Start_Game");
+  game().WaitFor("match:settings");
+  game().Tap("match:settings");
+  game().Wait(0.5);
+  game().Tap("match:biggerDie");
+  EXPECT_FALSE(ShowsOn("biggerDie"));
+  game().Wait(5);
+  EXPECT_FALSE(game().CanTap("match:biggerDie"));
+
+  Core().ReplaceSpectatingGame("room", "", "", 0, 1);
+  game().Tap("match:settings");
+  game().Wait(0.6);
+  EXPECT_FALSE(game().CanTap("match:biggerDie"));
+  EXPECT_TRUE(game().Shows("Not available in spectating mode!"));
 }
 
 }  // namespace

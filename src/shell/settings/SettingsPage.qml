@@ -69,7 +69,7 @@ Page {
                     name: "setting:autoMoveHint"
                     handler: "OnNewPlusSettingsAutoMoveClicked"
 
-                    Badge { x: 64; y: 8; words: "?" }
+                    Badge { x: Language.rightToLeft ? parent.width - width + 8 : -8; y: -12; words: "?" }
                 }
             }
             SwitchRow {

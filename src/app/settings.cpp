@@ -55,6 +55,10 @@ std::map<std::string, Setting> KnownSettings(Settings& settings) {
       {"server.host", Words(settings.server_host)},
       {"server.backend_port", Port(settings.backend_port)},
       {"server.room_port", Port(settings.room_port)},
+      {"server.backend_scheme", Words(settings.backend_scheme)},
+      {"server.key", Words(settings.server_key)},
+      {"playfab.title_id", Words(settings.playfab_title_id)},
+      {"playfab.url", Words(settings.playfab_url)},
   };
 }
 

@@ -15,6 +15,11 @@ struct Settings {
   std::string server_host;
   int backend_port = 0;
   int room_port = 0;
+  std::string backend_scheme;
+  std::string server_key;
+
+  std::string playfab_title_id;
+  std::string playfab_url;
 
   // From the command line only.
   std::string profile;

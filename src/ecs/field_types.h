@@ -44,10 +44,10 @@ class IDorrikCollectibleListener;
 class IDorrikCollectionQualityListener;
 class JsonSerializer;
 class NakamaClient;
-class NakamaSession;
 class QnmPlayer;
 class QnmRoom;
 struct BPQBluePrint;
 struct NakamaFriends;
+struct NakamaSession;
 
 }  // namespace dicehaven

@@ -8,6 +8,7 @@ Item {
         id: services
 
         AppServices {}
+        BackendServices {}
         Audio {}
         RoomServices {}
         ProgressionServices {}

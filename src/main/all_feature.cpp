@@ -5,6 +5,9 @@
 #include "app/meta_game_states.h"
 #include "app/timers.h"
 #include "app/top_of_frame.h"
+#include "backend/facade/backend_feature.h"
+#include "backend/facade/nakama_feature.h"
+#include "backend/playfab/playfab_feature.h"
 #include "match/backgammon_features.h"
 #include "match/board/board_features.h"
 #include "match/sound_feature.h"
@@ -20,6 +23,7 @@
 #include "shell/language/language_feature.h"
 #include "shell/settings/settings_feature.h"
 #include "shell/windows/global_pop_up.h"
+#include "social/profile_feature.h"
 
 namespace dicehaven {
 
@@ -64,12 +68,16 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
 
   // The player's own choices.
   Add<SettingsFeature>(contexts);
+  Add<ProfileFeature>(contexts);
 
   // The purse.
   Add<DorrikSharedFeature>(contexts);
 
   // The backend, once everything it uploads has changed.
   Add<LifeCycleFeature>(contexts);
+  Add<PlayfabFeature>(contexts);
+  Add<NakamaFeature>(contexts);
+  Add<BackendFeature>(contexts);
 
   // What answers to the frame's events.
   Add<SoundFeature>(contexts);

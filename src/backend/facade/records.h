@@ -15,6 +15,11 @@ struct PlayFabError {
   int ErrorCode = 0;
   std::string Error;  // The name of the code.
   std::string ErrorMessage;
+  std::map<std::string, std::vector<std::string>> ErrorDetails;  // By the field they concern.
+  std::string ApiEndpoint;
+
+  // The endpoint, the message and the details, for the log.
+  std::string GenerateErrorReport() const;
 };
 
 struct UserDataRecord {

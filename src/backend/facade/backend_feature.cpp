@@ -1,0 +1,149 @@
+#include "backend/facade/backend_feature.h"
+
+#include "backend/facade/backend_service.h"
+#include "backend/facade/logins.h"
+#include "backend/playfab/title_data_reader.h"
+#include "engine/prefs.h"
+#include "net/client/dizozeza_mirror.h"
+
+namespace dicehaven {
+namespace {
+
+// In the title data and, so that it holds from the first frame of the next start, in the stored settings.
+constexpr char kNakamaPriorityKey[] = "NakamaPriority";
+
+class InitialBackendSystem final : public InitializeSystem {
+ public:
+  using InitializeSystem::ContextSystem;
+
+ private:
+  void Initialize() override { core.isBackend(true); }
+};
+
+class IntialNakamaPrioritySystem final : public InitializeSystem {
+ public:
+  using InitializeSystem::ContextSystem;
+
+ private:
+  void Initialize() override { core.isNakamaPriority(Prefs::HasKey(kNakamaPriorityKey)); }
+};
+
+// The room server believes a player's id only on the word of the backend that issued it.
+class OfferCredentialToRoomClientSystem final : public InitializeSystem {
+ public:
+  using InitializeSystem::ContextSystem;
+
+ private:
+  void Initialize() override {
+    DizozezaMirror::SetCredentialSource([](auto answer) {
+      const auto vouch = [=](MyCurrentBackend backend, const std::string& token) {
+        using enum Credential::Issuer;
+        answer(Credential{backend == MyCurrentBackend::Nakama ? Nakama : PlayFab, token});
+      };
+      BackendService::FetchLoginToken(vouch, [=](const std::string&) { answer(std::nullopt); });
+    });
+  }
+};
+
+class CreateBackendAuthenticateSystem final : public CoreReactiveSystem {
+ public:
+  explicit CreateBackendAuthenticateSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::PlayfabAuthenticate), Added(CoreMatcher::NakamaAuthenticate)) {}
+
+ private:
+  void ExecuteBatch(Batch<CoreEntity>) override {
+    const bool playfab = IsPlayFabLoggedIn(core), nakama = IsNakamaLoggedIn(core);
+    if (playfab || nakama) core.backendEntity()->ReplaceBackendAuthenticate(playfab, nakama);
+  }
+};
+
+// Wakes with the current backend's login entity when it receives a component. What the other delivers is not mirrored.
+class MirrorSystem : public CoreReactiveSystem {
+ protected:
+  using CoreReactiveSystem::CoreReactiveSystem;
+
+ private:
+  bool Filter(const CoreEntity& login) const final {
+    if (login.isNakama()) return BackendService::CurrentBackend() == MyCurrentBackend::Nakama;
+    return login.isPlayfab() && BackendService::CurrentBackend() == MyCurrentBackend::Playfab;
+  }
+};
+
+class CreateBackendTitledataSystem final : public MirrorSystem {
+ public:
+  explicit CreateBackendTitledataSystem(Contexts& contexts)
+      : MirrorSystem(contexts, Added(CoreMatcher::PlayfabTitleData)) {}
+
+ private:
+  void Execute(CoreEntity& login) override {
+    core.backendEntity()->ReplacePlayfabTitleData(login.playfabTitleData().value);
+  }
+};
+
+class CreateNakamaPriorityWhenTitleDataSystem final : public TitleDataSystem {
+  using TitleDataSystem::TitleDataSystem;
+
+  void OnTitleData(const TitleData& title_data) override {
+    const bool has_priority = title_data.contains(kNakamaPriorityKey);
+    core.isNakamaPriority(has_priority);
+    has_priority ? Prefs::SetInt(kNakamaPriorityKey, 1) : Prefs::DeleteKey(kNakamaPriorityKey);
+  }
+};
+
+// The current backend's id wins; the other's stands in while it has none.
+class CreateBackendIdSystem final : public CoreReactiveSystem {
+ public:
+  explicit CreateBackendIdSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::PlayfabId), Added(CoreMatcher::NakamaId)) {}
+
+ private:
+  void ExecuteBatch(Batch<CoreEntity>) override {
+    const bool has_nakama_id = core.isNakama() && core.nakamaEntity()->hasNakamaId();
+    const bool has_playfab_id = core.isPlayfab() && core.playfabEntity()->hasPlayfabId();
+    if (has_nakama_id && (!has_playfab_id || BackendService::CurrentBackend() == MyCurrentBackend::Nakama)) {
+      core.backendEntity()->ReplaceBackendId(core.nakamaEntity()->nakamaId().id);
+    } else if (has_playfab_id) {
+      core.backendEntity()->ReplaceBackendId(core.playfabEntity()->playfabId().value);
+    }
+  }
+};
+
+class CreateBackendUserDataSystem final : public MirrorSystem {
+ public:
+  explicit CreateBackendUserDataSystem(Contexts& contexts)
+      : MirrorSystem(contexts, Added(CoreMatcher::PlayfabUserData)) {}
+
+ private:
+  void Execute(CoreEntity& login) override {
+    core.backendEntity()->ReplacePlayfabUserData(login.playfabUserData().value);
+  }
+};
+
+class CreateBackendPlayerStatisticsSystem final : public MirrorSystem {
+ public:
+  explicit CreateBackendPlayerStatisticsSystem(Contexts& contexts)
+      : MirrorSystem(contexts, Added(CoreMatcher::PlayerStatistics)) {}
+
+ private:
+  void Execute(CoreEntity& login) override {
+    core.backendEntity()->ReplacePlayerStatistics(login.playerStatistics().value);
+    core.backendEntity()->isRecieveStatistics(true);
+  }
+};
+
+}  // namespace
+
+BackendFeature::BackendFeature(Contexts& contexts) : Feature("BackendFeature") {
+  Add<InitialBackendSystem>(contexts);
+  Add<IntialNakamaPrioritySystem>(contexts);
+  Add<OfferCredentialToRoomClientSystem>(contexts);
+  Add<CreateBackendAuthenticateSystem>(contexts);
+  Add<RecieveTitleDataFromPlayfabSystem>(contexts);
+  Add<CreateBackendTitledataSystem>(contexts);
+  Add<CreateNakamaPriorityWhenTitleDataSystem>(contexts);
+  Add<CreateBackendIdSystem>(contexts);
+  Add<CreateBackendUserDataSystem>(contexts);
+  Add<CreateBackendPlayerStatisticsSystem>(contexts);
+}
+
+}  // namespace dicehaven

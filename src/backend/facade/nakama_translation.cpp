@@ -1,0 +1,63 @@
+#include "backend/facade/nakama_translation.h"
+
+#include <algorithm>
+
+#include "base/numbers.h"
+#include "base/text.h"
+
+namespace dicehaven {
+namespace {
+
+constexpr int kUnrankedInTopList = 1000;
+
+std::string FirstNotBlank(std::initializer_list<std::string_view> texts) {
+  return std::string(*std::ranges::find_if(texts, [](std::string_view text) { return !Trim(text).empty(); }));
+}
+
+PlayerProfileModel ProfileOf(const NakamaRecord& record, const std::vector<NakamaUser>& users) {
+  const auto user = std::ranges::find(users, record.OwnerId, &NakamaUser::Id);
+  if (user == users.end()) return {.DisplayName = FirstNotBlank({record.Username, "unKnow"}), .AvatarUrl = "0"};
+  return {.DisplayName = FirstNotBlank({user->DisplayName, user->Username, "Unknown"}),
+          .AvatarUrl = FirstNotBlank({user->AvatarUrl, "1000|1000|0"})};
+}
+
+PlayerLeaderboardEntry EntryOf(const NakamaRecord& record, int position, const std::vector<NakamaUser>& users) {
+  const PlayerProfileModel profile = ProfileOf(record, users);
+  return {record.OwnerId, profile.DisplayName, ParseInt(record.Score).value_or(0), position, profile};
+}
+
+}  // namespace
+
+UserDataMap ToUserData(const TextMap& stored) {
+  UserDataMap data;
+  for (const auto& [key, text] : stored) data[key].Value = text;
+  return data;
+}
+
+std::vector<StatisticValue> ToStatistics(const TextMap& stored) {
+  std::vector<StatisticValue> statistics;
+  for (const auto& [name, text] : stored) {
+    if (const auto value = ParseInt(text)) statistics.push_back({name, *value});
+  }
+  return statistics;
+}
+
+GetLeaderboardResult ToTopList(const NakamaRecords& records, const std::vector<NakamaUser>& users) {
+  GetLeaderboardResult list;
+  for (const NakamaRecord& record : records) {
+    list.Leaderboard.push_back(EntryOf(record, ParseInt(record.Rank).value_or(kUnrankedInTopList), users));
+  }
+  return list;
+}
+
+GetLeaderboardAroundPlayerResult ToListAround(const std::string& centre, const NakamaRecords& records,
+                                              const std::vector<NakamaUser>& users) {
+  GetLeaderboardAroundPlayerResult list;
+  for (const NakamaRecord& record : records) {
+    const auto rank = record.OwnerId == centre ? ParseInt(record.Rank) : std::nullopt;
+    list.Leaderboard.push_back(EntryOf(record, rank.value_or(kUnrankedPosition), users));
+  }
+  return list;
+}
+
+}  // namespace dicehaven

@@ -1,0 +1,50 @@
+#include "backend/playfab/playfab_feature.h"
+
+#include "backend/facade/playfab_client_api.h"
+#include "backend/playfab/playfab_economy.h"
+#include "backend/playfab/playfab_login.h"
+
+namespace dicehaven {
+namespace {
+
+class CreatePlayfabEntitySystem final : public InitializeSystem {
+ public:
+  using InitializeSystem::ContextSystem;
+
+ private:
+  void Initialize() override { core.isPlayfab(true); }
+};
+
+class ExecuteCloudScriptSystem final : public GameReactiveSystem {
+ public:
+  explicit ExecuteCloudScriptSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::PlayfabExecuteCloudScriptRequest)) {}
+
+ private:
+  bool Filter(const GameEntity& request) const override { return request.hasPlayfabExecuteCloudScriptRequest(); }
+  void Execute(GameEntity& request) override {
+    PlayFabClientAPI::ExecuteCloudScript(
+        request.playfabExecuteCloudScriptRequest().value,
+        [this](const auto& result) { game.CreateEntity().AddPlayfabExecuteCloudScriptResult(result); },
+        request.hasPlayfabErrorCallback() ? OnError(request.playfabErrorCallback().value) : OnError());
+    request.isDestroyed(true);
+  }
+};
+
+class CloudScriptFeature final : public Feature {
+ public:
+  explicit CloudScriptFeature(Contexts& contexts) : Feature("CloudScriptFeature") {
+    Add<ExecuteCloudScriptSystem>(contexts);
+  }
+};
+
+}  // namespace
+
+PlayfabFeature::PlayfabFeature(Contexts& contexts) : Feature("PlayfabFeature") {
+  Add<CreatePlayfabEntitySystem>(contexts);
+  Add<PlayfabAuthenticateFeature>(contexts);
+  Add<PlayfabEconomyFeature>(contexts);
+  Add<CloudScriptFeature>(contexts);
+}
+
+}  // namespace dicehaven

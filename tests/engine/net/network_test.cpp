@@ -52,6 +52,16 @@ TEST_F(NetworkTest, HttpCarriesRequestAndAnswerWhateverTheStatusOrProxy) {
   unsetenv("http_proxy");
 }
 
+TEST_F(NetworkTest, AChallengeIsAnAnswerToo) {
+  for (const std::string challenge : {"Auth token invalid", "Basic realm=\"game\""}) {
+    const ScriptedPeer peer([&](auto& caller) {
+      caller.Read();
+      caller.Write("HTTP/1.1 401 Unauthorized\r\nWww-Authenticate: " + challenge + "\r\nContent-Length: 2\r\n\r\n{}");
+    });
+    EXPECT_EQ(Fetched({.url = peer.url()}).status, 401) << challenge;
+  }
+}
+
 TEST_F(NetworkTest, HttpWithoutAWholeAnswerFails) {
   const ScriptedPeer silent(StaySilent);
   const ScriptedPeer cut_short([](auto& caller) {

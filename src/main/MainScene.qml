@@ -50,5 +50,6 @@ Item {
         anchors.fill: parent
 
         GlobalWindows {}
+        PingText {}
     }
 }

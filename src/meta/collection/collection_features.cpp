@@ -1,6 +1,7 @@
 #include "meta/collection/collection_features.h"
 
 #include "app/prefs_keys.h"
+#include "backend/facade/playfab_client_api.h"
 #include "base/log.h"
 #include "base/random.h"
 #include "engine/prefs.h"
@@ -140,6 +141,38 @@ class SaveChosenItemSystem final : public CoreReactiveSystem {
   const ItemKind::Choice& choice_;
 };
 
+// The profile's avatar address holds the avatar's id. A failed upload waits for the next choice or login.
+void UploadAvatar(CoreContext& core, int route) {
+  core.CreateEntity().isShowGlobalSyncWindow(true);
+  PlayFabClientAPI::UpdateAvatarUrl(
+      {.ImageUrl = std::to_string(core.myAvatar().Index)},
+      [route](const auto&) { Log::Info("Avatar Uploaded to playfab {}", route); },
+      [route](const auto&) { Log::Warning("Avatar faild to Upload to playfab {}", route); });
+}
+
+class SendMyAvatarUrlToPlayfabSystem final : public CoreReactiveSystem {
+ public:
+  explicit SendMyAvatarUrlToPlayfabSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::BackendAuthenticate)) {}
+
+ private:
+  bool Filter(const CoreEntity& backend) const override { return backend.hasBackendAuthenticate(); }
+  void Execute(CoreEntity&) override { UploadAvatar(core, 2); }
+};
+
+class SendMyAvatarUrlToPlayfabWithMyAvatarSystem final : public CoreReactiveSystem {
+ public:
+  explicit SendMyAvatarUrlToPlayfabWithMyAvatarSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::MyAvatar)) {}
+
+ private:
+  bool Filter(const CoreEntity& choice) const override {
+    return choice.hasMyAvatar() && !core.isLoadingFrame() && core.isBackend() &&
+           core.backendEntity()->hasBackendAuthenticate();
+  }
+  void Execute(CoreEntity&) override { UploadAvatar(core, 1); }
+};
+
 class AddChosenWithMyTitleSystem final : public CoreReactiveSystem {
  public:
   explicit AddChosenWithMyTitleSystem(Contexts& contexts) : CoreReactiveSystem(contexts, Added(CoreMatcher::MyTitle)) {}
@@ -193,7 +226,10 @@ ItemFeature::ItemFeature(Contexts& contexts, const char* name, CollectionItemTyp
   Add<SaveChosenItemSystem>(contexts, *kind.choice);
 }
 
-AvatarFeature::AvatarFeature(Contexts& contexts) : ItemFeature(contexts, "AvatarFeature", CollectionItemType::Avatar) {}
+AvatarFeature::AvatarFeature(Contexts& contexts) : ItemFeature(contexts, "AvatarFeature", CollectionItemType::Avatar) {
+  Add<SendMyAvatarUrlToPlayfabSystem>(contexts);
+  Add<SendMyAvatarUrlToPlayfabWithMyAvatarSystem>(contexts);
+}
 
 TitleFeature::TitleFeature(Contexts& contexts) : ItemFeature(contexts, "TitleFeature", CollectionItemType::Title) {
   Add<AddChosenWithMyTitleSystem>(contexts);
@@ -205,6 +241,9 @@ StickerFeature::StickerFeature(Contexts& contexts)
   Add<SaveFavoriteEmojisSystem>(contexts);
 }
 
-void UploadChosenItems(CoreContext&) {}
+void UploadChosenItems(CoreContext& core) {
+  PlayFabClientAPI::UpdateUserData(
+      {.Data = {{ChosenItems::kKey, CurrentChoices(core).ToString()}}, .Permission = UserDataPermission::Public});
+}
 
 }  // namespace dicehaven

@@ -1,5 +1,6 @@
 #include "engine/navigation.h"
 #include "meta/collection/emoji_service.h"
+#include "shell/audio/audio_service.h"
 
 namespace dicehaven {
 namespace {
@@ -38,12 +39,14 @@ class SentAndReceivedEmojiViews final : public View, public IAnySendEmojiListene
   void Create() override { Core().Listen(*this); }
 
   void OnAnySendEmoji(CoreEntity&, int id) override {
+    AudioService::instance->PlaySound(Clips::Notif);
     Navigation::Send("Close_Stickers");
     const EmojiView* view = EmojiService::instance->Find(id);
     sent_->Pop(id, view && view->IsGolden());
   }
 
   void OnAnyRecievedEmoji(CoreEntity& message, int id, bool golden) override {
+    AudioService::instance->PlaySound(Clips::Notif);
     received_->Pop(id, golden);
     message.isCoreDestroyed(true);
   }

@@ -58,6 +58,8 @@ Panel {
 
     BoardTable { id: table; x: MatchLayout.board.x; y: MatchLayout.board.y; corner: diceLeft }
 
+    StickerBubbles {}
+
     // Between an action and the room's answer to it, no second one may start. Leaving stays possible.
     Item {
         id: clickProhibitor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/qn_date_time.h"
+#include "ecs/ecs.h"
 #include "engine/view.h"
 
 namespace dicehaven {
@@ -15,6 +16,12 @@ class PlayfabTimeService final : public Service<PlayfabTimeService> {
 
  private:
   void Start() override;
+};
+
+// Asks the backend for its time after every login, and whenever an entity gets GetPlayfabTime.
+class PlayfabTimeFeature final : public Feature {
+ public:
+  explicit PlayfabTimeFeature(Contexts& contexts);
 };
 
 }  // namespace dicehaven

@@ -3,6 +3,7 @@
 #include "app/menu_class.h"
 #include "app/prefs_keys.h"
 #include "app/settings.h"
+#include "backend/facade/logins.h"
 #include "base/enum_names.h"
 #include "base/log.h"
 #include "ecs/ecs.h"
@@ -14,8 +15,6 @@ namespace dicehaven {
 namespace {
 
 constexpr float kOfflineButtonDelay = 30;
-
-bool IsLoggedIn() { return Core().isBackend() && Core().backendEntity()->hasBackendAuthenticate(); }
 
 // The scene's field for the festival's picture; not every festival has one.
 const char* BackgroundField(FestivalMode festival) {
@@ -83,7 +82,7 @@ Routine DorrikSceneManager::LoadMainScene() {
 
 Routine DorrikSceneManager::WaitForLogin() {
   const RoutineHandle offer = After(kOfflineButtonDelay, [this] { run_without_internet_button_.SetActive(true); });
-  co_await Until([this] { return start_offline_ || IsLoggedIn(); });
+  co_await Until([this] { return start_offline_ || IsBackendLoggedIn(Core()); });
   offer.Stop();
 }
 

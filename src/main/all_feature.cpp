@@ -1,6 +1,7 @@
 #include "main/all_feature.h"
 
 #include "ads/analytics_features.h"
+#include "app/game_clock.h"
 #include "app/life_cycle.h"
 #include "app/meta_game_states.h"
 #include "app/timers.h"
@@ -36,6 +37,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<PhotonSelfHostedServerMiniFeature>(contexts);
 
   Add<LanguageFeature>(contexts);
+  Add<PlayfabTimeFeature>(contexts);
 
   // Welcome, festivals and company.
   Add<FirstTimeFeature>(contexts);

@@ -1,0 +1,39 @@
+#include "backend/scripted_playfab.h"
+#include "driver/game_test.h"
+#include "ecs/ecs.h"
+
+namespace dicehaven {
+namespace {
+
+constexpr char kGetTime[] = "/Client/GetTime";
+
+class GameClock : public GameTest {
+ protected:
+  void PauseAndResume() {
+    game().SetPaused(true);
+    game().SetPaused(false);
+    game().Wait(0.5);
+  }
+};
+
+TEST_F(GameClock, TheServersTimeIsFetchedAtLoginAndOnResume) {
+  const ScriptedPlayFab playfab(options.settings, "{}");
+  LaunchToMenu().Wait(120);
+  EXPECT_THAT(QnDateTime::Now().ToNewString(), testing::StartsWith("2026-03-04 08:38:"));
+  PauseAndResume();
+  EXPECT_THAT(QnDateTime::Now().ToNewString(), testing::StartsWith("2026-03-04 08:36:"));
+}
+
+TEST_F(GameClock, ABackendThatFailsFiveTimesIsNotAskedAgain) {
+  const ScriptedPlayFab playfab(options.settings, "{}", {{kGetTime, "broken"}});
+  LaunchToMenu().Wait(2);
+  // The room client makes this call too, to learn whether its token still holds.
+  const size_t calls = playfab.CallsTo(kGetTime).size();
+  EXPECT_THAT(calls, testing::AnyOf(5u, 6u));
+  PauseAndResume();
+  EXPECT_EQ(playfab.CallsTo(kGetTime).size(), calls);
+  EXPECT_FALSE(Core().hasPlayfabTime());
+}
+
+}  // namespace
+}  // namespace dicehaven

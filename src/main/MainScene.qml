@@ -24,7 +24,7 @@ Item {
         MatchScreen {}
     }
 
-    MainMenu { id: menu }
+    MainMenu { id: menu; whatIsTurbo: turboDialog }
 
     Item {
         id: pages
@@ -39,6 +39,7 @@ Item {
         anchors.fill: parent
 
         BoardSkinPanel {}
+        TurboDialog { id: turboDialog }
         StickerPicker { id: stickerPicker }
         UnlockWindow {}
         FirstTimeSteps { visible: menu.hasArrived }

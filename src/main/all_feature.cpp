@@ -11,6 +11,7 @@
 #include "backend/playfab/playfab_feature.h"
 #include "match/backgammon_features.h"
 #include "match/board/board_features.h"
+#include "match/flow/table_list.h"
 #include "match/sound_feature.h"
 #include "meta/collection/board_skins.h"
 #include "meta/collection/collection_features.h"
@@ -45,6 +46,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   // The rooms and their tables.
   Add<OnlineFeatures>(contexts);
   Add<GameVariantFeature>(contexts);
+  Add<GameModeFeature>(contexts);
   Add<StickerMessagesFeature>(contexts);
 
   Add<MetaGameStatesFeature>(contexts);

@@ -1,22 +1,61 @@
 #pragma once
 
+#include "ecs/ecs.h"
+#include "engine/view.h"
+#include "match/flow/table_values.h"
+
 namespace dicehaven {
 
-// One table of the lobby. `Core().currentBoard()` names the one the player has chosen.
-class BoardData {
+// One table of the lobby, and its card.
+class BoardData final : public View,
+                        public TableValues,
+                        public IAnyCurrentBoardSkinListener,
+                        public IAnyFavoriteBoardListener {
  public:
-  enum class GameMode { Offline, Online };
-  enum class SubGameMode { Normal, Friends, Ranked, Custom, Spectate };
+  // Called once, by the list that makes the card.
+  void Become(const TableValues& values);
 
-  bool IsOnline() const { return MyGameMode == GameMode::Online; }
-  // Online, against whoever the server finds.
-  bool IsAgainstStrangers() const {
-    return IsOnline() && MySubGameMode != SubGameMode::Friends && MySubGameMode != SubGameMode::Spectate;
-  }
+  // The player picks this table. A card that is not in the middle is only brought there.
+  void ChoseMe();
+  // Rewrites the matchmaking variant with a token of one's own, or with this table's when it is empty.
+  void SetGameVariant(std::string_view token = {}) const;
+  // Takes over and stores what the backend says.
+  void SetMyInternalInfo(const TableRecord& record);
+  void SetMyVisualInfo() const;
+  std::string StoredKey() const { return std::to_string(Id) + "_BoardData"; }
+  // Tells the player when it is not. A free table is open even to one in debt.
+  bool CheckAffordable() const;
 
-  int Id = 0;
-  GameMode MyGameMode = GameMode::Offline;
-  SubGameMode MySubGameMode = SubGameMode::Normal;
+  // In the chosen skin. The halves are cut from the whole picture.
+  Sprite MyBoardSprite, MyLeftSprite, MyRightSprite, MyDoorSprite, MenuSprite;
+  const Node ShineImage = Field("shine");
+
+ private:
+  void Create() override;
+  void OnAnyCurrentBoardSkin(CoreEntity& skin) override;
+  void OnAnyFavoriteBoard(CoreEntity&, BoardData* favorite) override;
+
+  void OnTapped();
+  void ChooseOnline();
+  void RefuseForTickets();
+  void StartMatch();
+  void FavoriteMe();
+  void Wear(const std::string& look);
+
+  const Text name_text_ = Field("nameText");
+  const Text entry_text_ = Field("entryText");
+  const Text prize_text_ = Field("prizeText");
+  const Text bet_text_ = Field("betText");
+  const Text ticket_text_ = Field("ticketText");
+  const Node tickets_ = Field("tickets");
+  const Image board_ = Field("board");
+  const Button skin_button_ = Field("skinButton");
+  Tween refusal_;
 };
+
+// The table that the player chose last; the first of the lobby until then.
+inline BoardData& CurrentTable() { return *Core().currentBoard().value; }
+
+Purse OwnPurse();
 
 }  // namespace dicehaven

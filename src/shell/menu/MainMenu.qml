@@ -7,6 +7,7 @@ Panel {
 
     // What is in sight only while no match is sought or played.
     readonly property alias hub: hub
+    required property Panel whatIsTurbo
     // The loading screen has gone.
     property bool hasArrived: false
     // Each goes from 0, out of sight, to 1.
@@ -41,6 +42,8 @@ Panel {
             width: parent.width
             height: 990
             opacity: menu.tablesIn
+
+            TableList { whatIsTurbo: menu.whatIsTurbo }
         }
 
         Item {

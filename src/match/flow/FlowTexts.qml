@@ -1,0 +1,158 @@
+pragma Singleton
+import QtQuick
+
+QtObject {
+    readonly property var kinds: ({
+        Offline: {
+            en: "Against the computer", fa: "بازی با رایانه", ar: "ضد الحاسوب", es: "Contra la máquina",
+            tr: "Bilgisayara karşı", ru: "Против компьютера"
+        },
+        Normal: {
+            en: "Online", fa: "آنلاین", ar: "عبر الإنترنت", es: "En línea", tr: "Çevrimiçi", ru: "Онлайн"
+        },
+        Ranked: {
+            en: "Ranked", fa: "لیگ", ar: "مباراة مصنفة", es: "Clasificatoria", tr: "Dereceli",
+            ru: "Рейтинговая игра"
+        },
+        Friends: {
+            en: "With a friend", fa: "با دوستان", ar: "مع صديق", es: "Con un amigo", tr: "Arkadaşınla",
+            ru: "С другом"
+        },
+        Turbo: {
+            en: "Turbo", fa: "توربو", ar: "سريعة", es: "Turbo", tr: "Turbo", ru: "Турбо"
+        },
+        Festival: {
+            en: "Festival", fa: "فستیوال", ar: "مهرجان", es: "Festival", tr: "Festival", ru: "Фестиваль"
+        },
+        Spectate: {
+            en: "Watch a match", fa: "تماشای بازی", ar: "شاهد مباراة", es: "Ver una partida", tr: "Maç izle",
+            ru: "Смотреть партию"
+        },
+        Custom: {
+            en: "Special table", fa: "میز ویژه", ar: "طاولة خاصة", es: "Mesa especial", tr: "Özel masa",
+            ru: "Особый стол"
+        }
+    })
+
+    // The lobby.
+    readonly property var entry: ({ en: "Entry", fa: "ورودی", ar: "الدخول", es: "Entrada", tr: "Giriş", ru: "Взнос" })
+    readonly property var prize: ({ en: "Prize", fa: "جایزه", ar: "الجائزة", es: "Premio", tr: "Ödül", ru: "Приз" })
+    readonly property var cube: ({ en: "Cube", fa: "داو", ar: "المضاعفة", es: "Cubo", tr: "Küp", ru: "Куб" })
+    readonly property var play: ({ en: "Play", fa: "بازی", ar: "العب", es: "Jugar", tr: "Oyna", ru: "Играть" })
+    readonly property var watch: ({ en: "Watch", fa: "تماشا", ar: "شاهد", es: "Ver", tr: "İzle", ru: "Смотреть" })
+    readonly property var turboRules: ({
+        en: "Ten seconds a turn, and no undo. Your turn ends with your last move.",
+        fa: "هر نوبت ده ثانیه است و برگشت نداری. با آخرین حرکت، نوبتت تمام می شود.",
+        ar: "عشر ثوان لكل دور، ولا تراجع. ينتهي دورك مع آخر حركة.",
+        es: "Diez segundos por turno y sin deshacer. Tu turno termina con tu última jugada.",
+        tr: "Her sıra on saniye, geri alma yok. Sıran son hamlenle biter.",
+        ru: "Десять секунд на ход, без отмены. Ход заканчивается с последним движением."
+    })
+    readonly property var doNotShowAgain: ({
+        en: "Do not show this again", fa: "دیگر نشان نده", ar: "لا تظهر هذا مجددا", es: "No volver a mostrar",
+        tr: "Bir daha gösterme", ru: "Больше не показывать"
+    })
+    readonly property var leftTitle: ({
+        en: "An unfinished match", fa: "بازی نیمه تمام", ar: "مباراة لم تكتمل", es: "Partida sin terminar",
+        tr: "Yarım kalan maç", ru: "Незаконченная партия"
+    })
+    readonly property var leftWords: ({
+        en: "You left your last match before its end. Please play your matches out: somebody is waiting for your move.",
+        fa: "بازی قبلی را نیمه کاره رها کردی. لطفا بازی ها را تا آخر ادامه بده؛ حریف منتظر حرکت توست.",
+        ar: "غادرت مباراتك الأخيرة قبل نهايتها. أكمل مبارياتك من فضلك، فهناك من ينتظر حركتك.",
+        es: "Dejaste tu última partida antes del final. Termina tus partidas: alguien espera tu jugada.",
+        tr: "Son maçını bitmeden terk ettin. Lütfen maçlarını tamamla: biri hamleni bekliyor.",
+        ru: "Вы вышли из прошлой партии до её конца. Доигрывайте партии: соперник ждёт вашего хода."
+    })
+
+    // The table.
+    readonly property var pips: ({ en: "pips", fa: "خانه", ar: "خطوة", es: "pasos", tr: "adım", ru: "пипсы" })
+    readonly property var toWin: ({
+        en: "% to win", fa: "شانس برد", ar: "فرصة الفوز", es: "% ganar", tr: "% şans", ru: "% шанс"
+    })
+    readonly property var undo: ({ en: "Undo", fa: "برگشت", ar: "تراجع", es: "Deshacer", tr: "Geri al", ru: "Отмена" })
+    readonly property var done: ({ en: "Done", fa: "تمام", ar: "تم", es: "Listo", tr: "Bitti", ru: "Готово" })
+    readonly property var noMove: ({
+        en: "No move is possible", fa: "حرکتی ممکن نیست", ar: "لا توجد حركة ممكنة", es: "No hay jugada posible",
+        tr: "Oynanacak hamle yok", ru: "Нет возможных ходов"
+    })
+
+    // The cube.
+    readonly property var doubleUp: ({ en: "Double", fa: "داو", ar: "ضاعف", es: "Doblar", tr: "Katla", ru: "Удвоить" })
+    readonly property var offerTitle: ({
+        en: "Double the stake?", fa: "داو می دهی؟", ar: "هل تضاعف الرهان؟", es: "¿Doblar la apuesta?",
+        tr: "Bahis katlansın mı?", ru: "Удвоить ставку?"
+    })
+    readonly property var offerWords: ({
+        en: "If your rival takes, each of you pays the stake once more and the prize doubles. If they drop, you win.",
+        fa: "اگر حریف قبول کند، هر دو دوباره مبلغ را می پردازید و جایزه دو برابر می شود. اگر رد کند، تو برنده ای.",
+        ar: "إن قبل منافسك دفع كل منكما الرهان مرة أخرى وتضاعفت الجائزة. وإن رفض فزت أنت.",
+        es: "Si tu rival acepta, ambos pagáis la apuesta otra vez y el premio se duplica. Si abandona, ganas tú.",
+        tr: "Rakibin kabul ederse ikiniz de bahsi yeniden öder, ödül ikiye katlanır. Çekilirse sen kazanırsın.",
+        ru: "Если соперник примет, оба вносят ставку ещё раз и приз удваивается. Если откажется, вы победили."
+    })
+    readonly property var askedTitle: ({
+        en: "Your rival doubles", fa: "حریف داو داد", ar: "منافسك يضاعف", es: "Tu rival dobla",
+        tr: "Rakibin katlıyor", ru: "Соперник удваивает"
+    })
+    readonly property var askedWords: ({
+        en: "Take, and pay the stake once more for twice the prize. Or drop, and lose the match.",
+        fa: "قبول کن و برای جایزه دو برابر دوباره مبلغ را بپرداز، یا رد کن و بازی را واگذار کن.",
+        ar: "اقبل وادفع الرهان مرة أخرى مقابل ضعف الجائزة، أو ارفض واخسر المباراة.",
+        es: "Acepta y paga la apuesta otra vez por el doble de premio, o abandona y pierde la partida.",
+        tr: "Kabul et ve iki kat ödül için bahsi yeniden öde ya da çekil ve maçı kaybet.",
+        ru: "Примите и внесите ставку ещё раз ради двойного приза или откажитесь и проиграйте."
+    })
+    readonly property var take: ({ en: "Take", fa: "قبول", ar: "أقبل", es: "Aceptar", tr: "Kabul", ru: "Принять" })
+    readonly property var drop: ({ en: "Drop", fa: "رد", ar: "أرفض", es: "Abandonar", tr: "Çekil", ru: "Сдаться" })
+    readonly property var taken: ({
+        en: "Your rival takes the double", fa: "حریف داو را قبول کرد", ar: "قبل منافسك المضاعفة",
+        es: "Tu rival acepta el doble", tr: "Rakibin katlamayı kabul etti", ru: "Соперник принял удвоение"
+    })
+    readonly property var dropped: ({
+        en: "Your rival drops", fa: "حریف داو را رد کرد", ar: "رفض منافسك المضاعفة", es: "Tu rival abandona",
+        tr: "Rakibin çekildi", ru: "Соперник сдался"
+    })
+
+    // The result.
+    readonly property var won: ({
+        en: "You won!", fa: "بردی!", ar: "لقد فزت!", es: "¡Has ganado!", tr: "Kazandın!", ru: "Победа!"
+    })
+    readonly property var lost: ({
+        en: "You lost", fa: "باختی", ar: "لقد خسرت", es: "Has perdido", tr: "Kaybettin", ru: "Поражение"
+    })
+    readonly property var normalWin: ({
+        en: "Single game", fa: "برد معمولی", ar: "فوز عادي", es: "Partida simple", tr: "Tek oyun",
+        ru: "Обычная победа"
+    })
+    readonly property var gammon: ({ en: "Gammon", fa: "مارس", ar: "مارس", es: "Gammon", tr: "Mars", ru: "Марс" })
+    readonly property var backgammon: ({
+        en: "Backgammon", fa: "سگ مارس", ar: "مارس مضاعف", es: "Backgammon", tr: "Katmerli mars", ru: "Кокс"
+    })
+    readonly property var menu: ({ en: "Menu", fa: "منو", ar: "القائمة", es: "Menú", tr: "Menü", ru: "Меню" })
+    readonly property var playAgain: ({
+        en: "Play again", fa: "یک دست دیگر", ar: "العب مجددا", es: "Jugar otra vez", tr: "Tekrar oyna",
+        ru: "Ещё партию"
+    })
+    readonly property var rematch: ({
+        en: "Rematch", fa: "بازی مجدد", ar: "مباراة العودة", es: "Revancha", tr: "Rövanş", ru: "Реванш"
+    })
+    readonly property var rematchSent: ({
+        en: "Waiting for your rival to answer…", fa: "منتظر پاسخ حریف…", ar: "بانتظار رد منافسك…",
+        es: "Esperando la respuesta de tu rival…", tr: "Rakibinin yanıtı bekleniyor…",
+        ru: "Ждём ответа соперника…"
+    })
+    readonly property var rematchAsked: ({
+        en: "Your rival wants to play again.", fa: "حریف یک دست دیگر می خواهد.", ar: "منافسك يريد اللعب مجددا.",
+        es: "Tu rival quiere jugar otra vez.", tr: "Rakibin tekrar oynamak istiyor.",
+        ru: "Соперник хочет сыграть ещё раз."
+    })
+    readonly property var haveToGo: ({
+        en: "I have to go", fa: "باید بروم", ar: "يجب أن أذهب", es: "Tengo que irme", tr: "Gitmem gerek",
+        ru: "Мне пора"
+    })
+    readonly property var settingUp: ({
+        en: "Setting up the board…", fa: "در حال چیدن مهره ها…", ar: "جار ترتيب الأحجار…",
+        es: "Colocando las fichas…", tr: "Pullar diziliyor…", ru: "Расставляем шашки…"
+    })
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import Dicehaven
+
+// The lobby's tables. They all fit on one page, whose row scrolls.
+Item {
+    id: lobby
+
+    required property Panel whatIsTurbo
+
+    anchors.fill: parent
+
+    View {
+        type: "BoardDataConfigService"
+        property list<Item> pageAnchors: [lobby]
+    }
+
+    Picture { id: sharedShine; anchors.centerIn: parent; width: 1500; height: 1200; fit: Picture.Stretch; sprite: "ui/glow"; color: "#30E3B659" }
+    Item {
+        id: pages
+        width: lobby.width
+        height: lobby.height
+
+        SnapList { id: list; name: "tables"; anchors.fill: parent; panelWidth: 650 }
+    }
+    Component { id: card; TableCard { row: list } }
+}

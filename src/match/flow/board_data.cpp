@@ -1,0 +1,161 @@
+#include "match/flow/board_data.h"
+
+#include "app/game_controller.h"
+#include "engine/navigation.h"
+#include "engine/prefs.h"
+#include "match/flow/flow_texts.h"
+#include "match/flow/table_list.h"
+#include "meta/collection/board_skins.h"
+#include "net/client/dizozeza_mirror.h"
+#include "shell/language/language_service.h"
+#include "shell/windows/global_pop_up.h"
+
+namespace dicehaven {
+namespace {
+
+Sprite BoardSprite(const std::string& look, const char* part = "") { return {"board/" + look + part}; }
+void SayUnderConstruction() { ShowPopUp(flow_texts::kUnderConstruction, 3, Rgba::Red()); }
+
+// What the card calls the table's kind.
+std::string KindOf(const TableValues& table) {
+  if (!table.IsOnline()) return "Offline";
+  if (table.TurboMode) return "Turbo";
+  return std::string(table.IsFestivalTable ? "Festival" : EnumName(table.MySubGameMode));
+}
+
+}  // namespace
+
+Purse OwnPurse() {
+  return {.coins = Core().hasCredit() ? Core().credit().Value : 0,
+          .tickets = Core().hasTicket() ? Core().ticket().Value : 0,
+          .is_plus = Core().hasPlusMembershipExpirationTime()};
+}
+
+void BoardData::Create() {
+  Expose("OnTableTapped", &BoardData::OnTapped);
+  Expose("FavoriteMe", &BoardData::FavoriteMe);
+  Core().Listen(*this);
+}
+
+void BoardData::Become(const TableValues& values) {
+  static_cast<TableValues&>(*this) = values;
+  node().Set("tableId", Id);
+  node().Set("kind", KindOf(values));
+  tickets_.SetActive(RequiredTicket > 0);
+  Wear(Looks.front());
+
+  SkinnedTable skins{.id = Id, .button = skin_button_};
+  for (const std::string& look : Looks) {
+    skins.lids.push_back(BoardSprite(look, "_door"));
+    skins.boards.push_back(BoardSprite(look, "_menu"));
+  }
+  BoardSkinsService::instance->AddTable(std::move(skins));
+}
+
+void BoardData::OnTapped() { TurboMode ? BoardDataConfigService::instance->OnTurboTableClicked(Id) : ChoseMe(); }
+
+bool BoardData::CheckAffordable() const {
+  const bool affordable = EntryFee == 0 || OwnPurse().coins >= EntryFee;
+  if (!affordable) Core().CreateEntity().isNotEnoughCredit(true);
+  return affordable;
+}
+
+void BoardData::ChoseMe() {
+  if (!CheckAffordable()) return;
+  if (PlusOnly && !Core().isPlusAccount()) return ShowPopUp(flow_texts::kPlusOnly, 4);
+  if (MySubGameMode != SubGameMode::Friends && BoardDataConfigService::instance->BringToCentre(*this)) return;
+  if (UnderConstruction) return SayUnderConstruction();
+  if (IsOnline()) return ChooseOnline();
+  DizozezaMirror::SetOfflineMode(true);
+  StartMatch();
+}
+
+void BoardData::ChooseOnline() {
+  // The variant comes with the backend's first answer; without it nobody can be met.
+  if (DizozezaMirror::AppSettings().AppVersion.empty()) return Core().isNoInternet(true);
+  SetGameVariant();
+  DizozezaMirror::SetOfflineMode(false);
+
+  if (!Playable && !(TurboMode && GameController::instance->TemporarilyActivateTurbo)) {
+    SayUnderConstruction();
+  } else if (IsRanked()) {
+    OwnPurse().tickets >= RequiredTicket ? StartMatch() : RefuseForTickets();
+  } else if (IsFestivalTable) {
+    IsFestivalRunning() ? StartMatch() : ShowPopUp(flow_texts::kNoFestival, 3, Rgba::Red());
+  } else if (MySubGameMode == SubGameMode::Spectate) {
+    Core().ReplaceCurrentBoard(this);
+    Navigation::Send("Open_Spectate");
+  } else {
+    Core().isMiniFestivalEventGame(false);
+    StartMatch();
+  }
+}
+
+void BoardData::RefuseForTickets() {
+  if (refusal_.IsRunning()) return;
+  const auto usual = ticket_text_.Get("color").As<Rgba>();
+  ticket_text_.SetColor(Rgba::Red());
+  refusal_ = tickets_.Shake(15, 1).OnComplete([this, usual] {
+    ticket_text_.SetColor(usual);
+    Core().CreateEntity().isNotEnoughTicket(true);
+  });
+}
+
+void BoardData::StartMatch() {
+  Core().ReplaceCurrentBoard(this);
+  Game().CreateEntity().isOnAuthenticateToMasterClicked(true);
+}
+
+void BoardData::SetGameVariant(std::string_view token) const {
+  if (token.empty() && MySubGameMode == SubGameMode::Custom) return;
+  if (token.empty()) token = MySubGameMode == SubGameMode::Friends ? "F" : "N";
+  std::string& variant = DizozezaMirror::AppSettings().AppVersion;
+  variant = WithVariantToken(variant, token);
+}
+
+void BoardData::SetMyInternalInfo(const TableRecord& record) {
+  static_cast<TableRecord&>(*this) = record;
+  SetMyVisualInfo();
+  Prefs::SetString(StoredKey(), ToString());
+}
+
+void BoardData::SetMyVisualInfo() const {
+  LanguageService::SetText(name_text_, ComingSoon ? flow_texts::kComingSoon : Name);
+  if (ComingSoon) {
+    for (const Text& figure : {entry_text_, prize_text_, bet_text_, ticket_text_})
+      LanguageService::SetAllLanguagesString(figure, "-");
+    return;
+  }
+  LanguageService::SetAllLanguagesString(entry_text_, std::to_string(EntryFee));
+  LanguageService::SetAllLanguagesString(prize_text_, std::to_string(Prize));
+  LanguageService::SetText(bet_text_, flow_texts::kCubeLimit.With(1 << MaxDoubleBetStack));
+  LanguageService::SetAllLanguagesString(ticket_text_, std::to_string(RequiredTicket));
+}
+
+void BoardData::FavoriteMe() {
+  if (Core().hasFavoriteBoard() && Core().favoriteBoard().value == this) {
+    Prefs::DeleteKey(kFavoriteTableKey);
+    Core().RemoveFavoriteBoard();
+    return node().Set("isFavorite", false);
+  }
+  Core().ReplaceFavoriteBoard(this);
+  ShowPopUp(flow_texts::kFavoriteSet, 4);
+}
+
+void BoardData::OnAnyFavoriteBoard(CoreEntity&, BoardData* favorite) { node().Set("isFavorite", favorite == this); }
+
+void BoardData::OnAnyCurrentBoardSkin(CoreEntity& skin) {
+  const auto [table_id, skin_id] = skin.boardSkin();
+  if (table_id == Id && skin_id >= 0 && skin_id < std::ssize(Looks)) Wear(Looks[skin_id]);
+}
+
+void BoardData::Wear(const std::string& look) {
+  MyBoardSprite = MyLeftSprite = MyRightSprite = BoardSprite(look);
+  MyDoorSprite = BoardSprite(look, "_door");
+  MenuSprite = BoardSprite(look, "_menu");
+  board_.SetSprite(MenuSprite);
+}
+
+REGISTER_VIEW(BoardData);
+
+}  // namespace dicehaven

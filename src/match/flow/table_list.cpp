@@ -1,0 +1,204 @@
+#include "match/flow/table_list.h"
+
+#include "app/game_controller.h"
+#include "backend/facade/title_data_system.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "engine/prefs.h"
+#include "shell/audio/audio_service.h"
+#include "shell/navigation/swiping.h"
+
+namespace dicehaven {
+namespace {
+
+constexpr const char* kHideTurboHelpKey = "DoNotShowWhatIsTurbo";
+constexpr const char* kNotAllowedBoardsKey = "NotAllowedBoards";
+constexpr const char* kTimesOpenedKey = "TimesUserOpenedApp";
+constexpr float kSecondsBeforeSuggestion = 5;
+
+BoardDataConfigService& Lobby() { return *BoardDataConfigService::instance; }
+
+void ApplyRecord(std::string_view text) {
+  const auto record = TableRecord::Parse(text);
+  if (!record) return Log::Warning("Skipping the table record \"{}\"", text);
+  if (BoardData* table = Lobby().Find(record->Id)) table->SetMyInternalInfo(*record);
+}
+
+struct LoadBoardDataSystem final : InitializeSystem {
+  using ContextSystem::ContextSystem;
+  void Initialize() override {
+    for (const BoardData* table : Lobby().BoardDatasList) {
+      table->SetMyVisualInfo();
+      if (Prefs::HasKey(table->StoredKey())) ApplyRecord(Prefs::GetString(table->StoredKey()));
+    }
+  }
+};
+
+struct SetTheTimesUserHasEnteredTheAppSystem final : InitializeSystem {
+  using ContextSystem::ContextSystem;
+  void Initialize() override { Prefs::SetInt(kTimesOpenedKey, Prefs::GetInt(kTimesOpenedKey) + 1); }
+};
+
+struct LoadBoardDataWithPlayfabTitleDataSystem final : TitleDataSystem {
+  using TitleDataSystem::TitleDataSystem;
+  void OnTitleData(const TitleData& data) override {
+    std::ranges::for_each(SplitSkippingEmpty(ValueOf(data, "BoardsData"), "-"), ApplyRecord);
+  }
+};
+
+struct CreateCurrentBoardDataInitializeSystem final : InitializeSystem {
+  using ContextSystem::ContextSystem;
+  void Initialize() override { core.ReplaceCurrentBoard(Lobby().BoardDatasList.front()); }
+};
+
+struct LoadNotAllowedBoardsSystem final : InitializeSystem {
+  using ContextSystem::ContextSystem;
+  void Initialize() override { core.ReplaceNotAllowedBoards(Prefs::GetString(kNotAllowedBoardsKey)); }
+};
+
+struct SaveNotAllowedBoardsSystem final : CoreReactiveSystem {
+  explicit SaveNotAllowedBoardsSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::NotAllowedBoards)) {}
+  void Execute(CoreEntity& barred) override { Prefs::SetString(kNotAllowedBoardsKey, barred.notAllowedBoards().Ids); }
+};
+
+struct CreateNotAllowedModesWithTitleDataSystem final : TitleDataSystem {
+  using TitleDataSystem::TitleDataSystem;
+  void OnTitleData(const TitleData& data) override {
+    if (const std::string ids = ValueOf(data, kNotAllowedBoardsKey); !ids.empty()) core.ReplaceNotAllowedBoards(ids);
+  }
+};
+
+struct SetTheScrollRectToProperBoardOnEnterMenuSystem final : CoreReactiveSystem {
+  explicit SetTheScrollRectToProperBoardOnEnterMenuSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::OnMainMenu)) {}
+  bool Filter(const CoreEntity& menu) const override {
+    return menu.isOnMainMenu() && !GameController::instance->DoNotAutoMoveTableScroller;
+  }
+  void Execute(CoreEntity&) override { Lobby().ScrollToProperBoardSoon(); }
+};
+
+struct LoadFavoriteBoardSystem final : InitializeSystem {
+  using ContextSystem::ContextSystem;
+  void Initialize() override {
+    GameController::instance->DoActionWithDelay(0.5f, [this] {
+      if (BoardData* favorite = Lobby().Find(Prefs::GetInt(kFavoriteTableKey, -1))) core.ReplaceFavoriteBoard(favorite);
+    });
+  }
+};
+
+struct SaveFavoriteBoardSystem final : CoreReactiveSystem {
+  explicit SaveFavoriteBoardSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::FavoriteBoard)) {}
+  bool Filter(const CoreEntity& favorite) const override { return favorite.hasFavoriteBoard(); }
+  void Execute(CoreEntity& favorite) override { Prefs::SetInt(kFavoriteTableKey, favorite.favoriteBoard().value->Id); }
+};
+
+}  // namespace
+
+GameModeFeature::GameModeFeature(Contexts& contexts) : Feature("GameModeFeature") {
+  Add<LoadBoardDataSystem>(contexts);
+  Add<SetTheTimesUserHasEnteredTheAppSystem>(contexts);
+  Add<LoadBoardDataWithPlayfabTitleDataSystem>(contexts);
+  Add<CreateCurrentBoardDataInitializeSystem>(contexts);
+  Add<LoadNotAllowedBoardsSystem>(contexts);
+  Add<SaveNotAllowedBoardsSystem>(contexts);
+  Add<CreateNotAllowedModesWithTitleDataSystem>(contexts);
+  Add<SetTheScrollRectToProperBoardOnEnterMenuSystem>(contexts);
+  Add<LoadFavoriteBoardSystem>(contexts);
+  Add<SaveFavoriteBoardSystem>(contexts);
+}
+
+bool IsFestivalRunning() { return Core().hasCurrentFestival() && Core().currentFestival().Mode != FestivalMode::None; }
+
+void BoardDataConfigService::Create() {
+  Expose("OnDoNotShowWhatIsTurboClicked", &BoardDataConfigService::OnDoNotShowWhatIsTurboClicked);
+  Expose("OnStartGameFromTurboSectionClicked", &BoardDataConfigService::OnStartGameFromTurboSectionClicked);
+  for (const TableValues& values : ReadTables()) {
+    BoardDatasList.push_back(card_.Instantiate(list_.Container()).GetView<BoardData>());
+    BoardDatasList.back()->Become(values);
+  }
+}
+
+void BoardDataConfigService::Start() {
+  list_.OnPanelSelected([this](int panel) { HighlightMiddleBoard(BoardDatasList[panel], 0); });
+  list_.OnDragStarted([this] { OnDragStarted(); });
+  list_.OnDragEnded([this] { shared_shine_.FadeTo(1, 0.5f); });
+  for (const BoardData* table : BoardDatasList) {
+    if (table->StartsCentred) list_.GoToPanel(PanelOf(*table));
+  }
+}
+
+BoardData* BoardDataConfigService::Find(int id) const {
+  const auto found = std::ranges::find(BoardDatasList, id, &BoardData::Id);
+  return found == BoardDatasList.end() ? nullptr : *found;
+}
+
+int BoardDataConfigService::PanelOf(const TableValues& table) const {
+  return static_cast<int>(std::ranges::find(BoardDatasList, table.Id, &BoardData::Id) - BoardDatasList.begin());
+}
+
+bool BoardDataConfigService::BringToCentre(const BoardData& table) {
+  // A player who is choosing needs no suggestion.
+  coming_scroll_.Stop();
+  if (list_.CentredPanel() == PanelOf(table)) return false;
+  list_.GoToPanel(PanelOf(table));
+  return true;
+}
+
+void BoardDataConfigService::OnDragStarted() {
+  coming_scroll_.Stop();
+  shared_shine_.FadeTo(0, 0.5f);
+  HighlightMiddleBoard(nullptr, 0.5f);
+  AudioService::instance->PlaySound(Clips::MenuScrollBoard, 0.5f);
+}
+
+void BoardDataConfigService::HighlightMiddleBoard(const BoardData* middle, float fade_out_seconds) const {
+  for (const BoardData* table : BoardDatasList)
+    table->ShineImage.FadeTo(table == middle, table == middle ? 0.3f : fade_out_seconds);
+}
+
+void BoardDataConfigService::ScrollToProperBoardSoon() {
+  coming_scroll_.Stop();
+  coming_scroll_ = After(kSecondsBeforeSuggestion, [this] {
+    if (const TableValues* table = ProperBoard()) list_.GoToPanel(PanelOf(*table));
+  });
+}
+
+const TableValues* BoardDataConfigService::ProperBoard() const {
+  if (Core().hasFavoriteBoard()) return Core().favoriteBoard().value;
+  if (!IsFestivalRunning()) return SuggestTable({BoardDatasList.begin(), BoardDatasList.end()}, OwnPurse());
+  const auto festive = std::ranges::find(BoardDatasList, true, &BoardData::IsFestivalTable);
+  return festive == BoardDatasList.end() ? nullptr : *festive;
+}
+
+void BoardDataConfigService::OnTurboTableClicked(int table_id) {
+  selected_turbo_table_ = table_id;
+  if (BringToCentre(*Find(table_id))) return;
+  Prefs::HasKey(kHideTurboHelpKey) ? Find(table_id)->ChoseMe() : what_is_turbo_.Show();
+}
+
+void BoardDataConfigService::OnDoNotShowWhatIsTurboClicked(bool is_on) {
+  is_on ? Prefs::SetInt(kHideTurboHelpKey, 1) : Prefs::DeleteKey(kHideTurboHelpKey);
+}
+
+void BoardDataConfigService::OnStartGameFromTurboSectionClicked() {
+  what_is_turbo_.Hide();
+  Find(selected_turbo_table_)->ChoseMe();
+}
+
+void BoardDataConfigService::OnSwipe(const Swipe& swipe) {
+  if (const auto step = SwipeStepOn(GamePagesToBrows::MainMenu, swipe)) OnMoveBoardDataGrid(*step < 0);
+}
+
+void BoardDataConfigService::OnMoveBoardDataGrid(bool is_left) {
+  const int page = current_page_ + (is_left ? -1 : 1);
+  if (page < 0 || page >= std::ssize(page_anchors_)) return;
+  current_page_ = page;
+  pages_.MoveToWorld(page_anchors_[page].WorldPosition(), 0.3f);
+  AudioService::instance->PlaySoundSkipped(Clips::Door, 0.4f, 0.4f);
+}
+
+REGISTER_VIEW(BoardDataConfigService);
+
+}  // namespace dicehaven

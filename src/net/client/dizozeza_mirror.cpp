@@ -157,10 +157,6 @@ void DizozezaMirror::ReportDisconnection() {
   current_room_ = nullptr;
   Tell(&IQnmCallbacks::OnQnLeftRoom);
   Tell(&IQnmCallbacks::OnQnDisconnected, "we don't know yet");
-  if (Core().isOnMainMenu() && Game().hasGameState() && Game().gameState().State == GameState::RandomMatchMaking) {
-    Game().ReplaceGameState(GameState::OnMenu);
-    ShowPopUp(net_texts::kServerUnreachable, 3, Rgba::Red());
-  }
 }
 
 double DizozezaMirror::Ping() {

@@ -13,16 +13,8 @@ inline const LocalizedText kConnecting{
     .ar = "Connecting to the main server, please wait...",
 };
 
-inline constexpr char kServerUpdateNotice[] =
-    "The server is getting a software update, please wait 5 minutes and try again.";
-inline const LocalizedText kServerUpdate{
-    .fa = kServerUpdateNotice,
-    .en = kServerUpdateNotice,
-    .es = kServerUpdateNotice,
-    .ru = kServerUpdateNotice,
-    .tr = kServerUpdateNotice,
-    .ar = kServerUpdateNotice,
-};
+inline const LocalizedText kServerUpdate =
+    LocalizedText::All("The server is getting a software update, please wait 5 minutes and try again.");
 
 inline const LocalizedText kServerUnreachable{
     .fa = "ارتباط با سرور برقرار نشد. دوباره تلاش کن.",

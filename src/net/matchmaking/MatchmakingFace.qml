@@ -1,0 +1,43 @@
+import QtQuick
+import Dicehaven
+
+// One of the two players before a match.
+Card {
+    id: face
+
+    readonly property alias portrait: portrait
+    // While false, the card shows nobody in particular.
+    property bool known: true
+
+    width: 600
+    height: 760
+
+    View { type: "MatchmakingFaceView" }
+
+    AvatarFrame {
+        id: portrait
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 70
+        width: 400
+
+        GoldenRing { id: goldenRing; visible: false }
+    }
+    LevelStar { id: level; x: 384; y: 350; width: 140; visible: face.known }
+
+    Label { id: playerName; x: 40; y: 520; width: parent.width - 80; size: 68; bold: true; visible: face.known }
+    Label { id: playerTitle; x: 40; y: 622; width: parent.width - 80; color: Theme.brass; visible: face.known }
+
+    Repeater {
+        model: [{ y: 546, width: 340, height: 44 }, { y: 638, width: 220, height: 30 }]
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: modelData.y
+            width: modelData.width
+            height: modelData.height
+            radius: height / 2
+            color: Theme.line
+            visible: !face.known
+        }
+    }
+}

@@ -1,0 +1,182 @@
+import QtQuick
+import Dicehaven
+
+// From the choice of a table until its board lies open: the search, the two players, and the opening of the board.
+Panel {
+    id: panel
+
+    // Connecting, searching, waiting in a room, or matched.
+    property int stage: 0
+    // 0 while the players face each other over the closed board, 1 when the board has taken the match's place.
+    property real handOver: 0
+    // How far the two cards have lunged at each other.
+    property real clash: 0
+
+    isPage: true
+    showOn: ["Open_PhotonAuthenticate"]
+    hideOn: ["Start_Game", "CloseMatchmakingPanels"]
+    hideDuration: 260
+    hidesOnBack: false
+    onWentBack: if (exitButton.visible) leave.send()
+
+    View { type: "MultiPlayerView" }
+    View {
+        type: "MatchMakingAnimatorMono_Rw"
+        property Item tableImageLeft: board.leftHalf
+        property Item tableImageRight: board.rightHalf
+        property Item tableImageMain: board.whole
+        property Item tableImageDoor: board.door
+    }
+    Handler { id: leave; name: "OnExitMatchMakingClicked" }
+
+    Backdrop {}
+    Halo { x: 1280 - width / 2; y: 660 - height / 2; width: 1300; opacity: 0.3 * (1 - panel.handOver) }
+
+    Item {
+        readonly property real closedScale: 0.56
+        // Closed, the board is only what lies right of its hinge.
+        readonly property real closedX: 1280 - closedScale * (BoardGeometry.hinge + board.width) / 2
+        readonly property real closedY: 660 - closedScale * board.height / 2
+
+        x: closedX + (MatchLayout.board.x - closedX) * panel.handOver
+        y: closedY + (MatchLayout.board.y - closedY) * panel.handOver
+        scale: closedScale + (1 - closedScale) * panel.handOver
+        transformOrigin: Item.TopLeft
+
+        OpeningBoard { id: board }
+    }
+
+    Item {
+        anchors.fill: parent
+        opacity: 1 - Math.min(1, 3 * panel.handOver)
+
+        Heading { id: headerText; x: 400; y: 56; width: 1760; size: 96 }
+        Label { id: headerText2; x: 400; y: 186; width: 1760; color: Theme.muted }
+
+        MatchmakingFace {
+            id: rivalFace
+            x: 250 + 110 * panel.clash - 600 * panel.handOver
+            y: 280
+            known: !reel.visible
+
+            // The strangers who might sit down.
+            AvatarFrame {
+                id: reel
+
+                readonly property var faces: ["kaveh", "dancer", "captain", "grandmother", "student", "countess", "pasha", "florist"]
+                property int turn: 0
+
+                parent: rivalFace.portrait
+                width: parent.width
+                sprite: "avatars/" + faces[turn % faces.length]
+                color: "#8494A3"
+            }
+        }
+        MatchmakingFace { id: ownFace; x: 1710 - 110 * panel.clash + 600 * panel.handOver; y: 280 }
+
+        Item {
+            id: versus
+            x: 1280
+            y: 660
+
+            Particles {
+                id: embers
+                sprites: ["ui/spark"]; colors: [Theme.brass, Theme.cream]
+                count: 12; size: 44; life: 1.6; emission: 1.6; distance: 380; looping: true
+            }
+            Particles {
+                id: sparks
+                sprites: ["ui/spark"]; colors: [Theme.brass, Theme.cream, Theme.good]
+                count: 36; size: 80; life: 0.9; distance: 720
+            }
+            Picture { anchors.centerIn: parent; width: 620; height: width; sprite: "ui/glow"; color: Theme.night }
+            Picture { id: star; anchors.centerIn: parent; width: 360; height: width; sprite: "ui/level_star" }
+            Heading { anchors.centerIn: parent; width: 220; size: 120; color: Theme.ink; words: MatchmakingTexts.versus }
+        }
+
+        Label {
+            x: 400
+            y: 1106
+            width: 1760
+            size: 56
+            words: [MatchmakingTexts.connecting, MatchmakingTexts.searching, MatchmakingTexts.waiting, MatchmakingTexts.found][panel.stage]
+        }
+
+        ActionButton {
+            id: exitButton
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 1236
+            name: "matchmaking:cancel"
+            tone: "night"
+            words: CommonTexts.cancel
+            handler: "OnExitMatchMakingClicked"
+        }
+    }
+
+    ClipPlayer {
+        id: changingAvatarsAnimator
+
+        Clip {
+            name: "MatchmakingSearch_AVATARS_Blur"
+            PropertyAction { target: reel; property: "visible"; value: true }
+            NumberAnimation { target: reel; property: "turn"; from: 0; to: reel.faces.length; duration: 1500; loops: Animation.Infinite }
+        }
+        Clip {
+            name: "MatchmakingSearch_Found"
+            PropertyAction { target: reel; property: "visible"; value: false }
+            NumberAnimation { target: rivalFace.portrait; property: "scale"; from: 1.25; to: 1; duration: 400; easing.type: Easing.OutBack }
+        }
+    }
+
+    ClipPlayer {
+        id: vsAnimator
+
+        Clip {
+            name: "VS_Idl"
+            PropertyAction { target: panel; property: "clash"; value: 0 }
+            PropertyAction { target: star; property: "rotation"; value: 0 }
+            SequentialAnimation {
+                loops: Animation.Infinite
+                NumberAnimation { target: versus; property: "scale"; from: 0.78; to: 0.86; duration: 800; easing.type: Easing.InOutSine }
+                NumberAnimation { target: versus; property: "scale"; to: 0.78; duration: 800; easing.type: Easing.InOutSine }
+            }
+        }
+        // The cards meet at 0.7 s, with the gong.
+        Clip {
+            name: "VS_Start Game"
+            ParallelAnimation {
+                NumberAnimation { target: panel; property: "clash"; to: 1; duration: 700; easing.type: Easing.InBack }
+                NumberAnimation { target: versus; property: "scale"; to: 0.55; duration: 700; easing.type: Easing.InQuad }
+                NumberAnimation { target: star; property: "rotation"; from: 0; to: 180; duration: 700; easing.type: Easing.InCubic }
+            }
+            ScriptAction { script: { embers.stop(); sparks.play() } }
+            ParallelAnimation {
+                NumberAnimation { target: panel; property: "clash"; to: 0.4; duration: 450; easing.type: Easing.OutCubic }
+                NumberAnimation { target: versus; property: "scale"; from: 1.6; to: 1.1; duration: 450; easing.type: Easing.OutBack }
+            }
+        }
+    }
+
+    ClipPlayer {
+        id: tableAnimator
+
+        Clip {
+            name: "MatchMakingTable_Idle"
+            PropertyAction { target: panel; property: "handOver"; value: 0 }
+            PropertyAction { target: board; property: "openness"; value: 0 }
+        }
+        // Ends just before the game starts.
+        Clip {
+            name: "Start Game_Open bord"
+            PauseAnimation { duration: 1400 }
+            ParallelAnimation {
+                NumberAnimation { target: panel; property: "handOver"; from: 0; to: 1; duration: 950; easing.type: Easing.InOutCubic }
+                SequentialAnimation {
+                    PauseAnimation { duration: 200 }
+                    NumberAnimation { target: board; property: "openness"; from: 0; to: 1; duration: 750; easing.type: Easing.InOutQuad }
+                }
+            }
+            ClipEvent { handler: "OnAnimationFinished" }
+        }
+    }
+}

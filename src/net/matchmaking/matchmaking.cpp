@@ -1,0 +1,144 @@
+#include "net/matchmaking/matchmaking.h"
+
+#include "app/game_controller.h"
+#include "base/numbers.h"
+#include "engine/prefs.h"
+#include "match/board/backgammon_service.h"
+#include "match/flow/board_data.h"
+#include "net/client/dizozeza_mirror.h"
+#include "net/client/net_texts.h"
+#include "net/matchmaking/matchmaking_views.h"
+#include "net/protocol/key_codes.h"
+#include "shell/windows/global_pop_up.h"
+
+namespace dicehaven {
+namespace {
+
+// Two sides, and two who watch.
+constexpr int kRoomSize = 4;
+
+bool IsSearching(const GameContext& game) { return game.gameState().State == GameState::RandomMatchMaking; }
+
+// What a room must have for this player to sit down in it.
+PropertyTable SearchTerms(const BoardData& table) {
+  return {{RoomKeys::kGameVariant, DizozezaMirror::AppSettings().AppVersion + (table.TurboMode ? "Turbo" : "")},
+          {RoomKeys::kMainGame, kGameName},
+          {RoomKeys::kJoinable, "1"}};
+}
+
+RoomOptions NewRoom(const CoreContext& core) {
+  const BoardData& table = *core.currentBoard().value;
+  RoomOptions room = RoomOptions::WithRandomName();
+  room.MaxPlayer = kRoomSize;
+  // Until its creator is seated.
+  room.IsVisible = false;
+  room.CustomRoomProperties = SearchTerms(table);
+  room.CustomRoomProperties.Merge({{RoomKeys::kStartingTime, QnDateTime::Now().ToString()},
+                                   {RoomKeys::kTableId, std::to_string(table.Id)},
+                                   {RoomKeys::kCreatorMmr, std::to_string(core.mMR().value)}});
+  room.CustomPropertiesForLobby.clear();
+  for (const auto& [key, value] : room.CustomRoomProperties) room.CustomPropertiesForLobby.push_back(key);
+  return room;
+}
+
+class AuthenticateToMasterServerSystem final : public GameReactiveSystem {
+ public:
+  explicit AuthenticateToMasterServerSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::OnAuthenticateToMasterClicked)) {}
+
+ private:
+  void ExecuteBatch(Batch<GameEntity>) override {
+    // A new rival starts a new series of rematches.
+    if (game.hasP1WonMatches()) game.RemoveP1WonMatches();
+    if (game.hasP2WonMatches()) game.RemoveP2WonMatches();
+
+    if (Prefs::HasKey("GameInProgress")) return game.CreateEntity().isYouLeftGameInProgress(true);
+    if (core.currentBoard().value->IsOnline() && core.isInterstitialProcessing() &&
+        !GameController::instance->DebugMode) {
+      return ShowPopUp(net_texts::kAdInProgress, 5, Rgba::Red());
+    }
+    game.ReplaceGameState(GameState::RandomMatchMaking);
+    DizozezaMirror::ConnectToTheMaster("mirror multi player service", true);
+  }
+};
+
+class JoinRandomRoomWithDizozezaConnectedEventSystem final : public GameReactiveSystem {
+ public:
+  explicit JoinRandomRoomWithDizozezaConnectedEventSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::OnQnConnectedToMaster)) {}
+
+ private:
+  bool Filter(const GameEntity& report) const override { return report.isOnQnConnectedToMaster() && IsSearching(game); }
+  void Execute(GameEntity&) override {
+    if (BackgammonSerivce::instance->FastBotMatchmaking) return DizozezaMirror::CreateRoom(NewRoom(core));
+    DizozezaMirror::JoinRandomRoom(SearchTerms(*core.currentBoard().value));
+  }
+};
+
+class CreateRoomWithJoinRandomRoomFailedSystem final : public GameReactiveSystem {
+ public:
+  explicit CreateRoomWithJoinRandomRoomFailedSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::OnQnJoinRandomFailed)) {}
+
+ private:
+  bool Filter(const GameEntity&) const override { return IsSearching(game); }
+  void Execute(GameEntity&) override { DizozezaMirror::CreateRoom(NewRoom(core)); }
+};
+
+// The player may have cancelled while the server's answer was on its way.
+class LeaveRoomJoinedOnMenuSystem final : public GameReactiveSystem {
+ public:
+  explicit LeaveRoomJoinedOnMenuSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::OnQnJoinedRoom)) {}
+
+ private:
+  bool Filter(const GameEntity&) const override { return game.gameState().State == GameState::OnMenu; }
+  void Execute(GameEntity&) override {
+    DizozezaMirror::LeaveRoom();
+    game.CreateEntity().isResetGame(true);
+  }
+};
+
+class EndSearchWithDisconnectSystem final : public GameReactiveSystem {
+ public:
+  explicit EndSearchWithDisconnectSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::OnQnDisconnected)) {}
+
+ private:
+  bool Filter(const GameEntity&) const override { return IsSearching(game); }
+  void Execute(GameEntity&) override {
+    MultiPlayerView::instance->OnExitMatchMakingClicked();
+    ShowPopUp(net_texts::kServerUnreachable, 3, Rgba::Red());
+  }
+};
+
+class ShowOpponentWithStartSystem final : public GameReactiveSystem {
+ public:
+  explicit ShowOpponentWithStartSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::OnQnRoomPropertiesUpdate)) {}
+
+ private:
+  bool Filter(const GameEntity& update) const override {
+    return update.hasOnQnRoomPropertiesUpdate() && game.gameState().State != GameState::OnMenu;
+  }
+  void Execute(GameEntity& update) override {
+    const PropertyTable& changes = update.onQnRoomPropertiesUpdate().propertiesThatChanged;
+    const std::optional<float> seconds = ParseFloat(changes.Get(RoomKeys::kStart));
+    if (!seconds) return;
+    MatchMakingAnimatorMono_Rw::instance->ShowAnimationAndStartGame(*seconds);
+    MultiPlayerView::instance->OnOpponentFound();
+  }
+};
+
+}  // namespace
+
+BackgammonMirrorFeatures::BackgammonMirrorFeatures(Contexts& contexts) : Feature("MirrorFeatures") {
+  Add<AuthenticateToMasterServerSystem>(contexts);
+  Add<JoinRandomRoomWithDizozezaConnectedEventSystem>(contexts);
+  Add<CreateRoomWithJoinRandomRoomFailedSystem>(contexts);
+  Add<LeaveRoomJoinedOnMenuSystem>(contexts);
+  Add<EndSearchWithDisconnectSystem>(contexts);
+  Add<ShowOpponentWithStartSystem>(contexts);
+}
+
+}  // namespace dicehaven

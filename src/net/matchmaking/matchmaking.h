@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ecs/ecs.h"
+
+namespace dicehaven {
+
+// From a chosen table to a room. OnAuthenticateToMasterClicked starts the search: connect, join any waiting room of the
+// same game variant, or else create one and wait in it. Offline the road is the same.
+class BackgammonMirrorFeatures final : public Feature {
+ public:
+  explicit BackgammonMirrorFeatures(Contexts& contexts);
+};
+
+}  // namespace dicehaven

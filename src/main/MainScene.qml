@@ -25,6 +25,7 @@ Item {
     }
 
     MainMenu { id: menu; whatIsTurbo: turboDialog }
+    MatchmakingPanel {}
 
     Item {
         id: pages

@@ -1,12 +1,14 @@
 #include "match/backgammon_features.h"
 
 #include "match/board/board_features.h"
+#include "net/matchmaking/matchmaking.h"
 
 namespace dicehaven {
 
 // What one of these changes wakes those after it in the same frame, and those before it in the next.
 BackgammonFeatures::BackgammonFeatures(Contexts& contexts) : Feature("BackgammonFeatures") {
   // Who plays, whose turn it is, and in which room.
+  Add<BackgammonMirrorFeatures>(contexts);
 
   // The board.
   Add<BackgammonPointersFeature>(contexts);

@@ -17,7 +17,8 @@ namespace {
 // Two sides, and two who watch.
 constexpr int kRoomSize = 4;
 
-bool IsSearching(const GameContext& game) { return game.gameState().State == GameState::RandomMatchMaking; }
+bool IsIn(const GameContext& game, GameState state) { return game.hasGameState() && game.gameState().State == state; }
+bool IsSearching(const GameContext& game) { return IsIn(game, GameState::RandomMatchMaking); }
 
 // What a room must have for this player to sit down in it.
 PropertyTable SearchTerms(const BoardData& table) {
@@ -33,7 +34,7 @@ RoomOptions NewRoom(const CoreContext& core) {
   // Until its creator is seated.
   room.IsVisible = false;
   room.CustomRoomProperties = SearchTerms(table);
-  room.CustomRoomProperties.Merge({{RoomKeys::kStartingTime, QnDateTime::Now().ToString()},
+  room.CustomRoomProperties.Merge({{RoomKeys::kStartingTime, QnDateTime::Now().ToNewString()},
                                    {RoomKeys::kTableId, std::to_string(table.Id)},
                                    {RoomKeys::kCreatorMmr, std::to_string(core.mMR().value)}});
   room.CustomPropertiesForLobby.clear();
@@ -92,7 +93,7 @@ class LeaveRoomJoinedOnMenuSystem final : public GameReactiveSystem {
       : GameReactiveSystem(contexts, Added(GameMatcher::OnQnJoinedRoom)) {}
 
  private:
-  bool Filter(const GameEntity&) const override { return game.gameState().State == GameState::OnMenu; }
+  bool Filter(const GameEntity&) const override { return IsIn(game, GameState::OnMenu); }
   void Execute(GameEntity&) override {
     DizozezaMirror::LeaveRoom();
     game.CreateEntity().isResetGame(true);
@@ -119,7 +120,7 @@ class ShowOpponentWithStartSystem final : public GameReactiveSystem {
 
  private:
   bool Filter(const GameEntity& update) const override {
-    return update.hasOnQnRoomPropertiesUpdate() && game.gameState().State != GameState::OnMenu;
+    return update.hasOnQnRoomPropertiesUpdate() && !IsIn(game, GameState::OnMenu);
   }
   void Execute(GameEntity& update) override {
     const PropertyTable& changes = update.onQnRoomPropertiesUpdate().propertiesThatChanged;

@@ -76,7 +76,7 @@ void MultiPlayerView::OnAnyGameState(GameEntity&, GameState state) {
 void MultiPlayerView::StartSearch() {
   // With the connection up already, the search has begun by now.
   ShowStage(DizozezaMirror::IsConnected() ? Stage::Searching : Stage::Authenticating);
-  ShowTableName(Core().currentBoard().value->Name);
+  ShowTableName(CurrentTable().Name);
   own_face_->Show(LocalPlayerCard());
   rival_face_->Show({});
   SetExitButtonOnOrOff(true);
@@ -145,7 +145,7 @@ void MatchMakingAnimatorMono_Rw::OnAnyGameState(GameEntity&, GameState state) {
     animator_.Stop();
     Navigation::Send("CloseMatchmakingPanels");
   } else if (IsMatchmaking(state)) {
-    const BoardData& table = *Core().currentBoard().value;
+    const BoardData& table = CurrentTable();
     left_.SetSprite(table.MyLeftSprite);
     right_.SetSprite(table.MyRightSprite);
     main_.SetSprite(table.MyBoardSprite);

@@ -1,0 +1,78 @@
+#include "driver/game_test.h"
+#include "engine/prefs.h"
+#include "match/flow/board_data.h"
+#include "net/client/dizozeza_mirror.h"
+
+namespace dicehaven {
+namespace {
+
+using Mirror = DizozezaMirror;
+
+class Matchmaking : public GameTest {
+ protected:
+  // What a tap on the centred table does.
+  void Search(bool offline) {
+    Mirror::SetOfflineMode(offline);
+    Game().CreateEntity().isOnAuthenticateToMasterClicked(true);
+    game().Frame();
+  }
+  static GameState State() { return Game().gameState().State; }
+};
+
+TEST_F(Matchmaking, AnOfflineSearchEndsOnSeatOneOfANewRoom) {
+  LaunchToMenu();
+  Search(true);
+  EXPECT_EQ(State(), GameState::RandomMatchMaking);
+  ASSERT_TRUE(game().WaitUntil(&Mirror::InRoom, 1));
+
+  EXPECT_EQ(Mirror::LocalPlayer().CustomProperties().Get(PlayerKeys::kSeat), "1");
+  EXPECT_EQ(Mirror::LocalPlayer().CustomProperties().Get(PlayerKeys::kRankMode), "Bronze");
+  EXPECT_EQ(Mirror::RoomProperties().Get(RoomKeys::kJoinable), "1");
+  EXPECT_EQ(Mirror::RoomProperties().GetInt(RoomKeys::kTableId), CurrentTable().Id);
+  EXPECT_THAT(Mirror::CurrentRoom()->PropertiesListedInLobby, testing::Contains("GameVariant"));
+}
+
+TEST_F(Matchmaking, CancellingAtAnyMomentLeavesNoRoomAndStartsNoMatch) {
+  LaunchToMenu();
+  for (int frames = 1; frames < 40; frames += 3) {
+    Search(true);
+    for (int i = 0; i < frames; ++i) game().Frame();
+    game().Back();
+    game().Wait(4);
+    EXPECT_EQ(State(), GameState::OnMenu) << frames;
+    EXPECT_FALSE(Mirror::InRoom()) << frames;
+    EXPECT_TRUE(game().CanTap("shop")) << frames;
+  }
+}
+
+TEST_F(Matchmaking, AServerOutOfReachReturnsToTheMenuAndSaysSo) {
+  LaunchToMenu();
+  Mirror::SetCredentialSource([](auto answer) { answer(Credential{Credential::Issuer::Nakama, "token"}); });
+  Mirror::SetUniqueId("sara");
+  Search(false);
+  game().Wait(1);
+  EXPECT_EQ(State(), GameState::OnMenu);
+  EXPECT_TRUE(game().Shows("Couldn't reach the server. Please try again."));
+  EXPECT_FALSE(game().CanTap("matchmaking:cancel"));
+}
+
+TEST_F(Matchmaking, BeforeTheLoginAnOnlineSearchWaitsUntilItIsCancelled) {
+  LaunchToMenu();
+  Search(false);
+  game().Wait(1);
+  EXPECT_TRUE(game().Shows("Connecting to the main server, please wait..."));
+  game().Tap("matchmaking:cancel");
+  game().WaitFor("shop");
+}
+
+TEST_F(Matchmaking, AMatchLeftUnfinishedBarsTheSearch) {
+  LaunchToMenu();
+  Prefs::SetInt("GameInProgress", 1);
+  Search(true);
+  game().Wait(1);
+  EXPECT_EQ(State(), GameState::OnMenu);
+  EXPECT_FALSE(Mirror::InRoom());
+}
+
+}  // namespace
+}  // namespace dicehaven

@@ -70,7 +70,7 @@ TEST_F(Matchmaking, AMatchLeftUnfinishedBarsTheSearch) {
   Prefs::SetInt("GameInProgress", 1);
   Search(true);
   game().Wait(1);
-  EXPECT_EQ(State(), GameState::OnMenu);
+  EXPECT_FALSE(game().CanTap("matchmaking:cancel"));
   EXPECT_FALSE(Mirror::InRoom());
 }
 

@@ -23,18 +23,19 @@ Panel {
     hideHooks: Handler { name: "OnMenu"; argument: false }
     enterHooks: [Handler { name: "OnEnterMenuNode" }, Handler { name: "ShowRateUs" }]
 
+    // Outside the hub: the player is still on the menu while a match is sought.
+    View {
+        type: "MenuClass"
+        property string startingClipName: "Enter"
+        property string exitingClipName: "Exit"
+    }
+
     Backdrop { sprite: "backgrounds/hall" }
 
     Item {
         id: hub
         anchors.fill: parent
         onVisibleChanged: if (visible && menu.hasArrived) menuAnimator.play("Enter")
-
-        View {
-            type: "MenuClass"
-            property string startingClipName: "Enter"
-            property string exitingClipName: "Exit"
-        }
 
         Item {
             id: tables

@@ -6,14 +6,14 @@ Picture {
     // Which side its tail is on.
     property bool pointsRight: false
 
-    width: 380
-    height: 320
+    width: 304
+    height: 256
     sprite: "collection/bubble"
     mirror: pointsRight
     transformOrigin: pointsRight ? Item.Right : Item.Left
     visible: false
 
     View { type: "StickerBubbleView" }
-    Picture { id: sticker; x: parent.pointsRight ? 34 : 86; y: 26; width: 260; height: width }
-    Picture { id: goldenMark; anchors { left: sticker.left; top: sticker.top; margins: -14 } width: 84; height: width; sprite: "ui/level_star" }
+    Picture { id: sticker; x: parent.pointsRight ? 24 : 66; y: 18; width: 214; height: width }
+    Picture { id: goldenMark; anchors { left: sticker.left; top: sticker.top; margins: -14 } width: 72; height: width; sprite: "ui/level_star" }
 }

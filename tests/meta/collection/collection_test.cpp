@@ -1,8 +1,12 @@
 #include "driver/game_test.h"
 #include "engine/prefs.h"
 #include "engine/probe.h"
+#include "engine/navigation.h"
+#include "engine/scenes.h"
+#include "match/flow/table_list.h"
 #include "meta/collection/emoji_service.h"
 #include "meta/collection/item_kinds.h"
+#include "net/protocol/op_codes.h"
 
 namespace dicehaven {
 namespace {
@@ -41,6 +45,14 @@ class CollectionTest : public GameTest {
       return std::pair(place.y, place.x);
     });
     return cards;
+  }
+
+  static std::vector<std::string> PicturesInSight(std::string_view group, const Node& root = Scenes::Canvas()) {
+    if (!root.IsActive()) return {};
+    std::vector<std::string> names;
+    if (const Sprite sprite = root.As<Image>().GetSprite(); sprite.name.starts_with(group)) names.push_back(sprite.name);
+    for (const Node& child : root.Children()) std::ranges::move(PicturesInSight(group, child), std::back_inserter(names));
+    return names;
   }
 
   static CoreEntity& AvatarEntity(int id) { return *AvatarService::instance->Find(id)->LinkedEntity; }
@@ -176,6 +188,41 @@ TEST_F(CollectionTest, FavouriteStickersAreKept) {
   Tap("favorite:sticker:11");
   Tap("sticker:8");
   EXPECT_EQ(Prefs::Describe("FavoriteEmojis"), "");
+}
+
+TEST_F(CollectionTest, AWonSkinCanBeChosenAndComesBackAfterARestart) {
+  Store({{"BoardSkins", "|x|1-|77-1"}});
+  LaunchToMenu().Wait(2);
+  EXPECT_FALSE(game().CanTap("skins:1"));
+  for (int i = 0; i < 2; ++i) Core().CreateEntity().AddUnlockedBoardSkin(1, 2);
+  Tap("skins:1");
+  EXPECT_THAT(Cards("skin:"), ElementsAre("skin:0", "skin:2"));
+  Tap("skin:2");
+  EXPECT_FALSE(game().CanTap("skin:2"));
+  EXPECT_THAT(Prefs::GetString("BoardSkins"), testing::AllOf(testing::StartsWith("77-1|"), testing::EndsWith("-0|1-2")));
+
+  LaunchToMenu().Wait(2);
+  EXPECT_EQ(BoardDataConfigService::instance->Find(1)->MyBoardSprite.name, "board/cedar");
+}
+
+TEST_F(CollectionTest, InAMatchFavouritesComeFirstAndStickersShowInBubbles) {
+  // 13 is rude.
+  Store({{"MyEmojis", "8-11-13"}, {"FavoriteEmojis", "5-11"}});
+  LaunchToMenu().Wait(2);
+  Navigation::Send("Start_Game");
+  Tap("match:stickers");
+  // Row by row; the picker fills column by column.
+  EXPECT_THAT(Cards("sticker:"), ElementsAre("sticker:11", "sticker:1", "sticker:4", "sticker:8", "sticker:5",
+                                             "sticker:2", "sticker:6", "sticker:0", "sticker:3", "sticker:7"));
+  Tap("sticker:11");
+  EXPECT_FALSE(game().CanTap("sticker:11"));
+  for (const char* text : {"2-True-rival", "no sticker"}) {
+    Core().CreateEntity().AddOnlineMessageReceived(OpCodes::Sticker, text);
+  }
+  game().Wait(3);
+  EXPECT_THAT(PicturesInSight("stickers/"), ElementsAre("stickers/laugh", "stickers/love"));
+  game().Wait(1);
+  EXPECT_THAT(PicturesInSight("stickers/"), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
+#include "backend/scripted_playfab.h"
 #include "driver/game_test.h"
+#include "engine/navigation.h"
 #include "engine/prefs.h"
 #include "engine/probe.h"
-#include "engine/navigation.h"
 #include "engine/scenes.h"
 #include "match/flow/table_list.h"
 #include "meta/collection/emoji_service.h"
@@ -50,8 +51,10 @@ class CollectionTest : public GameTest {
   static std::vector<std::string> PicturesInSight(std::string_view group, const Node& root = Scenes::Canvas()) {
     if (!root.IsActive()) return {};
     std::vector<std::string> names;
-    if (const Sprite sprite = root.As<Image>().GetSprite(); sprite.name.starts_with(group)) names.push_back(sprite.name);
-    for (const Node& child : root.Children()) std::ranges::move(PicturesInSight(group, child), std::back_inserter(names));
+    if (const Sprite sprite = root.As<Image>().GetSprite(); sprite.name.starts_with(group))
+      names.push_back(sprite.name);
+    for (const Node& child : root.Children())
+      std::ranges::move(PicturesInSight(group, child), std::back_inserter(names));
     return names;
   }
 
@@ -86,6 +89,24 @@ TEST_F(CollectionTest, ChoicesSurviveARestart) {
   EXPECT_EQ(CurrentChoices(Core()).ToString(), "7-4-4-3");
   OpenTab("shop:avatars");
   EXPECT_TRUE(game().Shows("Double Six"));
+}
+
+TEST_F(CollectionTest, AChoiceIsPublishedAndSkinsComeBackFromTheBackend) {
+  const ScriptedPlayFab playfab(options.settings, "{}");
+  Store({{"OwnedAvatars", "7"}});
+  LaunchToMenu().Wait(2);
+  OpenTab("shop:avatars");
+  Tap("avatar:7");
+  const auto was_sent = [&](const char* call, const char* text) {
+    return std::ranges::any_of(playfab.CallsTo(call),
+                               [&](const auto& sent) { return sent.body.find(text) != sent.body.npos; });
+  };
+  EXPECT_TRUE(was_sent("/Client/UpdateAvatarUrl", R"("ImageUrl":"7")"));
+  EXPECT_TRUE(was_sent("/Client/UpdateUserData", R"("Defaults":"7-0-0-)"));
+
+  Core().backendEntity()->ReplacePlayfabUserData({{"BoardSkins", {.Value = "2-0|bad|2-1"}}});
+  game().Frame();
+  EXPECT_THAT(Prefs::GetString("BoardSkins"), testing::EndsWith("-0|2-1"));
 }
 
 TEST_F(CollectionTest, AStoredCheckerSetThatDoesNotExistFallsBackToTheDefault) {
@@ -199,7 +220,8 @@ TEST_F(CollectionTest, AWonSkinCanBeChosenAndComesBackAfterARestart) {
   EXPECT_THAT(Cards("skin:"), ElementsAre("skin:0", "skin:2"));
   Tap("skin:2");
   EXPECT_FALSE(game().CanTap("skin:2"));
-  EXPECT_THAT(Prefs::GetString("BoardSkins"), testing::AllOf(testing::StartsWith("77-1|"), testing::EndsWith("-0|1-2")));
+  EXPECT_THAT(Prefs::GetString("BoardSkins"),
+              testing::AllOf(testing::StartsWith("77-1|"), testing::EndsWith("-0|1-2")));
 
   LaunchToMenu().Wait(2);
   EXPECT_EQ(BoardDataConfigService::instance->Find(1)->MyBoardSprite.name, "board/cedar");

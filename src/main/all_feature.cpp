@@ -44,10 +44,10 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<FirstTimeFeature>(contexts);
 
   // The rooms and their tables.
+  Add<StickerMessagesFeature>(contexts);
   Add<OnlineFeatures>(contexts);
   Add<GameVariantFeature>(contexts);
   Add<GameModeFeature>(contexts);
-  Add<StickerMessagesFeature>(contexts);
 
   Add<MetaGameStatesFeature>(contexts);
 

@@ -30,7 +30,7 @@ Panel {
     Handler { id: leave; name: "OnExitMatchMakingClicked" }
 
     Backdrop {}
-    Halo { x: 1280 - width / 2; y: 660 - height / 2; width: 1300; opacity: 0.3 * (1 - panel.handOver) }
+    Halo { x: versus.x - width / 2; y: versus.y - height / 2; width: 1300; opacity: 0.3 * (1 - panel.handOver) }
 
     Item {
         readonly property real closedScale: 0.56
@@ -76,7 +76,8 @@ Panel {
 
         Item {
             id: versus
-            x: 1280
+            // On the middle of the lid, which leaves the tray uncovered.
+            x: 1239
             y: 660
 
             Particles {

@@ -32,6 +32,17 @@ TEST_F(Matchmaking, AnOfflineSearchEndsOnSeatOneOfANewRoom) {
   EXPECT_THAT(Mirror::CurrentRoom()->PropertiesListedInLobby, testing::Contains("GameVariant"));
 }
 
+TEST_F(Matchmaking, TheStartOpensTheBoardBeforeTheGameBegins) {
+  LaunchToMenu();
+  Search(true);
+  ASSERT_TRUE(game().WaitUntil(&Mirror::InRoom, 1));
+  Mirror::WriteRoomProperties({{RoomKeys::kStart, "3"}});
+  game().Wait(0.5);
+  EXPECT_FALSE(game().CanTap("matchmaking:cancel"));
+  game().Back();
+  game().WaitFor("match:exit", 2.7);
+}
+
 TEST_F(Matchmaking, CancellingAtAnyMomentLeavesNoRoomAndStartsNoMatch) {
   LaunchToMenu();
   for (int frames = 1; frames < 40; frames += 3) {

@@ -21,7 +21,10 @@ Item {
         id: match
         anchors.fill: parent
 
-        MatchScreen {}
+        MatchScreen { scoreScreen: score }
+        ScoreScreen { id: score }
+        RematchCover {}
+        View { type: "GameStateSharedView"; property Item menuObject: menu.hub }
     }
 
     MainMenu { id: menu; whatIsTurbo: turboDialog }
@@ -40,6 +43,7 @@ Item {
         anchors.fill: parent
 
         BoardSkinPanel {}
+        GameInProgressDialog {}
         TurboDialog { id: turboDialog }
         StickerPicker { id: stickerPicker }
         UnlockWindow {}

@@ -1,6 +1,7 @@
 #include "match/backgammon_features.h"
 
 #include "match/board/board_features.h"
+#include "match/flow/flow_features.h"
 #include "net/matchmaking/matchmaking.h"
 
 namespace dicehaven {
@@ -8,6 +9,9 @@ namespace dicehaven {
 // What one of these changes wakes those after it in the same frame, and those before it in the next.
 BackgammonFeatures::BackgammonFeatures(Contexts& contexts) : Feature("BackgammonFeatures") {
   // Who plays, whose turn it is, and in which room.
+  Add<BackgammonMetaGameFeature>(contexts);
+  Add<BackgammonPlayersFeature>(contexts);
+  Add<BackgammonPlayerTimerFeature>(contexts);
   Add<BackgammonMirrorFeatures>(contexts);
 
   // The board.
@@ -16,6 +20,10 @@ BackgammonFeatures::BackgammonFeatures(Contexts& contexts) : Feature("Backgammon
   Add<BackgammonDiceFeature>(contexts);
 
   // What follows from a move.
+  Add<BackgammonTurnFeature>(contexts);
+  Add<BackgammonScoringFeature>(contexts);
+  Add<BackgammonResetFeature>(contexts);
+  Add<GameInProgressMiniFeature>(contexts);
 }
 
 }  // namespace dicehaven

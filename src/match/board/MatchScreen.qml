@@ -5,6 +5,8 @@ import Dicehaven
 Panel {
     id: screen
 
+    required property ScoreScreen scoreScreen
+
     isPage: true
     showOn: ["Start_Game"]
     hideOn: ["Open_MainMenu"]
@@ -38,6 +40,7 @@ Panel {
     }
 
     Backdrop {}
+    PlayerCards { scoreScreen: screen.scoreScreen }
 
     MatchArea {
         place: MatchLayout.diceLeft
@@ -59,6 +62,8 @@ Panel {
     BoardTable { id: table; x: MatchLayout.board.x; y: MatchLayout.board.y; corner: diceLeft }
 
     StickerBubbles {}
+
+    TurnControls {}
 
     // Between an action and the room's answer to it, no second one may start. Leaving stays possible.
     Item {

@@ -5,6 +5,7 @@
 #include "match/board/checker_view.h"
 #include "match/board/dice_view.h"
 #include "match/board/pointer_view.h"
+#include "match/flow/turns.h"
 #include "match/match_room.h"
 
 namespace dicehaven {
@@ -138,8 +139,7 @@ void BackgammonSerivce::TestAutoPlay() {
   const GameEntityRef chosen = lit.empty() ? nullptr : Random().Pick(lit);
   const auto act = [chosen] {
     if (chosen) return chosen->isClicked(true);
-    Game().isChangeTurnTimer(true);
-    Game().changeTurnTimerEntity()->ReplaceDecreasingTimer(0.1f);
+    StartChangeTurnTimer(0.1f);
   };
   auto_play_.Stop();
   auto_play_ = When([this] { return !ClickProhibitor.IsActive(); }, act);

@@ -6,6 +6,7 @@
 #include "base/enum_names.h"
 #include "base/text.h"
 #include "match/flow/board_data.h"
+#include "match/flow/flow_features.h"
 #include "net/client/dizozeza_mirror.h"
 #include "net/client/in_room_messages.h"
 #include "net/client/server_settings.h"
@@ -68,6 +69,7 @@ REGISTER_VIEW(GameVariantView);
 
 OnlineFeatures::OnlineFeatures(Contexts& contexts) : Feature("OnlineFeatures") {
   Add<TransferToMirrorFeature>(contexts);
+  Add<RematchFeature>(contexts);
 
   Feature& pvp_mode = Add<Feature>("OnlinePvpStatFeature");
   pvp_mode.Add<CreateOnlinePvpModeInitializeSystem>(contexts);

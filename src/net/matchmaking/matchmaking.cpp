@@ -5,6 +5,7 @@
 #include "engine/prefs.h"
 #include "match/board/backgammon_service.h"
 #include "match/flow/board_data.h"
+#include "match/flow/clocks.h"
 #include "net/client/dizozeza_mirror.h"
 #include "net/client/net_texts.h"
 #include "net/matchmaking/matchmaking_views.h"
@@ -137,6 +138,7 @@ BackgammonMirrorFeatures::BackgammonMirrorFeatures(Contexts& contexts) : Feature
   Add<AuthenticateToMasterServerSystem>(contexts);
   Add<JoinRandomRoomWithDizozezaConnectedEventSystem>(contexts);
   Add<CreateRoomWithJoinRandomRoomFailedSystem>(contexts);
+  Add<ProcessManualDisconnectSystem>(contexts);
   Add<LeaveRoomJoinedOnMenuSystem>(contexts);
   Add<EndSearchWithDisconnectSystem>(contexts);
   Add<ShowOpponentWithStartSystem>(contexts);

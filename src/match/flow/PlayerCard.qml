@@ -1,0 +1,65 @@
+import QtQuick
+import Dicehaven
+
+// A seat's card beside the board. It fills the side of the screen that its seat is given.
+Item {
+    id: card
+
+    required property int seat
+    required property PlayerFace scoreFace
+    // From 0 to 1 while the seat is on turn.
+    property real onTurn: 0
+
+    component ClockRing: Picture {
+        x: face.portrait.x - 26
+        y: face.portrait.y - 26
+        width: face.portrait.width + 52
+        height: width
+        sprite: "ui/ring"
+        fillMethod: Picture.Radial
+    }
+
+    anchors.fill: parent
+
+    View { type: "PlayerView" }
+
+    CardSkin {}
+    CardSkin { tone: "lit"; opacity: card.onTurn }
+
+    ClockRing { id: turnTimer; color: Theme.good; opacity: card.onTurn }
+    ClockRing { id: extraTimer; visible: false }
+    PlayerFace { id: face }
+
+    Item {
+        id: disconnectSign
+        x: face.portrait.x
+        y: face.portrait.y
+        width: face.portrait.width
+        height: width
+        visible: false
+
+        Picture { anchors.fill: parent; sprite: "ui/disc"; color: Theme.scrim }
+        Icon { anchors.centerIn: parent; size: 110; icon: "wifi_off"; color: Theme.bad }
+    }
+    Label {
+        id: turnTimerText
+
+        property int seconds: -1
+
+        x: 6
+        y: 8
+        width: 80
+        size: 38
+        bold: true
+        color: seconds > 5 ? Theme.good : Theme.bad
+        words: seconds < 0 ? "" : seconds
+    }
+    Label { id: pingText; y: 508; width: parent.width; size: Theme.smallestSize; visible: false }
+
+    ClipPlayer {
+        id: turnAnimator
+
+        Clip { name: "Timer_On"; NumberAnimation { target: card; property: "onTurn"; to: 1; duration: 200 } }
+        Clip { name: "Timer_Off"; NumberAnimation { target: card; property: "onTurn"; to: 0; duration: 200 } }
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import Dicehaven
+
+// Who sits in a seat: a portrait with its level, the name and the title.
+Item {
+    id: face
+
+    property string avatar
+    property string playerName
+    property var title
+    property string level
+    property bool goldenAvatar: false
+    property bool goldenTitle: false
+    readonly property alias portrait: portrait
+
+    width: 340
+    height: 430
+
+    AvatarFrame {
+        id: portrait
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 52
+        width: 216
+        sprite: face.avatar
+
+        GoldenRing { visible: face.goldenAvatar }
+    }
+    LevelStar { x: 222; y: 196; z: 1; width: 96; words: face.level; visible: face.level !== "" }
+    Label { x: 16; y: 304; width: face.width - 2 * x; size: 46; bold: true; words: face.playerName }
+    Label { x: 12; y: 368; width: face.width - 2 * x; size: 34; color: face.goldenTitle ? Theme.brass : Theme.muted; words: face.title }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import Dicehaven
+
+// On the score screen: the wins of the series, the request for a rematch and its answer.
+Item {
+    id: controls
+
+    required property Item button
+    required property Item ownSide
+    required property Item rivalSide
+
+    component Wins: Pill { y: controls.ownSide.y - 40; width: 190; height: 96; sprite: "icons/trophies"; picture.color: Theme.brass; visible: !!words }
+    component Farewell: Card {
+        y: controls.ownSide.y + 40
+        width: 460
+        height: 130
+        tone: "cream"
+        visible: false
+
+        Label { anchors { fill: parent; margins: 20 } bold: true; color: Theme.ink; words: FlowTexts.haveToGo }
+    }
+    component Countdown: ProgressBar { anchors.horizontalCenter: parent.horizontalCenter; y: 420; width: 800; fill: 1 }
+
+    anchors.fill: parent
+
+    View { type: "RematchView" }
+
+    Wins { id: ownWins; x: controls.ownSide.x + controls.ownSide.width - 140 }
+    Wins { id: rivalWins; x: controls.rivalSide.x - 50 }
+    Farewell { id: ownFarewell; x: controls.ownSide.x - 380 }
+    Farewell { id: rivalFarewell; x: controls.rivalSide.x + 480 }
+
+    Dialog {
+        id: sent
+        name: "rematch-sent"
+        title: FlowTexts.rematch
+        height: 560
+        closable: false
+
+        Paragraph { anchors { fill: sent.body; bottomMargin: 100 } size: 48; words: FlowTexts.rematchSent }
+        Countdown { id: sentTimer }
+    }
+    MessageDialog {
+        id: received
+        name: "rematch"
+        title: FlowTexts.rematch
+        words: FlowTexts.rematchAsked
+        closable: false
+        accept { words: CommonTexts.yes; handler: "OnAcceptClicked" }
+        decline { words: CommonTexts.no; handler: "OnDeclineClicked" }
+
+        Countdown { id: receivedTimer; y: 460 }
+    }
+}

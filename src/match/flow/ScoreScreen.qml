@@ -1,0 +1,136 @@
+import QtQuick
+import Dicehaven
+
+// The end of a match: the rival on the left, the player on the right, the bartender between them.
+Panel {
+    id: screen
+
+    readonly property alias leftSide: leftSide.seat
+    readonly property alias rightSide: rightSide.seat
+    readonly property alias seatOneFace: seatOneFace
+    readonly property alias seatTwoFace: seatTwoFace
+    // Each goes from 0 to 1 as the screen plays.
+    property real arrived: 0
+    property real judged: 0
+
+    component Side: Item {
+        readonly property alias seat: seat
+        readonly property alias halo: halo
+
+        y: 360
+        width: 560
+        height: 700
+        opacity: screen.arrived
+
+        Halo { id: halo; anchors.centerIn: parent; anchors.verticalCenterOffset: -110; width: 1100; visible: false }
+        Card { anchors.fill: parent; tone: halo.visible ? "lit" : "night" }
+        Item { id: seat; x: 110; y: 10; width: 340; height: 430; scale: 1.45; transformOrigin: Item.Top }
+        Picture { anchors.horizontalCenter: parent.horizontalCenter; y: -84; width: 150; height: 150; sprite: "icons/crown"; color: Theme.brass; visible: halo.visible }
+    }
+
+    component WinBadge: Pill { anchors.centerIn: parent; width: 560; height: 100; tone: "turquoise"; visible: false }
+
+    isPage: true
+    showOn: ["Open_ScoreScreen"]
+    hideOn: ["Open_MainMenu", "Rematch", "Start_Game"]
+    backEvent: "Open_MainMenu"
+    showDuration: 600
+    showHooks: Handler { name: "OnScoreScreen"; argument: true }
+    hideHooks: Handler { name: "OnScoreScreen"; argument: false }
+    onWentBack: leave.send()
+
+    View {
+        type: "ScoreScreenView"
+        property list<Item> badges: [normalBadge, gammonBadge, backgammonBadge]
+        property Item bartender: niche.bartender
+        property Item myWinBorder: rightSide.halo
+        property Item opWinBorder: leftSide.halo
+    }
+    View { type: "AfterGameResetHandler" }
+    View {
+        type: "CurrentBoardSharedView"
+        property list<Item> onlineOnly: [rematch]
+        property list<Item> offlineOnly
+    }
+    Handler { id: leave; name: "OnMainMenuClickedFromScoreScreen" }
+
+    Backdrop {}
+
+    Item {
+        y: 60 - 120 * (1 - screen.arrived)
+        width: parent.width
+        opacity: screen.arrived
+
+        Heading { id: winHeader; width: parent.width; size: 128; words: FlowTexts.won }
+        Heading { id: loseHeader; width: parent.width; size: 128; color: Theme.cream; words: FlowTexts.lost }
+    }
+    Item {
+        x: screen.width / 2
+        y: 310
+        scale: screen.judged
+
+        WinBadge { id: normalBadge; words: FlowTexts.normalWin }
+        WinBadge { id: gammonBadge; tone: "brass"; words: FlowTexts.gammon }
+        WinBadge { id: backgammonBadge; tone: "madder"; words: FlowTexts.backgammon }
+    }
+
+    Side { id: leftSide; x: 240 - 300 * (1 - screen.arrived) }
+    Side { id: rightSide; x: screen.width - width - leftSide.x }
+    PlayerFace { id: seatOneFace; parent: rightSide.seat }
+    PlayerFace { id: seatTwoFace; parent: leftSide.seat }
+
+    BartenderNiche { id: niche; anchors.horizontalCenter: parent.horizontalCenter; y: 380; scale: 0.92; transformOrigin: Item.Top }
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 1230
+        spacing: 48
+
+        ActionButton {
+            name: "score:menu"
+            height: 144
+            tone: "night"
+            icon: "home"
+            words: FlowTexts.menu
+            handler: "OnMainMenuClickedFromScoreScreen"
+            event: "Open_MainMenu"
+        }
+        Item {
+            id: nextMatchButton
+            width: 620
+            height: 144
+
+            ActionButton { name: "score:next"; anchors.fill: parent; icon: "play"; words: FlowTexts.playAgain; handler: "OnNextMatchClicked" }
+        }
+        Item {
+            id: rematch
+            width: rematchButton.visible ? rematchButton.width : 0
+            height: 144
+
+            ActionButton { id: rematchButton; name: "score:rematch"; width: 560; height: 144; tone: "turquoise"; icon: "refresh"; words: FlowTexts.rematch; handler: "OnSendClicked"; visible: false }
+        }
+    }
+
+    // The experience won, under the player.
+    Item { id: xpPlace; x: rightSide.x; y: 1090; width: rightSide.width; height: 110 }
+
+    Rectangle { id: dimmer; anchors.fill: parent; color: "black"; opacity: 0; visible: false }
+    Item { id: rankMiddle; x: 1280; y: 700 }
+    Item { id: rankCorner; x: 2280; y: 170 }
+    Particles { id: rankParticles; x: 1280; y: 700; sprites: ["ui/spark"]; colors: [Theme.brass, Theme.cream]; count: 48; size: 90; distance: 620; life: 1.2; emission: 1.2 }
+    Card { id: rankPanel; width: 1100; height: 640; tone: "lit"; visible: false }
+
+    RematchControls { button: rematchButton; ownSide: rightSide; rivalSide: leftSide }
+
+    ClipPlayer {
+        id: animator
+
+        Clip {
+            name: "ScoreScreen_Start"
+            PropertyAction { target: screen; property: "judged"; value: 0 }
+            NumberAnimation { target: screen; property: "arrived"; from: 0; to: 1; duration: 700; easing.type: Easing.OutCubic }
+        }
+        Clip { name: "Self"; NumberAnimation { target: screen; property: "judged"; to: 1; duration: 600; easing.type: Easing.OutElastic } }
+        Clip { name: "Opponent"; NumberAnimation { target: screen; property: "judged"; to: 1; duration: 350; easing.type: Easing.OutCubic } }
+    }
+}

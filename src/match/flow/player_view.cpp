@@ -1,0 +1,129 @@
+#include "match/flow/player_view.h"
+
+#include "base/random.h"
+#include "base/text.h"
+#include "match/board/backgammon_service.h"
+#include "match/flow/board_data.h"
+#include "match/flow/clocks.h"
+#include "match/match_room.h"
+#include "meta/collection/item_services.h"
+#include "shell/language/language_service.h"
+
+namespace dicehaven {
+namespace {
+
+constexpr int kSlowPing = 200;
+constexpr int kBadPing = 300;
+
+// "GoldenData" is three flags, "1-0-0".
+enum class Golden { Avatar, Title, CheckerSet };
+
+bool IsGolden(const PropertyTable& card, Golden item) {
+  const auto flags = Split(card.Get(PlayerKeys::kGoldenData), "-");
+  const auto index = static_cast<size_t>(item);
+  return index < flags.size() && flags[index] == "1";
+}
+
+// An id that is absent or unreadable names no item, so the default is shown.
+int ItemId(const PropertyTable& card, const char* key) { return card.GetInt(key).value_or(-1); }
+
+// Yellow, and turning red over the last third.
+Rgba ReserveColor(float share_left) {
+  const float t = std::clamp(3 * share_left, 0.f, 1.f);
+  return {1, Rgba::Yellow().g * t, Rgba::Yellow().b * t};
+}
+
+}  // namespace
+
+void PlayerView::OnPlayer(GameEntity& player) {
+  LinkedEntity = player;
+  turn_animator_.Play("Timer_Off");
+  ping_text_.SetActive(false);
+  disconnect_sign_.SetActive(false);
+}
+
+void PlayerView::OnSitPos(GameEntity&, PlayerSitPosition position) {
+  const PlayersService& places = *PlayersService::instance;
+  const PlayersService::Side& side = position == PlayerSitPosition::Left ? places.left : places.right;
+  node().Set("parent", side.beside_board);
+  SS_Mimic.Set("parent", side.on_score_screen);
+}
+
+void PlayerView::OnAnyTurn(GameEntity& on_turn) {
+  if (!LinkedEntity) return;
+  ping_text_.SetActive(CurrentTable().IsOnline());
+  // A computer that passes for a person has a person's ping.
+  if (CurrentTable().IsOnline() && LinkedEntity->hasBot()) LinkedEntity->ReplacePing(Random().Range(91, 112));
+  turn_animator_.Play(LinkedEntity == on_turn ? "Timer_On" : "Timer_Off");
+}
+
+void PlayerView::OnTimerState(GameEntity& player, TimerStateEnum state) {
+  const bool in_reserve = state == TimerStateEnum::ExtraTime;
+  extra_timer_.SetActive(in_reserve);
+  turn_timer_.SetActive(!in_reserve);
+  time_cap_ = std::max(1.f, in_reserve ? player.remainingTime().vale : TurnSeconds());
+}
+
+void PlayerView::OnDecreasingTimer(GameEntity& player, float seconds) {
+  const float share = std::max(seconds, 0.f) / time_cap_;
+  if (player.timerState().state == TimerStateEnum::ExtraTime) {
+    extra_timer_.SetFill(share);
+    extra_timer_.Set("color", ReserveColor(share));
+  } else {
+    turn_timer_.SetFill(share);
+  }
+  // Offline no clock runs out, so none counts down.
+  turn_timer_text_.Set("seconds", CurrentTable().IsOnline() ? static_cast<int>(seconds) : -1);
+}
+
+void PlayerView::OnDecreasingTimerRemoved(GameEntity&) {
+  extra_timer_.SetFill(0);
+  turn_timer_text_.Set("seconds", -1);
+}
+
+void PlayerView::OnConnectionState(GameEntity& player, PlayerConnectionState state) {
+  if (player.controller().Controller == PlayerController::Player) {
+    disconnect_sign_.SetActive(state == PlayerConnectionState::Disconnected);
+  }
+}
+
+void PlayerView::OnPing(GameEntity&, int milliseconds) {
+  LanguageService::SetAllLanguagesString(ping_text_, fmt::format("{} ms", milliseconds));
+  ping_text_.SetColor(milliseconds < kSlowPing  ? Rgba::Green()
+                      : milliseconds < kBadPing ? Rgba::Yellow()
+                                                : Rgba::Red());
+}
+
+void PlayerView::OnCustomProperties(GameEntity& player, const std::shared_ptr<PropertyTable>& card) {
+  ShowPerson(*card);
+  DressPieces(*card);
+  if (const std::string* badge = card->Find("BoardBadge"); badge && !player.isSelf())
+    Game().ReplaceRivalBoardBadge(*badge);
+}
+
+void PlayerView::ShowPerson(const PropertyTable& card) const {
+  SetOnFaces("avatar", AvatarService::instance->FindOrDefault(ItemId(card, PlayerKeys::kAvatar)).MyImage);
+  SetOnFaces("title",
+             LanguageService::Words(TitleService::instance->FindOrDefault(ItemId(card, PlayerKeys::kTitle)).MyText));
+  SetOnFaces("playerName", card.Get(PlayerKeys::kName));
+  SetOnFaces("level", card.Get(PlayerKeys::kLevel));
+  SetOnFaces("goldenAvatar", IsGolden(card, Golden::Avatar));
+  SetOnFaces("goldenTitle", IsGolden(card, Golden::Title));
+}
+
+void PlayerView::DressPieces(const PropertyTable& card) const {
+  const auto& faces = DiceSetService::instance->FindOrDefault(ItemId(card, PlayerKeys::kDiceSet)).MySprites;
+  BackgammonSerivce::instance->LookOf(seat) = {{faces.begin(), faces.end()}, IsGolden(card, Golden::CheckerSet)};
+  for (GameEntity& checker : Game().GetGroup(GameMatcher::Checker)) {
+    if (OwnerOf(checker) == seat) checker.ReplaceOverrideId(ItemId(card, PlayerKeys::kCheckerSet));
+  }
+}
+
+void PlayerView::SetOnFaces(const char* property, const SceneValue& value) const {
+  for (const Node& face : {Face, SS_Mimic}) face.Set(property, value);
+}
+
+REGISTER_VIEW(PlayerView);
+REGISTER_VIEW(PlayersService);
+
+}  // namespace dicehaven

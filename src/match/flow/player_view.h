@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ecs/ecs.h"
+#include "engine/view.h"
+#include "match/rules/place.h"
+
+namespace dicehaven {
+
+// One seat's card beside the board, and its likeness on the score screen: who plays, the clocks, the connection.
+class PlayerView final : public View,
+                         public IPlayerListener,
+                         public ISitPosListener,
+                         public IAnyTurnListener,
+                         public ITimerStateListener,
+                         public IDecreasingTimerListener,
+                         public IDecreasingTimerRemovedListener,
+                         public IConnectionStateListener,
+                         public IGamePingListener,
+                         public ICustomPropertiesListener {
+ public:
+  const Seat seat = Field("seat");
+  // Each is a PlayerFace.
+  const Node Face = Field("face");
+  const Node SS_Mimic = Field("scoreFace");
+  GameEntityRef LinkedEntity;
+
+ private:
+  void OnPlayer(GameEntity& player) override;
+  void OnSitPos(GameEntity&, PlayerSitPosition position) override;
+  void OnAnyTurn(GameEntity& on_turn) override;
+  void OnTimerState(GameEntity& player, TimerStateEnum state) override;
+  void OnDecreasingTimer(GameEntity& player, float seconds) override;
+  void OnDecreasingTimerRemoved(GameEntity&) override;
+  void OnConnectionState(GameEntity& player, PlayerConnectionState state) override;
+  void OnPing(GameEntity&, int milliseconds) override;
+  void OnCustomProperties(GameEntity& player, const std::shared_ptr<PropertyTable>& card) override;
+
+  void ShowPerson(const PropertyTable& card) const;
+  void DressPieces(const PropertyTable& card) const;
+  void SetOnFaces(const char* property, const SceneValue& value) const;
+
+  const Animator turn_animator_ = Field("turnAnimator");
+  const Gauge turn_timer_ = Field("turnTimer");
+  const Text turn_timer_text_ = Field("turnTimerText");
+  const Gauge extra_timer_ = Field("extraTimer");
+  const Node disconnect_sign_ = Field("disconnectSign");
+  const Text ping_text_ = Field("pingText");
+  // The seconds that a full ring stands for.
+  float time_cap_ = 1;
+};
+
+// The two cards, and where each side of the screen has its own.
+class PlayersService final : public Service<PlayersService> {
+ public:
+  struct Side {
+    Node beside_board;
+    Node on_score_screen;
+  };
+
+  PlayerView& CardOf(Seat seat) const { return *cards_[SeatId(seat) - 1].operator->(); }
+
+  const Side left{Field("leftCard"), Field("leftScore")};
+  const Side right{Field("rightCard"), Field("rightScore")};
+
+ private:
+  const std::vector<Ref<PlayerView>> cards_ = Field("cards");
+};
+
+}  // namespace dicehaven

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "match/flow/flow_types.h"
+#include "match/rules/place.h"
+
+namespace dicehaven {
+
+// Seconds to answer a request. The one who was asked has less, so that a last-moment answer still arrives in time.
+constexpr float RematchWindow(RematchState state) { return state == RematchState::RequestSent ? 15 : 14; }
+
+// In the present series.
+int WonMatches(Seat seat);
+
+}  // namespace dicehaven

@@ -1,0 +1,53 @@
+#include "match/flow/scoring.h"
+
+#include "base/enum_names.h"
+#include "match/board/backgammon_service.h"
+#include "match/flow/flow_features.h"
+#include "match/flow/seats.h"
+#include "match/match_room.h"
+#include "match/match_systems.h"
+
+namespace dicehaven {
+namespace {
+
+struct WriteRoomPropertiesForWinnerAsMasterPlayerSystem final : GameReactiveSystem {
+  explicit WriteRoomPropertiesForWinnerAsMasterPlayerSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::PositionX)) {}
+  bool Filter(const GameEntity&) const override { return DizozezaMirror::IsOffline(); }
+  void ExecuteBatch(Batch<GameEntity>) override {
+    const auto result = ResultOnBoard(BackgammonSerivce::instance->board);
+    const PropertyTable& room = DizozezaMirror::RoomProperties();
+    const std::string round = room.Get(RoomKeys::kLastPlayedRound);
+    if (!result || round == room.Get(RoomKeys::kLastFinishedRound)) return;
+    DizozezaMirror::WriteRoomProperties({{RoomKeys::kGameState, std::string(EnumName(GameState::GameFinished))},
+                                         {RoomKeys::kLastFinishedRound, round}});
+    DeclareWinner(*result);
+  }
+};
+
+struct CreateWinnerFromServerSideSystem final : RoomPropertySystem {
+  explicit CreateWinnerFromServerSideSystem(Contexts& contexts)
+      : RoomPropertySystem(contexts, RoomKeys::kServerSideWinner) {}
+  void OnValue(const std::string& value) override {
+    if (value == "0") return;
+    const auto result = MatchResult::Parse(value);
+    result ? DeclareWinner(*result) : LogMalformed(value);
+  }
+};
+
+}  // namespace
+
+void DeclareWinner(const MatchResult& result) {
+  const GameEntityRef winner = PlayerAt(result.winner);
+  if (!winner || winner->isWinner()) return;
+  if (Game().isWinner()) Game().winnerEntity()->isWinner(false);
+  winner->isWinner(true);
+  winner->ReplaceWinType(result.type);
+}
+
+BackgammonScoringFeature::BackgammonScoringFeature(Contexts& contexts) : Feature("ScoringFeature") {
+  Add<WriteRoomPropertiesForWinnerAsMasterPlayerSystem>(contexts);
+  Add<CreateWinnerFromServerSideSystem>(contexts);
+}
+
+}  // namespace dicehaven

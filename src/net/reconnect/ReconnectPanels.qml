@@ -1,0 +1,39 @@
+import QtQuick
+import Dicehaven
+
+Item {
+    // Says how the match ended, at the foot of the score screen and without getting in its way.
+    component Notice: Panel {
+        id: notice
+
+        property alias words: pill.words
+
+        modal: false
+        ignoresBack: true
+        hideOn: ["Open_MainMenu", "Rematch"]
+
+        Pill { id: pill; anchors.horizontalCenter: parent.horizontalCenter; y: 1096 + 30 * (1 - notice.progress); width: 880 }
+        SequentialAnimation {
+            running: notice.isOpen
+            PauseAnimation { duration: 5000 }
+            ScriptAction { script: notice.hide() }
+        }
+    }
+
+    anchors.fill: parent
+
+    View { type: "ReconnectView" }
+
+    Notice { id: reconnectNotPossiblePanel; words: ReconnectTexts.forfeited }
+    Notice { id: opponentDisconnectedPanel; words: ReconnectTexts.rivalForfeited }
+
+    MessageDialog {
+        id: reconnectPanel
+        name: "reconnect"
+        closable: false
+        title: ReconnectTexts.lostTitle
+        words: ReconnectTexts.lostWords
+        accept { words: ReconnectTexts.reconnect; handler: "OnReconnectClicked" }
+        decline { words: ReconnectTexts.giveUp; handler: "OnReconnectRejectClicked" }
+    }
+}

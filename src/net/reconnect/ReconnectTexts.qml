@@ -1,0 +1,25 @@
+pragma Singleton
+import QtQuick
+
+QtObject {
+    readonly property var lostTitle: ({
+        en: "Connection lost", fa: "ارتباط قطع شد", ar: "انقطع الاتصال",
+        es: "Conexión perdida", tr: "Bağlantı koptu", ru: "Связь потеряна" })
+    readonly property var lostWords: ({
+        en: "The match goes on, and so does the clock. Come back before your time runs out.",
+        fa: "بازی ادامه دارد و زمان هم می‌گذرد. پیش از تمام شدن وقتت برگرد.",
+        ar: "المباراة مستمرة والوقت يمضي. عد قبل أن ينتهي وقتك.",
+        es: "La partida sigue y el reloj también. Vuelve antes de que se acabe tu tiempo.",
+        tr: "Maç sürüyor, saat de işliyor. Süren dolmadan geri dön.",
+        ru: "Партия продолжается, и часы идут. Вернитесь, пока не вышло время." })
+    readonly property var reconnect: ({
+        en: "Reconnect", fa: "اتصال دوباره", ar: "إعادة الاتصال",
+        es: "Reconectar", tr: "Yeniden bağlan", ru: "Вернуться" })
+    readonly property var giveUp: ({ en: "Give up", fa: "تسلیم", ar: "استسلام", es: "Rendirse", tr: "Pes et", ru: "Сдаться" })
+    readonly property var forfeited: ({
+        en: "You forfeited the match", fa: "بازی را واگذار کردی", ar: "خسرت المباراة بالانسحاب",
+        es: "Perdiste por abandono", tr: "Maçı hükmen kaybettin", ru: "Вам засчитано поражение" })
+    readonly property var rivalForfeited: ({
+        en: "Your rival forfeited the match", fa: "حریف بازی را واگذار کرد", ar: "انسحب منافسك من المباراة",
+        es: "Tu rival abandonó la partida", tr: "Rakibin maçı bıraktı", ru: "Соперник сдал партию" })
+}

@@ -1,0 +1,291 @@
+#include "net/reconnect/reconnect.h"
+
+#include "app/game_controller.h"
+#include "base/enum_names.h"
+#include "base/numbers.h"
+#include "base/text.h"
+#include "engine/prefs.h"
+#include "match/board/backgammon_service.h"
+#include "match/board/board_features.h"
+#include "match/flow/scoring.h"
+#include "match/flow/seats.h"
+#include "match/flow/turns.h"
+#include "match/match_room.h"
+#include "match/match_systems.h"
+#include "net/client/in_room_messages.h"
+#include "net/reconnect/reconnect_view.h"
+
+namespace dicehaven {
+namespace {
+
+using State = ReconnectStateEnum;
+
+constexpr char kLastRoomNameKey[] = "LastRoomName";
+constexpr char kReconnectedKey[] = "ReconnectedThisTurn";
+constexpr char kClockRequest[] = "Request";
+constexpr float kMoment = 0.1f;
+constexpr float kSecondsToEndTurn = 2;
+
+// "17_NormalTurnTime": what is left on the clock of the player on turn.
+struct TurnClock {
+  int seconds = 0;
+  TimerStateEnum phase = TimerStateEnum::NormalTurnTime;
+
+  static std::optional<TurnClock> Parse(std::string_view text) {
+    const std::vector<std::string> fields = Split(text, "_");
+    if (fields.size() != 2) return std::nullopt;
+    const auto seconds = ParseInt(fields[0]);
+    const auto phase = ParseEnum<TimerStateEnum>(fields[1]);
+    const bool runs = phase == TimerStateEnum::NormalTurnTime || phase == TimerStateEnum::ExtraTime;
+    return seconds && *seconds >= 0 && runs ? std::optional(TurnClock{*seconds, *phase}) : std::nullopt;
+  }
+  std::string ToText() const { return fmt::format("{}_{}", seconds, EnumName(phase)); }
+};
+
+bool IsIn(const GameContext& game, State state) { return game.hasReconnectState() && game.reconnectState().State == state; }
+
+// Wakes each time the reconnect enters one state.
+class ReconnectStateSystem : public GameReactiveSystem {
+ protected:
+  ReconnectStateSystem(Contexts& contexts, State state)
+      : GameReactiveSystem(contexts, Added(GameMatcher::ReconnectState)), state_(state) {}
+
+ private:
+  bool Filter(const GameEntity&) const final { return IsIn(game, state_); }
+
+  State state_;
+};
+
+struct JoinSpecificRoomWithConnectedToMasterForReconnectSystem final : FlagSystem {
+  explicit JoinSpecificRoomWithConnectedToMasterForReconnectSystem(Contexts& contexts)
+      : FlagSystem(contexts, GameMatcher::OnQnConnectedToMaster) {}
+  void Execute(GameEntity&) override {
+    if (!game.isOnReconnectProcess()) return Prefs::DeleteKey(kReconnectedKey);
+    Prefs::SetInt(kReconnectedKey, 1);
+    DizozezaMirror::JoinRoom(Prefs::GetString(kLastRoomNameKey));
+  }
+};
+
+class ChangePlayerConnectionStateWithPlayerDisconnectSystem final : public GameReactiveSystem {
+ public:
+  explicit ChangePlayerConnectionStateWithPlayerDisconnectSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::OnQnLeftRoom), Added(GameMatcher::OnQnPlayerLeftRoom)) {}
+
+ private:
+  bool Filter(const GameEntity&) const override { return !DizozezaMirror::IsOffline() && game.isSelf(); }
+  void Execute(GameEntity& event) override {
+    if (event.hasOnQnPlayerLeftRoom()) return MarkGone(event.onQnPlayerLeftRoom().thePlayer->connectionId);
+
+    const GameState state = game.gameState().State;
+    // Before a match there is nothing to come back to, and matchmaking ends the search by itself.
+    if (state != GameState::NormalGame && state != GameState::GameFinished) return;
+    if (game.selfEntity()->isTimesUp()) {
+      if (!IsIn(game, State::Impossible)) game.ReplaceReconnectState(State::Impossible);
+    } else if (state == GameState::GameFinished) {
+      core.isEligibleForRematch(false);
+      core.CreateEntity().AddEligibilityForRematchRemovedCause(EligibilityForRematchRemovedCause::OpLeft);
+    } else {
+      game.ReplaceReconnectState(State::Possible);
+    }
+    MarkGone(game.selfEntity()->connectionId().id);
+  }
+
+  void MarkGone(int connection_id) {
+    for (GameEntity& player : game.GetGroup(GameMatcher::AllOf(GameMatcher::Player, GameMatcher::ConnectionId))) {
+      if (player.connectionId().id == connection_id) player.ReplaceConnectionState(PlayerConnectionState::Disconnected);
+    }
+  }
+};
+
+struct RemoveTimerFromChangeTurnAndPlayersWithDisconnectSystem final : FlagSystem {
+  explicit RemoveTimerFromChangeTurnAndPlayersWithDisconnectSystem(Contexts& contexts)
+      : FlagSystem(contexts, GameMatcher::ConnectionState) {}
+  void Execute(GameEntity& seat) override {
+    if (!seat.isSelf() || seat.connectionState().State != PlayerConnectionState::Disconnected) return;
+    // Whether the turn is still to be passed is for the room to say, once the player is back.
+    game.isChangeTurnTimer(false);
+    for (GameEntity& player : game.GetGroup(GameMatcher::Player)) {
+      if (player.hasDecreasingTimer()) player.RemoveDecreasingTimer();
+    }
+  }
+};
+
+struct SaveRoomNameForReconnectSystem final : FlagSystem {
+  explicit SaveRoomNameForReconnectSystem(Contexts& contexts) : FlagSystem(contexts, GameMatcher::OnQnJoinedRoom) {}
+  void Execute(GameEntity&) override {
+    if (DizozezaMirror::InRoom()) Prefs::SetString(kLastRoomNameKey, DizozezaMirror::CurrentRoom()->Name);
+  }
+};
+
+struct ProcessOnReconnectClickedSystem final : FlagSystem {
+  explicit ProcessOnReconnectClickedSystem(Contexts& contexts) : FlagSystem(contexts, GameMatcher::OnReconnectClicked) {}
+  void ExecuteBatch(Batch<GameEntity>) override {
+    if (!Prefs::HasKey(kLastRoomNameKey)) return game.ReplaceReconnectState(State::Failed);
+    game.ReplaceReconnectState(State::Trying);
+    DizozezaMirror::ConnectToTheMaster("reconnect", false);
+  }
+};
+
+struct ChangeReconnectStateToReconnectedWithOnJoinRoomSystem final : FlagSystem {
+  explicit ChangeReconnectStateToReconnectedWithOnJoinRoomSystem(Contexts& contexts)
+      : FlagSystem(contexts, GameMatcher::OnQnJoinedRoom) {}
+  void Execute(GameEntity&) override {
+    if (IsIn(game, State::Trying)) game.ReplaceReconnectState(State::Reconnected);
+  }
+};
+
+struct CreateReconnectFailedSystem final : FlagSystem {
+  explicit CreateReconnectFailedSystem(Contexts& contexts) : FlagSystem(contexts, GameMatcher::OnQnJoinRoomFailed) {}
+  void Execute(GameEntity&) override {
+    if (IsIn(game, State::Trying)) game.ReplaceReconnectState(State::Failed);
+  }
+};
+
+struct CreateAndRemoveReconnectInProgressWithReconnectStateSystem final : FlagSystem {
+  explicit CreateAndRemoveReconnectInProgressWithReconnectStateSystem(Contexts& contexts)
+      : FlagSystem(contexts, GameMatcher::ReconnectState) {}
+  void Execute(GameEntity&) override { game.isOnReconnectProcess(IsIn(game, State::Trying)); }
+};
+
+struct CreateTimesUpWithReconnectFailedSystem final : ReconnectStateSystem {
+  explicit CreateTimesUpWithReconnectFailedSystem(Contexts& contexts) : ReconnectStateSystem(contexts, State::Failed) {}
+  void Execute(GameEntity&) override {
+    if (game.isSelf()) game.selfEntity()->isTimesUp(true);
+  }
+};
+
+class ReadRoomPropertiesWithReconnectedSystem final : public ReconnectStateSystem {
+ public:
+  ReadRoomPropertiesWithReconnectedSystem(Contexts& contexts, GameEntityRef& clock_asked_for)
+      : ReconnectStateSystem(contexts, State::Reconnected), clock_asked_for_(clock_asked_for) {}
+
+ private:
+  void Execute(GameEntity&) override {
+    reading_.Stop();
+    reading_ = GameController::instance->StartRoutine(ReadBack());
+  }
+
+  Routine ReadBack() {
+    // The join has made the seats anew; the own one is known an event later.
+    co_await Until([this] { return game.isSelf(); });
+    if (DizozezaMirror::InRoom()) RestorePosition(DizozezaMirror::RoomProperties());
+    co_await Seconds(kMoment);
+    if (DizozezaMirror::InRoom()) Resume(DizozezaMirror::RoomProperties());
+  }
+
+  void RestorePosition(const PropertyTable& room) {
+    game.isAvoidAutoRoll(true);
+    ApplyBoard(room);
+    ApplyDice(room);
+    if (const auto seat = SeatWithId(room.GetInt(RoomKeys::kTurn).value_or(0))) GiveTurnTo(*seat);
+    BackgammonSerivce::instance->ClickProhibitor.SetActive(false);
+  }
+
+  void Resume(const PropertyTable& room) {
+    const BackgammonSerivce& match = *BackgammonSerivce::instance;
+    if (ParseEnum<GameState>(room.Get(RoomKeys::kGameState)) == GameState::GameFinished) {
+      game.ReplaceGameState(GameState::GameFinished);
+      auto result = ResultOnBoard(match.board);
+      if (!result) result = MatchResult::Parse(room.Get(RoomKeys::kServerSideWinner));
+      if (result) DeclareWinner(*result);
+      return;
+    }
+
+    // Against the computer this also draws a first turn that the loss prevented.
+    game.ReplaceGameState(GameState::NormalGame);
+    if (!OwnsTheTurn()) return;
+    if (match.roll.IsPlayedOut()) return StartChangeTurnTimer(kSecondsToEndTurn);
+    if (IsOwnTurn() && !AnySeatHasBot()) {
+      clock_asked_for_ = game.selfEntity();
+      SendOnlineMessage(OpCodes::TurnTime, kClockRequest);
+    }
+  }
+
+  GameEntityRef& clock_asked_for_;
+  RoutineHandle reading_;
+};
+
+// The rival's clock has run on while the player was away, so it is the one that counts.
+class ProcessTurnTimeMessageAfterReconnectSystem final : public OnlineMessageSystem {
+ public:
+  ProcessTurnTimeMessageAfterReconnectSystem(Contexts& contexts, GameEntityRef& clock_asked_for)
+      : OnlineMessageSystem(contexts, OpCodes::TurnTime), clock_asked_for_(clock_asked_for) {}
+
+ private:
+  void OnMessage(const std::string& text) override {
+    if (text == kClockRequest) return GameController::instance->DoActionWithDelay(kMoment, TellClock);
+
+    // Unasked, an answer would let the rival run the clock down at will.
+    const GameEntityRef player = std::exchange(clock_asked_for_, nullptr);
+    const std::optional<TurnClock> clock = TurnClock::Parse(text);
+    if (!player || !player->isTurn() || !clock) return Log::Warning("Ignoring the rival's turn time \"{:.40}\"", text);
+    player->ReplaceTimerState(clock->phase);
+    player->ReplaceDecreasingTimer(static_cast<float>(clock->seconds));
+  }
+
+  static void TellClock() {
+    const GameEntityRef player = Game().turnEntity();
+    if (!player || !player->hasDecreasingTimer()) return;
+    const TurnClock clock{static_cast<int>(player->decreasingTimer().Value), player->timerState().state};
+    SendOnlineMessage(OpCodes::TurnTime, clock.ToText());
+  }
+
+  GameEntityRef& clock_asked_for_;
+};
+
+// So that the loser finds nobody to come back to.
+struct LeaveTheRoomWithOpponentTimesUpSystem final : GameStateSystem {
+  explicit LeaveTheRoomWithOpponentTimesUpSystem(Contexts& contexts) : GameStateSystem(contexts, GameState::GameFinished) {}
+  void Execute(GameEntity&) override {
+    const std::optional<Seat> own = OwnSeat();
+    if (!own || DizozezaMirror::IsOffline() || !DizozezaMirror::InRoom()) return;
+    const GameEntityRef rival = PlayerAt(Rival(*own));
+    if (!rival || !rival->isTimesUp() || game.selfEntity()->isTimesUp()) return;
+    ReconnectView::instance->doNotShowReconnect = true;
+    DizozezaMirror::Disconnect();
+  }
+};
+
+struct SendMyPingWithRoomPropsUpdateSystem final : FlagSystem {
+  explicit SendMyPingWithRoomPropsUpdateSystem(Contexts& contexts) : FlagSystem(contexts, GameMatcher::OnQnRoomPropertiesUpdate) {}
+  void ExecuteBatch(Batch<GameEntity>) override {
+    const int ping = static_cast<int>(DizozezaMirror::Ping());
+    if (core.hasMyAvatar()) core.myAvatarEntity()->ReplacePing(ping);
+    if (game.isSelf()) game.selfEntity()->ReplacePing(ping);
+    SendOnlineMessage(OpCodes::Ping, std::to_string(ping));
+  }
+};
+
+struct OnPingMessageReceivedSystem final : OnlineMessageSystem {
+  explicit OnPingMessageReceivedSystem(Contexts& contexts) : OnlineMessageSystem(contexts, OpCodes::Ping) {}
+  void OnMessage(const std::string& text) override {
+    const std::optional<int> ping = ParseInt(text);
+    if (!ping || *ping < 0) return Log::Warning("Ignoring the rival's ping \"{:.40}\"", text);
+    const std::optional<Seat> own = OwnSeat();
+    if (const GameEntityRef rival = own ? PlayerAt(Rival(*own)) : nullptr) rival->ReplacePing(*ping);
+  }
+};
+
+}  // namespace
+
+DisconnectAndReconnecFeature::DisconnectAndReconnecFeature(Contexts& contexts) : Feature("DisconnectAndReconnecFeature") {
+  Add<JoinSpecificRoomWithConnectedToMasterForReconnectSystem>(contexts);
+  Add<ChangePlayerConnectionStateWithPlayerDisconnectSystem>(contexts);
+  Add<RemoveTimerFromChangeTurnAndPlayersWithDisconnectSystem>(contexts);
+  Add<SaveRoomNameForReconnectSystem>(contexts);
+  Add<ProcessOnReconnectClickedSystem>(contexts);
+  Add<ChangeReconnectStateToReconnectedWithOnJoinRoomSystem>(contexts);
+  Add<CreateReconnectFailedSystem>(contexts);
+  Add<CreateAndRemoveReconnectInProgressWithReconnectStateSystem>(contexts);
+  Add<CreateTimesUpWithReconnectFailedSystem>(contexts);
+  Add<ReadRoomPropertiesWithReconnectedSystem>(contexts, clock_asked_for_);
+  Add<ProcessTurnTimeMessageAfterReconnectSystem>(contexts, clock_asked_for_);
+  Add<LeaveTheRoomWithOpponentTimesUpSystem>(contexts);
+}
+
+PingExchangeFeature::PingExchangeFeature(Contexts& contexts) : Feature("PingExchangeFeature") {
+  Add<SendMyPingWithRoomPropsUpdateSystem>(contexts);
+  Add<OnPingMessageReceivedSystem>(contexts);
+}
+
+}  // namespace dicehaven

@@ -1,0 +1,30 @@
+#include "net/reconnect/reconnect_view.h"
+
+namespace dicehaven {
+
+void ReconnectView::Create() {
+  Game().Listen(*this);
+  Expose("OnReconnectClicked", [] { Game().CreateEntity().isOnReconnectClicked(true); });
+  Expose("OnReconnectRejectClicked", [] {
+    if (Game().isSelf()) Game().selfEntity()->isTimesUp(true);
+  });
+}
+
+void ReconnectView::OnAnyReconnectState(GameEntity&, ReconnectStateEnum state) {
+  if (state == ReconnectStateEnum::Possible) {
+    // Whatever the player was waiting for will not come now.
+    Core().isGlobalLoading(false);
+    return offer_.Show();
+  }
+  offer_.Hide();
+  if (state == ReconnectStateEnum::Failed || state == ReconnectStateEnum::Impossible) own_loss_.Show();
+}
+
+void ReconnectView::OnAnyTimesUp(GameEntity& player) {
+  offer_.Hide();
+  if (!std::exchange(doNotShowReconnect, false)) (player.isSelf() ? own_loss_ : rival_gone_).Show();
+}
+
+REGISTER_VIEW(ReconnectView);
+
+}  // namespace dicehaven

@@ -36,6 +36,7 @@ Item {
 
         ShopWindow { id: shopWindow }
         SettingsPage {}
+        SpectatePage {}
     }
 
     Item {
@@ -47,6 +48,7 @@ Item {
         TurboDialog { id: turboDialog }
         StickerPicker { id: stickerPicker }
         UnlockWindow {}
+        ReconnectPanels {}
         FirstTimeSteps { visible: menu.hasArrived }
     }
 

@@ -21,6 +21,7 @@
 #include "meta/shop/shop_feature.h"
 #include "net/client/online_features.h"
 #include "net/client/server_settings.h"
+#include "net/spectate/spectate.h"
 #include "shell/first_time/first_time.h"
 #include "shell/language/language_feature.h"
 #include "shell/settings/settings_feature.h"
@@ -84,6 +85,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<BackendFeature>(contexts);
 
   // What answers to the frame's events.
+  Add<SpectateFeature>(contexts);
   Add<SoundFeature>(contexts);
   Add<BoardsSkinFeature>(contexts);
 

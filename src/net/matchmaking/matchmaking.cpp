@@ -10,6 +10,7 @@
 #include "net/client/net_texts.h"
 #include "net/matchmaking/matchmaking_views.h"
 #include "net/protocol/key_codes.h"
+#include "net/reconnect/reconnect.h"
 #include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {
@@ -138,10 +139,13 @@ BackgammonMirrorFeatures::BackgammonMirrorFeatures(Contexts& contexts) : Feature
   Add<AuthenticateToMasterServerSystem>(contexts);
   Add<JoinRandomRoomWithDizozezaConnectedEventSystem>(contexts);
   Add<CreateRoomWithJoinRandomRoomFailedSystem>(contexts);
-  Add<ProcessManualDisconnectSystem>(contexts);
   Add<LeaveRoomJoinedOnMenuSystem>(contexts);
   Add<EndSearchWithDisconnectSystem>(contexts);
   Add<ShowOpponentWithStartSystem>(contexts);
+
+  Add<ProcessManualDisconnectSystem>(contexts);
+  Add<DisconnectAndReconnecFeature>(contexts);
+  Add<PingExchangeFeature>(contexts);
 }
 
 }  // namespace dicehaven

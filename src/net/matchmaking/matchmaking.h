@@ -5,7 +5,8 @@
 namespace dicehaven {
 
 // From a chosen table to a room. OnAuthenticateToMasterClicked starts the search: connect, join any waiting room of the
-// same game variant, or else create one and wait in it. Offline the road is the same.
+// same game variant, or else create one and wait in it. Offline the road is the same. Also holds what
+// keeps a player in the room: the reconnect and the pings.
 class BackgammonMirrorFeatures final : public Feature {
  public:
   explicit BackgammonMirrorFeatures(Contexts& contexts);

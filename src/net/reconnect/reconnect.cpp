@@ -42,7 +42,9 @@ struct TurnClock {
   std::string ToText() const { return fmt::format("{}_{}", seconds, EnumName(phase)); }
 };
 
-bool IsIn(const GameContext& game, State state) { return game.hasReconnectState() && game.reconnectState().State == state; }
+bool IsIn(const GameContext& game, State state) {
+  return game.hasReconnectState() && game.reconnectState().State == state;
+}
 
 // Wakes each time the reconnect enters one state.
 class ReconnectStateSystem : public GameReactiveSystem {
@@ -118,7 +120,8 @@ struct SaveRoomNameForReconnectSystem final : FlagSystem {
 };
 
 struct ProcessOnReconnectClickedSystem final : FlagSystem {
-  explicit ProcessOnReconnectClickedSystem(Contexts& contexts) : FlagSystem(contexts, GameMatcher::OnReconnectClicked) {}
+  explicit ProcessOnReconnectClickedSystem(Contexts& contexts)
+      : FlagSystem(contexts, GameMatcher::OnReconnectClicked) {}
   void ExecuteBatch(Batch<GameEntity>) override {
     if (!Prefs::HasKey(kLastRoomNameKey)) return game.ReplaceReconnectState(State::Failed);
     game.ReplaceReconnectState(State::Trying);
@@ -235,7 +238,8 @@ class ProcessTurnTimeMessageAfterReconnectSystem final : public OnlineMessageSys
 
 // So that the loser finds nobody to come back to.
 struct LeaveTheRoomWithOpponentTimesUpSystem final : GameStateSystem {
-  explicit LeaveTheRoomWithOpponentTimesUpSystem(Contexts& contexts) : GameStateSystem(contexts, GameState::GameFinished) {}
+  explicit LeaveTheRoomWithOpponentTimesUpSystem(Contexts& contexts)
+      : GameStateSystem(contexts, GameState::GameFinished) {}
   void Execute(GameEntity&) override {
     const std::optional<Seat> own = OwnSeat();
     if (!own || DizozezaMirror::IsOffline() || !DizozezaMirror::InRoom()) return;
@@ -247,7 +251,8 @@ struct LeaveTheRoomWithOpponentTimesUpSystem final : GameStateSystem {
 };
 
 struct SendMyPingWithRoomPropsUpdateSystem final : FlagSystem {
-  explicit SendMyPingWithRoomPropsUpdateSystem(Contexts& contexts) : FlagSystem(contexts, GameMatcher::OnQnRoomPropertiesUpdate) {}
+  explicit SendMyPingWithRoomPropsUpdateSystem(Contexts& contexts)
+      : FlagSystem(contexts, GameMatcher::OnQnRoomPropertiesUpdate) {}
   void ExecuteBatch(Batch<GameEntity>) override {
     const int ping = static_cast<int>(DizozezaMirror::Ping());
     if (core.hasMyAvatar()) core.myAvatarEntity()->ReplacePing(ping);
@@ -268,7 +273,8 @@ struct OnPingMessageReceivedSystem final : OnlineMessageSystem {
 
 }  // namespace
 
-DisconnectAndReconnecFeature::DisconnectAndReconnecFeature(Contexts& contexts) : Feature("DisconnectAndReconnecFeature") {
+DisconnectAndReconnecFeature::DisconnectAndReconnecFeature(Contexts& contexts)
+    : Feature("DisconnectAndReconnecFeature") {
   Add<JoinSpecificRoomWithConnectedToMasterForReconnectSystem>(contexts);
   Add<ChangePlayerConnectionStateWithPlayerDisconnectSystem>(contexts);
   Add<RemoveTimerFromChangeTurnAndPlayersWithDisconnectSystem>(contexts);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "base/localized_text.h"
+
+namespace dicehaven::spectate_texts {
+
+inline const LocalizedText kNoGameData{
+    .fa = "اطلاعات بازی به درستی از سرور دانلود نشده اند. لطفا بازی را دوباره باز کنید.",
+    .en = "The game data hasn't been downloaded properly, please re-open the game.",
+    .es = "Los datos del juego no se han descargado correctamente, vuelve a abrir el juego.",
+    .ru = "Данные игры не были загружены должным образом, пожалуйста, перезапустите игру.",
+    .tr = "Oyun verileri düzgün şekilde indirilmedi, lütfen oyunu yeniden açın.",
+    .ar = "لم يتم تنزيل بيانات اللعبة بشكل صحيح، يرجى إعادة فتح اللعبة.",
+};
+
+inline const LocalizedText kClosed{
+    .fa = "تماشای بازی موقتا از سمت سرور بسته شده است.",
+    .en = "This feature is closed from our side... please come back later",
+    .es = "Esta función está cerrada por nuestra parte... vuelve más tarde ",
+    .ru = "Эта функция пока закрыта... пожалуйста, зайдите позже",
+    .tr = "Bu özellik şimdilik kapalı... lütfen daha sonra tekrar gelin",
+    .ar = "هذه الميزة مغلقة حاليًا... يرجى العودة لاحقًا",
+};
+
+inline const LocalizedText kFindingASeat{
+    .fa = "در حال دستچین کردن بازیکنان خوب!.",
+    .en = "Finding a sit for you...",
+    .es = "Encontrar un asiento para ti",
+    .ru = "Ищу для тебя место...",
+    .tr = "Size uygun bir yer bulmak...",
+    .ar = "ابحث لك عن مكان للجلوس...",
+};
+
+inline const LocalizedText kSelectAGame{
+    .fa = "ابتدا یک بازی را برای تماشا انتخاب کنید.",
+    .en = "Select a game first.",
+    .es = "Seleccione un juego primero",
+    .ru = "Сначала выберите игру.",
+    .tr = "Önce bir oyun seçin.",
+    .ar = "اختر لعبة أولاً.",
+};
+
+}  // namespace dicehaven::spectate_texts

@@ -3,6 +3,8 @@ import Dicehaven
 
 // What the game starts with. The main scene is loaded beneath it.
 Item {
+    View { type: "LogSuppressor" }
+
     LoadingArt {
         id: loadingScreen
 

@@ -15,7 +15,13 @@ using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 // Writes down what it hears, and then does whatever the test says.
-struct Ear : IAnyDecreasingTimerListener, IAnyDecreasingTimerRemovedListener, IRollingRemovedListener, IGoldenListener, IUnlockedListener, IUnlockingMethodListener, IAnyShowAdListener {
+struct Ear : IAnyDecreasingTimerListener,
+             IAnyDecreasingTimerRemovedListener,
+             IRollingRemovedListener,
+             IGoldenListener,
+             IUnlockedListener,
+             IUnlockingMethodListener,
+             IAnyShowAdListener {
   void OnAnyDecreasingTimer(GameEntity&, float value) override { Hear(fmt::format("timer {}", value)); }
   void OnAnyDecreasingTimerRemoved(GameEntity&) override { Hear("timer removed"); }
   void OnRollingRemoved(GameEntity&) override { Hear("rolling removed"); }
@@ -108,7 +114,9 @@ TEST_F(EntityModel, ListenersHearOnlyHowAFrameEnded) {
   EXPECT_THAT(Frame(), ElementsAre("timer 3"));
 
   game.CreateEntity().AddDecreasingTimer(4);
-  game.GetGroup(GameMatcher::DecreasingTimer).Find([&](const GameEntity& other) { return &other != &entity; })->RemoveDecreasingTimer();
+  game.GetGroup(GameMatcher::DecreasingTimer)
+      .Find([&](const GameEntity& other) { return &other != &entity; })
+      ->RemoveDecreasingTimer();
   EXPECT_THAT(Frame(), ElementsAre("timer removed"));
 }
 
@@ -148,7 +156,8 @@ TEST_F(EntityModel, AnEntityChangedByAnEarlierListenerIsSkippedAndTheRestAreHear
 
 TEST_F(EntityModel, ArgumentsOutliveTheirEntity) {
   core.Listen(ear);
-  core.CreateEntity().AddShowAd(AdTypes::Rewarded, [this, prize = std::string("the first request's own reward")] { ear.Hear(prize); });
+  core.CreateEntity().AddShowAd(AdTypes::Rewarded,
+                                [this, prize = std::string("the first request's own reward")] { ear.Hear(prize); });
   EXPECT_THAT(Frame(), ElementsAre("the first request's own reward"));
 }
 
@@ -206,7 +215,8 @@ TEST_F(EntityModel, ASystemWakesOncePerEntityAndForItsOwnChangesNextFrame) {
 }
 
 TEST_F(EntityModel, AFailureIsReportedByNameAndTheFrameGoesOn) {
-  logic->Add<Probe>(contexts, [&](GameEntity& entity) { ear.Hear(std::to_string(entity.id().id)); }, Added(GameMatcher::Rolling));
+  logic->Add<Probe>(
+      contexts, [&](GameEntity& entity) { ear.Hear(std::to_string(entity.id().id)); }, Added(GameMatcher::Rolling));
   game.CreateEntity().isRolling(true);
   WithId(2).isRolling(true);
   EXPECT_THAT(Frame(), ElementsAre("2"));

@@ -19,7 +19,8 @@ TEST(Schema, AMistakeNamesFileLineAndReason) {
   };
   for (const auto& [line, reason] : kCases) {
     EXPECT_THAT([&] { Schema().Read("flow.schema", std::string("context Game\nTurn  # whose\n") + line); },
-                testing::ThrowsMessage<Mistake>(testing::AllOf(testing::StartsWith("flow.schema:3: "), testing::HasSubstr(reason))));
+                testing::ThrowsMessage<Mistake>(
+                    testing::AllOf(testing::StartsWith("flow.schema:3: "), testing::HasSubstr(reason))));
   }
 }
 

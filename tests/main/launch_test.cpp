@@ -58,15 +58,18 @@ TEST_F(Launching, ASecondGameOnTheSameProfileIsRefused) {
 }
 
 TEST_F(Launching, SmokeTheDriverAnswersEachLineWithOneOfJson) {
-  const Outcome outcome = Drive("--skip-intro --backend-port 1 --room-port 1", "tap settings\\nwait 1\\ntap settings\\nerrors\\n");
+  const Outcome outcome =
+      Drive("--skip-intro --backend-port 1 --room-port 1", "tap settings\\nwait 1\\ntap settings\\nerrors\\n");
   EXPECT_TRUE(outcome.succeeded);
-  EXPECT_THAT(outcome.lines, ElementsAre(R"({"ok":true,"value":null})", R"({"ok":true,"value":null})",
-                                         HasSubstr(R"("ok":false,"error":"no tap reaches)"), R"({"ok":true,"value":[]})"));
+  EXPECT_THAT(outcome.lines,
+              ElementsAre(R"({"ok":true,"value":null})", R"({"ok":true,"value":null})",
+                          HasSubstr(R"("ok":false,"error":"no tap reaches)"), R"({"ok":true,"value":[]})"));
 }
 
 TEST_F(Launching, TheLogIsFilteredAndOnlyOnForDevelopers) {
   std::vector<std::pair<LogLevel, std::string>> lines;
-  const LogHandler before = Log::SetHandler([&](LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
+  const LogHandler before =
+      Log::SetHandler([&](LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
   for (const bool debug : {false, true}) {
     options.settings.debug = debug;
     LaunchToMenu();

@@ -234,9 +234,13 @@ std::map<std::string, std::string> Emit(const Schema& schema) {
   const ContextWriter game(schema.ContextNamed("Game"), 1);
   constexpr std::string_view kSourceIncludes = "#include \"ecs/ecs.h\"\n";
 
+  // By name, so that moving a line of the schema rebuilds nothing.
+  std::vector<Component> components = schema.Components();
+  std::ranges::sort(components, {}, &Component::name);
+
   std::map<std::string, std::string> files;
   files["model.h"] = File("#pragma once\n#include \"ecs/field_types.h\"\n#include \"ecs/framework/context.h\"\n",
-                          ForEach(schema.Components(), Record) + core.Header() + game.Header());
+                          ForEach(components, Record) + core.Header() + game.Header());
   files["tables.cpp"] = File(kSourceIncludes, core.Tables() + game.Tables());
   for (int file = 0; file < kAccessorFiles; ++file) {
     files[fmt::format("accessors_{}.cpp", file)] = File(kSourceIncludes, core.Accessors(file) + game.Accessors(file));

@@ -68,6 +68,7 @@ class QnmRoom_Server {
   std::vector<int> ComputerSeats() const;
 
   const PropertyTable& customProperties() const { return settings.CustomRoomProperties; }
+  bool HasStarted() const { return customProperties().Has(RoomKeys::kStart); }
   std::string GetRoomRawData() const;
 
   // After changing these or the members, call RoomDirectory::Refresh. The name must stay.

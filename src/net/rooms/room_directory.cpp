@@ -18,7 +18,7 @@ const std::string& GameOf(const QnmRoom_Server& room) { return room.customProper
 bool IsWaiting(const QnmRoom_Server& room) {
   const int members = room.PlayerCount();
   return room.settings.IsOpen && room.settings.IsVisible && members > 0 && members < room.settings.MaxPlayer &&
-         members <= MostMembersWhileWaiting(GameOf(room));
+         members <= MostMembersWhileWaiting(GameOf(room)) && !room.HasStarted();
 }
 
 bool Suits(const QnmRoom_Server& room, const std::string& game, const PropertyTable& expected) {

@@ -1,0 +1,162 @@
+#include "server/backend/accounts.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <set>
+
+#include "base/base64.h"
+#include "base/numbers.h"
+#include "server/console.h"
+#include "server/crypto.h"
+
+namespace dicehaven::server {
+namespace {
+
+constexpr size_t kMaxDisplayNameBytes = 255;
+constexpr size_t kMaxAvatarBytes = 512;
+
+bool IsControl(unsigned char c) { return c < ' ' || c == 0x7F; }
+
+// Between `min` and 128 bytes, with no spaces or control characters.
+bool IsWord(std::string_view text, size_t min) {
+  return text.size() >= min && text.size() <= 128 &&
+         std::ranges::none_of(text, [](char c) { return c == ' ' || IsControl(c); });
+}
+
+void RequireUsername(const std::string& name) {
+  Require(IsWord(name, 1), "Username invalid, must be 1-128 bytes with no spaces or control characters.");
+}
+
+ApiError UsernameTaken() { return {ErrorCode::AlreadyExists, "Username is already in use."}; }
+ApiError NoAccount() { return {ErrorCode::NotFound, "User account not found."}; }
+
+}  // namespace
+
+Accounts::Accounts(Database& database, const Sockets& sockets, const Tokens& sessions, const Tokens& refreshes)
+    : database_(database), sockets_(sockets), sessions_(sessions), refreshes_(refreshes) {}
+
+Json Accounts::AuthenticateDevice(const Call& call) {
+  const std::string device = call.fields().Text("id").value_or("");
+  Require(IsWord(device, 10), "Device ID invalid, must be 10-128 bytes with no spaces or control characters.");
+  std::string username = call.target.Value("username");
+  if (!username.empty()) RequireUsername(username);
+
+  // A device id is its player's password, so only its hash is kept.
+  const std::string device_hash = ToBase64Url(Sha256(device));
+  if (Rows known = database_.Query("SELECT id, username FROM users WHERE device_hash = ?", device_hash); known.Next()) {
+    return Session(known.Text(0), known.Text(1), call.now);
+  }
+
+  if (!ParseBool(call.target.Value("create")).value_or(true)) throw NoAccount();
+  if (username.empty()) {
+    username = FreeUsername();
+  } else if (IdOf(username)) {
+    throw UsernameTaken();
+  }
+  const std::string id = NewUuid();
+  database_.Run("INSERT INTO users (id, username, device_hash, created, updated) VALUES (?1, ?2, ?3, ?4, ?4)", id,
+                username, device_hash, call.now);
+  Json session = Session(id, username, call.now);
+  session["created"] = true;
+  return session;
+}
+
+Json Accounts::RefreshSession(const Call& call) {
+  const std::string token = call.fields().Text("token").value_or("");
+  Require(!token.empty(), "Refresh token is required.");
+  const auto id = refreshes_.Verify(token, call.now);
+  if (!id) throw ApiError(ErrorCode::Unauthenticated, "Refresh token invalid or expired.");
+  const auto username = Username(*id);
+  if (!username) throw NoAccount();
+  return Session(*id, *username, call.now);
+}
+
+Json Accounts::GetAccount(const Call& call) {
+  Json user = User(call.user_id);
+  if (user.is_null()) throw NoAccount();
+  return {{"user", std::move(user)}, {"wallet", "{}"}};
+}
+
+Json Accounts::UpdateAccount(const Call& call) {
+  const auto username = call.fields().Text("username");
+  const auto name = call.fields().Text("display_name");
+  const auto avatar = call.fields().Text("avatar_url");
+  Require(username || name || avatar, "No fields to update.");
+  if (username) {
+    RequireUsername(*username);
+    if (IdOf(*username).value_or(call.user_id) != call.user_id) throw UsernameTaken();
+    database_.Run("UPDATE users SET username = ? WHERE id = ?", *username, call.user_id);
+  }
+  if (name) {
+    Require(name->size() <= kMaxDisplayNameBytes, "Display name invalid, must be at most 255 bytes.");
+    database_.Run("UPDATE users SET display_name = ? WHERE id = ?", *name, call.user_id);
+  }
+  if (avatar) {
+    Require(avatar->size() <= kMaxAvatarBytes, "Avatar URL invalid, must be at most 512 bytes.");
+    database_.Run("UPDATE users SET avatar_url = ? WHERE id = ?", *avatar, call.user_id);
+  }
+  if (database_.Run("UPDATE users SET updated = ? WHERE id = ?", call.now, call.user_id) == 0) throw NoAccount();
+  return Json::object();
+}
+
+Json Accounts::GetUsers(const Call& call) {
+  std::vector<std::string> ids = call.Ids("ids");
+  for (const std::string& username : call.target.Values("usernames")) ids.push_back(IdOf(username).value_or(""));
+
+  Json users = Json::array();
+  std::set<std::string_view> seen;
+  for (const std::string& id : ids) {
+    if (!seen.insert(id).second) continue;
+    if (Json user = User(id); !user.is_null()) users.push_back(std::move(user));
+  }
+  return Sparse({{"users", std::move(users)}});
+}
+
+Json Accounts::User(const std::string& id) {
+  Rows row = database_.Query("SELECT username, display_name, avatar_url, created, updated FROM users WHERE id = ?", id);
+  if (!row.Next()) return nullptr;
+  return Sparse({{"id", id},
+                 {"username", row.Text(0)},
+                 {"display_name", row.Text(1)},
+                 {"avatar_url", row.Text(2)},
+                 {"lang_tag", "en"},
+                 {"metadata", "{}"},
+                 {"online", sockets_.IsOnline(id)},
+                 {"create_time", TimeText(row.Number(3))},
+                 {"update_time", TimeText(row.Number(4))}});
+}
+
+std::optional<std::string> Accounts::Username(const std::string& id) {
+  return database_.Find("SELECT username FROM users WHERE id = ?", id);
+}
+
+std::optional<std::string> Accounts::IdOf(const std::string& username) {
+  return database_.Find("SELECT id FROM users WHERE username = ?", username);
+}
+
+std::string Accounts::Search(const std::string& text) {
+  std::string lines;
+  Rows rows = database_.Query(R"(
+      SELECT id, username, display_name FROM users
+      WHERE instr(id, ?1) OR instr(username, ?1) OR instr(display_name, ?1) ORDER BY rowid DESC LIMIT 100)",
+                              text);
+  while (rows.Next()) lines += fmt::format("{} {} {}\n", rows.Text(0), rows.Text(1), Printable(rows.Text(2)));
+  return lines;
+}
+
+std::string Accounts::FreeUsername() {
+  constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::string name;
+  do {
+    name = RandomBytes(10);
+    for (char& letter : name) letter = kLetters[static_cast<unsigned char>(letter) % kLetters.size()];
+  } while (IdOf(name));
+  return name;
+}
+
+Json Accounts::Session(const std::string& id, const std::string& username, int64_t now) const {
+  return {{"token", sessions_.Issue(id, username, now)}, {"refresh_token", refreshes_.Issue(id, username, now)}};
+}
+
+}  // namespace dicehaven::server

@@ -1,0 +1,210 @@
+#include "server/backend/backend.h"
+
+#include "base/base64.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "base/numbers.h"
+#include "base/text.h"
+#include "server/backend/committer.h"
+#include "server/backend/procedures.h"
+#include "server/backend/store.h"
+#include "server/crypto.h"
+
+namespace dicehaven::server {
+namespace {
+
+enum class Access { ServerKey, Session };
+
+struct Route {
+  std::string_view method;
+  // Below "/v2/"; each "*" is an argument of the call.
+  std::string_view path;
+  Json (*answer)(Store&, const Call&);
+  Access access = Access::Session;
+};
+
+template <auto kPart, auto kMethod>
+Json To(Store& store, const Call& call) {
+  return (store.*kPart.*kMethod)(call);
+}
+
+Json ToProcedure(Store& store, const Call& call) { return CallProcedure(call, store.leaderboards); }
+
+constexpr Route kRoutes[] = {
+    {"POST", "account/authenticate/device", To<&Store::accounts, &Accounts::AuthenticateDevice>, Access::ServerKey},
+    {"POST", "account/session/refresh", To<&Store::accounts, &Accounts::RefreshSession>, Access::ServerKey},
+    {"GET", "account", To<&Store::accounts, &Accounts::GetAccount>},
+    {"PUT", "account", To<&Store::accounts, &Accounts::UpdateAccount>},
+    {"GET", "user", To<&Store::accounts, &Accounts::GetUsers>},
+    {"POST", "storage", To<&Store::storage, &Storage::Read>},
+    {"PUT", "storage", To<&Store::storage, &Storage::Write>},
+    {"GET", "storage/*/*", To<&Store::storage, &Storage::List>},
+    {"POST", "leaderboard/*", To<&Store::leaderboards, &Leaderboards::WriteRecord>},
+    {"GET", "leaderboard/*", To<&Store::leaderboards, &Leaderboards::ListRecords>},
+    {"GET", "leaderboard/*/owner/*", To<&Store::leaderboards, &Leaderboards::ListRecordsAroundOwner>},
+    {"POST", "friend", To<&Store::friends, &Friends::Add>},
+    {"DELETE", "friend", To<&Store::friends, &Friends::Delete>},
+    {"GET", "friend", To<&Store::friends, &Friends::List>},
+    {"GET", "notification", To<&Store::notifications, &Notifications::List>},
+    {"DELETE", "notification", To<&Store::notifications, &Notifications::Delete>},
+    {"POST", "rpc/*", ToProcedure},
+    {"GET", "rpc/*", ToProcedure},
+};
+
+// The arguments in a path, when it is the route's.
+std::optional<std::vector<std::string>> Match(const Route& route, const std::vector<std::string>& path) {
+  const auto pattern = Split(route.path, "/");
+  if (path.size() != pattern.size() + 1 || path[0] != "v2") return std::nullopt;
+  std::vector<std::string> arguments;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == "*") {
+      arguments.push_back(path[i + 1]);
+    } else if (pattern[i] != path[i + 1]) {
+      return std::nullopt;
+    }
+  }
+  return arguments;
+}
+
+const Route& FindRoute(std::string_view method, Call& call) {
+  for (const Route& route : kRoutes) {
+    if (route.method != method) continue;
+    if (auto arguments = Match(route, call.target.path)) {
+      call.arguments = std::move(*arguments);
+      return route;
+    }
+  }
+  if (std::ranges::any_of(kRoutes, [&](const Route& route) { return Match(route, call.target.path).has_value(); })) {
+    throw ApiError(ErrorCode::Unimplemented, "Method Not Allowed");
+  }
+  throw ApiError(ErrorCode::NotFound, "Not Found");
+}
+
+std::string_view Credential(std::string_view authorization, std::string_view scheme) {
+  return authorization.starts_with(scheme) ? authorization.substr(scheme.size()) : "";
+}
+
+void RequireServerKey(std::string_view authorization, std::string_view key) {
+  const std::string pair = FromBase64(Credential(authorization, "Basic ")).value_or("");
+  if (pair.empty()) throw ApiError(ErrorCode::Unauthenticated, "Server key required");
+  if (!SameSecret(pair.substr(0, pair.find(':')), key))
+    throw ApiError(ErrorCode::Unauthenticated, "Server key invalid");
+}
+
+std::string RequirePlayer(const Backend& backend, std::string_view token) {
+  auto player = backend.PlayerOf(token);
+  if (!player) throw ApiError(ErrorCode::Unauthenticated, token.empty() ? "Auth token required" : "Auth token invalid");
+  return std::move(*player);
+}
+
+int HttpStatus(ErrorCode code) {
+  switch (code) {
+    case ErrorCode::Invalid: return 400;
+    case ErrorCode::Unauthenticated: return 401;
+    case ErrorCode::NotFound: return 404;
+    case ErrorCode::AlreadyExists: return 409;
+    case ErrorCode::Unimplemented: return 501;
+    default: return 500;
+  }
+}
+
+HttpResponse Refusal(std::exception_ptr failure, std::string_view target) {
+  ApiError error(ErrorCode::Internal, "Internal server error.");
+  try {
+    std::rethrow_exception(failure);
+  } catch (const ApiError& refusal) {
+    error = refusal;
+  } catch (const std::exception& fault) {
+    Log::Error("A backend call failed: {}", fault.what());
+  }
+  Json body = {{"code", error.code}, {"message", error.what()}};
+  if (target.starts_with("/v2/rpc/")) body["error"] = error.what();
+  return {HttpStatus(error.code), ToText(body)};
+}
+
+// One call on its way through the database's thread.
+struct Exchange {
+  std::string target;
+  Call call;
+  HttpReply reply;
+  Json answer;
+  std::vector<Notifications::Push> pushes;
+};
+
+Committer::Job JobFor(Store& store, const Route& route, std::shared_ptr<Exchange> exchange) {
+  const auto work = [&store, &route, exchange] {
+    store.notifications.TakePushes();  // Those of a call that failed.
+    exchange->answer = route.answer(store, exchange->call);
+    exchange->pushes = store.notifications.TakePushes();
+  };
+  const auto done = [&store, exchange](std::exception_ptr failure) {
+    if (failure) return exchange->reply(Refusal(failure, exchange->target));
+    for (const auto& push : exchange->pushes) store.sockets.Push(push.recipient, push.text);
+    exchange->reply({200, ToText(exchange->answer)});
+  };
+  return {work, done};
+}
+
+}  // namespace
+
+Backend::Backend(const std::string& database_path, std::string_view secret, const Settings& settings)
+    : server_key_(settings.server_key),
+      store_(std::make_unique<Store>(database_path, secret, settings)),
+      committer_(std::make_unique<Committer>(store_->database, [this] { store_->leaderboards.ForgetOrders(); })) {}
+
+Backend::~Backend() = default;
+
+void Backend::Ship(const std::map<std::string, std::string>& addresses) {
+  auto title_data = ReadJsonFile(DataPath("config/title_data.json")).get<std::map<std::string, std::string>>();
+  for (auto& [key, value] : title_data) {
+    for (const auto& [name, address] : addresses) value = ReplaceAll(value, "${" + name + "}", address);
+  }
+  const auto statistics = ReadJsonFile(DataPath("config/statistics.json")).get<std::vector<std::string>>();
+  committer_->Run([&] {
+    store_->title_data.Ship(title_data, UnixTime());
+    for (const std::string& name : statistics) store_->leaderboards.Create(Leaderboards::IdOfStatistic(name), {});
+  });
+}
+
+void Backend::AddCommands(Console& console) {
+  console.Add(StoreCommands(*store_), [this](const auto& task) { committer_->Run(task); });
+}
+
+void Backend::Serve(HttpRequest request, HttpReply reply) {
+  const auto exchange = std::make_shared<Exchange>(Exchange{.target = request.target, .reply = std::move(reply)});
+  Call& call = exchange->call;
+  try {
+    auto target = Target::Parse(request.target);
+    Require(target.has_value(), "Malformed address.");
+    call.target = std::move(*target);
+
+    if (call.target.path == std::vector<std::string>{"ws"}) {
+      std::string player = RequirePlayer(*this, call.target.Value("token"));
+      Require(request.wants_socket, "A WebSocket upgrade was expected.");
+      const bool appear_online = ParseBool(call.target.Value("status")).value_or(false);
+      return exchange->reply({.socket = store_->sockets.Open(std::move(player), appear_online)});
+    }
+
+    const Route& route = FindRoute(request.method, call);
+    if (route.access == Access::ServerKey) {
+      RequireServerKey(request.authorization, server_key_);
+    } else {
+      call.user_id = RequirePlayer(*this, Credential(request.authorization, "Bearer "));
+    }
+    auto body = ParseJson(request.body.empty() ? "null" : request.body);
+    Require(body.has_value(), "The body is not valid JSON.");
+    call.body = std::move(*body);
+    call.now = UnixTime();
+    committer_->Submit(JobFor(*store_, route, exchange));
+  } catch (const std::exception&) {
+    exchange->reply(Refusal(std::current_exception(), request.target));
+  }
+}
+
+std::optional<std::string> Backend::PlayerOf(std::string_view token) const {
+  return store_->sessions.Verify(token, UnixTime());
+}
+
+void Backend::Stop() { committer_.reset(); }
+
+}  // namespace dicehaven::server

@@ -1,0 +1,78 @@
+#include "server/backend/database.h"
+
+#include <sqlite3.h>
+
+namespace dicehaven::server {
+namespace {
+
+void Check(int result, sqlite3* handle) {
+  if (result != SQLITE_OK) throw DatabaseError(std::string("database: ") + sqlite3_errmsg(handle));
+}
+
+}  // namespace
+
+Rows::~Rows() { sqlite3_reset(statement_); }
+
+bool Rows::Next() {
+  const int result = sqlite3_step(statement_);
+  if (result != SQLITE_ROW && result != SQLITE_DONE) Check(result, sqlite3_db_handle(statement_));
+  return result == SQLITE_ROW;
+}
+
+std::string Rows::Text(int column) const {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+  return text ? std::string(text, sqlite3_column_bytes(statement_, column)) : "";
+}
+
+int64_t Rows::Number(int column) const { return sqlite3_column_int64(statement_, column); }
+
+Database::Database(const std::string& path) {
+  constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+  // A commit has reached the disk when it returns. Rare checkpoints write each often-changed page only once.
+  constexpr char kSetUp[] = R"(
+      PRAGMA busy_timeout = 5000;
+      PRAGMA journal_mode = WAL;
+      PRAGMA synchronous = FULL;
+      PRAGMA wal_autocheckpoint = 16000;
+      PRAGMA cache_size = -65536;
+      PRAGMA temp_store = MEMORY;)";
+  if (sqlite3_open_v2(path.c_str(), &handle_, kFlags, nullptr) != SQLITE_OK ||
+      sqlite3_exec(handle_, kSetUp, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    const DatabaseError failure("cannot open " + path + ": " + sqlite3_errmsg(handle_));
+    sqlite3_close(handle_);
+    throw failure;
+  }
+}
+
+Database::~Database() {
+  for (const auto& [sql, statement] : statements_) sqlite3_finalize(statement);
+  sqlite3_close(handle_);
+}
+
+void Database::Script(Sql sql) { Check(sqlite3_exec(handle_, sql.text, nullptr, nullptr, nullptr), handle_); }
+
+int64_t Database::LastRowId() const { return sqlite3_last_insert_rowid(handle_); }
+
+void Database::Abandon() { sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr); }
+
+sqlite3_stmt* Database::Prepare(Sql sql) {
+  sqlite3_stmt*& statement = statements_[sql.text];
+  if (!statement)
+    Check(sqlite3_prepare_v3(handle_, sql.text, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr), handle_);
+  return statement;
+}
+
+int Database::Changes() const { return sqlite3_changes(handle_); }
+
+void Database::Bind(sqlite3_stmt* statement, int index, std::string_view text) {
+  // Without an address the value would be NULL.
+  const char* bytes = text.empty() ? "" : text.data();
+  Check(sqlite3_bind_text64(statement, index, bytes, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8),
+        sqlite3_db_handle(statement));
+}
+
+void Database::Bind(sqlite3_stmt* statement, int index, int64_t number) {
+  Check(sqlite3_bind_int64(statement, index, number), sqlite3_db_handle(statement));
+}
+
+}  // namespace dicehaven::server

@@ -1,0 +1,87 @@
+#include <fmt/core.h>
+
+#include "base/numbers.h"
+#include "net/protocol/key_codes.h"
+#include "server/backend/store.h"
+
+namespace dicehaven::server {
+namespace {
+
+constexpr char kUserData[] = "UserData";
+constexpr char kStatistics[] = "Statistic";
+
+std::string Plain(const Json& value) { return Printable(value.is_string() ? value.get<std::string>() : ToText(value)); }
+
+// The value of the key at `words[index]`, or without one a KEY=VALUE line for each.
+std::string Show(const Json& values, const Words& words, size_t index) {
+  if (index < words.size()) {
+    if (!values.contains(words[index])) throw std::runtime_error("there is no " + words[index]);
+    return Plain(values[words[index]]) + '\n';
+  }
+  std::string lines;
+  for (const auto& [key, value] : values.items()) lines += fmt::format("{}={}\n", Printable(key), Plain(value));
+  return lines;
+}
+
+// A player is named by id or by user name.
+Storage::Address PlayersObject(Store& store, const char* collection, const std::string& player) {
+  const auto id = store.accounts.Username(player) ? player : store.accounts.IdOf(player);
+  if (!id) throw std::runtime_error("there is no player " + player);
+  return {collection, kGameName, *id};
+}
+
+// Without a value, the key is removed.
+void Edit(Store& store, const Storage::Address& address, const std::string& key, std::optional<std::string> value) {
+  Json values = store.storage.Load(address);
+  if (value) {
+    values[key] = *value;
+  } else if (values.erase(key) == 0) {
+    throw std::runtime_error("there is no " + key);
+  }
+  store.storage.Save(address, values, UnixTime());
+}
+
+// As the game does it: into the player's statistics, and onto the board of that name. A board holds no debts.
+void SetStatistic(Store& store, const Words& words) {
+  const auto value = ParseInt(words[2]);
+  if (!value) throw std::runtime_error(words[2] + " is not a 32-bit integer");
+  const Storage::Address address = PlayersObject(store, kStatistics, words[0]);
+  Edit(store, address, words[1], std::to_string(*value));
+  if (const std::string board = Leaderboards::IdOfStatistic(words[1]); store.leaderboards.Exists(board)) {
+    store.leaderboards.Submit(board, address.owner, {std::max(*value, 0)}, Leaderboards::Operator::Set, "", UnixTime());
+  }
+}
+
+}  // namespace
+
+std::vector<Command> StoreCommands(Store& store) {
+  const auto show_players = [&store](const char* collection) {
+    return [&store, collection](const Words& words) {
+      return Show(store.storage.Load(PlayersObject(store, collection, words[0])), words, 1);
+    };
+  };
+  return {
+      {"title get [KEY]", "Show the title data",
+       [&store](const Words& words) { return Show(store.title_data.Current(), words, 0); }},
+      {"title set KEY VALUE", "Set a title-data key; it stays so across restarts",
+       Silent([&store](const Words& words) { store.title_data.Set(words[0], words[1], UnixTime()); })},
+      {"title delete KEY", "Delete a title-data key, a shipped one too",
+       Silent([&store](const Words& words) { store.title_data.Delete(words[0], UnixTime()); })},
+      {"title reset KEY", "Let a title-data key follow the shipped value again",
+       Silent([&store](const Words& words) { store.title_data.Reset(words[0], UnixTime()); })},
+      {"players [TEXT]", "List the newest 100 players whose id or names hold the text",
+       [&store](const Words& words) { return store.accounts.Search(words.empty() ? "" : words[0]); }},
+      {"data get PLAYER [KEY]", "Show a player's user data; PLAYER is an id or a user name", show_players(kUserData)},
+      {"data set PLAYER KEY VALUE", "Set a key of a player's user data", Silent([&store](const Words& words) {
+         Edit(store, PlayersObject(store, kUserData, words[0]), words[1], words[2]);
+       })},
+      {"data delete PLAYER KEY", "Delete a key of a player's user data", Silent([&store](const Words& words) {
+         Edit(store, PlayersObject(store, kUserData, words[0]), words[1], std::nullopt);
+       })},
+      {"stat get PLAYER [NAME]", "Show a player's statistics", show_players(kStatistics)},
+      {"stat set PLAYER NAME VALUE", "Set a statistic and its leaderboard score",
+       Silent([&store](const Words& words) { SetStatistic(store, words); })},
+  };
+}
+
+}  // namespace dicehaven::server

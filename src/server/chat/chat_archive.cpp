@@ -1,0 +1,116 @@
+#include "server/chat/chat_archive.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "base/files.h"
+#include "base/text.h"
+#include "net/protocol/key_codes.h"
+#include "server/json.h"
+
+namespace dicehaven::server {
+namespace {
+
+constexpr char kBansKey[] = "Bans";
+constexpr char kBetweenBans[] = "_";
+constexpr size_t kShortestId = 7;
+
+std::string MessageKey(size_t position) { return fmt::format("storedMsg{}", position); }
+
+// Only the text of a message is stored, but a chat record names its author in one of its fields.
+bool IsFrom(const QnmNetworkMessage& message, const std::string& id) {
+  return message.sender.empty() ? std::ranges::count(Split(message.content, "%"), id) > 0 : message.sender == id;
+}
+
+}  // namespace
+
+ChatArchive::ChatArchive(std::string path) : path_(std::move(path)) {
+  if (std::filesystem::exists(path_)) Load();
+}
+
+void ChatArchive::Keep(QnmNetworkMessage message) {
+  const std::lock_guard lock(mutex_);
+  messages_.push_back({++latest_number_, std::move(message)});
+  if (messages_.size() > kKeptMessages) messages_.pop_front();
+  saver_.Submit([this] { Save(); });
+}
+
+int64_t ChatArchive::LatestNumber() const {
+  const std::lock_guard lock(mutex_);
+  return latest_number_;
+}
+
+std::optional<ChatArchive::Entry> ChatArchive::FirstAfter(int64_t number) const {
+  const std::lock_guard lock(mutex_);
+  const auto next = std::ranges::upper_bound(messages_, number, {}, &Entry::number);
+  return next == messages_.end() ? std::nullopt : std::optional(*next);
+}
+
+bool ChatArchive::IsBanned(const std::string& id) const {
+  const std::lock_guard lock(mutex_);
+  return std::ranges::count(bans_, id) > 0;
+}
+
+void ChatArchive::AddCommands(Console& console) {
+  const auto list_messages = [this](const Words&) {
+    std::string lines;
+    for (const Entry& entry : messages_) lines += Printable(entry.message.content) + '\n';
+    return lines;
+  };
+  const auto list_bans = [this](const Words&) { return bans_.empty() ? "" : Join(bans_, "\n") + '\n'; };
+  const auto lock_then_save = [this](const auto& task) {
+    std::unique_lock lock(mutex_);
+    task();
+    lock.unlock();
+    Save();
+  };
+  console.Add(
+      {{"chat messages", "Show the stored public texts", list_messages},
+       {"chat delete ID", "Delete a player's stored texts",
+        Silent([this](const Words& words) { DeleteAllMessagesFromThisUser(words[0]); })},
+       {"chat clear", "Delete all stored texts", Silent([this](const Words&) { messages_.clear(); })},
+       {"chat bans", "List the banned ids", list_bans},
+       {"chat ban ID", "Drop a player's public and private texts from now on",
+        Silent([this](const Words& words) { AddOrRemoveBan(words[0], true); })},
+       {"chat unban ID", "Lift a ban", Silent([this](const Words& words) { AddOrRemoveBan(words[0], false); })}},
+      lock_then_save);
+}
+
+void ChatArchive::Save() {
+  const std::lock_guard file_lock(file_mutex_);
+  std::unique_lock lock(mutex_);
+  Json values = {{kBansKey, Join(bans_, kBetweenBans)}};
+  for (size_t i = 0; i < messages_.size(); ++i) values[MessageKey(i)] = messages_[i].message.content;
+  lock.unlock();
+  WritePrivateFile(path_, ToText(values));
+}
+
+void ChatArchive::Load() {
+  const Json values = ReadJsonFile(path_);
+  const auto text_of = [&values](const std::string& key) { return TextAt(values, ("/" + key).c_str()); };
+  bans_ = SplitSkippingEmpty(text_of(kBansKey), kBetweenBans);
+  for (size_t i = 0; i < kKeptMessages; ++i) {
+    QnmNetworkMessage message{.content = text_of(MessageKey(i)),
+                              .channel = fmt::format("publicChatRoom_{}", kGameName),
+                              .keyCode = QnmKeyCodes::Global};
+    if (!message.content.empty()) messages_.push_back({++latest_number_, std::move(message)});
+  }
+}
+
+void ChatArchive::AddOrRemoveBan(const std::string& id, bool is_ban) {
+  if (id.size() < kShortestId || Contains(id, kBetweenBans)) throw std::runtime_error("short/invalid id");
+  if (is_ban) {
+    if (std::ranges::count(bans_, id) > 0) throw std::runtime_error("already banned");
+    bans_.push_back(id);
+  } else if (std::erase(bans_, id) == 0) {
+    throw std::runtime_error("not found");
+  }
+}
+
+void ChatArchive::DeleteAllMessagesFromThisUser(const std::string& id) {
+  std::erase_if(messages_, [&id](const Entry& entry) { return IsFrom(entry.message, id); });
+}
+
+}  // namespace dicehaven::server

@@ -1,0 +1,170 @@
+#include "server/chat/chat_server.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "base/numbers.h"
+#include "base/text.h"
+#include "net/protocol/key_codes.h"
+#include "server/send.h"
+
+namespace dicehaven::server {
+namespace {
+
+using Keys = QnmKeyCodes;
+
+constexpr char kOffline[] = "0";
+constexpr std::string_view kMuteNotice = "F%";
+constexpr int kSecondsBetweenAnnouncements = 5;
+constexpr std::chrono::milliseconds kReplaySpacing{20};
+
+// One request may reach thousands, so what a chatter sends beyond these is dropped.
+constexpr int kMaxRequestsPerSecond = 30;
+constexpr size_t kMaxTextBytes = 4096;
+constexpr size_t kMaxNameBytes = 128;
+constexpr size_t kMaxFriends = 1000;
+constexpr size_t kMaxSubscriptions = 16;
+
+}  // namespace
+
+void ChatServer::Audiences::Leave(const std::string& topic, ConnectionId connection) {
+  const auto audience = members_.find(topic);
+  if (audience == members_.end()) return;
+  audience->second.erase(connection);
+  if (audience->second.empty()) members_.erase(audience);
+}
+
+void ChatServer::Audiences::Tell(const std::string& topic, const MessageView& message, Transport& transport) const {
+  const auto audience = members_.find(topic);
+  if (audience == members_.end()) return;
+  const std::string frame = Framed(message);
+  for (const ConnectionId connection : audience->second) transport.Send(connection, frame);
+}
+
+void ChatServer::Add(ConnectionId connection, const std::string& id) {
+  chatters_[connection] = {.connection = connection, .playfabId = id};
+  connection_of_[id] = connection;
+}
+
+void ChatServer::Serve(ConnectionId connection, const QnmNetworkMessage& request) {
+  Chatter& chatter = chatters_.at(connection);
+  if (++chatter.requests_this_second > kMaxRequestsPerSecond) return;
+  const std::string& content = request.content;
+  if (request.keyCode == Keys::Global || request.keyCode == Keys::Whisper) return Relay(chatter, request);
+  if (request.keyCode == Keys::FriendList) return SetFriends(chatter, content);
+  if (content.size() > kMaxNameBytes) return;
+
+  switch (request.keyCode) {
+    case Keys::StatusToServer: chatter.status = content; return Announce(chatter.playfabId, content);
+    case Keys::Subscription: return SetRoomSubscription(chatter, content);
+    case Keys::UnSubscription: return RemoveRoomSubscription(chatter, content);
+  }
+}
+
+void ChatServer::Remove(ConnectionId connection) {
+  const auto entry = chatters_.extract(connection);
+  if (!entry) return;
+  const Chatter& chatter = entry.mapped();
+  for (const std::string& id : chatter.friendList) watchers_.Leave(id, connection);
+  for (const std::string& channel : chatter.roomSubscriptions) channels_.Leave(channel, connection);
+  if (connection_of_.at(chatter.playfabId) != connection) return;
+  connection_of_.erase(chatter.playfabId);
+  Announce(chatter.playfabId, kOffline);
+}
+
+void ChatServer::OnSecond() {
+  ++seconds_;
+  for (auto& [connection, chatter] : chatters_) {
+    chatter.requests_this_second = 0;
+    // Each in its own second, so that the rooms never wait behind all of them at once.
+    if ((seconds_ + connection) % kSecondsBetweenAnnouncements == 0) Announce(chatter.playfabId, chatter.status);
+  }
+}
+
+std::string ChatServer::Describe() const {
+  std::string lines;
+  for (const auto& [connection, chatter] : chatters_) {
+    lines += fmt::format("{} status={} friends={} channels={}\n", chatter.playfabId, Printable(chatter.status),
+                         chatter.friendList.size(), Printable(Join(chatter.roomSubscriptions, ",")));
+  }
+  return lines;
+}
+
+void ChatServer::SetFriends(Chatter& chatter, std::string_view list) {
+  for (const std::string& id : std::exchange(chatter.friendList, {})) watchers_.Leave(id, chatter.connection);
+  for (const std::string& id : SplitSkippingEmpty(list, ",")) {
+    if (chatter.friendList.size() == kMaxFriends || !chatter.friendList.insert(id).second) continue;
+    watchers_.Join(id, chatter.connection);
+    const Chatter* present = Find(id);
+    if (!present) continue;
+    SendMessage(transport_, chatter.connection,
+                {.content = present->status, .sender = id, .keyCode = Keys::StatusFromServer});
+  }
+}
+
+void ChatServer::Announce(const std::string& id, std::string_view status) {
+  if (!ParseInt(status)) return;
+  watchers_.Tell(id, {.content = status, .sender = id, .keyCode = Keys::StatusFromServer}, transport_);
+}
+
+void ChatServer::SetRoomSubscription(Chatter& chatter, const std::string& channel) {
+  // The client waits for the delivery, so it gets one even when its list is full.
+  if (chatter.roomSubscriptions.size() == kMaxSubscriptions) {
+    return DeliverSubscriptions(chatter, Keys::SubscriptionDelivery);
+  }
+  chatter.roomSubscriptions.push_back(channel);
+  channels_.Join(channel, chatter.connection);
+  DeliverSubscriptions(chatter, Keys::SubscriptionDelivery);
+  SendOlderMessages(chatter.connection, 0, archive_.LatestNumber());
+  channels_.Tell(channel,
+                 {.content = chatter.playfabId, .channel = channel, .keyCode = Keys::AnotherUserSubscribedToChannel},
+                 transport_);
+}
+
+void ChatServer::RemoveRoomSubscription(Chatter& chatter, const std::string& channel) {
+  auto& subscriptions = chatter.roomSubscriptions;
+  if (const auto first = std::ranges::find(subscriptions, channel); first != subscriptions.end()) {
+    subscriptions.erase(first);
+  }
+  if (std::ranges::count(subscriptions, channel) == 0) channels_.Leave(channel, chatter.connection);
+  DeliverSubscriptions(chatter, Keys::UnSubscriptionDelivery);
+  channels_.Tell(channel,
+                 {.content = chatter.playfabId, .channel = channel, .keyCode = Keys::AnotherUserUnSubscribedToChannel},
+                 transport_);
+}
+
+void ChatServer::DeliverSubscriptions(const Chatter& chatter, int key_code) {
+  SendMessage(transport_, chatter.connection, {.content = Join(chatter.roomSubscriptions, "ô"), .keyCode = key_code});
+}
+
+// What arrives after `last` reaches the subscriber as it is said.
+void ChatServer::SendOlderMessages(ConnectionId connection, int64_t after, int64_t last) {
+  const auto entry = archive_.FirstAfter(after);
+  if (!entry || entry->number > last || !chatters_.contains(connection)) return;
+  SendMessage(transport_, connection, MessageView::Of(entry->message));
+  transport_.After(kReplaySpacing, [=, this, sent = entry->number] { SendOlderMessages(connection, sent, last); });
+}
+
+// content2 stays empty, because a client would take it for a room text.
+void ChatServer::Relay(const Chatter& sender, const QnmNetworkMessage& text) {
+  if (text.content.size() > kMaxTextBytes || text.channel.size() > kMaxNameBytes) return;
+  if (archive_.IsBanned(sender.playfabId)) return;
+  const MessageView relayed{
+      .content = text.content, .sender = sender.playfabId, .channel = text.channel, .keyCode = text.keyCode};
+  if (text.keyCode == Keys::Whisper) {
+    if (const Chatter* addressee = Find(text.channel)) SendMessage(transport_, addressee->connection, relayed);
+    return;
+  }
+  channels_.Tell(text.channel, relayed, transport_);
+  // A replayed mute would begin again at every visit.
+  if (!text.content.starts_with(kMuteNotice)) archive_.Keep(relayed.Copy());
+}
+
+const ChatServer::Chatter* ChatServer::Find(const std::string& id) const {
+  const auto found = connection_of_.find(id);
+  return found == connection_of_.end() ? nullptr : &chatters_.at(found->second);
+}
+
+}  // namespace dicehaven::server

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "net/protocol/frames.h"
+#include "server/chat/chat_archive.h"
+#include "server/net/transport.h"
+
+namespace dicehaven::server {
+
+// Friends' presence, channels, and public and private texts. It lives on the transport's thread.
+class ChatServer {
+ public:
+  ChatServer(Transport& transport, ChatArchive& archive) : transport_(transport), archive_(archive) {}
+
+  // The id is a proven one. A connection that takes over from another is added before that one is removed, so that
+  // friends never hear that the player went offline.
+  void Add(ConnectionId connection, const std::string& id);
+  void Serve(ConnectionId connection, const QnmNetworkMessage& request);
+  void Remove(ConnectionId connection);
+
+  void OnSecond();
+  // A line for each chatter.
+  std::string Describe() const;
+
+ private:
+  struct Chatter {
+    ConnectionId connection = 0;
+    std::string playfabId;
+    std::string status;
+    std::set<std::string> friendList;
+    // A channel subscribed to twice must be left twice.
+    std::vector<std::string> roomSubscriptions;
+    int requests_this_second = 0;
+  };
+
+  // The connections that want to hear of a player or of a channel.
+  class Audiences {
+   public:
+    void Join(const std::string& topic, ConnectionId connection) { members_[topic].insert(connection); }
+    void Leave(const std::string& topic, ConnectionId connection);
+    void Tell(const std::string& topic, const MessageView& message, Transport& transport) const;
+
+   private:
+    std::unordered_map<std::string, std::set<ConnectionId>> members_;
+  };
+
+  void SetFriends(Chatter& chatter, std::string_view list);
+  void Announce(const std::string& id, std::string_view status);
+  void SetRoomSubscription(Chatter& chatter, const std::string& channel);
+  void RemoveRoomSubscription(Chatter& chatter, const std::string& channel);
+  void DeliverSubscriptions(const Chatter& chatter, int key_code);
+  void SendOlderMessages(ConnectionId connection, int64_t after, int64_t last);
+  void Relay(const Chatter& sender, const QnmNetworkMessage& text);
+  const Chatter* Find(const std::string& id) const;
+
+  Transport& transport_;
+  ChatArchive& archive_;
+  std::map<ConnectionId, Chatter> chatters_;
+  std::unordered_map<std::string, ConnectionId> connection_of_;
+  Audiences watchers_;
+  Audiences channels_;
+  int64_t seconds_ = 0;
+};
+
+}  // namespace dicehaven::server

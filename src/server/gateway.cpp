@@ -1,0 +1,161 @@
+#include "server/gateway.h"
+
+#include <utility>
+
+#include "base/log.h"
+#include "net/protocol/key_codes.h"
+#include "server/send.h"
+
+namespace dicehaven::server {
+namespace {
+
+using Keys = QnmKeyCodes;
+using namespace std::chrono_literals;
+
+constexpr size_t kMaxHeldMessages = 64;
+constexpr size_t kMaxNameBytes = 128;
+// A peer is pinged after one patience of silence, and given up after this many.
+constexpr int kPatiencesOfSilence = 3;
+
+bool IsChatKey(int key_code) { return key_code >= Keys::Global && key_code <= Keys::TeamMembers; }
+
+}  // namespace
+
+Gateway::Gateway(Transport& transport, Check check, ChatArchive& archive, const Settings& settings)
+    : transport_(transport),
+      check_(std::move(check)),
+      settings_(settings),
+      rooms_(transport, random_, settings),
+      chat_(transport, archive) {
+  transport_.After(1s, [this] { OnSecond(); });
+}
+
+void Gateway::OnOpened(ConnectionId id, std::string address) {
+  peers_[id] = {.address = std::move(address), .opened_at = seconds_, .heard_at = seconds_};
+  SendMessage(transport_, id,
+              {std::to_string(id), "", QnmFields::kServer, QnmFields::kCallbacksChannel, Keys::OnConnectedToServer});
+}
+
+void Gateway::OnBytes(ConnectionId id, std::string_view bytes) {
+  Peer& peer = peers_.at(id);
+  peer.heard_at = seconds_;
+  peer.reader.Feed(bytes);
+  while (auto frame = peer.reader.Next()) {
+    if (const char* fault = OnFrame(id, peer, std::move(*frame))) return Drop(id, fault);
+  }
+  if (peer.reader.fault()) Drop(id, peer.reader.fault());
+}
+
+void Gateway::OnClosed(ConnectionId id) {
+  const auto entry = peers_.extract(id);
+  if (!entry) return;
+  rooms_.Unregister(id);
+  chat_.Remove(id);
+  const auto holder = connection_of_.find(entry.mapped().player);
+  if (holder != connection_of_.end() && holder->second == id) connection_of_.erase(holder);
+}
+
+std::string Gateway::DescribeLoad() const {
+  return fmt::format("connections={}\nplayers={}\nrooms={}\n", peers_.size(), connection_of_.size(),
+                     rooms_.Rooms().size());
+}
+
+const char* Gateway::OnFrame(ConnectionId id, Peer& peer, Frame frame) {
+  switch (frame.kind) {
+    case FrameKind::Ping: SendControl(id, FrameKind::Pong, frame.body); return nullptr;
+    case FrameKind::Pong: return nullptr;
+    case FrameKind::Credential: return OnCredential(id, peer, frame.body);
+    case FrameKind::Message: break;
+  }
+  if (peer.stage == Stage::AwaitingCredential) return "it sent a message before its credential";
+  if (peer.stage != Stage::Checking) return OnRequest(id, peer, std::move(frame.message));
+  peer.held.push_back(std::move(frame.message));
+  return peer.held.size() > kMaxHeldMessages ? "it sent too much during the check of its credential" : nullptr;
+}
+
+const char* Gateway::OnCredential(ConnectionId id, Peer& peer, std::string_view body) {
+  auto credential = Credential::Parse(body);
+  if (!credential || peer.stage != Stage::AwaitingCredential) return "its credential is malformed or not its first";
+  peer.stage = Stage::Checking;
+  check_(std::move(*credential), [this, id](std::optional<std::string> player) {
+    transport_.Post([this, id, player = std::move(player)] {
+      const auto found = peers_.find(id);
+      if (found == peers_.end()) return;
+      if (const char* fault = OnVerdict(id, found->second, player)) Drop(id, fault);
+    });
+  });
+  return nullptr;
+}
+
+const char* Gateway::OnVerdict(ConnectionId id, Peer& peer, const std::optional<std::string>& player) {
+  if (!player || player->empty()) return "its credential was refused";
+  if (player->size() > kMaxNameBytes || !FitsPlayerText(*player)) return "its id does not fit a room text";
+  peer.stage = Stage::Proven;
+  peer.player = *player;
+  chat_.Add(id, *player);
+  // A player often comes back before the server has noticed that the old connection is dead.
+  if (const ConnectionId old = std::exchange(connection_of_[*player], id)) Drop(old, "its player has connected again");
+
+  for (QnmNetworkMessage& request : std::exchange(peer.held, {})) {
+    if (const char* fault = OnRequest(id, peer, std::move(request))) return fault;
+  }
+  return nullptr;
+}
+
+const char* Gateway::OnRequest(ConnectionId id, Peer& peer, QnmNetworkMessage request) {
+  if (request.keyCode == Keys::UniqueId || request.keyCode == Keys::StorePlayfabId) {
+    const bool for_rooms = request.keyCode == Keys::UniqueId;
+    if ((for_rooms ? request.sender : request.content) != peer.player) return "it named an id that is not its own";
+    peer.stage = Stage::Identified;
+    return for_rooms ? Register(id, peer, request) : nullptr;
+  }
+  if (IsChatKey(request.keyCode)) {
+    chat_.Serve(id, request);
+  } else if (rooms_.IsRegistered(id)) {
+    if (!rooms_.Serve(id, std::move(request))) return "it sent a room request that is malformed or too large";
+  } else if (request.keyCode == Keys::UpdatePlayerProperties) {
+    peer.card = std::move(request);
+  }
+  return nullptr;
+}
+
+const char* Gateway::Register(ConnectionId id, Peer& peer, const QnmNetworkMessage& request) {
+  if (request.content.size() > kMaxNameBytes) return "the name of its game is too long";
+  rooms_.Register(id, peer.player, request.content);
+  auto card = std::exchange(peer.card, std::nullopt);
+  return card ? OnRequest(id, peer, std::move(*card)) : nullptr;
+}
+
+const char* Gateway::Overdue(const Peer& peer) const {
+  const int64_t patience = settings_.patience.count();
+  if (peer.stage != Stage::Identified && seconds_ - peer.opened_at > patience) return "it has not identified itself";
+  return seconds_ - peer.heard_at > kPatiencesOfSilence * patience ? "it has fallen silent" : nullptr;
+}
+
+void Gateway::OnSecond() {
+  transport_.After(1s, [this] { OnSecond(); });
+  ++seconds_;
+  for (auto next = peers_.begin(); next != peers_.end();) {
+    const auto& [id, peer] = *next++;
+    if (const char* fault = Overdue(peer)) {
+      Drop(id, fault);
+    } else if (seconds_ - peer.heard_at > settings_.patience.count()) {
+      SendControl(id, FrameKind::Ping, "");
+    }
+  }
+  chat_.OnSecond();
+}
+
+void Gateway::SendControl(ConnectionId id, FrameKind kind, std::string_view body) {
+  std::string bytes;
+  AppendFrame(bytes, kind, body);
+  transport_.Send(id, bytes);
+}
+
+void Gateway::Drop(ConnectionId id, const char* reason) {
+  Log::Info("Connection {} from {} is closed: {}", id, peers_.at(id).address, reason);
+  transport_.Close(id);
+  OnClosed(id);
+}
+
+}  // namespace dicehaven::server

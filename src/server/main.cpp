@@ -1,0 +1,75 @@
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+#include <iostream>
+
+#include "base/files.h"
+#include "server/net/url.h"
+#include "server/server.h"
+
+namespace dicehaven::server {
+namespace {
+
+void AddSeconds(CLI::App& app, const std::string& name, std::chrono::seconds& setting, const std::string& meaning) {
+  app.add_option_function<int>(
+         name, [&setting](int seconds) { setting = std::chrono::seconds(seconds); }, meaning)
+      ->check(CLI::PositiveNumber)
+      ->default_str(std::to_string(setting.count()));
+}
+
+std::string CheckUrl(const std::string& text) {
+  return text.empty() || Url::Parse(text) ? "" : "not an http or https address";
+}
+
+void AddOptions(CLI::App& app, Settings& settings) {
+  app.option_defaults()->always_capture_default();
+  app.set_config("--config", DataPath("config/server.toml"),
+                 "A file with any of these options, in place of the shipped one");
+  app.allow_config_extras(CLI::config_extras_mode::error);
+  app.add_option("--data", settings.data_folder, "The folder for everything the server stores")->required();
+  app.add_option("--listen", settings.listen, "The address to listen on; 0.0.0.0 for all");
+  app.add_option("--public-host", settings.public_host, "The name or address by which games reach this machine");
+  app.add_option("--backend-port", settings.backend_port, "The port of the backend, countries and flags; 0 for any")
+      ->default_str(std::to_string(kDefaultBackendPort));
+  app.add_option("--room-port", settings.room_port, "The port of rooms and chat; 0 for any");
+  app.add_option("--backend", settings.backend_url, "The address of a Nakama to use in place of the built-in backend")
+      ->check(CheckUrl);
+  app.add_option("--playfab", settings.playfab_url, "The address of the PlayFab title whose players are admitted too")
+      ->check(CheckUrl);
+  app.add_option("--server-key", settings.server_key, "The key that the built-in backend asks of every login")
+      ->required();
+  app.add_option("--country", settings.country, "The two-letter country that games are told; else the locale's");
+  app.add_option("--may-pause", settings.may_pause, "The id of a player whose request to pause the server is obeyed")
+      ->allow_extra_args(false);
+  AddSeconds(app, "--token-life", settings.token_life, "Seconds that a login token lasts");
+  AddSeconds(app, "--refresh-token-life", settings.refresh_token_life, "Seconds that a refresh token lasts");
+  AddSeconds(app, "--patience", settings.patience, "Seconds that a client may take over a request or its credential");
+  AddSeconds(app, "--empty-room-life", settings.empty_room_life, "Seconds that a deserted match waits for a rejoin");
+}
+
+int Main(int argc, char** argv) {
+  CLI::App app("Dicehaven's backend, rooms and chat", "dicehaven-server");
+  Settings settings;
+  AddOptions(app, settings);
+  Words command;
+  CLI::App* admin = app.add_subcommand("admin", "Run an operator's command; `admin help` lists them")->fallthrough();
+  admin->add_option("command", command);
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    if (admin->parsed()) {
+      std::cout << Administer(settings, command);
+    } else {
+      Serve(settings);
+    }
+    return 0;
+  } catch (const std::exception& failure) {
+    std::cerr << "dicehaven-server: " << failure.what() << '\n';
+    return 1;
+  }
+}
+
+}  // namespace
+}  // namespace dicehaven::server
+
+int main(int argc, char** argv) { return dicehaven::server::Main(argc, argv); }

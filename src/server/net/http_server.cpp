@@ -1,0 +1,215 @@
+#include "server/net/http_server.h"
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/websocket/stream.hpp>
+#include <deque>
+#include <optional>
+
+#include "server/net/listener.h"
+
+namespace dicehaven::server {
+namespace {
+
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using namespace std::chrono_literals;
+
+using Message = http::request<http::string_body>;
+
+// Enough for a query that names a whole page of users.
+constexpr uint32_t kMaxHeaderBytes = 64 * 1024;
+constexpr auto kIdleLife = 150s;
+constexpr size_t kMaxSocketTextBytes = 4096;
+constexpr size_t kMaxQueuedSocketTexts = 256;
+// A quiet peer is pinged after half of this time and dropped after all of it.
+constexpr auto kSocketSilence = 30s;
+
+class SocketSession : public std::enable_shared_from_this<SocketSession> {
+ public:
+  SocketSession(Tcp::socket socket, std::shared_ptr<SocketListener> listener)
+      : stream_(std::move(socket)), listener_(std::move(listener)) {}
+
+  void Open(const Message& upgrade, std::chrono::seconds patience) {
+    stream_.set_option(websocket::stream_base::timeout{patience, kSocketSilence, /*keep_alive_pings=*/true});
+    stream_.read_message_max(kMaxSocketTextBytes);
+    listener_->OnOpen([weak = weak_from_this(), executor = stream_.get_executor()](std::string text) {
+      asio::post(executor, [weak, text = std::move(text)]() mutable {
+        if (const auto self = weak.lock()) self->Queue(std::move(text));
+      });
+    });
+    stream_.async_accept(upgrade, [self = shared_from_this()](error_code error) {
+      if (error) return;
+      self->Read();
+      self->WriteNext();
+    });
+  }
+
+ private:
+  void Read() {
+    stream_.async_read(input_, [self = shared_from_this()](error_code error, size_t size) {
+      if (error) return self->Close();
+      self->listener_->OnText({static_cast<const char*>(self->input_.data().data()), size});
+      self->input_.clear();
+      self->Read();
+    });
+  }
+
+  void Queue(std::string text) {
+    if (output_.size() >= kMaxQueuedSocketTexts) return Close();
+    output_.push_back(std::move(text));
+    if (may_write_) WriteNext();
+  }
+
+  void WriteNext() {
+    may_write_ = output_.empty();
+    if (output_.empty()) return;
+    stream_.async_write(asio::buffer(output_.front()), [self = shared_from_this()](error_code error, size_t) {
+      if (error) return self->Close();
+      self->output_.pop_front();
+      self->WriteNext();
+    });
+  }
+
+  void Close() {
+    error_code ignored;
+    stream_.next_layer().close(ignored);
+  }
+
+  websocket::stream<Tcp::socket, /*deflateSupported=*/false> stream_;
+  std::shared_ptr<SocketListener> listener_;
+  beast::flat_buffer input_;
+  std::deque<std::string> output_;
+  bool may_write_ = false;
+};
+
+std::string Serialize(const HttpResponse& response, bool keep_alive) {
+  std::string text = "HTTP/1.1 " + std::to_string(response.status) + ' ';
+  text += std::string_view(http::obsolete_reason(http::int_to_status(response.status)));
+  text += "\r\nContent-Type: " + response.content_type;
+  text += "\r\nContent-Length: " + std::to_string(response.body.size());
+  text += keep_alive ? "\r\nConnection: keep-alive\r\n\r\n" : "\r\nConnection: close\r\n\r\n";
+  return text += response.body;
+}
+
+// What to tell a client whose request could not be read; nothing when it has gone.
+std::optional<HttpResponse> Complaint(error_code error) {
+  if (error == http::error::body_limit) return HttpResponse{413, R"({"code":3,"message":"Request body too large."})"};
+  if (error == http::error::header_limit)
+    return HttpResponse{431, R"({"code":3,"message":"Request header too large."})"};
+  if (error == http::error::end_of_stream || error.category() != make_error_code(http::error::bad_method).category()) {
+    return std::nullopt;
+  }
+  return HttpResponse{400, R"({"code":3,"message":"Malformed request."})"};
+}
+
+class HttpSession : public std::enable_shared_from_this<HttpSession> {
+ public:
+  HttpSession(Tcp::socket socket, HttpService& service, std::chrono::seconds patience)
+      : socket_(std::move(socket)), deadline_(socket_.get_executor()), service_(service), patience_(patience) {
+    error_code ignored;
+    peer_ = socket_.remote_endpoint(ignored).address().to_string();
+  }
+
+  void ReadRequest() {
+    CloseAfter(patience_);
+    parser_.emplace();
+    parser_->header_limit(kMaxHeaderBytes);
+    parser_->body_limit(HttpServer::kMaxBodyBytes);
+    http::async_read(socket_, input_, *parser_, [self = shared_from_this()](error_code error, size_t) {
+      if (!error) return self->Serve();
+      if (const auto complaint = Complaint(error)) self->Write(*complaint, /*keep_alive=*/false);
+    });
+  }
+
+ private:
+  void Serve() {
+    deadline_.cancel();
+    Message& message = parser_->get();
+    HttpRequest request{.method = std::string(message.method_string()),
+                        .target = std::string(message.target()),
+                        .authorization = std::string(message[http::field::authorization]),
+                        .body = std::move(message.body()),
+                        .peer = peer_,
+                        .wants_socket = websocket::is_upgrade(message)};
+    service_.Serve(std::move(request), [self = shared_from_this(),
+                                        executor = socket_.get_executor()](HttpResponse response) mutable {
+      asio::post(executor, [self = std::move(self), response = std::move(response)] { self->Respond(response); });
+    });
+  }
+
+  void Respond(const HttpResponse& response) {
+    const Message& request = parser_->get();
+    if (!response.socket) return Write(response, request.keep_alive() && request.method() != http::verb::head);
+    std::make_shared<SocketSession>(std::move(socket_), response.socket)->Open(request, patience_);
+  }
+
+  void Write(const HttpResponse& response, bool keep_alive) {
+    CloseAfter(patience_);
+    output_ = Serialize(response, keep_alive);
+    asio::async_write(socket_, asio::buffer(output_),
+                      [self = shared_from_this(), keep_alive](error_code error, size_t) {
+                        if (error) return;
+                        if (keep_alive) return self->AwaitRequest();
+                        self->socket_.shutdown(Tcp::socket::shutdown_send, error);
+                        self->Drain();
+                      });
+  }
+
+  // A connection may rest between requests far longer than it may take over one.
+  void AwaitRequest() {
+    if (input_.size() > 0) return ReadRequest();
+    CloseAfter(kIdleLife);
+    socket_.async_read_some(input_.prepare(1024), [self = shared_from_this()](error_code error, size_t size) {
+      self->input_.commit(size);
+      if (!error) self->ReadRequest();
+    });
+  }
+
+  // Closing with unread input would reset the connection, and the client might never see the answer.
+  void Drain() {
+    input_.clear();
+    socket_.async_read_some(input_.prepare(16 * 1024), [self = shared_from_this()](error_code error, size_t) {
+      if (!error) self->Drain();
+    });
+  }
+
+  void CloseAfter(std::chrono::seconds time) {
+    deadline_.expires_after(time);
+    deadline_.async_wait([weak = weak_from_this()](error_code error) {
+      if (const auto self = weak.lock(); self && !error) self->socket_.close(error);
+    });
+  }
+
+  Tcp::socket socket_;
+  asio::steady_timer deadline_;
+  HttpService& service_;
+  std::chrono::seconds patience_;
+  std::string peer_;
+  beast::flat_buffer input_;
+  std::optional<http::request_parser<http::string_body>> parser_;
+  std::string output_;
+};
+
+}  // namespace
+
+HttpServer::HttpServer(const std::string& address, uint16_t port, std::chrono::seconds patience)
+    : listener_(std::make_unique<Listener>(address, port)), patience_(patience) {}
+
+HttpServer::~HttpServer() = default;
+
+uint16_t HttpServer::port() const { return listener_->port(); }
+
+void HttpServer::Start(HttpService& service) {
+  listener_->Start([&service, patience = patience_](Tcp::socket socket) {
+    std::make_shared<HttpSession>(std::move(socket), service, patience)->ReadRequest();
+  });
+}
+
+void HttpServer::Stop() { listener_->Stop(); }
+
+}  // namespace dicehaven::server

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "match/rules/place.h"
+#include "net/rooms/records.h"
+
+namespace dicehaven::server {
+
+// Removes from a player's write what only the server, or only somebody else, may say.
+void StrikeForbiddenKeys(PropertyTable& changes, std::string_view writer_id);
+
+// Follows the rounds of one room through its members' writes, and declares each round's result once. The moves
+// themselves are the clients' business.
+class Referee {
+ public:
+  // Called before a member's write is stored.
+  void OpenRoundIfDue(QnmRoom_Server& room, const PropertyTable& changes);
+  // Called after it is stored. Returns what the server must write in turn, which is usually nothing.
+  PropertyTable Judge(const QnmRoom_Server& room, const QnmPlayer_Server& writer, const PropertyTable& changes);
+
+  bool RoundIsOpen() const { return open_; }
+  // Somebody gave up the latest round or ran out of time in it.
+  bool WasForfeited() const { return forfeited_; }
+
+  static bool BeginsPlay(const PropertyTable& changes);
+
+ private:
+  Seat Loser(const QnmRoom_Server& room, const QnmPlayer_Server& writer) const;
+
+  bool open_ = false;
+  bool forfeited_ = false;
+  std::optional<Seat> quitter_;
+};
+
+}  // namespace dicehaven::server

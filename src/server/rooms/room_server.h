@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "base/lifetime.h"
+#include "net/rooms/room_host.h"
+#include "server/net/transport.h"
+#include "server/rooms/referee.h"
+#include "server/settings.h"
+
+namespace dicehaven::server {
+
+// The rooms of online play. To what every room host does it adds what many players need: leaving and rejoining, the
+// first turn between two people, and the result. It lives on the transport's thread.
+class RoomServer final : public RoomHost {
+ public:
+  RoomServer(Transport& transport, RandomSource& random, const Settings& settings);
+  ~RoomServer() override;
+
+  bool IsRegistered(ConnectionId connection) const { return players_.contains(connection); }
+  // The id is a proven one that no other connection holds. Registering again changes nothing.
+  void Register(ConnectionId connection, const std::string& id, const std::string& game);
+  // A registered connection's request; false for one that no sound client sends.
+  [[nodiscard]] bool Serve(ConnectionId connection, QnmNetworkMessage request);
+  void Unregister(ConnectionId connection);
+
+ private:
+  // What is known of a room beyond its record.
+  struct Match {
+    Referee referee;
+    // Resetting either calls off its timer.
+    std::unique_ptr<Lifetime> first_turn;
+    std::unique_ptr<Lifetime> removal;
+    std::string last_to_leave;
+  };
+
+  void Deliver(const QnmPlayer_Server& receiver, const MessageView& event) override;
+  void CreateRoom(QnmPlayer_Server& creator, RoomOptions options) override;
+  bool Admits(const QnmRoom_Server& room, const QnmPlayer_Server& player) const override;
+  void Enter(QnmRoom_Server& room, QnmPlayer_Server& player) override;
+  void Withdraw(QnmPlayer_Server& member) override;
+  void UpdateRoomProperties(QnmPlayer_Server& writer, PropertyTable changes) override;
+  bool MayPause(const QnmPlayer_Server& player) const override;
+
+  void DrawFirstTurn(QnmRoom_Server& room);
+  void KeepForRejoin(QnmRoom_Server& room, const std::string& last_to_leave);
+  void CallOffRemoval(const QnmRoom_Server& room);
+  void Remove(QnmRoom_Server& room);
+  std::unique_ptr<Lifetime> Schedule(std::chrono::milliseconds delay, std::function<void()> task);
+
+  Transport& transport_;
+  RandomSource& random_;
+  const Settings& settings_;
+  std::unordered_map<ConnectionId, QnmPlayer_Server> players_;
+  std::unordered_map<const QnmRoom_Server*, Match> matches_;
+  // The empty room that is kept on each player's account. One each, so nobody can fill the server with them.
+  std::unordered_map<std::string, QnmRoom_Server*> kept_for_;
+};
+
+}  // namespace dicehaven::server

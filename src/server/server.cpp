@@ -1,0 +1,162 @@
+#include "server/server.h"
+
+#include <fmt/core.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <future>
+
+#include "server/backend/backend.h"
+#include "server/credential_check.h"
+#include "server/data_folder.h"
+#include "server/gateway.h"
+#include "server/geography.h"
+#include "server/net/http_server.h"
+#include "server/net/tcp_server.h"
+
+namespace dicehaven::server {
+namespace {
+
+// What lies in the data folder, opened, with the commands that work on it.
+struct Holdings {
+  Holdings(const DataFolder& folder, const Settings& settings) : archive(folder.Path("chat.json")) {
+    if (settings.backend_url.empty()) {
+      backend = std::make_unique<Backend>(folder.Path("backend.sqlite"), folder.Secret(), settings);
+      backend->AddCommands(console);
+    }
+    archive.AddCommands(console);
+  }
+
+  std::unique_ptr<Backend> backend;
+  ChatArchive archive;
+  Console console;
+};
+
+std::vector<Command> GatewayCommands(const std::optional<Gateway>& gateway) {
+  return {{"status", "Count connections, players and rooms", [&](const Words&) { return gateway->DescribeLoad(); }},
+          {"chatters", "List the connected players", [&](const Words&) { return gateway->DescribeChatters(); }}};
+}
+
+// Where the games are told to find this server. A wildcard is no address to go to.
+std::string PublicHost(const Settings& settings) {
+  if (!settings.public_host.empty()) return settings.public_host;
+  return settings.listen == "0.0.0.0" || settings.listen == "::" ? "127.0.0.1" : settings.listen;
+}
+
+// Every part of a running server. It serves from its construction to its destruction.
+class Server final : private HttpService {
+ public:
+  Server(const DataFolder& folder, const Settings& settings)
+      : geography_(settings.country),
+        holdings_(folder, settings),
+        room_port_(settings.listen, settings.room_port),
+        console_port_("127.0.0.1", 0, settings.patience),
+        check_(holdings_.backend.get(), settings) {
+    // Beside another Nakama, which may well have the usual port, countries and flags are served only on request.
+    if (holdings_.backend || settings.backend_port) {
+      backend_port_.emplace(settings.listen, settings.backend_port.value_or(kDefaultBackendPort), settings.patience);
+    }
+    if (holdings_.backend) {
+      holdings_.backend->Ship({{"host", PublicHost(settings)},
+                               {"backend_port", std::to_string(backend_port_->port())},
+                               {"room_port", std::to_string(room_port_.port())}});
+    }
+    gateway_.emplace(room_port_, std::bind_front(&CredentialCheck::Check, &check_), holdings_.archive, settings);
+    holdings_.console.Add(GatewayCommands(gateway_), std::bind_front(&Server::RunOnRoomThread, this));
+    holdings_.console.Announce(folder, console_port_.port());
+
+    room_port_.Start(*gateway_);
+    console_port_.Start(holdings_.console);
+    if (backend_port_) backend_port_->Start(*this);
+  }
+
+  // The threads call one another, so all stop before anything is destroyed.
+  ~Server() override {
+    console_port_.Stop();
+    room_port_.Stop();
+    if (backend_port_) backend_port_->Stop();
+    if (holdings_.backend) holdings_.backend->Stop();
+  }
+
+  std::string Ports() const {
+    const std::string backend = backend_port_ ? fmt::format("backend-port={} ", backend_port_->port()) : "";
+    return fmt::format("{}room-port={}", backend, room_port_.port());
+  }
+
+  void SaveChat() { holdings_.archive.Save(); }
+
+ private:
+  void Serve(HttpRequest request, HttpReply reply) override {
+    if (auto answer = geography_.Answer(request)) return reply(std::move(*answer));
+    if (!holdings_.backend) return reply({404, "Not Found", kPlainText});
+    holdings_.backend->Serve(std::move(request), std::move(reply));
+  }
+
+  void RunOnRoomThread(const std::function<void()>& action) {
+    const auto task = std::make_shared<std::packaged_task<void()>>(action);
+    std::future<void> outcome = task->get_future();
+    room_port_.Post([task] { (*task)(); });
+    outcome.get();
+  }
+
+  Geography geography_;
+  Holdings holdings_;
+  TcpServer room_port_;
+  HttpServer console_port_;
+  std::optional<HttpServer> backend_port_;
+  std::optional<Gateway> gateway_;
+  CredentialCheck check_;
+};
+
+void KeepNewFilesPrivate() { ::umask(S_IRWXG | S_IRWXO); }
+
+// Every connection is an open file, and the usual soft limit is a thousand.
+void AllowManyConnections() {
+  rlimit files{};
+  ::getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = files.rlim_max;
+  ::setrlimit(RLIMIT_NOFILE, &files);
+}
+
+// Before any thread starts, so that all of them leave these signals to `sigwait`.
+sigset_t HoldStopSignals() {
+  ::signal(SIGPIPE, SIG_IGN);
+  sigset_t signals;
+  ::sigemptyset(&signals);
+  for (const int number : {SIGINT, SIGTERM}) ::sigaddset(&signals, number);
+  ::pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  return signals;
+}
+
+}  // namespace
+
+void Serve(const Settings& settings) {
+  KeepNewFilesPrivate();
+  AllowManyConnections();
+  const sigset_t stop_signals = HoldStopSignals();
+  DataFolder folder(settings.data_folder);
+  if (!folder.TryLock()) throw std::runtime_error("another server is using " + settings.data_folder);
+
+  Server server(folder, settings);
+  fmt::print("ready listen={} {}\n", settings.listen, server.Ports());
+  std::fflush(stdout);
+  int received = 0;
+  ::sigwait(&stop_signals, &received);
+  server.SaveChat();
+}
+
+std::string Administer(const Settings& settings, const Words& command) {
+  KeepNewFilesPrivate();
+  DataFolder folder(settings.data_folder);
+  if (!folder.TryLock()) return Console::RunRemotely(folder, command);
+
+  Holdings holdings(folder, settings);
+  const std::optional<Gateway> none;
+  holdings.console.Add(GatewayCommands(none),
+                       [](const auto&) { throw std::runtime_error("the server is not running"); });
+  return holdings.console.Run(command);
+}
+
+}  // namespace dicehaven::server

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dicehaven::server {
+
+inline constexpr uint16_t kDefaultBackendPort = 7350;
+inline constexpr uint16_t kDefaultRoomPort = 7777;
+
+// What the command line and the settings file say. `dicehaven-server --help` describes each.
+struct Settings {
+  std::string data_folder;
+  std::string listen = "127.0.0.1";
+  std::string public_host;
+  std::optional<uint16_t> backend_port;
+  uint16_t room_port = kDefaultRoomPort;
+  std::string backend_url;
+  std::string playfab_url;
+  std::string server_key;
+  std::string country;
+  std::vector<std::string> may_pause;
+  std::chrono::seconds token_life{60};
+  std::chrono::seconds refresh_token_life{3600};
+  std::chrono::seconds patience{10};
+  std::chrono::seconds empty_room_life{60};
+};
+
+}  // namespace dicehaven::server

@@ -1,0 +1,372 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+#include "base/base64.h"
+#include "base/files.h"
+#include "base/text.h"
+#include "server/json.h"
+#include "support/bare_clients.h"
+#include "support/test_server.h"
+
+namespace dicehaven {
+namespace {
+
+using server::Json;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::Not;
+using testing::StartsWith;
+
+constexpr char kLogin[] = "/v2/account/authenticate/device?create=true";
+
+Json Object(std::string key, Json value, Json more = Json::object()) {
+  more.update({{"collection", "UserData"}, {"key", key}, {"value", value.dump()}});
+  return more;
+}
+
+// The values of one member in a list, joined by spaces.
+std::string Column(const Json& list, const char* path) {
+  std::vector<std::string> values;
+  for (const Json& entry : list) values.push_back(server::TextAt(entry, path));
+  return Join(values, " ");
+}
+
+class BackendTest : public testing::Test {
+ protected:
+  BareHttpClient::Answer Ask(const BarePlayer& player, const char* method, const std::string& target, Json body = {}) {
+    return BareHttpClient(server.backend_port())
+        .Ask(method, "/v2/" + target, "Bearer " + player.token, body.is_null() ? "" : body.dump());
+  }
+  Json Call(const BarePlayer& player, const char* method, const std::string& target, Json body = {}) {
+    const auto answer = Ask(player, method, target, body);
+    EXPECT_EQ(answer.status, 200) << target << ": " << answer.body;
+    return Json::parse(answer.body);
+  }
+  BarePlayer LogIn(std::string_view name) { return BareHttpClient(server.backend_port()).LogIn(name); }
+
+  int Write(const BarePlayer& player, std::vector<Json> objects) {
+    return Ask(player, "PUT", "storage", {{"objects", objects}}).status;
+  }
+  // Null when the reader does not get the object.
+  Json Read(const BarePlayer& reader, const char* collection, const std::string& key, Json owner) {
+    const Json id = {{"collection", collection}, {"key", key}, {"user_id", owner}};
+    const Json answer = Call(reader, "POST", "storage", {{"object_ids", Json::array({id})}});
+    return answer.empty() ? Json() : Json::parse(server::TextAt(answer, "/objects/0/value"));
+  }
+  Json Procedure(const std::string& id, const std::string& payload) {
+    return Json::parse(Call(ann, "POST", "rpc/" + id, payload).at("payload").get<std::string>());
+  }
+
+  TestServer server{{"--token-life", "600"}};
+  BarePlayer ann = LogIn("ann");
+  BarePlayer bob = LogIn("bob");
+};
+
+TEST_F(BackendTest, ADeviceKeepsItsAccountAndItsIdIsNotStored) {
+  BareHttpClient http(server.backend_port());
+  const auto log_in = [&] {
+    return http.Ask("POST", kLogin, http.ServerKeyAuthorization(), R"({"id":"device-of-eve"})");
+  };
+  EXPECT_THAT(log_in().body, HasSubstr(R"("created":true)"));
+  EXPECT_THAT(log_in().body, Not(HasSubstr("created")));
+  EXPECT_THAT(ann.username, MatchesRegex("[a-zA-Z]{10}"));
+
+  Call(ann, "PUT", "account", {{"display_name", "آنا"}, {"avatar_url", "12|3"}, {"username", nullptr}});
+  server.Restart();
+  EXPECT_EQ(LogIn("ann").id, ann.id);
+  const Json users = Call(bob, "GET", "user?ids=" + ann.id + "&ids=" + bob.id + "&").at("users");
+  EXPECT_EQ(Column(users, "/avatar_url"), "12|3 ");
+  EXPECT_EQ(users[0].at("display_name"), "آنا");
+  EXPECT_FALSE(users[1].contains("display_name"));
+
+  using std::filesystem::perms;
+  for (const auto& file : std::filesystem::directory_iterator(server.data_folder())) {
+    EXPECT_FALSE(Contains(ReadFile(file.path()).value(), "device-of-")) << file;
+    EXPECT_EQ(file.status().permissions() & (perms::group_all | perms::others_all), perms::none) << file;
+  }
+}
+
+TEST_F(BackendTest, AnExpiredTokenIsRefusedAndARefreshGivesANewOne) {
+  TestServer brief({"--token-life", "2"});
+  BareHttpClient http(brief.backend_port());
+  const BarePlayer player = http.LogIn("ann");
+  while (http.Ask("GET", "/v2/account", "Bearer " + player.token).status != 401) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  const Json fresh = Json::parse(http.Ask("POST", "/v2/account/session/refresh", http.ServerKeyAuthorization(),
+                                          Json{{"token", player.refresh_token}}.dump())
+                                     .body);
+  EXPECT_THAT(http.Ask("GET", "/v2/account", "Bearer " + fresh.at("token").get<std::string>()).body,
+              HasSubstr(player.id));
+}
+
+TEST_F(BackendTest, BadRequestsGetTheirStatus) {
+  const std::string key = BareHttpClient::ServerKeyAuthorization();
+  const std::string token = "Bearer " + ann.token;
+  const auto parts = Split(ann.token, ".");
+  const std::string forged = "Bearer " + parts[0] + '.' + Split(bob.token, ".")[1] + '.' + parts[2];
+  const std::string device = R"({"id":"device-of-eve"})";
+  const std::string board = "/v2/leaderboard/Dicehaven_XP";
+  const struct {
+    int status;
+    std::string method, target, authorization, body;
+  } cases[] = {
+      {401, "POST", kLogin, "", device},
+      {401, "POST", kLogin, "Basic " + ToBase64("defaultkey:"), device},
+      {400, "POST", kLogin, key, R"({"id":"short"})"},
+      {400, "POST", kLogin, key, R"({"id":"with some spaces"})"},
+      {400, "POST", kLogin, key, R"({"id":12345678901})"},
+      {400, "POST", kLogin, key, R"({"id":"device-of-eve")"},
+      {400, "POST", kLogin, key, std::string(100'000, '[') + std::string(100'000, ']')},
+      {413, "POST", kLogin, key, std::string(2'000'000, ' ')},
+      {404, "POST", "/v2/account/authenticate/device?create=false", key, device},
+      {409, "POST", kLogin + ("&username=" + ann.username), key, device},
+      {401, "POST", "/v2/account/session/refresh", key, Json{{"token", ann.token}}.dump()},
+      {401, "GET", "/v2/account", key},
+      {401, "GET", "/v2/account", forged},
+      {401, "GET", "/v2/account", "Bearer " + ann.refresh_token},
+      {401, "GET", "/ws?token=" + ann.refresh_token},
+      {400, "GET", "/v2/user?ids=1%27%20OR%201", token},
+      {400, "GET", "/v2/user?usernames=%ff%", token},
+      {431, "GET", "/v2/user?ids=" + std::string(100'000, 'a'), token},
+      {400, "POST", "/v2/friend?ids=" + ann.id, token},
+      {400, "POST", "/v2/friend?usernames=nobody", token},
+      {400, "GET", "/v2/friend?limit=1001", token},
+      {400, "PUT", "/v2/storage", token, R"({"objects":[{"collection":"c","key":"k","value":"[]"}]})"},
+      {400, "POST", "/v2/storage", token,
+       R"({"object_ids":[{"collection":"c","key":"k","user_id":"00000000-0000-0000-0000-000000000000"}]})"},
+      {404, "GET", "/v2/leaderboard/Dicehaven_Nothing", token},
+      {500, "POST", board, token, R"({"score":"-2"})"},
+      {400, "POST", board, token, R"({"score":"99999999999999999999"})"},
+      {404, "POST", "/v2/rpc/nothing", token, R"("")"},
+      {400, "POST", "/v2/rpc/create_leaderboard", token, Json(R"({"leaderboard_id":"Other"})").dump()},
+      {404, "GET", "/v2/nothing", token},
+      {400, "GET", "two words", token},
+  };
+  for (const auto& bad : cases) {
+    const auto answer = BareHttpClient(server.backend_port()).Ask(bad.method, bad.target, bad.authorization, bad.body);
+    EXPECT_EQ(answer.status, bad.status) << bad.target.substr(0, 80) << ' ' << bad.body.substr(0, 80);
+    EXPECT_THAT(answer.body, AllOf(HasSubstr(R"("code":)"), HasSubstr(R"("message":)")));
+  }
+  EXPECT_EQ(server.LogText(), "");
+}
+
+TEST_F(BackendTest, ASlowConnectionIsClosedAndHoldsUpNobody) {
+  TestServer hasty({"--patience", "1"});
+  Loopback mute(hasty.backend_port());
+  Loopback slow(hasty.backend_port());
+  slow.Send("POST /v2/storage HTTP/1.1\r\nContent-Length: 100\r\n\r\n{");
+  BareHttpClient resting(hasty.backend_port());
+  resting.LogIn("ann");
+  EXPECT_EQ(mute.ReceiveAll(), "");
+  EXPECT_EQ(slow.ReceiveAll(), "");
+  resting.LogIn("bob");
+}
+
+TEST_F(BackendTest, StoragePermissionsAndVersionsHold) {
+  const Json value = {{"Flag", "ir"}};
+  ASSERT_EQ(Write(ann, {Object("public", value, {{"permission_read", 2}}), Object("private", value),
+                        Object("sealed", value, {{"permission_read", 0}, {"permission_write", 0}})}),
+            200);
+  EXPECT_EQ(Read(bob, "UserData", "public", ann.id), value);
+  EXPECT_EQ(Read(bob, "UserData", "private", ann.id), nullptr);
+  EXPECT_EQ(Read(ann, "UserData", "sealed", ann.id), nullptr);
+  const std::string list = "storage/UserData/" + ann.id;
+  EXPECT_EQ(Column(Call(bob, "GET", list + "?limit=100")["objects"], "/key"), "public");
+  const Json first = Call(ann, "GET", list + "?limit=1");
+  const Json second = Call(ann, "GET", list + "?limit=1&cursor=" + server::TextAt(first, "/cursor"));
+  EXPECT_EQ(Column(first["objects"], "/key") + ' ' + Column(second["objects"], "/key"), "private public");
+  EXPECT_FALSE(second.contains("cursor"));
+
+  const Json other = {{"Flag", "tr"}};
+  EXPECT_EQ(Write(ann, {Object("private", other), Object("sealed", other)}), 400);
+  EXPECT_EQ(Write(ann, {Object("private", other, {{"version", "*"}})}), 400);
+  EXPECT_EQ(Write(bob, {Object("private", other, {{"user_id", ann.id}})}), 200);
+  EXPECT_EQ(Read(ann, "UserData", "private", ann.id), value);
+  const Json version = {{"version", first["objects"][0]["version"]}};
+  EXPECT_EQ(Write(ann, {Object("private", other, version)}), 200);
+  EXPECT_EQ(Write(ann, {Object("private", value, version)}), 400);
+}
+
+TEST_F(BackendTest, LeaderboardsRankAndCombineScores) {
+  std::vector<BarePlayer> players;
+  for (int i = 0; i < 6; ++i) {
+    players.push_back(LogIn(std::to_string(i)));
+    Call(players[i], "POST", "leaderboard/Dicehaven_MMRS2",
+         {{"score", std::to_string(i * 10)}, {"metadata", "{\"a\":1}"}});
+  }
+  const Json lowered = Call(players[5], "POST", "leaderboard/Dicehaven_MMRS2", {{"score", 15}, {"operator", 0}});
+  EXPECT_EQ(Column(Json::array({lowered}), "/rank"), "4");
+  EXPECT_EQ(lowered["metadata"], "{\"a\":1}");
+
+  server.Restart();
+  const Json top = Call(ann, "GET", "leaderboard/Dicehaven_MMRS2?limit=10&owner_ids=" + players[1].id);
+  EXPECT_EQ(Column(top["records"], "/score"), "40 30 20 15 10 ");
+  EXPECT_EQ(top["records"][0]["username"], players[4].username);
+  EXPECT_EQ(Column(top["owner_records"], "/rank"), "5");
+  const auto around = [&](const BarePlayer& owner, const char* limit) {
+    return Column(Call(ann, "GET", "leaderboard/Dicehaven_MMRS2/owner/" + owner.id + "?limit=" + limit)["records"],
+                  "/rank");
+  };
+  EXPECT_EQ(around(players[2], "1"), "3");
+  EXPECT_EQ(around(players[2], "3"), "2 3 4");
+  EXPECT_EQ(around(players[4], "3"), "1 2 3");
+  EXPECT_EQ(around(players[0], "3"), "4 5 6");
+  EXPECT_EQ(around(ann, "3"), "");
+
+  Procedure("create_leaderboard",
+            R"({"leaderboard_id":"Dicehaven_Weekly","sort_order":"desc","_operator":"incr","reset":"0 0 * * 1"})");
+  for (const auto& [combine, given, expected] :
+       {std::tuple{0, 5, "5"}, {0, 7, "12"}, {1, 3, "12"}, {1, 20, "20"}, {4, 6, "14"}, {2, 1, "1"}, {4, 9, ""}}) {
+    const Json record = Call(ann, "POST", "leaderboard/Dicehaven_Weekly", {{"score", given}, {"operator", combine}});
+    EXPECT_EQ(server::TextAt(record, "/score"), expected);
+  }
+}
+
+TEST_F(BackendTest, FriendsAreInvitedAcceptedAndRemovedWithNotifications) {
+  BareHttpClient socket(server.backend_port());
+  ASSERT_EQ(socket.Upgrade(bob.token), 101);
+  socket.SendText(R"({"cid":"7","ping":{}})");
+  EXPECT_EQ(socket.NextText(), R"({"cid":"7","pong":{}})");
+  const auto state = [&](const BarePlayer& player) {
+    return Call(player, "GET", "friend?limit=100")["friends"][0]["state"];
+  };
+
+  Call(ann, "POST", "friend?usernames=" + bob.username);
+  Call(ann, "POST", "friend?ids=" + bob.id);
+  const Json pushed = Json::parse(socket.NextText())["notifications"]["notifications"][0];
+  EXPECT_EQ(pushed["code"], -2);
+  EXPECT_EQ(pushed["sender_id"], ann.id);
+  EXPECT_EQ(pushed["content"], (Json{{"username", ann.username}}.dump()));
+  EXPECT_EQ(state(ann), 1);
+  EXPECT_EQ(state(bob), 2);
+
+  Call(bob, "POST", "friend?ids=" + ann.id);
+  EXPECT_EQ(state(ann), 0);
+  EXPECT_EQ(Call(ann, "GET", "friend")["friends"][0]["user"]["online"], true);
+  EXPECT_EQ(Call(ann, "GET", "notification?limit=100")["notifications"][0]["code"], -3);
+
+  Call(ann, "DELETE", "friend?ids=" + bob.id);
+  EXPECT_THAT(socket.NextText(), HasSubstr(R"("code":-9)"));
+  EXPECT_EQ(Call(bob, "GET", "friend"), Json::object());
+
+  const std::string deletion = "notification?ids=" + pushed["id"].get<std::string>();
+  Call(ann, "DELETE", deletion);
+  EXPECT_EQ(Call(bob, "GET", "notification?limit=100")["notifications"].size(), 2u);
+  Call(bob, "DELETE", deletion);
+  EXPECT_EQ(Call(bob, "GET", "notification?limit=100")["notifications"].size(), 1u);
+}
+
+TEST_F(BackendTest, TellsTheTimeInMilliseconds) {
+  const int64_t before = std::time(nullptr);
+  const int64_t told = Procedure("get_time", "").at("server_time").get<int64_t>() / 1000;
+  EXPECT_THAT(told, AllOf(testing::Ge(before), testing::Le(std::time(nullptr) + 1)));
+}
+
+TEST_F(BackendTest, TitleDataFollowsTheAddressesExceptWhereTheOperatorHasSpoken) {
+  EXPECT_EQ(Read(ann, "TitleData", "Dicehaven", nullptr)["FlagsURL"], server.backend_url() + "/flags/");
+  server.Admin({"title", "set", "AdminMessage", "12-Hello there|v0"});
+  server.Admin({"title", "delete", "BetAllowed"});
+  server.Admin({"title", "set", "GameVariant", "0.0.0-B"});
+  server.Admin({"title", "reset", "GameVariant"});
+  server.Stop();
+  server.Admin({"title", "set", "FlagsDot", ""});
+
+  server.Start({"--public-host", "tavern.example"});
+  const Json title = Read(ann, "TitleData", "Dicehaven", nullptr);
+  EXPECT_EQ(title["TransferToMirror"], "tavern.example_" + std::to_string(server.room_port()) + "_Tcp");
+  EXPECT_EQ(title["AdminMessage"], "12-Hello there|v0");
+  EXPECT_EQ(title["GameVariant"], "0.0.0-A");
+  EXPECT_EQ(title["FlagsDot"], "");
+  EXPECT_FALSE(title.contains("BetAllowed"));
+  EXPECT_EQ(Read(ann, "TitleData", "Dicehaven_TitleData", ""), title);
+}
+
+TEST_F(BackendTest, TheOperatorEditsAPlayersDataAndStatistics) {
+  Write(ann, {Object("Dicehaven", {{"Flag", "ir"}, {"Mute", "x"}})});
+  server.Admin({"data", "set", ann.id, "Granted", "Credit-500-7"});
+  server.Admin({"data", "delete", ann.username, "Mute"});
+  EXPECT_EQ(server.Admin({"data", "get", ann.id}), "Flag=ir\nGranted=Credit-500-7");
+
+  server.Admin({"stat", "set", ann.id, "MMRS2", "1200"});
+  server.Admin({"stat", "set", ann.id, "Lootbox", "-21"});
+  EXPECT_EQ(Read(bob, "Statistic", "Dicehaven", ann.id), (Json{{"MMRS2", "1200"}, {"Lootbox", "-21"}}));
+  EXPECT_EQ(Column(Call(bob, "GET", "leaderboard/Dicehaven_MMRS2")["records"], "/score"), "1200");
+  EXPECT_THAT(server.Admin({"players", ann.username}), StartsWith(ann.id));
+
+  for (const TestServer::Words& refused : std::vector<TestServer::Words>{
+           {"stat", "set", ann.id, "XP", "many"}, {"data", "get", "nobody"}, {"title", "set", "Key"}, {"dance"}}) {
+    EXPECT_THROW(server.Admin(refused), std::runtime_error) << refused[0];
+  }
+  const std::string console = server::TextAt(server::ReadJsonFile(server.data_folder() + "/console.json"), "/url");
+  EXPECT_EQ(BareHttpClient(std::stoi(Split(console, ":")[2])).Ask("POST", "/", "Bearer guess", R"(["players"])").status,
+            401);
+}
+
+TEST_F(BackendTest, EveryAcknowledgedWriteSurvivesAKill) {
+  constexpr int kWriters = 8;
+  std::atomic<int> total = 0;
+  std::vector<int> acknowledged(kWriters);
+  const auto key = [](int writer, int number) { return std::to_string(writer) + '-' + std::to_string(number); };
+  {
+    std::vector<std::jthread> writers;
+    for (int writer = 0; writer < kWriters; ++writer) {
+      writers.emplace_back([&, writer, http = BareHttpClient(server.backend_port())]() mutable {
+        try {
+          for (int& count = acknowledged[writer];; ++count, ++total) {
+            const Json objects = {{"objects", Json::array({Object(key(writer, count), {{"n", count}})})}};
+            ASSERT_EQ(http.Ask("PUT", "/v2/storage", "Bearer " + ann.token, objects.dump()).status, 200);
+          }
+        } catch (const std::runtime_error&) {
+          // The server is gone.
+        }
+      });
+    }
+    while (total < 400 && !HasFailure()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    server.Kill();
+  }
+  server.Start();
+  for (int writer = 0; writer < kWriters; ++writer) {
+    for (int number = 0; number < acknowledged[writer]; ++number) {
+      ASSERT_EQ(Read(ann, "UserData", key(writer, number), ann.id), (Json{{"n", number}}));
+    }
+  }
+}
+
+TEST_F(BackendTest, AStartThatCannotWorkSaysWhyInOneLine) {
+  const std::string spare = server.data_folder() + "/spare";
+  const std::string taken = std::to_string(server.room_port());
+  const std::pair<TestServer::Words, const char*> cases[] = {
+      {{"--data", spare, "--backend-port", taken, "--room-port", "0"}, "Address already in use"},
+      {{"--data", spare, "--backend-port", "0", "--room-port", taken}, "Address already in use"},
+      {{"--data", server.data_folder() + "/secret/below"}, "cannot write to"},
+      {{"--data", server.data_folder()}, "another server"},
+      {{"--data", spare, "--country", "QQ"}, "QQ is not"},
+  };
+  for (const auto& [arguments, reason] : cases) {
+    const auto outcome = TestServer::Run(arguments);
+    EXPECT_EQ(outcome.exit_code, 1);
+    EXPECT_THAT(outcome.output, AllOf(HasSubstr(reason), MatchesRegex("[^\n]*\n")));
+  }
+}
+
+TEST_F(BackendTest, ServesItsCountryAndOnlyTwoLetterFlags) {
+  TestServer persian({"--country", "ir"});
+  BareHttpClient http(persian.backend_port());
+  EXPECT_EQ(Json::parse(http.Ask("GET", "/country").body),
+            (Json{{"success", true}, {"ip", "127.0.0.1"}, {"country", "Iran"}, {"country_code", "IR"}}));
+  for (const std::string name : {"tr.png", "US.png", "es"}) {
+    EXPECT_THAT(http.Ask("GET", "/flags/" + name).body, StartsWith("\x89PNG")) << name;
+  }
+  for (const std::string name :
+       {"", "qq.png", "UNKNOWN.png", "_basque.png", "../iso-flags-png-320x240/us.png", "%75s"}) {
+    EXPECT_EQ(http.Ask("GET", "/flags/" + name).status, 404) << name;
+  }
+}
+
+}  // namespace
+}  // namespace dicehaven

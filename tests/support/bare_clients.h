@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/protocol/frames.h"
+#include "net/protocol/key_codes.h"
+#include "net/protocol/record_texts.h"
+#include "support/loopback.h"
+
+// Clients that speak the server's two protocols with no game behind them. Each call waits for its answer and throws
+// std::runtime_error when the server does not give it.
+namespace dicehaven {
+
+struct BarePlayer {
+  std::string id;
+  std::string username;
+  std::string token;
+  std::string refresh_token;
+};
+
+class BareHttpClient {
+ public:
+  struct Answer {
+    int status = 0;
+    std::string body;
+  };
+
+  explicit BareHttpClient(uint16_t port) : connection_(port) {}
+
+  static std::string Request(std::string_view method, std::string_view target, std::string_view authorization,
+                             std::string_view body);
+  static std::string ServerKeyAuthorization();
+
+  Answer Ask(std::string_view method, std::string_view target, std::string_view authorization = "",
+             std::string_view body = "");
+  // The same name gives the same player.
+  BarePlayer LogIn(std::string_view name);
+
+  // Turns the connection into the player's WebSocket; 101 when the server agrees.
+  int Upgrade(std::string_view token);
+  void SendText(std::string_view text);
+  std::string NextText();
+
+  Loopback& connection() { return connection_; }
+  Answer NextAnswer();
+
+ private:
+  void ReceiveMore();
+  std::string Take(size_t size);
+
+  Loopback connection_;
+  std::string input_;
+};
+
+class BareRoomClient {
+ public:
+  explicit BareRoomClient(uint16_t port) : connection_(port) {}
+  // Connects, shows the player's credential and registers.
+  BareRoomClient(uint16_t port, const BarePlayer& player);
+
+  void ShowCredential(std::string_view credential);
+  void Send(const QnmNetworkMessage& message);
+  void Request(int key_code, std::string content = "");
+  void Write(const PropertyTable& changes);
+
+  // Passes over other messages.
+  QnmNetworkMessage Await(int key_code);
+  // The changes of the next write of room properties.
+  PropertyTable AwaitWrite();
+  // Every message up to now: whatever the requests that the server has handled so far have caused.
+  std::vector<QnmNetworkMessage> Drain();
+  // Passes over what still arrives.
+  void AwaitClose() { connection_.ReceiveAll(); }
+
+  Loopback& connection() { return connection_; }
+
+ private:
+  Frame NextFrame();
+  void SendFrame(FrameKind kind, std::string_view body);
+
+  Loopback connection_;
+  FrameReader reader_;
+};
+
+}  // namespace dicehaven

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dicehaven {
+
+// The real `dicehaven-server`, on free loopback ports and with a data folder of its own that goes when this object
+// does.
+//
+//   TestServer server({"--token-life", "1"});
+//   server.Admin({"title", "set", "OnlinePvpMode", "PlayerOnly"});
+//   ... point the game at server.backend_port() and server.room_port() ...
+//
+// Games are told that they are in the United States unless the options say otherwise. Failures are thrown as
+// std::runtime_error.
+class TestServer {
+ public:
+  using Words = std::vector<std::string>;
+
+  static constexpr char kServerKey[] = "plumtrowel";
+
+  struct Outcome {
+    int exit_code = 0;
+    // Standard output and standard error.
+    std::string output;
+  };
+
+  // Returns once the server is ready.
+  explicit TestServer(Words options = {});
+  TestServer(const TestServer&) = delete;
+  TestServer& operator=(const TestServer&) = delete;
+  ~TestServer();
+
+  uint16_t backend_port() const { return backend_port_; }
+  uint16_t room_port() const { return room_port_; }
+  std::string backend_url() const { return "http://127.0.0.1:" + std::to_string(backend_port_); }
+  std::string data_folder() const { return folder_ + "/data"; }
+  pid_t process() const { return process_; }
+  // What the server has logged so far.
+  std::string LogText() const;
+
+  // Throws unless the server ends cleanly.
+  void Stop();
+  // Gives it no chance to finish anything.
+  void Kill();
+  // After `Stop` or `Kill`: the same data on the same ports, with the earlier options and these.
+  void Start(const Words& more_options = {});
+  void Restart();
+
+  // What `dicehaven-server admin WORDS...` prints, without the last line break. Throws when the command is refused.
+  std::string Admin(const Words& words) const;
+  // Runs the program to its end with exactly these arguments.
+  static Outcome Run(const Words& arguments);
+
+ private:
+  bool TryStart();
+  int End(int signal);
+
+  Words options_;
+  std::string folder_;
+  pid_t process_ = 0;
+  uint16_t backend_port_ = 0;
+  uint16_t room_port_ = 0;
+};
+
+}  // namespace dicehaven

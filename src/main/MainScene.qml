@@ -12,6 +12,7 @@ Item {
         Audio {}
         RoomServices {}
         ProgressionServices {}
+        PurseServices { notEnoughTicketPopup: notEnoughTickets }
         ShopServices {}
         CollectionServices { shop: shopWindow; picker: stickerPicker }
         View { type: "BartendersService"; property string goldOffering: "mascot/gold" }
@@ -49,6 +50,7 @@ Item {
         StickerPicker { id: stickerPicker }
         UnlockWindow {}
         ReconnectPanels {}
+        NotEnoughTicketsDialog { id: notEnoughTickets }
         FirstTimeSteps { visible: menu.hasArrived }
     }
 
@@ -58,6 +60,7 @@ Item {
         anchors.fill: parent
 
         GlobalWindows {}
+        CurrencyFlights {}
         PingText {}
     }
 }

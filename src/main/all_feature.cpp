@@ -16,6 +16,8 @@
 #include "meta/collection/board_skins.h"
 #include "meta/collection/collection_features.h"
 #include "meta/collection/sticker_messages.h"
+#include "meta/economy/credit_feature.h"
+#include "meta/economy/ticket_feature.h"
 #include "meta/progression/experience.h"
 #include "meta/progression/rating.h"
 #include "meta/shop/shop_feature.h"
@@ -77,6 +79,8 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
 
   // The purse.
   Add<DorrikSharedFeature>(contexts);
+  Add<CreditFeature>(contexts);
+  Add<TicketFeature>(contexts);
 
   // The backend, once everything it uploads has changed.
   Add<LifeCycleFeature>(contexts);

@@ -49,6 +49,7 @@ Page {
     MyAvatar { x: 220; y: 40; width: 120 }
     MyDice { x: 306; y: 112; width: 56; rotation: 12 }
     MyTitle { x: 390; y: 68; width: 400; horizontalAlignment: Text.AlignLeft; size: Theme.bodySize }
+    PurseCounters { anchors { right: parent.right; rightMargin: Theme.margin } y: 46 }
 
     Column {
         x: shop.body.x

@@ -60,11 +60,7 @@ Panel {
                 spacing: 20
             }
             Picture { anchors.centerIn: parent; width: 680; height: 170; sprite: "ui/logo" }
-            Row {
-                id: purse
-                anchors { right: settings.left; rightMargin: 20; verticalCenter: parent.verticalCenter }
-                spacing: 20
-            }
+            PurseCounters { anchors { right: settings.left; rightMargin: 20; verticalCenter: parent.verticalCenter } }
             SettingsButton { id: settings; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
         }
 

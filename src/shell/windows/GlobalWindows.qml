@@ -32,10 +32,7 @@ Item {
             spacing: Theme.gap
 
             Row { id: headerXp }
-            Row {
-                id: headerPurse
-                spacing: 20
-            }
+            PurseCounters { id: headerPurse }
         }
     }
 

@@ -1,0 +1,17 @@
+import QtQuick
+import Dicehaven
+
+// The player's coins and tickets. It keeps itself up to date, and rewards fly to it while it is in sight.
+Row {
+    spacing: 20
+
+    View {
+        type: "PurseCountersView"
+        property Item coinText: coins.label
+        property Item coinIcon: coins.picture
+        property Item ticketText: tickets.label
+        property Item ticketIcon: tickets.picture
+    }
+    Pill { id: coins; width: 350; sprite: "ui/coin" }
+    Pill { id: tickets; width: 260; sprite: "ui/ticket" }
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Dicehaven
+
+Item {
+    required property Panel notEnoughTicketPopup
+
+    View { type: "CreditView" }
+    View { type: "TicketView" }
+}

@@ -1,0 +1,72 @@
+#include "meta/economy/currency_flights.h"
+
+#include "meta/economy/purse_views.h"
+#include "shell/audio/audio_service.h"
+
+namespace dicehaven {
+namespace {
+
+using Bundle = CreditCoinBrannocAnimationMonoHandler;
+
+void Patter(const AudioClip& clip, int times) {
+  for (int i = 0; i < times; ++i) AudioService::instance->PlayeSoundAfterDelay(clip, 0.1f * i);
+}
+
+}  // namespace
+
+REGISTER_VIEW(CreditCoinBrannocAnimationMonoHandler);
+REGISTER_VIEW(CreditCoinsParent);
+
+void Bundle::Create() {
+  Expose("OnAnimationStartEvent", &Bundle::OnAnimationStartEvent);
+  Expose("OnAnimationMiddleEvent", &Bundle::OnAnimationMiddleEvent);
+  Expose("MoveThisToDestination", &Bundle::MoveThisToDestination);
+  Expose("OnAnimationFinishEvent", &Bundle::OnAnimationFinishEvent);
+}
+
+void Bundle::ShowAnimation(const Node& source, const Node& destination) {
+  destination_ = destination;
+  node().KillTweens();
+  node().SetWorldPosition(source.WorldPosition());
+  animator_.Play("Fly");
+}
+
+void Bundle::OnAnimationStartEvent() {
+  if (type_ == CurrencyType::Ticket) Patter(Clips::TicketApear, 5);
+}
+
+void Bundle::OnAnimationMiddleEvent() {
+  if (type_ == CurrencyType::Ticket) AudioService::instance->PlaySound(Clips::Woosh);
+}
+
+void Bundle::MoveThisToDestination() {
+  const Counters& counters =
+      type_ == CurrencyType::Coin ? CreditView::instance->counters : TicketView::instance->counters;
+  node().MoveToWorld((destination_ ? destination_ : counters.Destination()).WorldPosition(), move_time_);
+}
+
+void Bundle::OnAnimationFinishEvent() {
+  if (type_ == CurrencyType::Coin) Patter(Clips::CreditsCollected, 10);
+  if (type_ == CurrencyType::Ticket) Patter(Clips::Ticket_Move, 5);
+}
+
+void CreditCoinsParent::ShowCoins(const Node& source, const Node& destination) {
+  BringCountersIntoSight();
+  coins_->ShowAnimation(source, destination);
+}
+
+void CreditCoinsParent::ShowTicketCoins() {
+  BringCountersIntoSight();
+  tickets_->ShowAnimation(node(), {});
+}
+
+// The menu and the shop have counters of their own; anywhere else the header brings some.
+void CreditCoinsParent::BringCountersIntoSight() const {
+  node().BringToFront();
+  if (!Core().hasWhatIsPlayerDoing()) return;
+  const GamePagesToBrows page = Core().whatIsPlayerDoing().BrowsingPage;
+  if (page == GamePagesToBrows::MainMenu || page == GamePagesToBrows::Shop) return;
+  Core().CreateEntity().AddShowGlobalHeader({}, GlobalHeaderType::Default);
+}
+
+}  // namespace dicehaven

@@ -1,0 +1,73 @@
+#include "meta/economy/purse_views.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "shell/language/language_service.h"
+
+namespace dicehaven {
+namespace {
+
+constexpr float kFlightSeconds = 2.5f;
+constexpr int kCountingSteps = 25;
+
+class PurseCountersView final : public View {
+  void Create() override {
+    CreditView::instance->counters.Add(Field("coinText"), Field("coinIcon"));
+    TicketView::instance->counters.Add(Field("ticketText"), Field("ticketIcon"));
+  }
+};
+REGISTER_VIEW(PurseCountersView);
+
+}  // namespace
+
+REGISTER_VIEW(CreditView);
+REGISTER_VIEW(TicketView);
+
+void Counters::Show(int amount) const {
+  for (const Counter& counter : counters_)
+    LanguageService::SetAllLanguagesString(counter.number, std::to_string(amount));
+}
+
+void Counters::Pulse() const {
+  for (const Counter& counter : counters_) {
+    counter.icon.KillTweens();
+    counter.icon.SetScale(1);
+    counter.icon.PunchScale(0.35f, 0.5f, 5);
+  }
+}
+
+Node Counters::Destination() const {
+  const auto in_sight =
+      std::find_if(counters_.rbegin(), counters_.rend(), [](const Counter& one) { return one.icon.IsShown(); });
+  return in_sight != counters_.rend() ? in_sight->icon : counters_.front().icon;
+}
+
+void CreditView::Create() {
+  Expose("TestIncreaseCredit",
+         [](const SceneValue& amount) { Core().CreateEntity().AddIncreaseCredit(amount.As<int>()); });
+}
+
+void CreditView::OnAnyCredit(CoreEntity&, int balance) {
+  StopAllRoutines();
+  // A balance that was loaded, or came from the backend, has no request behind it.
+  if (!Core().hasCreditBeforeChange()) return counters.Show(balance);
+  StartRoutine(CreditCr(Core().creditBeforeChange().Value, balance));
+}
+
+Routine CreditView::CreditCr(int from, int to) {
+  if (from < to) {
+    co_await Seconds(kFlightSeconds);
+    counters.Pulse();
+  }
+  const int64_t distance = std::abs(int64_t{to} - from);
+  const int64_t step = std::max<int64_t>(distance / kCountingSteps, 1);
+  for (int64_t counted = step; counted < distance; counted += step) {
+    co_await NextFrame();
+    counters.Show(static_cast<int>(from < to ? from + counted : from - counted));
+  }
+  co_await NextFrame();
+  counters.Show(to);
+}
+
+}  // namespace dicehaven

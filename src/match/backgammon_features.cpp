@@ -1,6 +1,7 @@
 #include "match/backgammon_features.h"
 
 #include "match/board/board_features.h"
+#include "match/bot/bot_feature.h"
 #include "match/flow/flow_features.h"
 #include "net/matchmaking/matchmaking.h"
 
@@ -21,6 +22,7 @@ BackgammonFeatures::BackgammonFeatures(Contexts& contexts) : Feature("Backgammon
 
   // What follows from a move.
   Add<BackgammonTurnFeature>(contexts);
+  Add<BackgammonBotFeature>(contexts);
   Add<BackgammonScoringFeature>(contexts);
   Add<BackgammonResetFeature>(contexts);
   Add<GameInProgressMiniFeature>(contexts);

@@ -16,10 +16,6 @@ constexpr float kSecondsAfterComputer = 0.2f;
 constexpr float kSecondsAtTurbo = 0.05f;
 constexpr float kSecondsAfterNoMove = 0.5f;
 
-bool IsComputersTurn() {
-  return Game().isTurn() && Game().turnEntity()->controller().Controller == PlayerController::Bot;
-}
-
 // The button that ends the own turn at once, and drains while it would end by itself.
 class TurnView final : public Service<TurnView>,
                        public IAnyChangeTurnTimerListener,
@@ -94,6 +90,10 @@ struct WriteRoomPropertiesWithChangeTurnTimerSystem final : CountdownSystem {
 };
 
 }  // namespace
+
+bool IsComputersTurn() {
+  return Game().isTurn() && Game().turnEntity()->controller().Controller == PlayerController::Bot;
+}
 
 bool OwnsTheTurn() { return IsOwnTurn() || (IsComputersTurn() && Game().isSelf()); }
 

@@ -5,6 +5,7 @@
 
 namespace dicehaven {
 
+bool IsComputersTurn();
 // This client plays the seat on turn: it is the local player's or the computer's.
 bool OwnsTheTurn();
 // Moves `Turn` to that seat, as the room's "Turn" does.

@@ -59,6 +59,7 @@ Item {
         id: overlays
         anchors.fill: parent
 
+        FloatingExperience {}
         GlobalWindows {}
         CurrencyFlights {}
         PingText {}

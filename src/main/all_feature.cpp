@@ -19,7 +19,10 @@
 #include "meta/economy/credit_feature.h"
 #include "meta/economy/ticket_feature.h"
 #include "meta/progression/experience.h"
+#include "meta/progression/golden.h"
+#include "meta/progression/moderators.h"
 #include "meta/progression/rating.h"
+#include "meta/progression/statistics.h"
 #include "meta/shop/shop_feature.h"
 #include "net/client/online_features.h"
 #include "net/client/server_settings.h"
@@ -45,6 +48,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
 
   // Welcome, festivals and company.
   Add<FirstTimeFeature>(contexts);
+  Add<ModeratorsFeature>(contexts);
 
   // The rooms and their tables.
   Add<StickerMessagesFeature>(contexts);
@@ -60,6 +64,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<TimerFeature>(contexts);
 
   // Records and ratings.
+  Add<StatisticFeature>(contexts);
   Add<MMRFeature>(contexts);
   Add<ExperienceFeature>(contexts);
 
@@ -91,6 +96,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   // What answers to the frame's events.
   Add<SpectateFeature>(contexts);
   Add<SoundFeature>(contexts);
+  Add<GoldenFeature>(contexts);
   Add<BoardsSkinFeature>(contexts);
 
   Add<AnalyticsFeature>(contexts);

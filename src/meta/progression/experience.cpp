@@ -4,6 +4,12 @@
 
 #include "app/prefs_keys.h"
 #include "engine/prefs.h"
+#include "match/flow/board_data.h"
+#include "match/flow/score_screen.h"
+#include "match/flow/seats.h"
+#include "match/match_systems.h"
+#include "meta/progression/experience_view.h"
+#include "meta/progression/plus_bonus.h"
 
 namespace dicehaven {
 namespace {
@@ -15,9 +21,53 @@ class LoadExperienceSystem final : public InitializeSystem {
   void Initialize() override { core.ReplaceExperience(Prefs::GetInt(PrefsKeys::ExperienceKey())); }
 };
 
+class CreateExperienceUpdaterWhenWinnerSystem final : public FlagSystem {
+ public:
+  explicit CreateExperienceUpdaterWhenWinnerSystem(Contexts& contexts) : FlagSystem(contexts, GameMatcher::Winner) {}
+
+ private:
+  void Execute(GameEntity& winner) override {
+    const Seat own = winner.isSelf() ? SeatOf(winner) : Rival(SeatOf(winner));
+    const int pip_lead = PipsLeft(Rival(own)) - PipsLeft(own);
+    ExperienceView::instance->FloatingXpStart = ScoreScreenView::instance->RightPlayerTransform;
+    core.CreateEntity().AddExperienceUpdater(
+        ExperienceService::instance->PointsForMatch(CurrentTable().IsOnline(), winner.isSelf(), pip_lead));
+  }
+
+  int PipsLeft(Seat seat) const {
+    if (seat == Seat::One) return game.hasPlayer1RemainingMoves() ? game.player1RemainingMoves().Moves : 0;
+    return game.hasPlayer2RemainingMoves() ? game.player2RemainingMoves().Moves : 0;
+  }
+};
+
+class UpdateExperienceWhenExperienceUpdaterSystem final : public CoreReactiveSystem {
+ public:
+  explicit UpdateExperienceWhenExperienceUpdaterSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::ExperienceUpdater)) {}
+
+ private:
+  bool Filter(const CoreEntity& request) const override { return request.hasExperienceUpdater(); }
+  void Execute(CoreEntity& request) override {
+    const int points = WithPlusBonus(core, request.experienceUpdater().value);
+    request.hasExperience() ? request.RemoveExperienceUpdater() : request.Destroy();
+    if (!IsEarning()) return;
+    core.ReplaceExperience(core.experience().value + points);
+    ExperienceView::instance->NoteGain(points);
+  }
+
+  // Nothing is earned by watching, or in a match that the players arranged themselves.
+  bool IsEarning() const {
+    using enum TableValues::SubGameMode;
+    const auto kind = CurrentTable().MySubGameMode;
+    return !core.hasSpectatingGame() && kind != Custom && kind != Friends;
+  }
+};
+
+// The backend may raise the level alone.
 class ExperienceSystem : public CoreReactiveSystem {
  public:
-  explicit ExperienceSystem(Contexts& contexts) : CoreReactiveSystem(contexts, Added(CoreMatcher::Experience)) {}
+  explicit ExperienceSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::Experience), Added(CoreMatcher::Level)) {}
 
  private:
   bool Filter(const CoreEntity& entity) const override { return entity.hasExperience(); }
@@ -59,10 +109,18 @@ int ExperienceService::CapOf(int level) const {
   return LevelsCap.at(std::clamp(level, 0, static_cast<int>(LevelsCap.size()) - 1));
 }
 
+int ExperienceService::PointsForMatch(bool online, bool won, int pip_lead) const {
+  const int bonus = static_cast<int>(XpBouncePercentPerRemainingMove * static_cast<float>(pip_lead));
+  if (won) return (online ? ChangeXpPerOnlineWin : ChangeXpPerOfflineWin) + bonus;
+  return std::max(1, (online ? ChangeXpPerOnlineLose : ChangeXpPerOfflineLose) + bonus);
+}
+
 REGISTER_VIEW(ExperienceService);
 
 ExperienceFeature::ExperienceFeature(Contexts& contexts) : Feature("RankFeature") {
   Add<LoadExperienceSystem>(contexts);
+  Add<CreateExperienceUpdaterWhenWinnerSystem>(contexts);
+  Add<UpdateExperienceWhenExperienceUpdaterSystem>(contexts);
   Add<UpdateLevelWhenExperienceSystem>(contexts);
   Add<SaveExperienceWhenExperienceSystem>(contexts);
 }

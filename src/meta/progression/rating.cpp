@@ -1,7 +1,19 @@
 #include "meta/progression/rating.h"
 
+#include <algorithm>
+
+#include "app/game_controller.h"
 #include "app/prefs_keys.h"
+#include "backend/facade/logins.h"
+#include "backend/facade/playfab_client_api.h"
 #include "engine/prefs.h"
+#include "match/flow/board_data.h"
+#include "match/match_systems.h"
+#include "meta/progression/plus_bonus.h"
+#include "meta/progression/progression_texts.h"
+#include "meta/progression/rank_service.h"
+#include "net/client/dizozeza_mirror.h"
+#include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {
 namespace {
@@ -10,6 +22,26 @@ constexpr int kDivisionPoints = 100;
 constexpr int kDivisions = 5;
 constexpr int kAllStarsRating = 2500;
 constexpr int kUnknownPosition = 100;
+// The score screen's rank panel is open by then.
+constexpr float kSecondsToChange = 4;
+constexpr float kSecondsToUpload = 5;
+
+// A rematch is played for the stakes alone.
+bool IsRatedMatch() {
+  return CurrentTable().IsOnline() && CurrentTable().IsRanked() &&
+         !DizozezaMirror::RoomProperties().Has(RoomKeys::kRematch);
+}
+
+int PenaltyForLeaving(int rating) { return rating > 1000 ? 25 : rating > 500 ? 20 : 0; }
+
+// Each call puts the upload off anew.
+void UploadSoon(CoreContext& core) {
+  core.isSendDataToPlayFab(true);
+  core.sendDataToPlayFabEntity()->ReplaceDecreasingTimerCore(kSecondsToUpload);
+}
+
+int UnsentChange(CoreContext& core) { return core.hasMMRForSendToPlayfab() ? core.mMRForSendToPlayfab().value : 0; }
+void AddUnsentChange(CoreContext& core, int change) { core.ReplaceMMRForSendToPlayfab(UnsentChange(core) + change); }
 
 class LoadMMRSystem final : public InitializeSystem {
  public:
@@ -18,6 +50,66 @@ class LoadMMRSystem final : public InitializeSystem {
   void Initialize() override {
     core.ReplaceMMR(Prefs::GetInt(PrefsKeys::MMRKey()));
     core.CreateEntity().isShowMMRUIInstant(true);
+  }
+};
+
+// A rated match leaves a mark on the device until its result is in. One found at the next start was walked out of.
+class DecreaseMMRWhenStartGameSystem final : public FlagSystem {
+ public:
+  explicit DecreaseMMRWhenStartGameSystem(Contexts& contexts) : FlagSystem(contexts, GameMatcher::StartGame) {}
+
+ private:
+  void Execute(GameEntity&) override {
+    if (!IsRatedMatch()) return;
+    if (!Prefs::HasKey(PrefsKeys::DecreaseMMRKey())) return Prefs::SetString(PrefsKeys::DecreaseMMRKey(), "1");
+    if (core.mMR().value <= kDivisionPoints) return;
+    if (const int penalty = PenaltyForLeaving(core.mMR().value)) core.CreateEntity().AddMMRUpdater(-penalty);
+    UploadSoon(core);
+  }
+};
+
+class CreateMMRUpdaterWhenWinnerSystem final : public FlagSystem {
+ public:
+  explicit CreateMMRUpdaterWhenWinnerSystem(Contexts& contexts) : FlagSystem(contexts, GameMatcher::Winner) {}
+
+ private:
+  void Execute(GameEntity& winner) override {
+    const bool won = winner.isSelf();
+    core.isPlayRankDemoteAnimation(!won);
+    if (!IsRatedMatch()) return;
+    const int change = won ? Gain(winner.winType().Type) : -Loss(winner.winType().Type);
+    Prefs::DeleteKey(PrefsKeys::DecreaseMMRKey());
+    GameController::instance->DoActionWithDelay(kSecondsToChange, [this, change, won] {
+      core.CreateEntity().AddMMRUpdater(change);
+      if (won && core.isPlusAccount()) ShowPopUp(kMorePointsForPlus, 4);
+      core.CreateEntity().isShowMMRUIAnimate(true);
+      UploadSoon(core);
+    });
+  }
+
+  int Gain(WinType type) const {
+    const int points = RankService::instance->PointsForWin(core.mMREntity()->league().value, type);
+    if (!core.hasLootBoxNewRewardMoreLeaguePoints()) return points;
+    return points + points * core.lootBoxNewRewardMoreLeaguePoints().percent / 100;
+  }
+  int Loss(WinType type) const {
+    return std::min(RankService::instance->PointsForLoss(core.mMREntity()->league().value, type), core.mMR().value);
+  }
+};
+
+// The request stays, for the weekly statistics to read.
+class UpdateMMRWhenMMRUpdaterSystem final : public CoreReactiveSystem {
+ public:
+  explicit UpdateMMRWhenMMRUpdaterSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::MMRUpdater)) {}
+
+ private:
+  bool Filter(const CoreEntity& request) const override { return request.hasMMRUpdater(); }
+  void Execute(CoreEntity& request) override {
+    // Cut here, so that the backend's sum does not sink below zero either.
+    const int change = std::max(WithPlusBonus(core, request.mMRUpdater().value), -core.mMR().value);
+    core.ReplaceMMR(core.mMR().value + change);
+    AddUnsentChange(core, change);
   }
 };
 
@@ -55,6 +147,32 @@ class CreateMyRankModeSystem final : public CoreReactiveSystem {
   }
 };
 
+class SendMmrStatisticsSystem final : public CoreReactiveSystem {
+ public:
+  explicit SendMmrStatisticsSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::DecreasingTimerCore)) {}
+
+ private:
+  bool Filter(const CoreEntity& timer) const override {
+    return timer.isSendDataToPlayFab() && timer.hasDecreasingTimerCore() && timer.decreasingTimerCore().Value < 0;
+  }
+  void Execute(CoreEntity& timer) override {
+    timer.Destroy();
+    if (!IsBackendLoggedIn(core)) return;
+    // What is on its way is off the books, so a change made meanwhile is neither lost nor sent twice.
+    const int sent = UnsentChange(core);
+    AddUnsentChange(core, -sent);
+    core.CreateEntity().isUploadingDataToServerStarted(true);
+    PlayFabClientAPI::UpdatePlayerStatistics(
+        {.Statistics = {{PrefsKeys::MMRS2Key(), sent}}},
+        [](const UpdatePlayerStatisticsResult&) { Core().CreateEntity().isUploadingDataToServerFinished(true); },
+        [sent](const PlayFabError&) {
+          AddUnsentChange(Core(), sent);
+          Core().CreateEntity().isUploadingDataToServerFailed(true);
+        });
+  }
+};
+
 class SaveMMRSystem final : public RatingSystem {
  public:
   using RatingSystem::RatingSystem;
@@ -74,8 +192,12 @@ Standing Standing::Of(int rating, std::optional<int> leaderboard_position) {
 
 MMRFeature::MMRFeature(Contexts& contexts) : Feature("MMRFeature") {
   Add<LoadMMRSystem>(contexts);
+  Add<DecreaseMMRWhenStartGameSystem>(contexts);
+  Add<CreateMMRUpdaterWhenWinnerSystem>(contexts);
+  Add<UpdateMMRWhenMMRUpdaterSystem>(contexts);
   Add<UpdateLeagueWhenMMRSystem>(contexts);
   Add<CreateMyRankModeSystem>(contexts);
+  Add<SendMmrStatisticsSystem>(contexts);
   Add<SaveMMRSystem>(contexts);
 }
 

@@ -18,7 +18,8 @@ struct Standing {
   friend bool operator==(const Standing&, const Standing&) = default;
 };
 
-// Keeps the rating `MMR`, the `League`, `LeagueDivision` and `LeagueBar` on its entity, and `MyRankMode`.
+// Keeps the rating `MMR`, the `League`, `LeagueDivision` and `LeagueBar` on its entity, and `MyRankMode`. Ranked
+// matches move it, through a signed `MMRUpdater`. The backend is sent the changes, not the rating, and sums them.
 class MMRFeature final : public Feature {
  public:
   explicit MMRFeature(Contexts& contexts);

@@ -1,0 +1,41 @@
+#include "meta/progression/rank_service.h"
+
+#include <fmt/format.h>
+
+#include "base/enum_names.h"
+#include "net/protocol/property_keys.h"
+#include "net/protocol/property_table.h"
+
+namespace dicehaven {
+
+int RankService::PointsForWin(RankMode league, WinType type) const {
+  return change_per_win_[static_cast<size_t>(league)] + BonusFor(type);
+}
+
+int RankService::PointsForLoss(RankMode league, WinType type) const {
+  return change_per_loss_[static_cast<size_t>(league)] + BonusFor(type);
+}
+
+int RankService::BonusFor(WinType type) const {
+  return type == WinType::backgammon ? backgammon_bonus_ : type == WinType::gammon ? gammon_bonus_ : 0;
+}
+
+SceneValue RankService::FrameOf(RankMode league, int division) const {
+  SceneValue::Record frame{{"border", borders_[static_cast<size_t>(league)]}};
+  if (league == RankMode::AllStars) {
+    frame.emplace_back("place", fmt::format("#{}", division));
+  } else if (division >= 1 && division <= std::ssize(division_sprites_)) {
+    frame.emplace_back("division", division_sprites_[division - 1]);
+  }
+  return frame;
+}
+
+SceneValue RankService::FrameOf(const PropertyTable& card) const {
+  const auto league = ParseEnum<RankMode>(card.Get(PlayerKeys::kRankMode));
+  if (!league) return SceneValue::Record{};
+  return FrameOf(*league, card.GetInt(PlayerKeys::kRankDivision).value_or(0));
+}
+
+REGISTER_VIEW(RankService);
+
+}  // namespace dicehaven

@@ -1,0 +1,105 @@
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <poll.h>
+
+#include "base/random.h"
+#include "net/protocol/key_codes.h"
+#include "server/backend/store.h"
+#include "server/crypto.h"
+#include "support/bare_clients.h"
+#include "support/test_server.h"
+
+namespace dicehaven::server {
+namespace {
+
+constexpr int kConnections = 64;
+constexpr int kRequests = 50'000;
+
+// Keeps one request under way on each connection to the real server; an iteration is one committed answer.
+void KeepBusy(benchmark::State& state, const TestServer& server, const std::function<std::string(int)>& request) {
+  std::vector<BareHttpClient> clients;
+  std::vector<pollfd> waits;
+  int sent = 0;
+  for (int i = 0; i < kConnections; ++i) {
+    Loopback& connection = clients.emplace_back(server.backend_port()).connection();
+    waits.push_back({connection.descriptor(), POLLIN});
+    connection.Send(request(sent++));
+  }
+  std::vector<BareHttpClient*> answered;
+  for (auto _ : state) {
+    while (answered.empty()) {
+      ::poll(waits.data(), waits.size(), -1);
+      for (int i = 0; i < kConnections; ++i) {
+        if (waits[i].revents) answered.push_back(&clients[i]);
+      }
+    }
+    BareHttpClient& client = *answered.back();
+    answered.pop_back();
+    if (client.NextAnswer().status != 200) return state.SkipWithError("a request was refused");
+    client.connection().Send(request(sent++));
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+void NewAccountLogins(benchmark::State& state) {
+  const TestServer server;
+  const std::string key = BareHttpClient::ServerKeyAuthorization();
+  KeepBusy(state, server, [&](int number) {
+    return BareHttpClient::Request("POST", "/v2/account/authenticate/device?create=true", key,
+                                   fmt::format(R"({{"id":"device-{:010}"}})", number));
+  });
+}
+BENCHMARK(NewAccountLogins)->Iterations(kRequests)->UseRealTime();
+
+// A thousand players each rewrite user data of the size that the game uploads.
+void StorageWrites(benchmark::State& state) {
+  const TestServer server({"--token-life", "600"});
+  std::vector<BarePlayer> players;
+  BareHttpClient http(server.backend_port());
+  for (int i = 0; i < 1000; ++i) players.push_back(http.LogIn(std::to_string(i)));
+  Json user_data;
+  for (int i = 0; i < 24; ++i) user_data[fmt::format("Record{}", i)] = "2026-01-05 00:00:00|12_3";
+  user_data["Serial"] = "#";
+  const Json object = {{"collection", "UserData"}, {"key", kGameName}, {"value", ToText(user_data)}};
+  const std::string body = ToText({{"objects", Json::array({object})}});
+  KeepBusy(state, server, [&](int number) {
+    return BareHttpClient::Request("PUT", "/v2/storage", "Bearer " + Random().Pick(players).token,
+                                   std::string(body).replace(body.find('#'), 1, std::to_string(number)));
+  });
+}
+BENCHMARK(StorageWrites)->Iterations(kRequests)->UseRealTime();
+
+// Without the network, whose fixed cost would hide how the board's size tells.
+struct FilledBoard {
+  explicit FilledBoard(int64_t size) {
+    store.leaderboards.Create("board", {});
+    for (int64_t i = 0; i < size; ++i) {
+      const std::string& id = players.emplace_back(NewUuid());
+      store.database.Run("INSERT INTO users (id, username, device_hash) VALUES (?1, ?1, ?1)", id);
+      store.leaderboards.Submit("board", id, {Random().Range(0, 1'000'000)}, Leaderboards::Operator::Set, "", 0);
+    }
+  }
+
+  Store store{":memory:", "secret", {}};
+  std::vector<std::string> players;
+};
+
+void TopHundred(benchmark::State& state) {
+  FilledBoard board(state.range(0));
+  const Call call{.arguments = {"board"}, .target = {.query = {{"limit", "100"}}}};
+  for (auto _ : state) benchmark::DoNotOptimize(board.store.leaderboards.ListRecords(call));
+}
+BENCHMARK(TopHundred)->Arg(1'000)->Arg(100'000)->Iterations(1'000);
+
+void RankOfAPlayer(benchmark::State& state) {
+  FilledBoard board(state.range(0));
+  Call call{.arguments = {"board", ""}};
+  for (auto _ : state) {
+    call.arguments[1] = Random().Pick(board.players);
+    benchmark::DoNotOptimize(board.store.leaderboards.ListRecordsAroundOwner(call));
+  }
+}
+BENCHMARK(RankOfAPlayer)->Arg(1'000)->Arg(100'000)->Iterations(50'000);
+
+}  // namespace
+}  // namespace dicehaven::server

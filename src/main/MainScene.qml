@@ -52,6 +52,7 @@ Item {
         ReconnectPanels {}
         NotEnoughTicketsDialog { id: notEnoughTickets }
         FirstTimeSteps { visible: menu.hasArrived }
+        OperatorNotices {}
     }
 
     // Flying coins, messages and the busy cover.
@@ -62,6 +63,7 @@ Item {
         FloatingExperience {}
         GlobalWindows {}
         CurrencyFlights {}
+        UploadStrip {}
         PingText {}
     }
 }

@@ -17,6 +17,7 @@
 #include "meta/collection/collection_features.h"
 #include "meta/collection/sticker_messages.h"
 #include "meta/economy/credit_feature.h"
+#include "meta/economy/stock_features.h"
 #include "meta/economy/ticket_feature.h"
 #include "meta/progression/experience.h"
 #include "meta/progression/golden.h"
@@ -47,6 +48,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<PlayfabTimeFeature>(contexts);
 
   // Welcome, festivals and company.
+  Add<LootboxFeature>(contexts);
   Add<FirstTimeFeature>(contexts);
   Add<ModeratorsFeature>(contexts);
 
@@ -71,6 +73,8 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   // Reading the board, for the stakes and for the computer.
   Add<DangerPercentageOfLoneCheckerFeature>(contexts);
 
+  Add<DailyRewardFeature>(contexts);
+
   // The collection.
   Add<AvatarFeature>(contexts);
   Add<DiceSetFeature>(contexts);
@@ -85,6 +89,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   // The purse.
   Add<DorrikSharedFeature>(contexts);
   Add<CreditFeature>(contexts);
+  Add<VouchersFeature>(contexts);
   Add<TicketFeature>(contexts);
 
   // The backend, once everything it uploads has changed.

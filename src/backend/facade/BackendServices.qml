@@ -11,6 +11,7 @@ Item {
         property bool sendOnly: false
         property string logLevel: "Errors"
     }
+    View { type: "PlayfabService" }
     View { type: "BackendEmergencyScript" }
     View { type: "NakamForceStatisticsMono" }
     View {

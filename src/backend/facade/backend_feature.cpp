@@ -2,7 +2,9 @@
 
 #include "backend/facade/backend_service.h"
 #include "backend/facade/logins.h"
+#include "backend/playfab/statistics_sync.h"
 #include "backend/playfab/title_data_reader.h"
+#include "backend/playfab/user_data_reader.h"
 #include "engine/prefs.h"
 #include "net/client/dizozeza_mirror.h"
 
@@ -144,6 +146,8 @@ BackendFeature::BackendFeature(Contexts& contexts) : Feature("BackendFeature") {
   Add<CreateBackendIdSystem>(contexts);
   Add<CreateBackendUserDataSystem>(contexts);
   Add<CreateBackendPlayerStatisticsSystem>(contexts);
+  Add<RecieveStatisticsFromBackendSystem>(contexts);
+  Add<RecieveUserDataFromPlayfabSystem>(contexts);
 }
 
 }  // namespace dicehaven

@@ -2,6 +2,7 @@
 
 #include "app/game_controller.h"
 #include "app/prefs_keys.h"
+#include "backend/facade/account_reads.h"
 #include "backend/facade/backend_service.h"
 #include "backend/facade/nakama_v2_service.h"
 #include "backend/facade/title_data_system.h"
@@ -138,6 +139,12 @@ class CreateNakamaTitleDataWhenNakamaLoginResultSystem final : public AfterLogin
   }
 };
 
+// Uploads wait for the first read, so it is repeated until it has an answer.
+void ReadAgainSoon(std::function<void()> read) {
+  constexpr float kSecondsBetweenTries = 5;
+  GameController::instance->DoActionWithDelay(kSecondsBetweenTries, std::move(read));
+}
+
 class CreateNakamaPlayerStatisticsWhenNakamaLoginResultSystem final : public AfterLoginSystem {
   using AfterLoginSystem::AfterLoginSystem;
 
@@ -147,8 +154,10 @@ class CreateNakamaPlayerStatisticsWhenNakamaLoginResultSystem final : public Aft
       nakama.ReplacePlayerStatistics(statistics);
       Log::Info("Fetched {} stats for user {}", statistics.size(), id);
     };
-    Nakama().GetStatisticsUserData(deliver, [this, id](const std::string& why) {
+    Nakama().GetStatisticsUserData(deliver, [this, &nakama, id](const std::string& why) {
       Log::Error("[Stats Fetch Error] user: {}, error: {}", id, why);
+      if (why != Nakama_V2Service::kNoDataFound) return ReadAgainSoon([this, &nakama] { Execute(nakama); });
+      MarkRead(AccountPart::Statistics);
       UploadOncePerDevice();
     });
   }
@@ -166,11 +175,11 @@ class CreateNakamaUserDataWhenNakamaLoginResultSystem final : public AfterLoginS
   using AfterLoginSystem::AfterLoginSystem;
 
   void Execute(CoreEntity& nakama) override {
-    // Features wait for the user data, so a new account gets an empty set rather than none.
-    Nakama().GetUserData([&nakama](const UserDataMap& data) { nakama.ReplacePlayfabUserData(data); },
-                         [&nakama](const std::string& why) {
-                           if (why == Nakama_V2Service::kNoDataFound) nakama.ReplacePlayfabUserData({});
-                         });
+    const auto deliver = [&nakama](const UserDataMap& data) { nakama.ReplacePlayfabUserData(data); };
+    Nakama().GetUserData(deliver, [this, &nakama, deliver](const std::string& why) {
+      // Features wait for the user data, so a new account gets an empty set rather than none.
+      why == Nakama_V2Service::kNoDataFound ? deliver({}) : ReadAgainSoon([this, &nakama] { Execute(nakama); });
+    });
   }
 };
 

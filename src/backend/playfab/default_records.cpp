@@ -7,6 +7,7 @@
 #include "ecs/ecs.h"
 #include "engine/device.h"
 #include "engine/prefs.h"
+#include "meta/economy/stock_features.h"
 
 namespace dicehaven {
 namespace {
@@ -37,48 +38,35 @@ constexpr const char* kStartingAtZero[] = {"BpLevel",
                                            "XP",
                                            "zip"};
 
-int PurchaseTotal(CoreContext& core) {
-  return core.hasTotalShopPurchasesInIRT() ? core.totalShopPurchasesInIRT().value : 0;
-}
-
-std::string Vouchers(CoreContext& core) {
-  return fmt::format("{}-{}-{}-{}", core.hasCommonVoucher() ? core.commonVoucher().value : 0,
-                     core.hasRareVoucher() ? core.rareVoucher().value : 0,
-                     core.hasEpicVoucher() ? core.epicVoucher().value : 0,
-                     core.hasLegendaryVoucher() ? core.legendaryVoucher().value : 0);
-}
-
 }  // namespace
 
 std::map<std::string, std::string> GetDefaultUserData() {
   CoreContext& core = Core();
-  const int daily_rewards = core.hasNumberOfCollectedDailyRewards() ? core.numberOfCollectedDailyRewards().Value : 0;
   return {
       {"Golden", Prefs::GetString("Golden", "x1000")},
       {"LastTimeOnline", QnDateTime::Now().ToNewString()},
       {"DiceRecords_Rival", Prefs::GetString(PrefsKeys::RivalDiceRecordsKey())},
       {"DiceRecords", Prefs::GetString(PrefsKeys::DiceRecordsKey())},
       {"PlusDate", Prefs::GetString(PrefsKeys::GetPlusMemberShipExpirationDate(), "-")},
-      {"TotalShopPurchaseIRT", std::to_string(PurchaseTotal(core))},
-      {"TotalDailyRewardsOpened", std::to_string(daily_rewards)},
+      {"TotalShopPurchaseIRT", std::to_string(core.totalShopPurchasesInIRT().value)},
+      {"TotalDailyRewardsOpened", std::to_string(core.numberOfCollectedDailyRewards().Value)},
       {"DeviceModel", Device::Model()},
       {"Resolution", fmt::format("{:.0f} x {:.0f}", Device::ScreenSize().x, Device::ScreenSize().y)},
       {"publicProfile", BoolText(core.isSettingBadWords())},
       {"BoardSkins", Prefs::GetString("BoardSkins")},
-      {"Vouchers", Vouchers(core)},
+      {"Vouchers", VoucherRecord(core)},
       {"PurchaseHistory", Prefs::GetString("PurchaseHistory", "Null")},
   };
 }
 
 std::map<std::string, int> GetDefaultStatisticsValue() {
   CoreContext& core = Core();
-  const bool has_boxes = core.hasNumberOfOwnedLootBoxes();
   std::map<std::string, int> statistics = {
-      {"Credit", core.hasCredit() ? core.credit().Value : 0},
-      {"Ticket", core.hasTicket() ? core.ticket().Value : 0},
-      {"Lootbox", has_boxes ? core.numberOfOwnedLootBoxes().Value_Normal : 0},
-      {"Lootbox_Legendary", has_boxes ? core.numberOfOwnedLootBoxes().Value_Legendary : 0},
-      {"ShopPurchase", PurchaseTotal(core)},
+      {"Credit", core.credit().Value},
+      {"Ticket", core.ticket().Value},
+      {"Lootbox", core.numberOfOwnedLootBoxes().Value_Normal},
+      {"Lootbox_Legendary", core.numberOfOwnedLootBoxes().Value_Legendary},
+      {"ShopPurchase", core.totalShopPurchasesInIRT().value},
   };
   for (const char* name : kStartingAtZero) statistics[name] = 0;
   return statistics;

@@ -1,8 +1,12 @@
 #include "backend/playfab/playfab_feature.h"
 
 #include "backend/facade/playfab_client_api.h"
+#include "backend/playfab/operator_notices.h"
 #include "backend/playfab/playfab_economy.h"
 #include "backend/playfab/playfab_login.h"
+#include "backend/playfab/statistics_sync.h"
+#include "backend/playfab/user_data_reader.h"
+#include "backend/playfab/user_data_upload.h"
 
 namespace dicehaven {
 namespace {
@@ -43,8 +47,13 @@ class CloudScriptFeature final : public Feature {
 PlayfabFeature::PlayfabFeature(Contexts& contexts) : Feature("PlayfabFeature") {
   Add<CreatePlayfabEntitySystem>(contexts);
   Add<PlayfabAuthenticateFeature>(contexts);
+  Add<PlayfabStatisticsFeature>(contexts);
+  Add<UserDataFeature>(contexts);
   Add<PlayfabEconomyFeature>(contexts);
   Add<CloudScriptFeature>(contexts);
+  Add<StatisticsUploadFeature>(contexts);
+  Add<UserDataUploadFeature>(contexts);
+  Add<GiveLootWithGrantedRecievedSystem>(contexts);
 }
 
 }  // namespace dicehaven

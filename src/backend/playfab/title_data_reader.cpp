@@ -2,11 +2,9 @@
 
 #include "app/game_controller.h"
 #include "app/version.h"
-#include "base/enum_names.h"
+#include "backend/playfab/operator_texts.h"
 #include "base/log.h"
-#include "base/numbers.h"
 #include "base/text.h"
-#include "engine/prefs.h"
 #include "shell/language/language_service.h"
 
 namespace dicehaven {
@@ -19,19 +17,8 @@ constexpr int kFirstStepForMessages = 4;
 
 int AppVersion() { return VersionNumber(kGameVersion).value(); }
 
-// Stores the number, and says whether it differs from the one stored before.
-bool IsNews(const std::string& key, int number) {
-  if (Prefs::HasKey(key) && Prefs::GetInt(key) == number) return false;
-  Prefs::SetInt(key, number);
-  return true;
-}
-
-// "12-Welcome back|v2.5.1" is for that version of the game, and "…|v0" for all. Nothing when it is malformed.
-std::optional<bool> IsForThisVersion(const std::string& message) {
-  const auto fields = Split(message, "|");
-  const auto version = fields.size() > 1 && !fields[1].empty() ? VersionNumber(fields[1].substr(1)) : std::nullopt;
-  if (!version) return std::nullopt;
-  return *version == 0 || *version == AppVersion();
+bool IsForThisVersion(const OperatorMessage& message) {
+  return message.version == 0 || message.version == AppVersion();
 }
 
 // Each of these applies one value, and returns false when it is malformed.
@@ -66,17 +53,16 @@ bool ApplyGrant(CoreContext& core, const std::string&, const std::string& value)
 }
 
 bool ApplyAdminMessage(CoreContext& core, const std::string& key, const std::string& value) {
-  const auto is_due = IsForThisVersion(value);
-  const auto id = ParseInt(value.substr(0, value.find_first_of("-|")));
-  if (!is_due || !id) return false;
-  if (*is_due && IsNews(key, *id)) core.CreateEntity().AddServerMessageRecieved(value);
+  const auto message = OperatorMessage::ToEveryone(value);
+  if (!message.id || !message.version) return false;
+  if (IsForThisVersion(message) && IsNews(key, *message.id)) core.CreateEntity().AddServerMessageRecieved(value);
   return true;
 }
 
 bool ApplyChatRoomNotice(CoreContext& core, const std::string&, const std::string& value) {
-  const auto is_due = IsForThisVersion(value);
-  if (is_due.value_or(false)) core.CreateEntity().AddChatRoomServerMessageRecieved(value);
-  return is_due.has_value();
+  const auto notice = OperatorMessage::ToEveryone(value);
+  if (IsForThisVersion(notice)) core.CreateEntity().AddChatRoomServerMessageRecieved(value);
+  return notice.version.has_value();
 }
 
 std::optional<std::string> Find(const TitleData& title_data, const std::string& key) {
@@ -104,27 +90,12 @@ void RecieveTitleDataFromPlayfabSystem::OnTitleData(const TitleData& title_data)
   };
   read(GameController::instance->BazaarBuild ? "BazaarUpdate" : "GoogleUpdate", ApplyUpdatePrompt);
   read("MinVersion", ApplyMinVersion);
-  read("Granted", ApplyGrant);
+  read(Grant::kKey, ApplyGrant);
   if (!core.hasFirstTime() || core.firstTime().Step >= kFirstStepForMessages) {
     read(LanguageService::EnglishLanguage() ? "AdminMessageEnglish" : "AdminMessage", ApplyAdminMessage);
   }
   read("ChatRoomPublicMessage", ApplyChatRoomNotice);
   HandOnTexts(core, title_data);
-}
-
-std::optional<int> VersionNumber(std::string_view version) { return ParseInt(ReplaceAll(version, ".", "")); }
-
-std::optional<Grant> Grant::Parse(std::string_view text) {
-  const auto fields = Split(text, "-");
-  if (fields.size() < 3) return std::nullopt;
-  const auto type = ParseEnum<GrantedType>(fields[0]);
-  const auto amount = ParseInt(fields[1]), serial = ParseInt(fields[2]);
-  if (!type || !amount || !serial) return std::nullopt;
-  return Grant{*type, *amount, *serial};
-}
-
-void Grant::RaiseOnce(CoreContext& core) const {
-  if (IsNews(fmt::format("Granted{}", EnumName(type)), serial)) core.CreateEntity().AddGrantedRecieved(type, amount);
 }
 
 }  // namespace dicehaven

@@ -1,6 +1,7 @@
 #include "meta/collection/collection_features.h"
 
 #include "app/prefs_keys.h"
+#include "backend/facade/account_reads.h"
 #include "backend/facade/playfab_client_api.h"
 #include "base/log.h"
 #include "base/random.h"
@@ -242,8 +243,10 @@ StickerFeature::StickerFeature(Contexts& contexts)
 }
 
 void UploadChosenItems(CoreContext& core) {
-  PlayFabClientAPI::UpdateUserData(
-      {.Data = {{ChosenItems::kKey, CurrentChoices(core).ToString()}}, .Permission = UserDataPermission::Public});
+  OnceRead(AccountPart::UserData, [&core] {
+    PlayFabClientAPI::UpdateUserData(
+        {.Data = {{ChosenItems::kKey, CurrentChoices(core).ToString()}}, .Permission = UserDataPermission::Public});
+  });
 }
 
 }  // namespace dicehaven

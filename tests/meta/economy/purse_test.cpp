@@ -1,5 +1,11 @@
+#include "base/files.h"
+#include "base/text.h"
 #include "driver/game_test.h"
-#include "ecs/ecs.h"
+#include "engine/device.h"
+#include "engine/prefs.h"
+#include "match/flow/board_data.h"
+#include "match/flow/scoring.h"
+#include "match/match_room.h"
 
 namespace dicehaven {
 namespace {
@@ -10,6 +16,24 @@ class PurseTest : public GameTest {
   void Change(int amount) {
     Core().CreateEntity().AddIncreaseCredit(amount);
     game().Frame();
+  }
+
+  // Against the computer, for a fee of 100 and a prize of 200.
+  void StartStakedMatch() {
+    for (int tap = 0; tap < 2; ++tap) {
+      game().Tap("table:5");
+      game().Wait(1);
+    }
+    ASSERT_TRUE(game().WaitUntil([] { return Game().gameState().State == GameState::NormalGame; }));
+    game().Wait(3);
+  }
+  void End(bool won) {
+    DeclareWinner({won ? *OwnSeat() : Rival(*OwnSeat())});
+    game().Wait(4);
+  }
+
+  static size_t EventsNaming(std::string_view word) {
+    return Split(ReadFile(Device::ProfilePath("analytics.jsonl")).value_or(""), word).size() - 1;
   }
 };
 
@@ -43,6 +67,27 @@ TEST_F(PurseTest, AGainIsCountedUpOnceItsCoinsHaveLanded) {
   EXPECT_TRUE(game().WaitUntil([&] { return game().Shows("1004"); }, 0.3));
   game().Wait(1);
   EXPECT_TRUE(game().Shows("1111"));
+}
+
+TEST_F(PurseTest, AMatchChargesOnceAndPaysOnlyItsWinner) {
+  struct Case {
+    bool won, is_plus;
+    int coins, tickets;
+    const char* event;
+  };
+  for (const Case& test : {Case{false, false, 900, 0, "\"Entry\""},
+                           {true, false, 1100, 1, "\"Win\""},
+                           {true, true, 1120, 1, "\"Win_P\""}}) {
+    EditStoredSettings([] { Prefs::DeleteAll(); });
+    LaunchToMenu();
+    StartStakedMatch();
+    EXPECT_EQ(Coins(), 900);
+    Core().isPlusAccount(test.is_plus);
+    End(test.won);
+    EXPECT_EQ(Coins(), test.coins);
+    EXPECT_EQ(Core().ticket().Value, test.tickets);
+    EXPECT_EQ(EventsNaming(test.event), 1u) << test.event;
+  }
 }
 
 TEST_F(PurseTest, TooFewTicketsAreExplained) {

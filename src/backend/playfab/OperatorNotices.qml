@@ -1,0 +1,68 @@
+import QtQuick
+import Dicehaven
+
+// What an operator has to say. The last two cannot be closed.
+Item {
+    anchors.fill: parent
+
+    component Notice: MessageDialog {
+        id: notice
+
+        property alias icon: mark.icon
+
+        height: 880
+        message.anchors.topMargin: 170
+
+        Icon { id: mark; anchors.horizontalCenter: parent.horizontalCenter; y: notice.body.y + 20; width: 150; height: 150; color: Theme.brass }
+    }
+    component Barrier: Dialog {
+        id: barrier
+
+        closable: false
+
+        DialogButtons { ActionButton { name: barrier.name + ":quit"; words: OperatorTexts.quit; handler: "OnQuitClicked" } }
+    }
+
+    View { type: "PlayfabMessageView" }
+    View { type: "UpdateView" }
+
+    Notice {
+        name: "granted"
+        icon: "gift"
+        title: OperatorTexts.granted
+        words: OperatorTexts.grantedNote
+
+        View { type: "GrantedView" }
+    }
+    Notice { id: serverMessage; name: "news"; icon: "bell"; title: OperatorTexts.news; width: 1500; height: 1040 }
+    Notice { id: clientMessage; name: "message"; icon: "mail"; title: OperatorTexts.message; width: 1500; height: 1040 }
+    Notice { name: "edited"; icon: "cloud"; title: OperatorTexts.edited; words: OperatorTexts.editedNote; showOn: ["Open_DataEditedFromServer"] }
+    Notice { id: optionalUpdate; name: "update"; icon: "refresh"; title: OperatorTexts.newVersion; words: OperatorTexts.mayUpdate }
+
+    Barrier {
+        id: forcedUpdate
+        name: "outdated"
+        title: OperatorTexts.newVersion
+        height: 680
+
+        Paragraph { anchors { fill: forcedUpdate.body; bottomMargin: 150 } size: 48; words: OperatorTexts.mustUpdate }
+    }
+    Barrier {
+        id: ban
+        name: "ban"
+        title: OperatorTexts.banned
+        height: 1000
+
+        View { type: "BanView" }
+        Column {
+            anchors.fill: ban.body
+            spacing: 10
+
+            Paragraph { id: reasonText; width: parent.width; height: 270; size: 48 }
+            Label { id: expirationText; width: parent.width; size: 96; bold: true; color: Theme.brass }
+            Caption { width: parent.width; words: OperatorTexts.daysLeft }
+            // For an appeal.
+            Caption { width: parent.width; height: 110; View { type: "PlayfabIdView" } }
+        }
+    }
+}

@@ -1,0 +1,215 @@
+#include "backend/playfab/user_data_reader.h"
+
+#include "app/prefs_keys.h"
+#include "backend/facade/account_reads.h"
+#include "backend/facade/backend_service.h"
+#include "backend/playfab/operator_texts.h"
+#include "backend/playfab/playfab_login.h"
+#include "backend/playfab/user_data_upload.h"
+#include "base/log.h"
+#include "base/numbers.h"
+#include "base/text.h"
+#include "engine/navigation.h"
+#include "engine/prefs.h"
+#include "meta/collection/collection_service.h"
+#include "meta/collection/item_kinds.h"
+
+namespace dicehaven {
+namespace {
+
+using UserData = UserDataSystem::UserData;
+
+constexpr int kSpecialPersonAchievement = 73;
+constexpr char kUserDebugKey[] = "UserDebug";
+constexpr char kWipeKey[] = "DelPrefs";
+// Removed from the backend once they have been seen.
+constexpr const char* kOneShotKeys[] = {"ClaimedBpRewardsPremium_New", "ClaimedBpRewardsFree_New", kWipeKey,
+                                        "EditPrefs"};
+
+DorrikCollectionService& Registry() { return *DorrikCollectionService::instance; }
+
+// The lists never lock an item.
+void ApplyCollection(const UserData& data) {
+  for (const ItemKind& kind : ItemKinds()) {
+    const auto owned = data.find(OwnedItemsKey(kind.type));
+    const auto pieces = kind.progress_key ? data.find(kind.progress_key) : data.end();
+    const IdList ids(owned == data.end() ? "" : owned->second.Value);
+    const auto progress = ProgressRecord::Parse(pieces == data.end() ? "" : pieces->second.Value);
+    for (const CollectionItemView* item : Registry().ItemsOf(kind.type)) {
+      CoreEntity& entity = *item->LinkedEntity;
+      if (progress.amounts.contains(item->Id) && !entity.isUnlocked()) {
+        entity.ReplaceCollectionItemProgress(progress.AmountOf(item->Id));
+      }
+      if (ids.Contains(item->Id)) entity.isUnlocked(true);
+    }
+  }
+}
+
+void ChooseOrDefault(CoreContext& core, CollectionItemType type, std::optional<int> id) {
+  const auto items = Registry().ItemsOf(type);
+  const CollectionItemView* item = id ? Registry().Find(type, *id) : nullptr;
+  if (!item || !item->LinkedEntity->isUnlocked()) item = *std::ranges::find(items, true, &CollectionItemView::Default);
+  KindOf(type).choice->set(core, item->Id);
+}
+
+// Each of these applies one value, and returns false when it is malformed.
+
+bool ApplyChoices(CoreContext& core, const std::string& value) {
+  // Records from before the dice sets have three fields.
+  const bool names_dice = Split(value, "-").size() > 3;
+  const auto chosen = ChosenItems::Parse(names_dice ? value : value + "-0");
+  if (!chosen) return false;
+  ChooseOrDefault(core, CollectionItemType::Avatar, chosen->avatar);
+  ChooseOrDefault(core, CollectionItemType::Title, chosen->title);
+  ChooseOrDefault(core, CollectionItemType::DiceSet, names_dice ? std::optional(chosen->dice_set) : std::nullopt);
+  ChooseOrDefault(core, CollectionItemType::CheckerSet, chosen->checker_set);
+  return true;
+}
+
+bool ApplyAchievements(CoreContext& core, const std::string& value) {
+  for (const std::string& entry : Split(value, "-")) {
+    const auto index = ParseInt(entry);
+    if (!index || Prefs::HasKey(PrefsKeys::GetGrantedAchKey(*index))) continue;
+    CoreEntity& grant = core.CreateEntity();
+    grant.AddGrantAchievment(*index);
+    grant.isNoReward(true);
+  }
+  return true;
+}
+
+bool ApplyClientMessage(CoreContext& core, const std::string& value) {
+  const auto id = OperatorMessage::ToPlayer(value).id;
+  if (id && IsNews("ClientMessage", *id)) core.CreateEntity().AddClientMessageRecieved(value);
+  return id.has_value();
+}
+
+bool ApplyGrant(CoreContext& core, const std::string& value) {
+  const auto grant = Grant::Parse(value);
+  if (grant) grant->RaiseOnce(core);
+  return grant.has_value();
+}
+
+bool ApplyPurchaseTotal(CoreContext& core, const std::string& value) {
+  const auto total = ParseInt(value);
+  if (total) core.ReplaceTotalShopPurchasesInIRT(*total);
+  return total.has_value();
+}
+
+// A ban or a mute: "2026-05-01 12:00:00|spam", or "Perm|cheating" for a year from each reading. One that is over does
+// nothing.
+template <class Impose>
+bool ApplyRestriction(const std::string& value, Impose impose) {
+  auto fields = Split(value, "|");
+  fields.resize(2);
+  const QnDateTime now = QnDateTime::Now();
+  const QnDateTime expiry = fields[0] == "Perm" ? now.AddYears(1) : QnDateTime::Parse(fields[0], now);
+  if (expiry > now) impose(expiry, fields[1]);
+  return true;
+}
+
+bool ApplyBan(CoreContext& core, const std::string& value) {
+  return ApplyRestriction(value, [&](const auto& expiry, const auto& reason) { core.ReplaceBan(expiry, reason); });
+}
+
+bool ApplyMute(CoreContext& core, const std::string& value) {
+  return ApplyRestriction(value,
+                          [&](const auto& expiry, const auto& reason) { core.ReplaceForceMute(expiry, reason); });
+}
+
+bool EditSetting(const std::string& name, const std::string& value, const std::string& type) {
+  if (type == "string") return Prefs::SetString(name, value), true;
+  if (type == "delete") return Prefs::DeleteKey(name), true;
+  if (const auto number = ParseInt(value); number && type == "int") return Prefs::SetInt(name, *number), true;
+  if (const auto number = ParseFloat(value); number && type == "float") return Prefs::SetFloat(name, *number), true;
+  return false;
+}
+
+// "Lang╝English╝stringÜSettingsMusic╝╝delete"
+bool ApplySettingEdits(CoreContext&, const std::string& value) {
+  bool sound = true;
+  for (const std::string& record : SplitSkippingEmpty(value, "Ü")) {
+    const auto fields = Split(record, "╝");
+    sound &= fields.size() >= 3 && EditSetting(fields[0], fields[1], fields[2]);
+  }
+  return sound;
+}
+
+// In the order they are applied, after the collection: a choice counts only if its item is owned.
+constexpr std::pair<const char*, bool (*)(CoreContext&, const std::string&)> kReaders[] = {
+    {kAchievementsKey, ApplyAchievements},
+    {"ClientMessage", ApplyClientMessage},
+    {Grant::kKey, ApplyGrant},
+    {"BanMessage", ApplyBan},
+    {"Mute", ApplyMute},
+    {"TotalShopPurchaseIRT", ApplyPurchaseTotal},
+    {ChosenItems::kKey, ApplyChoices},
+    {"EditPrefs", ApplySettingEdits},
+};
+
+// These count by being there. The two stored ones are read at the next start.
+void ApplySwitches(CoreContext& core, const UserData& data) {
+  if (data.contains("SpecialPerson")) core.CreateEntity().AddRequestAchievment(kSpecialPersonAchievement);
+  if (data.contains("UnlockOnlineFeatures")) Prefs::SetInt("UnlockOnlineFeatures", 1);
+  data.contains(kUserDebugKey) ? Prefs::SetString(kUserDebugKey, "") : Prefs::DeleteKey(kUserDebugKey);
+}
+
+// The device is wiped only once the order is gone from the backend, or every start would wipe it again.
+void RemoveOneShotKeys(CoreContext& core, const UserData& data) {
+  UpdateUserDataRequest removal;
+  for (const char* key : kOneShotKeys) {
+    if (data.contains(key)) removal.KeysToRemove.push_back(key);
+  }
+  if (removal.KeysToRemove.empty()) return;
+  const auto removed = [&core, wipes = data.contains(kWipeKey)](const auto&) {
+    if (wipes) Prefs::DeleteAll();
+    core.isGlobalLoading(false);
+    Navigation::Send("Open_DataEditedFromServer");
+  };
+  core.isGlobalLoading(true);
+  BackendService::UpdateUserData(removal, removed, [&core](const PlayFabError&) { core.isGlobalLoading(false); });
+}
+
+class CheckUserDataOnLoginResultSystem final : public PlayfabLoginSystem {
+  using PlayfabLoginSystem::PlayfabLoginSystem;
+
+  // A new account has none, and that too is an answer.
+  void OnLogin(const LoginResult& login) override {
+    const auto& data = login.InfoResultPayload.UserData;
+    if (!data && core.playfabEntity()->hasPlayfabUserData()) return;
+    game.CreateEntity().AddPlayfabUserDataComponentResult(data.value_or(UserData()));
+  }
+};
+
+class CreateUserDataSystem final : public GameReactiveSystem {
+ public:
+  explicit CreateUserDataSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::PlayfabUserDataComponentResult)) {}
+
+ private:
+  bool Filter(const GameEntity& result) const override { return result.hasPlayfabUserDataComponentResult(); }
+  void Execute(GameEntity& result) override {
+    core.playfabEntity()->ReplacePlayfabUserData(result.playfabUserDataComponentResult().value);
+    result.isDestroyed(true);
+  }
+};
+
+}  // namespace
+
+UserDataFeature::UserDataFeature(Contexts& contexts) : Feature("UserDataFeature") {
+  Add<CheckUserDataOnLoginResultSystem>(contexts);
+  Add<CreateUserDataSystem>(contexts);
+}
+
+void RecieveUserDataFromPlayfabSystem::OnUserData(const UserData& data) {
+  ApplyCollection(data);
+  ApplySwitches(core, data);
+  for (const auto& [key, apply] : kReaders) {
+    if (data.contains(key) && !apply(core, ValueOf(data, key))) {
+      Log::Warning("The user data \"{}\" is malformed: \"{}\"", key, ValueOf(data, key));
+    }
+  }
+  RemoveOneShotKeys(core, data);
+  MarkRead(AccountPart::UserData);
+}
+
+}  // namespace dicehaven

@@ -1,0 +1,183 @@
+#include "backend/playfab/user_data_upload.h"
+
+#include "app/game_controller.h"
+#include "app/prefs_keys.h"
+#include "app/version.h"
+#include "backend/facade/account_reads.h"
+#include "backend/facade/backend_service.h"
+#include "backend/facade/logins.h"
+#include "backend/playfab/default_records.h"
+#include "base/log.h"
+#include "engine/prefs.h"
+#include "meta/collection/item_kinds.h"
+#include "meta/progression/achievement_service.h"
+
+namespace dicehaven {
+namespace {
+
+void Publish(const TextMap& records, OnResult<EmptyResponse> done = {}, OnError failed = {}) {
+  BackendService::UpdateUserData({.Data = records, .Permission = UserDataPermission::Public}, done, failed);
+}
+
+OnError LogFailure(std::string prefix) {
+  return [=](const PlayFabError& error) { Log::Info("{}{}", prefix, error.GenerateErrorReport()); };
+}
+
+// Keeps a snapshot of the player's records at the backend. A failed step ends its round.
+class PlayfabService final : public View {
+  static constexpr float kFirstDelay = 10;
+  static constexpr float kInterval = 60;
+  // PlayFab takes ten keys a request, so these follow in a second one.
+  static constexpr const char* kSecondRequest[] = {"DeviceModel", "Resolution", "publicProfile",
+                                                   "BoardSkins",  "Vouchers",   "PurchaseHistory"};
+
+  void Start() override {
+    OnceRead(AccountPart::UserData, WhileAlive([this] { StartRoutine(UploadEveryMinute()); }));
+  }
+
+  Routine UploadEveryMinute() {
+    co_await Seconds(kFirstDelay);
+    while (true) {
+      SendUserData();
+      co_await Seconds(kInterval);
+    }
+  }
+
+  static void SendUserData() {
+    TextMap first = GetDefaultUserData();
+    first["AppVersion"] = kGameVersion;
+    for (const char* key : kSecondRequest) first.erase(key);
+    Publish(first, SendTheRest, LogFailure("UpdatedUserDataFailed: "));
+  }
+  static void SendTheRest(EmptyResponse) {
+    TextMap all = GetDefaultUserData(), second;
+    for (const char* key : kSecondRequest) second.insert(all.extract(key));
+    Publish(second, SendAvatar, LogFailure("UpdatedUserDataFailed: "));
+  }
+  static void SendAvatar(EmptyResponse) {
+    if (!HasBeenRead(AccountPart::Profile)) return;
+    BackendService::UpdateAvatarUrl(
+        {std::to_string(Core().myAvatar().Index)}, [](EmptyResponse) { Log::Info("UpdatedAvatarIdSuccessful"); },
+        LogFailure("UpdatedAvatarIdFailed: "));
+  }
+};
+REGISTER_VIEW(PlayfabService);
+
+class CreateSendPlayerDataWithUnlockSystem final : public CoreReactiveSystem {
+ public:
+  explicit CreateSendPlayerDataWithUnlockSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::MyEmail), Added(CoreMatcher::MyName),
+                           Added(CoreMatcher::OnMainMenu)) {}
+
+ private:
+  bool Filter(const CoreEntity&) const override { return !core.isLoadingFrame() && IsBackendLoggedIn(core); }
+  void ExecuteBatch(Batch<CoreEntity>) override { core.CreateEntity().isSendPlayfabUserData(true); }
+};
+
+// Only shows that the game saves: what has changed is uploaded by its owner.
+class SendPlayerDataToPlayfabSystem final : public CoreReactiveSystem {
+ public:
+  explicit SendPlayerDataToPlayfabSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::SendPlayfabUserData)) {}
+
+ private:
+  void ExecuteBatch(Batch<CoreEntity> requests) override {
+    for (CoreEntity& request : requests) request.Destroy();
+    core.CreateEntity().isShowGlobalSyncWindow(true);
+  }
+};
+
+TextMap CollectionRecords() {
+  TextMap records;
+  for (const ItemKind& kind : ItemKinds()) {
+    records[OwnedItemsKey(kind.type)] = Prefs::GetString(kind.owned_key);
+    if (kind.progress_key) records[kind.progress_key] = Prefs::GetString(kind.progress_key);
+  }
+  std::string& achievements = records[kAchievementsKey];
+  for (const AchievementCard& card : AchievementService::instance->AchievementUiList) {
+    if (Prefs::HasKey(PrefsKeys::GetGrantedAchKey(card.index))) achievements += std::to_string(card.index) + "-";
+  }
+  return records;
+}
+
+// One upload at a time. Requests that cannot be served yet become one more, later.
+class SendPlayerCollectionDataToPlayfabSystem final : public CoreReactiveSystem {
+ public:
+  explicit SendPlayerCollectionDataToPlayfabSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::SendCollectionDataToPlayfab)) {}
+
+ private:
+  void Initialize() override {
+    OnceRead(AccountPart::UserData, [this] { BecomeFree(); });
+  }
+
+  void ExecuteBatch(Batch<CoreEntity> requests) override {
+    for (CoreEntity& request : requests) request.Destroy();
+    is_wanted_ = true;
+    if (is_free_) Send();
+  }
+
+  void Send() {
+    is_free_ = is_wanted_ = false;
+    core.CreateEntity().isShowGlobalSyncWindow(true);
+    Log::Info("sending collection data");
+    const auto sent = [this](EmptyResponse) {
+      Log::Info("successfully sent collection data");
+      BecomeFree();
+    };
+    Publish(CollectionRecords(), sent, [this](const PlayFabError& error) {
+      LogFailure("sending collection data failed: ")(error);
+      BecomeFree();
+    });
+  }
+
+  // Through a new request, so that the collection has stored what was just read.
+  void BecomeFree() {
+    is_free_ = true;
+    if (is_wanted_) core.CreateEntity().isSendCollectionDataToPlayfab(true);
+  }
+
+  bool is_free_ = false;
+  bool is_wanted_ = false;
+};
+
+class SendDefaultsToPlayfabSystem final : public CoreReactiveSystem {
+ public:
+  explicit SendDefaultsToPlayfabSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::BackendAuthenticate)) {}
+
+ private:
+  static constexpr float kDelay = 1.4f;
+
+  void ExecuteBatch(Batch<CoreEntity>) override {
+    const auto may_send = [this] { return core.hasUserIp() && HasBeenRead(AccountPart::UserData); };
+    const auto send = [this] {
+      Publish({{ChosenItems::kKey, CurrentChoices(core).ToString()}, {"Flag", core.userIp().ShortCode}});
+    };
+    GameController::instance->DoActionWithDelay(kDelay,
+                                                [=] { GameController::instance->DoActionWithDelay(may_send, send); });
+  }
+};
+
+}  // namespace
+
+UserDataUploadFeature::UserDataUploadFeature(Contexts& contexts) : Feature("UserDataUploadFeature") {
+  Add<CreateSendPlayerDataWithUnlockSystem>(contexts);
+  Add<SendPlayerDataToPlayfabSystem>(contexts);
+  Add<SendPlayerCollectionDataToPlayfabSystem>(contexts);
+  Add<SendDefaultsToPlayfabSystem>(contexts);
+}
+
+const char* OwnedItemsKey(CollectionItemType type) {
+  switch (type) {
+    case CollectionItemType::Avatar: return "collection_avatars";
+    case CollectionItemType::Title: return "collection_titles";
+    case CollectionItemType::Sticker: return "collection_stickers";
+    case CollectionItemType::CheckerSet: return "collection_checkers";
+    case CollectionItemType::DiceSet: return "collection_dices";
+    case CollectionItemType::None: break;
+  }
+  return "";
+}
+
+}  // namespace dicehaven

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "ecs/ecs.h"
+
+// What else a player has in stock, loaded at the start.
+namespace dicehaven {
+
+// `NumberOfOwnedLootBoxes`.
+class LootboxFeature final : public Feature {
+ public:
+  explicit LootboxFeature(Contexts& contexts);
+};
+
+// `NumberOfCollectedDailyRewards`.
+class DailyRewardFeature final : public Feature {
+ public:
+  explicit DailyRewardFeature(Contexts& contexts);
+};
+
+// The four voucher counts. The backend's record wins whenever user data arrives.
+class VouchersFeature final : public Feature {
+ public:
+  explicit VouchersFeature(Contexts& contexts);
+};
+
+// From common to legendary: "2-0-1-0".
+std::string VoucherRecord(CoreContext& core);
+
+}  // namespace dicehaven

@@ -1,0 +1,7 @@
+#include "meta/progression/achievement_service.h"
+
+namespace dicehaven {
+
+REGISTER_VIEW(AchievementService);
+
+}  // namespace dicehaven

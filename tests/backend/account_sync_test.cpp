@@ -1,0 +1,184 @@
+#include "backend/facade/account_reads.h"
+#include "backend/facade/backend_service.h"
+#include "backend/playfab/user_data_upload.h"
+#include "backend/server_test.h"
+#include "engine/prefs.h"
+#include "meta/collection/item_kinds.h"
+#include "meta/collection/item_services.h"
+
+namespace dicehaven {
+namespace {
+
+using testing::HasSubstr;
+
+class AccountSyncTest : public ServerTest {
+ protected:
+  AccountSyncTest() {
+    LogIn();
+    id_ = OwnId();
+  }
+
+  static int Coins() { return Core().credit().Value; }
+  void ChangeCoins(int amount) {
+    Core().CreateEntity().AddIncreaseCredit(amount);
+    game().Wait(0.5);
+  }
+  std::string Statistic(const std::string& name) { return server_.Admin({"stat", "get", id_, name}); }
+  std::string Data(const std::string& key) { return server_.Admin({"data", "get", id_, key}); }
+
+  // The operator edits the account while the game is closed.
+  void LogInAfter(const char* kind, const TextMap& edits) {
+    Quit();
+    for (const auto& [key, value] : edits) server_.Admin({kind, "set", id_, key, value});
+    LogIn();
+  }
+
+  static const AvatarView& LockedAvatar() {
+    return **std::ranges::find_if(AvatarService::instance->AvatarViews, [](const AvatarView* avatar) {
+      return avatar->UnlockMthd == UnlockMethod::LootBox && !avatar->LinkedEntity->isUnlocked();
+    });
+  }
+
+  std::string id_;
+};
+
+TEST_F(AccountSyncTest, TheLargerBalanceWinsUnlessTheOperatorForces) {
+  ChangeCoins(-200);
+  LogInAfter("stat", {{"Credit", "500"}, {"MMRS2", "1450"}});
+  EXPECT_EQ(Coins(), 800);
+  EXPECT_EQ(Statistic("Credit"), "800");
+  EXPECT_EQ(Core().mMR().value, 1450);
+
+  LogInAfter("stat", {{"Credit", "300"}, {"ForceStats", "1"}});
+  EXPECT_EQ(Coins(), 300);
+  LogInAfter("stat", {{"Credit", "100"}});
+  EXPECT_EQ(Coins(), 300) << "one number forces once";
+}
+
+TEST_F(AccountSyncTest, ExperienceGoesWithTheHigherLevel) {
+  for (const auto& [level, points, kept] :
+       {std::tuple("3", "30", 30), {"5", "10", 10}, {"4", "90", 10}, {"5", "20", 20}}) {
+    LogInAfter("stat", {{"CurrentLevel", level}, {"XP", points}});
+    EXPECT_EQ(Core().experience().value, kept) << level;
+  }
+}
+
+TEST_F(AccountSyncTest, SpentCoinsDoNotComeBackWithARead) {
+  LogIn();
+  ChangeCoins(-600);
+  BackendService::GetPlayerStatistics({});
+  Core().CreateEntity().isRecievePlayfabStatistics(true);
+  game().Wait(1);
+  EXPECT_EQ(Coins(), 400);
+}
+
+TEST_F(AccountSyncTest, AWipedDeviceGetsItsAccountBackThoughTheFirstReadsFail) {
+  const int avatar = LockedAvatar().Id;
+  ChangeCoins(4000);
+  Core().ReplaceTicket(9);
+  Core().ReplaceRareVoucher(2);
+  Core().experienceEntity()->ReplaceLevel(6);
+  KindOf(CollectionItemType::Avatar).request_unlock(Core().CreateEntity(), avatar);
+  game().Wait(0.5);
+  AvatarService::instance->Find(avatar)->LinkedEntity->isSelected(true);
+  game().Wait(12);
+  const ChosenItems chosen = CurrentChoices(Core());
+  ASSERT_EQ(chosen.avatar, avatar);
+
+  EditStoredSettings([] { Prefs::DeleteAll(); });
+  ASSERT_TRUE(Launch().WaitUntil([] { return Core().isNakama(); }));
+  server_.Stop();
+  game().Wait(0.5);
+  server_.Start();
+  ASSERT_FALSE(HasBeenRead(AccountPart::Statistics) || HasBeenRead(AccountPart::UserData));
+  ChangeCoins(-10);
+  Core().ReplaceTicket(1);
+  Core().CreateEntity().isSendCollectionDataToPlayfab(true);
+  game().Wait(20);
+
+  EXPECT_EQ(Coins(), 5000);
+  EXPECT_EQ(Core().ticket().Value, 9);
+  EXPECT_EQ(Core().rareVoucher().value, 2);
+  EXPECT_EQ(Core().experienceEntity()->level().value, 6);
+  EXPECT_EQ(CurrentChoices(Core()).ToString(), chosen.ToString());
+  EXPECT_EQ(Data("Defaults"), chosen.ToString());
+  EXPECT_TRUE(IdList(Data("collection_avatars")).Contains(avatar));
+  EXPECT_EQ(Statistic("Credit"), "5000");
+}
+
+TEST_F(AccountSyncTest, TheFirstChangeAfterAnOutageUploadsTheTotals) {
+  game().Wait(4);
+  server_.Stop();
+  ChangeCoins(-100);
+  EXPECT_TRUE(game().WaitUntil([&] { return game().Shows("Not uploaded"); }, 2));
+  server_.Start();
+  ChangeCoins(-50);
+  EXPECT_EQ(Statistic("Credit"), "850");
+}
+
+TEST_F(AccountSyncTest, ACollectionRequestDuringAnUploadIsSentAfterwards) {
+  for (const char* owned : {"0-1", "0-1-77"}) {
+    Prefs::SetString(KindOf(CollectionItemType::Title).owned_key, owned);
+    Core().CreateEntity().isSendCollectionDataToPlayfab(true);
+    game().Frame();
+  }
+  game().Wait(1);
+  EXPECT_EQ(Data(OwnedItemsKey(CollectionItemType::Title)), "0-1-77");
+}
+
+TEST_F(AccountSyncTest, AGrantPaysOnceAndAMalformedValueSpoilsNothing) {
+  LogInAfter(
+      "data",
+      {{"Granted", "Credit-500-7"}, {"TotalShopPurchaseIRT", "lots"}, {"Defaults", "x"}, {"ClientMessage", "4-Hello"}});
+  EXPECT_EQ(Coins(), 1500);
+  EXPECT_TRUE(game().Shows("Hello"));
+  game().Tap("message:accept");
+  game().WaitFor("granted:accept", 2);
+  EXPECT_THAT(server_.Admin({"data", "get", id_}), testing::Not(HasSubstr("Granted")));
+
+  LogInAfter("data", {{"Granted", "Credit-500-7"}});
+  EXPECT_EQ(Coins(), 1500);
+  EXPECT_TRUE(game().CanTap("settings"));
+}
+
+TEST_F(AccountSyncTest, ANegativeStockOfBoxesIsWrittenOff) {
+  Quit();
+  server_.Admin({"stat", "set", id_, "Lootbox_Legendary", "1"});
+  LogIn();
+  Core().nakamaEntity()->ReplacePlayerStatistics({{"Lootbox", -21}});
+  game().Wait(1);
+  EXPECT_EQ(Core().numberOfOwnedLootBoxes().Value_Normal, 0);
+  EXPECT_EQ(Statistic("Lootbox_Legendary"), "0");
+  EXPECT_EQ(Statistic("Ticket"), "10");
+}
+
+TEST_F(AccountSyncTest, TheOperatorEditsAndWipesStoredSettingsOnce) {
+  Prefs::SetInt("Old", 1);
+  LogInAfter("data", {{"EditPrefs", "Motto╝hi╝stringÜbrokenÜOld╝╝deleteÜCount╝3╝int"}});
+  EXPECT_EQ(Prefs::GetString("Motto"), "hi");
+  EXPECT_EQ(Prefs::GetInt("Count"), 3);
+  EXPECT_FALSE(Prefs::HasKey("Old"));
+  EXPECT_TRUE(game().CanTap("edited:accept"));
+  LogInAfter("data", {{"DelPrefs", "1"}});
+  EXPECT_FALSE(Prefs::HasKey("Motto"));
+  EXPECT_THAT(server_.Admin({"data", "get", id_}), testing::Not(HasSubstr("Prefs")));
+}
+
+TEST_F(AccountSyncTest, ABanAndAForcedUpdateCannotBeClosed) {
+  const auto expect_barred_by = [&](const char* control) {
+    game().Back();
+    game().Wait(1);
+    EXPECT_THAT(game().Controls(), testing::ElementsAre(control));
+  };
+  LogInAfter("data", {{"BanMessage", "Perm|cheating"}, {"Mute", "2001-01-01 00:00:00|long ago"}});
+  EXPECT_TRUE(game().Shows("cheating"));
+  EXPECT_FALSE(Core().hasForceMute());
+  expect_barred_by("ban:quit");
+
+  server_.Admin({"title", "set", "GoogleUpdate", "Force-9.9.9"});
+  LogInAfter("data", {{"BanMessage", "2001-01-01 00:00:00|served"}});
+  expect_barred_by("outdated:quit");
+}
+
+}  // namespace
+}  // namespace dicehaven

@@ -1,0 +1,215 @@
+#include <thread>
+
+#include "backend/facade/logins.h"
+#include "backend/facade/nakama_service.h"
+#include "backend/facade/nakama_v2_service.h"
+#include "backend/facade/playfab_client_api.h"
+#include "backend/playfab/playfab_login.h"
+#include "backend/scripted_playfab.h"
+#include "backend/server_test.h"
+#include "base/log.h"
+#include "engine/device.h"
+
+namespace dicehaven {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::_;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsSupersetOf;
+using testing::Key;
+using testing::Not;
+using testing::Pair;
+using testing::StartsWith;
+
+class NakamaTest : public ServerTest {
+ protected:
+  using ServerTest::ServerTest;
+
+  // Runs frames until the call has answered. `error_` then holds its message, if it failed.
+  template <class Request, class Result>
+  Result Answer(const RoutedCall<Request, Result>& call, const std::type_identity_t<Request>& request = {}) {
+    std::optional<Result> answer;
+    error_.clear();
+    call(
+        request, [&](const Result& result) { answer = result; },
+        [&](const PlayFabError& error) {
+          error_ = error.ErrorMessage;
+          answer.emplace();
+        });
+    EXPECT_TRUE(game().WaitUntil([&] { return answer.has_value(); }, 5)) << call.playfab_path;
+    return answer.value();
+  }
+
+  TextMap StoredUserData() {
+    TextMap texts;
+    for (const auto& [key, record] : Answer(BackendService::GetUserData).Data) texts[key] = record.Value;
+    return texts;
+  }
+  int PostedScore(const std::string& statistic) {
+    game().Wait(0.2);
+    return Answer(BackendService::GetLeaderboardAroundPlayer, {{}, statistic, 1}).Leaderboard.at(0).StatValue;
+  }
+
+  // Another player, called Sara.
+  std::unique_ptr<NakamaClient> LogInRival() {
+    auto rival = std::make_unique<NakamaClient>(ConfiguredNakamaServer());
+    rival->AuthenticateDevice("the-rival's-device", [&] { rival->UpdateAccount("Sara", "7|2", {}, {}); }, {});
+    game().Wait(0.2);
+    return rival;
+  }
+
+  std::string error_;
+};
+
+TEST_F(NakamaTest, AFreshDeviceLogsInAndKeepsItsIdOverRestarts) {
+  options.start_time = std::chrono::sys_days(2020y / 1 / 1);
+  LogIn();
+  const std::string id = OwnId();
+  EXPECT_EQ(BackendService::CurrentBackend(), MyCurrentBackend::Nakama);
+  EXPECT_THAT(Core().backendEntity()->playfabTitleData().value, Contains(Key("GameVariant")));
+  EXPECT_TRUE(Core().backendEntity()->hasPlayfabUserData()) << "a new account has an empty set, not none";
+  EXPECT_GT(QnDateTime::Now().Year, 2020) << "the clock is the server's";
+  EXPECT_THAT(Answer(BackendService::GetPlayerProfile, {id}).PlayerProfile.DisplayName,
+              StartsWith(Core().myName().Value));
+
+  Quit();
+  server_.Restart();
+  options.settings.backend_port = server_.backend_port();
+  LogIn();
+  EXPECT_EQ(OwnId(), id);
+}
+
+TEST_F(NakamaTest, WritesOfOneFrameAllSurviveWhicheverServiceMakesThem) {
+  LogIn();
+  NakamaService::instance->Authenticate({}, {});
+  game().Wait(1);
+  BackendService::UpdateUserData({.Data = {{"A", "1"}, {"Gone", "x"}}});
+  NakamaService::instance->SetUserData({{"B", "2"}}, {}, {});
+  BackendService::UpdateUserData({.Data = {{"C", "3"}}, .KeysToRemove = {"Gone"}});
+  const TextMap stored = StoredUserData();
+  EXPECT_THAT(stored, IsSupersetOf({Pair("A", "1"), Pair("B", "2"), Pair("C", "3")}));
+  EXPECT_THAT(stored, Not(Contains(Key("Gone"))));
+}
+
+TEST_F(NakamaTest, TheRatingIsAddedUpAndNeverFallsBelowZero) {
+  LogIn();
+  for (const auto& [change, total] : {std::pair(1200, 1200), {25, 1225}, {-2000, 0}}) {
+    BackendService::UpdatePlayerStatistics({{{"MMRS2", change}, {"GiftsGiven", change + 2000}}});
+    EXPECT_THAT(Answer(BackendService::GetPlayerStatistics).Statistics,
+                IsSupersetOf({FieldsAre("MMRS2", total, _), FieldsAre("GiftsGiven", change + 2000, _)}));
+    EXPECT_EQ(PostedScore("MMRS2"), total);
+    EXPECT_THAT(Core().backendEntity()->playerStatistics().value, Contains(FieldsAre("MMRS2", total, _)));
+  }
+}
+
+TEST_F(NakamaTest, LeaderboardsShowProfilesAndOutliveTheOlderClientsDefaults) {
+  LogIn();
+  const auto rival = LogInRival();
+  rival->WriteScore("Dicehaven_GiftsGiven", 9, {}, {}, {});
+  Answer(BackendService::UpdateUserTitleDisplayName, {"Ali"});
+  Answer(BackendService::UpdatePlayerStatistics, {{{"GiftsGiven", 4}}});
+  Answer(BackendService::UpdateUserData, {{{"PlusDate", "tomorrow"}}});
+  NakamaService::instance->Authenticate({}, {});
+  game().Wait(1);
+
+  EXPECT_THAT(
+      Answer(BackendService::GetLeaderboard, {"GiftsGiven"}).Leaderboard,
+      ElementsAre(FieldsAre(_, "Sara", 9, 1, FieldsAre(_, "Sara", "7|2", _)), FieldsAre(OwnId(), "Ali", 4, 2, _)));
+  EXPECT_THAT(Answer(BackendService::GetLeaderboardAroundPlayer, {{}, "GiftsGiven"}).Leaderboard,
+              ElementsAre(FieldsAre(_, "Sara", 9, 999, _), FieldsAre(OwnId(), "Ali", 4, 2, _)));
+  EXPECT_THAT(StoredUserData(), IsSupersetOf({Pair("PlusDate", "tomorrow"), Pair("Golden", "x1000")}));
+}
+
+TEST_F(NakamaTest, TheOlderClientHearsOfAnInvitationAndAcceptsIt) {
+  LogIn();
+  const auto rival = LogInRival();
+  const std::string rival_id = rival->session()->UserId;
+  std::string name;
+  NakamaService::instance->GetUserProfile(rival_id, [&](const NakamaUser& user) { name = user.DisplayName; });
+  game().Wait(1);
+  EXPECT_EQ(name, "Sara");
+
+  rival->AddFriend(OwnId(), {}, {});
+  ASSERT_TRUE(game().WaitUntil([] { return !Core().nakamaFriendList().friendList->Friends.empty(); }));
+  EXPECT_EQ(Core().nakamaFriendList().friendList->Friends[0].State, NakamaFriend::kInvitationReceived);
+  EXPECT_THAT(Answer(BackendService::GetFriendsList).Friends, testing::IsEmpty());
+
+  NakamaService::instance->AddFriend(rival_id, {}, {});
+  game().Wait(0.2);
+  EXPECT_THAT(Answer(BackendService::GetFriendsList).Friends, ElementsAre(FieldsAre(rival_id, "Sara", _)));
+  Answer(BackendService::RemoveFriend, {rival_id});
+  EXPECT_THAT(Answer(BackendService::GetFriendsList).Friends, testing::IsEmpty());
+}
+
+TEST_F(NakamaTest, EveryFailureReachesTheErrorCallback) {
+  LogIn();
+  Answer(BackendService::GetPlayerProfile, {"12345678-1234-4234-8234-123456789012"});
+  EXPECT_EQ(error_, "User not found");
+  Answer(BackendService::GetLeaderboard, {"NoSuchStatistic"});
+  EXPECT_THAT(error_, StartsWith("Error getting leaderboard: "));
+
+  // What cannot be read is not written over either.
+  Nakama_V2Service::instance->link().client()->WriteObject("UserData", {"Dicehaven", R"({"a":{}})"}, {}, {});
+  game().Wait(0.2);
+  Answer(BackendService::UpdateUserData, {{{"b", "1"}}});
+  EXPECT_THAT(error_, StartsWith("Error Get User Data: "));
+
+  server_.Stop();
+  for (int twice = 0; twice < 2; ++twice) {
+    Answer(BackendService::UpdatePlayerStatistics, {{{"XP", 1}}});
+    EXPECT_THAT(error_, StartsWith("Error Get User Data: ")) << "a failure must not block the queue";
+  }
+  Answer(BackendService::GetTime);
+  EXPECT_NE(error_, "");
+}
+
+TEST_F(NakamaTest, AFirstLoginCopiesWhatPlayFabHeld) {
+  const ScriptedPlayFab playfab(options.settings, "{}");
+  ASSERT_TRUE(Launch().WaitUntil([] { return Core().isPlayfab(); }));
+  ASSERT_FALSE(Core().isNakama());
+  Core().playfabEntity()->ReplacePlayfabUserData({{"Old", {"record"}}});
+  Core().playfabEntity()->ReplacePlayerStatistics({{"GiftsStock", 3}});
+  game().Wait(6);
+  EXPECT_THAT(StoredUserData(), Contains(Pair("Old", "record")));
+  EXPECT_EQ(PostedScore("GiftsStock"), 3);
+
+  // With both logged in, the title data's priority decides.
+  RequestPlayfabLogin(Game());
+  ASSERT_TRUE(game().WaitUntil([] { return IsPlayFabLoggedIn(Core()); }, 5));
+  EXPECT_EQ(BackendService::CurrentBackend(), MyCurrentBackend::Nakama);
+  Core().isNakamaPriority(false);
+  EXPECT_EQ(BackendService::CurrentBackend(), MyCurrentBackend::Playfab);
+}
+
+class ShortTokenTest : public NakamaTest {
+ protected:
+  ShortTokenTest() : NakamaTest({"--token-life", "2"}) {}
+};
+
+TEST_F(ShortTokenTest, CallsWorkAfterTheTokenHasExpiredAndNoSecretIsLogged) {
+  std::string log;
+  options.settings.debug = true;
+  const LogHandler outer = Log::SetHandler([&](LogLevel, std::string_view line) { log += line; });
+  LogIn();
+  const auto session = Core().nakamaEntity()->nakamaLoginResult().session;
+  const std::string first_token = session->Token;
+  std::this_thread::sleep_for(3s);
+  Answer(BackendService::UpdateUserData, {{{"Late", "1"}}});
+  EXPECT_EQ(error_, "");
+  EXPECT_NE(session->Token, first_token);
+
+  Core().nakamaEntity()->ReplacePlayfabTitleData({{"NakamaData", "http_127.0.0.1_1_" + options.settings.server_key}});
+  game().Wait(0.1);
+  EXPECT_THAT(log, testing::HasSubstr("Setting the NakamaData"));
+  for (const std::string& secret : {first_token, session->Token, Device::Id(), options.settings.server_key}) {
+    EXPECT_THAT(log, Not(testing::HasSubstr(secret)));
+  }
+  Quit();
+  Log::SetHandler(outer);
+}
+
+}  // namespace
+}  // namespace dicehaven

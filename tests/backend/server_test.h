@@ -1,0 +1,27 @@
+#pragma once
+
+#include "backend/facade/logins.h"
+#include "driver/game_test.h"
+#include "support/test_server.h"
+
+namespace dicehaven {
+
+// The real game against the real backend.
+class ServerTest : public GameTest {
+ protected:
+  explicit ServerTest(TestServer::Words server_options = {}) : server_(std::move(server_options)) {
+    options.settings.backend_port = server_.backend_port();
+    options.settings.room_port = server_.room_port();
+  }
+
+  // Starts the game, or starts it again, and lets the login and its loads run their course.
+  void LogIn() {
+    ASSERT_TRUE(LaunchToMenu().WaitUntil([] { return IsBackendLoggedIn(Core()); }, 5));
+    game().Wait(1);
+  }
+  static std::string OwnId() { return Core().backendEntity()->backendId().value; }
+
+  TestServer server_;
+};
+
+}  // namespace dicehaven

@@ -144,6 +144,23 @@ TEST_F(NakamaTest, TheOlderClientHearsOfAnInvitationAndAcceptsIt) {
   EXPECT_THAT(Answer(BackendService::GetFriendsList).Friends, testing::IsEmpty());
 }
 
+TEST_F(NakamaTest, TheOlderClientStoresTheGivenStatisticAndPostsTheForcedOne) {
+  LogIn();
+  Core().nakamaEntity()->ReplacePlayfabUserData({{"ForceStat", {"MutedMark_5"}}});
+  NakamaService& older = *NakamaService::instance;
+  older.TestCreateLeadrboards();
+  game().Wait(1);
+  older.SetStatistics({{"MutedMark", 2}}, {}, {});
+  game().Wait(0.5);
+  GetPlayerStatisticsResult stored;
+  GetLeaderboardResult posted;
+  older.GetStatistics([&](const auto& result) { stored = result; }, {});
+  older.GetLeaderboard("MutedMark", 10, [&](const auto& result) { posted = result; }, {});
+  game().Wait(0.5);
+  EXPECT_THAT(stored.Statistics, Contains(FieldsAre("MutedMark", 2, _)));
+  EXPECT_THAT(posted.Leaderboard, ElementsAre(FieldsAre(OwnId(), Core().myName().Value, 5, 1, _)));
+}
+
 TEST_F(NakamaTest, EveryFailureReachesTheErrorCallback) {
   LogIn();
   Answer(BackendService::GetPlayerProfile, {"12345678-1234-4234-8234-123456789012"});

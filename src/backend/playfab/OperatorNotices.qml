@@ -13,7 +13,7 @@ Item {
         height: 880
         message.anchors.topMargin: 170
 
-        Icon { id: mark; anchors.horizontalCenter: parent.horizontalCenter; y: notice.body.y + 20; width: 150; height: 150; color: Theme.brass }
+        Icon { id: mark; anchors.horizontalCenter: parent.horizontalCenter; y: notice.body.y + 20; size: 150 }
     }
     component Barrier: Dialog {
         id: barrier

@@ -22,8 +22,7 @@ Item {
     Icon {
         x: 20
         anchors.verticalCenter: parent.verticalCenter
-        width: 40
-        height: 40
+        size: 40
         icon: ({ started: "cloud", finished: "check", failed: "wifi_off" })[strip.status]
         color: ({ started: Theme.muted, finished: Theme.good, failed: Theme.bad })[strip.status]
     }

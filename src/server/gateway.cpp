@@ -12,7 +12,7 @@ namespace {
 using Keys = QnmKeyCodes;
 using namespace std::chrono_literals;
 
-constexpr size_t kMaxHeldMessages = 64;
+constexpr size_t kMaxHeldBytes = 64 * 1024;
 constexpr size_t kMaxNameBytes = 128;
 // A peer is pinged after one patience of silence, and given up after this many.
 constexpr int kPatiencesOfSilence = 3;
@@ -69,8 +69,9 @@ const char* Gateway::OnFrame(ConnectionId id, Peer& peer, Frame frame) {
   }
   if (peer.stage == Stage::AwaitingCredential) return "it sent a message before its credential";
   if (peer.stage != Stage::Checking) return OnRequest(id, peer, std::move(frame.message));
+  peer.held_bytes += sizeof frame.message + Framed(MessageView::Of(frame.message)).size();
   peer.held.push_back(std::move(frame.message));
-  return peer.held.size() > kMaxHeldMessages ? "it sent too much during the check of its credential" : nullptr;
+  return peer.held_bytes > kMaxHeldBytes ? "it sent too much during the check of its credential" : nullptr;
 }
 
 const char* Gateway::OnCredential(ConnectionId id, Peer& peer, std::string_view body) {

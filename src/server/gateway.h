@@ -38,6 +38,7 @@ class Gateway final : public StreamService {
     std::string player;
     // What came during the check, in order.
     std::vector<QnmNetworkMessage> held;
+    size_t held_bytes = 0;
     // Player properties that came before the registration.
     std::optional<QnmNetworkMessage> card;
     int64_t opened_at = 0;

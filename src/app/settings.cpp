@@ -59,6 +59,11 @@ std::map<std::string, Setting> KnownSettings(Settings& settings) {
       {"server.key", Words(settings.server_key)},
       {"playfab.title_id", Words(settings.playfab_title_id)},
       {"playfab.url", Words(settings.playfab_url)},
+      {"country.look_up_1", Words(settings.country_look_ups[0])},
+      {"country.look_up_2", Words(settings.country_look_ups[1])},
+      {"country.look_up_3", Words(settings.country_look_ups[2])},
+      {"country.look_up_4", Words(settings.country_look_ups[3])},
+      {"country.flags", Words(settings.flags_address)},
   };
 }
 
@@ -87,6 +92,11 @@ Settings Settings::Defaults() {
   Settings settings;
   settings.Read(DataPath("config/dicehaven.toml"));
   return settings;
+}
+
+std::string Settings::UrlOf(const std::string& address) const {
+  if (!address.starts_with('/')) return address;
+  return fmt::format("{}://{}:{}{}", backend_scheme, server_host, backend_port, address);
 }
 
 void Settings::Read(const std::string& path) {

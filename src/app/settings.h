@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/engine.h"
@@ -21,6 +22,9 @@ struct Settings {
   std::string playfab_title_id;
   std::string playfab_url;
 
+  std::array<std::string, 4> country_look_ups;
+  std::string flags_address;
+
   // From the command line only.
   std::string profile;
   bool debug = false;
@@ -31,6 +35,8 @@ struct Settings {
   static Settings Defaults();
   // Takes what the file sets. Throws, naming file and line, at anything unknown or unfit.
   void Read(const std::string& path);
+  // An address that begins with "/" is a path on the backend; any other stays as it is.
+  std::string UrlOf(const std::string& address) const;
 };
 
 }  // namespace dicehaven

@@ -13,6 +13,7 @@ Item {
         RoomServices {}
         ProgressionServices {}
         PurseServices { notEnoughTicketPopup: notEnoughTickets }
+        IdentityServices { chip: menu.profileChip; page: profilePage }
         ShopServices {}
         CollectionServices { shop: shopWindow; picker: stickerPicker }
         View { type: "BartendersService"; property string goldOffering: "mascot/gold" }
@@ -37,6 +38,7 @@ Item {
 
         ShopWindow { id: shopWindow }
         SettingsPage {}
+        ProfilePage { id: profilePage; chip: menu.profileChip }
         SpectatePage {}
     }
 
@@ -51,6 +53,7 @@ Item {
         UnlockWindow {}
         ReconnectPanels {}
         NotEnoughTicketsDialog { id: notEnoughTickets }
+        RenameDialogs {}
         FirstTimeSteps { visible: menu.hasArrived }
         OperatorNotices {}
     }

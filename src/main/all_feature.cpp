@@ -32,7 +32,9 @@
 #include "shell/language/language_feature.h"
 #include "shell/settings/settings_feature.h"
 #include "shell/windows/global_pop_up.h"
-#include "social/profile_feature.h"
+#include "social/identity/badges.h"
+#include "social/identity/names.h"
+#include "social/identity/profile_feature.h"
 
 namespace dicehaven {
 
@@ -51,6 +53,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<LootboxFeature>(contexts);
   Add<FirstTimeFeature>(contexts);
   Add<ModeratorsFeature>(contexts);
+  Add<BadgesFeature>(contexts);
 
   // The rooms and their tables.
   Add<StickerMessagesFeature>(contexts);
@@ -105,6 +108,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<BoardsSkinFeature>(contexts);
 
   Add<AnalyticsFeature>(contexts);
+  Add<NameFeature>(contexts);
 
   // The match.
   Add<BackgammonFeatures>(contexts);

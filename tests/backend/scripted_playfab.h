@@ -20,10 +20,11 @@ class ScriptedPlayFab {
                                     R"("EntityToken":{"EntityToken":"entity","Entity":{"Id":"E1","Type":"player"}},)"
                                     R"("InfoResultPayload":)" +
                                     payload + "}";
-          const std::string data = answers.contains(request.target)   ? answers.at(request.target)
-                                   : request.target == kLogin         ? login
-                                   : request.target.ends_with("Time") ? R"({"Time":"2026-03-04T05:06:07Z"})"
-                                                                      : "{}";
+          const std::string data = answers.contains(request.target)      ? answers.at(request.target)
+                                   : request.target == kLogin            ? login
+                                   : request.target.ends_with("Profile") ? R"({"PlayerProfile":{"DisplayName":"Sara"}})"
+                                   : request.target.ends_with("Time")    ? R"({"Time":"2026-03-04T05:06:07Z"})"
+                                                                         : "{}";
           return ScriptedHttpPeer::Answer{200, R"({"code":200,"data":)" + data + "}"};
         }) {
     settings.playfab_title_id = "TITLE";

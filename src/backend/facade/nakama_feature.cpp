@@ -186,7 +186,9 @@ class CreateNakamaUserDataWhenNakamaLoginResultSystem final : public AfterLoginS
 class CreateNakamaOtherDataWhenNakamaLoginResultSystem final : public AfterLoginSystem {
   using AfterLoginSystem::AfterLoginSystem;
 
-  void Execute(CoreEntity&) override { Nakama().UpdateUserProfile({}, {}, {}, {}); }
+  void Execute(CoreEntity&) override {
+    OnceRead(AccountPart::Profile, [] { Nakama().UpdateUserProfile({}, {}, {}, {}); });
+  }
 };
 
 // The host takes effect at the next start.

@@ -7,6 +7,7 @@
 #include "backend/playfab/statistics_sync.h"
 #include "backend/playfab/user_data_reader.h"
 #include "backend/playfab/user_data_upload.h"
+#include "social/identity/account_profile.h"
 
 namespace dicehaven {
 namespace {
@@ -54,6 +55,7 @@ PlayfabFeature::PlayfabFeature(Contexts& contexts) : Feature("PlayfabFeature") {
   Add<StatisticsUploadFeature>(contexts);
   Add<UserDataUploadFeature>(contexts);
   Add<GiveLootWithGrantedRecievedSystem>(contexts);
+  Add<AccountProfileFeature>(contexts);
 }
 
 }  // namespace dicehaven

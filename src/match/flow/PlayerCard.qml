@@ -21,7 +21,11 @@ Item {
 
     anchors.fill: parent
 
-    View { type: "PlayerView" }
+    View {
+        type: "PlayerView"
+        property list<Item> flags: [face.flag, card.scoreFace.flag]
+        property list<Item> badgeParents: [face.badges, card.scoreFace.badges]
+    }
 
     CardSkin {}
     CardSkin { tone: "lit"; opacity: card.onTurn }

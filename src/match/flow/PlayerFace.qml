@@ -1,7 +1,7 @@
 import QtQuick
 import Dicehaven
 
-// Who sits in a seat: a portrait with its level, the name and the title.
+// Who sits in a seat: a portrait with its flag and level, the name, the title and the badges.
 Item {
     id: face
 
@@ -12,6 +12,8 @@ Item {
     property bool goldenAvatar: false
     property bool goldenTitle: false
     readonly property alias portrait: portrait
+    readonly property alias flag: flag
+    readonly property alias badges: badges
 
     width: 340
     height: 430
@@ -25,7 +27,9 @@ Item {
 
         GoldenRing { visible: face.goldenAvatar }
     }
+    Flag { id: flag; x: 18; y: 212; z: 1 }
     LevelStar { x: 222; y: 196; z: 1; width: 96; words: face.level; visible: face.level !== "" }
     Label { x: 16; y: 304; width: face.width - 2 * x; size: 46; bold: true; words: face.playerName }
     Label { x: 12; y: 368; width: face.width - 2 * x; size: 34; color: face.goldenTitle ? Theme.brass : Theme.muted; words: face.title }
+    BadgeRow { id: badges; anchors.horizontalCenter: parent.horizontalCenter; y: 388; badgeSize: 54; room: face.width - 16 }
 }

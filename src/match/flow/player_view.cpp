@@ -8,6 +8,7 @@
 #include "match/match_room.h"
 #include "meta/collection/item_services.h"
 #include "shell/language/language_service.h"
+#include "social/identity/flags.h"
 
 namespace dicehaven {
 namespace {
@@ -34,6 +35,11 @@ Rgba ReserveColor(float share_left) {
 }
 
 }  // namespace
+
+void ShowPing(const Text& text, int milliseconds) {
+  LanguageService::SetAllLanguagesString(text, fmt::format("{} ms", milliseconds));
+  text.SetColor(milliseconds < kSlowPing ? Rgba::Green() : milliseconds < kBadPing ? Rgba::Yellow() : Rgba::Red());
+}
 
 void PlayerView::OnPlayer(GameEntity& player) {
   LinkedEntity = player;
@@ -87,12 +93,7 @@ void PlayerView::OnConnectionState(GameEntity& player, PlayerConnectionState sta
   }
 }
 
-void PlayerView::OnPing(GameEntity&, int milliseconds) {
-  LanguageService::SetAllLanguagesString(ping_text_, fmt::format("{} ms", milliseconds));
-  ping_text_.SetColor(milliseconds < kSlowPing  ? Rgba::Green()
-                      : milliseconds < kBadPing ? Rgba::Yellow()
-                                                : Rgba::Red());
-}
+void PlayerView::OnPing(GameEntity&, int milliseconds) { ShowPing(ping_text_, milliseconds); }
 
 void PlayerView::OnCustomProperties(GameEntity& player, const std::shared_ptr<PropertyTable>& card) {
   ShowPerson(*card);
@@ -107,6 +108,7 @@ void PlayerView::ShowPerson(const PropertyTable& card) const {
              LanguageService::Words(TitleService::instance->FindOrDefault(ItemId(card, PlayerKeys::kTitle)).MyText));
   SetOnFaces("playerName", card.Get(PlayerKeys::kName));
   SetOnFaces("level", card.Get(PlayerKeys::kLevel));
+  FlagService::instance->SetThisFlagToTheseImages(card.Get(PlayerKeys::kFlag), flags_);
   SetOnFaces("goldenAvatar", IsGolden(card, Golden::Avatar));
   SetOnFaces("goldenTitle", IsGolden(card, Golden::Title));
 }

@@ -6,6 +6,9 @@
 
 namespace dicehaven {
 
+// A round trip, in the colour of how good it is.
+void ShowPing(const Text& text, int milliseconds);
+
 // One seat's card beside the board, and its likeness on the score screen: who plays, the clocks, the connection.
 class PlayerView final : public View,
                          public IPlayerListener,
@@ -22,6 +25,7 @@ class PlayerView final : public View,
   // Each is a PlayerFace.
   const Node Face = Field("face");
   const Node SS_Mimic = Field("scoreFace");
+  const std::vector<Node> BadgeParents = Field("badgeParents");
   GameEntityRef LinkedEntity;
 
  private:
@@ -45,6 +49,7 @@ class PlayerView final : public View,
   const Gauge extra_timer_ = Field("extraTimer");
   const Node disconnect_sign_ = Field("disconnectSign");
   const Text ping_text_ = Field("pingText");
+  const std::vector<Image> flags_ = Field("flags");
   // The seconds that a full ring stands for.
   float time_cap_ = 1;
 };

@@ -158,7 +158,9 @@ class SendMyAvatarUrlToPlayfabSystem final : public CoreReactiveSystem {
 
  private:
   bool Filter(const CoreEntity& backend) const override { return backend.hasBackendAuthenticate(); }
-  void Execute(CoreEntity&) override { UploadAvatar(core, 2); }
+  void Execute(CoreEntity&) override {
+    OnceRead(AccountPart::Profile, [this] { UploadAvatar(core, 2); });
+  }
 };
 
 class SendMyAvatarUrlToPlayfabWithMyAvatarSystem final : public CoreReactiveSystem {
@@ -168,8 +170,7 @@ class SendMyAvatarUrlToPlayfabWithMyAvatarSystem final : public CoreReactiveSyst
 
  private:
   bool Filter(const CoreEntity& choice) const override {
-    return choice.hasMyAvatar() && !core.isLoadingFrame() && core.isBackend() &&
-           core.backendEntity()->hasBackendAuthenticate();
+    return choice.hasMyAvatar() && HasBeenRead(AccountPart::Profile);
   }
   void Execute(CoreEntity&) override { UploadAvatar(core, 1); }
 };

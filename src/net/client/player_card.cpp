@@ -5,6 +5,7 @@
 #include "base/enum_names.h"
 #include "meta/collection/item_services.h"
 #include "net/client/dizozeza_mirror.h"
+#include "social/identity/badges.h"
 
 namespace dicehaven {
 namespace {
@@ -38,7 +39,7 @@ PropertyTable LocalPlayerCard() {
       {PlayerKeys::kFlag, core.hasUserIp() ? WithoutSeparators(core.userIp().ShortCode) : kFlagOfUnknownCountry},
       {PlayerKeys::kUniqueId, DizozezaMirror::IsOffline() ? kOfflinePlayerId : DizozezaMirror::MyUniqueId()},
       {PlayerKeys::kType, "Player"},
-      {PlayerKeys::kBadge, ""},
+      {PlayerKeys::kBadge, BadgesService::GetBadgeData()},
   };
 }
 

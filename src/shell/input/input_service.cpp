@@ -1,6 +1,7 @@
 #include "shell/input/input_service.h"
 
 #include "ads/analytics_service.h"
+#include "backend/facade/playfab_client_api.h"
 #include "base/numbers.h"
 #include "ecs/ecs.h"
 #include "engine/device.h"
@@ -62,6 +63,16 @@ void OnBetSignClicked(const SceneValue& is_self) {
   ShowPopUp(is_self.As<bool>() ? kYouMayRaise : kOpponentMayRaise);
 }
 
+void OnGenderClicked() {
+  Core().ReplaceMyGender(Core().myGender().value == Gender::Female ? Gender::Male : Gender::Female);
+}
+
+// The player search finds neighbours by this statistic.
+void OnChangeEstate(const SceneValue& province) {
+  Core().ReplaceMyEstate(province.As<int>());
+  PlayFabClientAPI::UpdatePlayerStatistics({.Statistics = {{"Estate", province.As<int>()}}});
+}
+
 }  // namespace
 
 REGISTER_VIEW(InputService);
@@ -69,6 +80,8 @@ REGISTER_VIEW(InputService);
 void InputService::Create() {
   ExposeLanguages();
   ExposeSettings();
+  Expose("OnGenderClicked", OnGenderClicked);
+  Expose("OnChangeEstate", OnChangeEstate);
   Expose("OnBetSignClicked", OnBetSignClicked);
 }
 

@@ -1,14 +1,15 @@
 #include "app/game_controller.h"
 #include "base/arabic_script.h"
-#include "base/per_run.h"
 #include "engine/prefs.h"
 #include "shell/language/language_feature.h"
 #include "shell/language/language_service.h"
+#include "social/identity/flags.h"
 
 namespace dicehaven {
 namespace {
 
 constexpr std::string_view kLanguageKey = "Lang";
+constexpr std::string_view kPickedKey = "LangPicked";
 // What the scenes call each GameLanguage.
 constexpr std::array kCodes{"fa", "en", "ar", "es", "tr", "ru"};
 
@@ -17,10 +18,6 @@ const char* CodeOf(GameLanguage language) { return kCodes.at(static_cast<size_t>
 GameLanguage StoredLanguage() {
   return ParseGameLanguage(Prefs::GetString(kLanguageKey)).value_or(GameLanguage::English);
 }
-
-struct PlayersChoice {
-  bool is_made = false;
-};
 
 // A LocalizedLabel, or a control that hands its words to one.
 struct Worded : Handle {
@@ -45,10 +42,9 @@ class LoadLangageStuffSystem final : public InitializeSystem {
   }
 
   static void FollowCountry() {
-    if (PerRun<PlayersChoice>().is_made) return;
     const std::string& country = Core().userIp().Country;
-    if (country == "Iran") Core().ReplaceCurrentLanguage(GameLanguage::Farsi);
-    if (country == "Spain") Core().ReplaceCurrentLanguage(GameLanguage::Spanish);
+    if (country == "Iran") LanguageService::Suggest(GameLanguage::Farsi);
+    if (country == "Spain") LanguageService::Suggest(GameLanguage::Spanish);
   }
 };
 
@@ -75,6 +71,7 @@ REGISTER_VIEW(LanguageView);
 }  // namespace
 
 LanguageFeature::LanguageFeature(Contexts& contexts) {
+  Add<FlagsMiniFeature>(contexts);
   Add<LoadLangageStuffSystem>(contexts);
   Add<SaveLanguageSystem>(contexts);
 }
@@ -84,8 +81,12 @@ GameLanguage LanguageService::Current() {
 }
 
 void LanguageService::Pick(GameLanguage language) {
-  PerRun<PlayersChoice>().is_made = true;
+  Prefs::SetInt(kPickedKey, 1);
   if (language != Current()) Core().ReplaceCurrentLanguage(language);
+}
+
+void LanguageService::Suggest(GameLanguage language) {
+  if (!Prefs::HasKey(kPickedKey)) Core().ReplaceCurrentLanguage(language);
 }
 
 void LanguageService::SetText(const Handle& target, const LocalizedText& text) {

@@ -15,6 +15,8 @@ struct LanguageService {
   static bool EnglishLanguage() { return Current() == GameLanguage::English; }
   // The player's own choice, which the country no longer overrides.
   static void Pick(GameLanguage language);
+  // What the player's country speaks, unless the player has ever picked a language.
+  static void Suggest(GameLanguage language);
 
   // `target` is a label, or any control that has `words`.
   static void SetText(const Handle& target, const LocalizedText& text);

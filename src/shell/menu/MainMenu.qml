@@ -7,6 +7,7 @@ Panel {
 
     // What is in sight only while no match is sought or played.
     readonly property alias hub: hub
+    readonly property alias profileChip: profileChip
     required property Panel whatIsTurbo
     // The loading screen has gone.
     property bool hasArrived: false
@@ -58,6 +59,8 @@ Panel {
                 id: player
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 20
+
+                ProfileChip { id: profileChip }
             }
             Picture { anchors.centerIn: parent; width: 680; height: 170; sprite: "ui/logo" }
             PurseCounters { anchors { right: settings.left; rightMargin: 20; verticalCenter: parent.verticalCenter } }

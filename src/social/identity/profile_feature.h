@@ -10,8 +10,4 @@ class ProfileFeature final : public Feature {
   explicit ProfileFeature(Contexts& contexts);
 };
 
-// The name of a player who has not chosen one: in English, and in every other language.
-inline constexpr char kGuestName[] = "Guest Player";
-inline constexpr char kPersianGuestName[] = "بازيکن مهمان";
-
 }  // namespace dicehaven

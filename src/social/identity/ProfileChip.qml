@@ -1,0 +1,24 @@
+import QtQuick
+import Dicehaven
+
+// The player in the menu's corner, and the way to the profile.
+Item {
+    readonly property alias nameText: nameText
+    readonly property alias badges: badges
+
+    width: 660
+    height: 152
+
+    PressButton {
+        anchors.fill: parent
+        name: "profile"
+        event: "Open_Profile"
+
+        CapsuleSkin {}
+        MyAvatar { x: 14; y: 12; width: 128 }
+        Label { id: nameText; x: 172; y: 14; width: 356; size: 46; bold: true; horizontalAlignment: Text.AlignLeft }
+        MyFlag { x: 532; y: 18; width: 80 }
+        Item { id: standing; x: 172; y: 80; width: 432; height: 56 }
+    }
+    BadgeRow { id: badges; x: 150; y: parent.height; badgeSize: 72; room: 550 }
+}

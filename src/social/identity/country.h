@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "ecs/ecs.h"
+#include "engine/view.h"
+
+namespace dicehaven {
+
+inline constexpr char kIran[] = "Iran";
+
+// Finds out where the player is, by asking the look-up services of the settings in turn. The answer is `UserIp`.
+class QN_UserIp final : public Service<QN_UserIp>, public IAnyPlayfabTitleDataListener {
+ public:
+  // Starts a detection and returns at once.
+  void RetrieveIp();
+
+ private:
+  void Start() override;
+  void OnAnyPlayfabTitleData(CoreEntity&, const std::map<std::string, std::string>& title_data) override;
+
+  // Asks the service at `index`, and those after it until one knows.
+  void RequestIPWithFallback(size_t index, bool backend_was_silent);
+
+  const int timeoutSeconds = Field("timeoutSeconds");
+};
+
+// Starts a detection each time the device comes online.
+class CreateUserIpSystem final : public CoreReactiveSystem {
+ public:
+  explicit CreateUserIpSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::InternetAvailable)) {}
+
+ private:
+  bool Filter(const CoreEntity& entity) const override { return entity.isInternetAvailable(); }
+  void Execute(CoreEntity&) override { QN_UserIp::instance->RetrieveIp(); }
+};
+
+}  // namespace dicehaven

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "ecs/ecs.h"
+
+namespace dicehaven {
+
+// The name of a player who has not chosen one: in English, and in every other language.
+inline constexpr char kGuestName[] = "Guest Player";
+inline constexpr char kPersianGuestName[] = "بازيکن مهمان";
+
+struct NameService {
+  // Latin and Persian letters, digits and spaces. Length, and so the empty name, is for the caller to judge.
+  static bool IsNameAllowed(std::string_view name);
+};
+
+// Asks for another name when the account's is empty or breaks the rule.
+class NameFeature final : public Feature {
+ public:
+  explicit NameFeature(Contexts& contexts);
+};
+
+}  // namespace dicehaven

@@ -132,7 +132,10 @@ void Probe::Release(Vec2 position) { SendMouse(QEvent::MouseButtonRelease, posit
 
 void Probe::Type(std::string_view text) {
   for (const char32_t c : ToQt(text).toUcs4()) {
-    const int key = c == '\n' ? Qt::Key_Return : c == '\b' ? Qt::Key_Backspace : Qt::Key_unknown;
+    const int key = c == '\n'     ? Qt::Key_Return
+                    : c == '\b'   ? Qt::Key_Backspace
+                    : c == '\x7f' ? Qt::Key_Delete
+                                  : Qt::Key_unknown;
     SendKey(key, QString::fromUcs4(&c, 1));
   }
 }

@@ -47,7 +47,7 @@ class Driver {
   void Drag(std::string_view from_control, std::string_view to_control);
   // On the canvas. Also makes a swipe.
   void Drag(Vec2 from, Vec2 to);
-  // "\n" is Enter and "\b" is Backspace.
+  // "\n" is Enter, "\b" is Backspace and "\x7f" is Delete.
   void Type(std::string_view text);
   void Back();
   void SetPaused(bool paused) { engine_.SetPaused(paused); }

@@ -33,6 +33,6 @@ Item {
         height: 620
         title: ProfileTexts.renamed
         words: ProfileTexts.renamedNote
-        accept.handler: "OnNameChangeAcknowledged"
+        hideHooks: Handler { name: "OnNameChangeAcknowledged" }
     }
 }

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "app/game_controller.h"
+#include "base/arabic_script.h"
 #include "base/log.h"
 #include "base/random.h"
 #include "base/text.h"
+#include "match/bot/seat_profile.h"
 #include "social/identity/account_profile.h"
 
 namespace dicehaven {
@@ -64,6 +66,19 @@ bool NameService::IsNameAllowed(std::string_view name) {
     return false;
   }
   return true;
+}
+
+void NameService::SetPlayfabNames(const GetLeaderboardAroundPlayerResult& page) {
+  constexpr size_t kWeight = 5;
+  FakePlayerPools& pools = FakePlayerPools::Get();
+  for (const PlayerLeaderboardEntry& entry : page.Leaderboard) {
+    const std::string& name = entry.DisplayName;
+    if (entry.PlayFabId == Core().backendEntity()->backendId().value) continue;
+    // Fake opponents have Latin names, and a stray '_' would break the text of their profile.
+    if (name.empty() || IsPersianWord(name) || !IsNameAllowed(name)) continue;
+    for (auto* pool : {&pools.BotNames_English, &pools.FemaleBotNames_English})
+      pool->insert(pool->end(), kWeight, name);
+  }
 }
 
 NameFeature::NameFeature(Contexts& contexts) : Feature("NameFeature") { Add<CreateForceRenameSystem>(contexts); }

@@ -13,6 +13,8 @@ inline constexpr char kPersianGuestName[] = "بازيکن مهمان";
 struct NameService {
   // Latin and Persian letters, digits and spaces. Length, and so the empty name, is for the caller to judge.
   static bool IsNameAllowed(std::string_view name);
+  // Lends the names of the player's neighbours on a leaderboard to the fake opponents.
+  static void SetPlayfabNames(const GetLeaderboardAroundPlayerResult& page);
 };
 
 // Asks for another name when the account's is empty or breaks the rule.

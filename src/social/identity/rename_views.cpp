@@ -68,7 +68,7 @@ void CommitName(const InputField& field) { Core().CreateEntity().AddNameInputFie
 
 std::string NameToEdit() {
   const std::string name = Core().hasMyName() ? Core().myName().Value : "";
-  return name == kGuestName || name == kPersianGuestName ? "" : name;
+  return name.starts_with(kGuestName) || name.starts_with(kPersianGuestName) ? "" : name;
 }
 
 }  // namespace dicehaven

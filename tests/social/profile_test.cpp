@@ -1,0 +1,207 @@
+#include <atomic>
+
+#include "app/prefs_keys.h"
+#include "backend/scripted_playfab.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "driver/game_test.h"
+#include "engine/device.h"
+#include "engine/prefs.h"
+#include "match/bot/seat_profile.h"
+#include "social/identity/account_profile.h"
+#include "social/identity/names.h"
+#include "support/test_server.h"
+
+namespace dicehaven {
+namespace {
+
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+TEST(NameRuleTest, AllowsItsHundredAndThirteenCharacters) {
+  Log::SetEnabled(false);
+  int allowed = 0;
+  for (char32_t character = 1; character <= 0xFFFF; ++character) {
+    allowed += NameService::IsNameAllowed(EncodeUtf8({&character, 1}));
+  }
+  Log::SetEnabled(true);
+  EXPECT_EQ(allowed, 113);
+  for (const char* name : {"", "Ann 1", "کیان٣"}) EXPECT_TRUE(NameService::IsNameAllowed(name)) << name;
+  for (const char* name : {"A.B", "كيان", "علی۳", "A🎲", "A\xff"})
+    EXPECT_FALSE(NameService::IsNameAllowed(name)) << name;
+}
+
+class ProfileTest : public GameTest {
+ protected:
+  static std::string MyName() { return Core().myName().Value; }
+
+  void TapAndWait(std::string_view control) {
+    game().Tap(control);
+    game().Wait(1);
+  }
+  void OpenDetails() {
+    TapAndWait("profile");
+    TapAndWait("profile:details");
+  }
+  void Enter(std::string_view field, const std::string& text) {
+    game().Tap(field);
+    game().Type(std::string(30, '\b') + std::string(30, '\x7f') + text + "\n");
+    game().Wait(1);
+  }
+
+  PlayerProfileModel Account() {
+    std::optional<PlayerProfileModel> account;
+    AccountProfile::Fetch([&](const PlayerProfileModel& profile) { account = profile; });
+    EXPECT_TRUE(game().WaitUntil([&] { return account.has_value(); }));
+    return account.value_or(PlayerProfileModel{});
+  }
+};
+
+TEST_F(ProfileTest, ATypedNameReachesTheAccountAndReturnsToAWipedDevice) {
+  const TestServer server;
+  options.settings.backend_port = server.backend_port();
+  LaunchToMenu().Wait(3);
+  EXPECT_THAT(Account().DisplayName, MatchesRegex("Guest Player[0-9]+"));
+  // Neither the success panel nor the demand for a name covers the menu.
+  OpenDetails();
+  game().Tap("profile:copy");
+  EXPECT_EQ(Device::Clipboard(), Core().backendEntity()->backendId().value);
+
+  TapAndWait("profile:rename");
+  Enter("rename:name", "Ann_1");
+  EXPECT_TRUE(game().Shows("Using Special characters are not allowed in names!"));
+  Enter("rename:name", "  ");
+  EXPECT_TRUE(game().Shows("Please enter a name!"));
+  EXPECT_EQ(MyName(), "Guest Player");
+
+  Core().ReplaceMyAvatar(12);
+  Enter("rename:name", "شیرین");
+  TapAndWait("renamed:accept");
+  EXPECT_EQ(Prefs::GetString("MyName"), "شیرین");
+  // The field holds the name as it was typed, so it passes the rule again.
+  TapAndWait("profile:name:save");
+  TapAndWait("renamed:accept");
+  EXPECT_THAT(Account().AvatarUrl, testing::StartsWith("12"));
+
+  const std::string device = Device::Id();
+  EditStoredSettings(Prefs::DeleteAll);
+  LaunchToMenu().Wait(3);
+  ASSERT_EQ(Device::Id(), device);
+  EXPECT_EQ(MyName(), "شیرین");
+  EXPECT_EQ(Account().DisplayName, "شیرین");
+}
+
+TEST_F(ProfileTest, RenamingWhileLoggedOutKeepsTheOldName) {
+  LaunchToMenu().Wait(1);
+  OpenDetails();
+  Enter("profile:name", "Ann");
+  EXPECT_TRUE(game().Shows("Please check your internet connection!"));
+  EXPECT_EQ(MyName(), "Guest Player");
+  EXPECT_FALSE(Core().isGlobalLoading());
+  EXPECT_FALSE(Prefs::HasKey("MyName"));
+}
+
+TEST_F(ProfileTest, DetailsAreCheckedAndSurviveARestart) {
+  EditStoredSettings([] {
+    Prefs::SetString("country", "Iran");
+    Prefs::SetString("Lang", "English");
+  });
+  LaunchToMenu().Wait(3);
+  OpenDetails();
+  for (const char* wrong : {"ann@home", "www.ann@home.org", "آن@home.org"}) {
+    Enter("profile:email", wrong);
+    EXPECT_TRUE(game().Shows("That is not an e-mail address")) << wrong;
+    EXPECT_FALSE(Core().hasMyEmail()) << wrong;
+  }
+  Enter("profile:email", "ann@home.org");
+  TapAndWait("profile:female");
+  TapAndWait("profile:female");
+  TapAndWait("profile:province");
+  TapAndWait("profile:province:2");
+
+  LaunchToMenu().Wait(3);
+  OpenDetails();
+  EXPECT_EQ(Core().myEmail().Value, "ann@home.org");
+  EXPECT_EQ(Core().myGender().value, Gender::Female);
+  EXPECT_TRUE(game().Shows("Ardabil"));
+}
+
+// A PlayFab account with a profile that may be out of reach, on a title where somebody is called "Taken".
+class PlayFabProfileTest : public ProfileTest {
+ protected:
+  void Serve(const std::string& profile) {
+    playfab_.emplace([=, this](const ScriptedHttpPeer::Request& request) -> ScriptedHttpPeer::Answer {
+      std::string data = "{}";
+      if (request.target == ScriptedPlayFab::kLogin) data = R"({"PlayFabId":"PF1","SessionTicket":"ticket"})";
+      if (request.target == "/Client/GetPlayerProfile") {
+        if (profile_is_down) return {500, ""};
+        data = R"({"PlayerProfile":)" + profile + "}";
+      }
+      if (Contains(request.body, "Taken")) return {400, R"({"code":400,"errorCode":1058,"errorMessage":"taken"})"};
+      return {200, R"({"code":200,"data":)" + data + "}"};
+    });
+    options.settings.playfab_title_id = "TITLE";
+    options.settings.playfab_url = playfab_->url();
+  }
+
+  // The bodies of all uploads of a name or an avatar.
+  std::string Uploads() const {
+    std::string bodies;
+    for (const auto& request : playfab_->requests()) {
+      if (request.target.ends_with("DisplayName") || request.target.ends_with("AvatarUrl")) bodies += request.body;
+    }
+    return bodies;
+  }
+
+  std::atomic<bool> profile_is_down = false;
+
+ private:
+  std::optional<ScriptedHttpPeer> playfab_;
+};
+
+TEST_F(PlayFabProfileTest, NothingIsUploadedUntilTheProfileHasBeenRead) {
+  profile_is_down = true;
+  Serve(R"({"DisplayName":"Sara","AvatarUrl":"12|3"})");
+  LaunchToMenu().Wait(12);
+  EXPECT_EQ(Uploads(), "");
+
+  profile_is_down = false;
+  game().Wait(6);
+  EXPECT_TRUE(game().Shows("Sara"));
+  EXPECT_EQ(Core().myAvatar().Index, 12);
+  EXPECT_THAT(Uploads(), MatchesRegex(R"((\{"ImageUrl":"12"\})+)"));
+}
+
+TEST_F(PlayFabProfileTest, AnEmptyProfileChangesNothingAndTheDemandStaysUntilANameIsAccepted) {
+  EditStoredSettings([] {
+    Prefs::SetString("MyName", "Sara");
+    Prefs::SetInt(PrefsKeys::GetMyAvatarKey(), 1);
+  });
+  Serve(R"({"DisplayName":"","AvatarUrl":"https://example.org/me.png"})");
+  LaunchToMenu().Wait(3);
+  EXPECT_EQ(Core().myAvatar().Index, 1);
+  game().Back();
+
+  Enter("forceRename:name", "Taken");
+  EXPECT_TRUE(game().Shows("Name already taken, please use a different name!"));
+  EXPECT_EQ(MyName(), "Sara");
+  EXPECT_THAT(Uploads(), Not(HasSubstr("Sara")));
+
+  Enter("forceRename:name", "Mina");
+  TapAndWait("renamed:accept");
+  EXPECT_EQ(Prefs::GetString("MyName"), "Mina");
+  EXPECT_TRUE(game().CanTap("profile"));
+}
+
+TEST_F(ProfileTest, FakePlayersBorrowOnlyAllowedLatinNamesOfOthers) {
+  LaunchToMenu();
+  Core().backendEntity()->ReplaceBackendId("me");
+  auto& pool = FakePlayerPools::Get().FemaleBotNames_English;
+  for (const std::string& name : pool) EXPECT_TRUE(NameService::IsNameAllowed(name)) << name;
+  pool.clear();
+  NameService::SetPlayfabNames({{{"me", "Myself"}, {"a", "Omid"}, {"b", "A_B"}, {"c", "امید"}, {"d", ""}}});
+  EXPECT_EQ(pool, std::vector<std::string>(5, "Omid"));
+}
+
+}  // namespace
+}  // namespace dicehaven

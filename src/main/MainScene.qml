@@ -37,6 +37,7 @@ Item {
         anchors.fill: parent
 
         ShopWindow { id: shopWindow }
+        LeaderboardPage {}
         SettingsPage {}
         ProfilePage { id: profilePage; chip: menu.profileChip }
         SpectatePage {}

@@ -19,6 +19,7 @@
 #include "meta/economy/credit_feature.h"
 #include "meta/economy/stock_features.h"
 #include "meta/economy/ticket_feature.h"
+#include "meta/leaderboard/leaderboard.h"
 #include "meta/progression/experience.h"
 #include "meta/progression/golden.h"
 #include "meta/progression/moderators.h"
@@ -96,6 +97,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<TicketFeature>(contexts);
 
   // The backend, once everything it uploads has changed.
+  Add<PlayfabLeaderboardFeature>(contexts);
   Add<LifeCycleFeature>(contexts);
   Add<PlayfabFeature>(contexts);
   Add<NakamaFeature>(contexts);

@@ -11,10 +11,8 @@ Item {
     property real onTurn: 0
 
     component ClockRing: Picture {
-        x: face.portrait.x - 26
-        y: face.portrait.y - 26
-        width: face.portrait.width + 52
-        height: width
+        parent: face.frame
+        anchors { fill: parent; margins: -26 }
         sprite: "ui/ring"
         fillMethod: Picture.Radial
     }

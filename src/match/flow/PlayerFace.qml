@@ -9,11 +9,13 @@ Item {
     property string playerName
     property var title
     property string level
+    property alias rank: league.rank
     property bool goldenAvatar: false
     property bool goldenTitle: false
     readonly property alias portrait: portrait
     readonly property alias flag: flag
     readonly property alias badges: badges
+    readonly property alias frame: league
 
     width: 340
     height: 430
@@ -25,7 +27,11 @@ Item {
         width: 216
         sprite: face.avatar
 
-        GoldenRing { visible: face.goldenAvatar }
+        LeagueFrame {
+            id: league
+
+            GoldenRing { anchors.margins: 0; visible: face.goldenAvatar }
+        }
     }
     Flag { id: flag; x: 18; y: 212; z: 1 }
     LevelStar { x: 222; y: 196; z: 1; width: 96; words: face.level; visible: face.level !== "" }

@@ -111,14 +111,20 @@ Panel {
         }
     }
 
-    // The experience won, under the player.
-    Item { id: xpPlace; x: rightSide.x; y: 1090; width: rightSide.width; height: 110 }
-
     Rectangle { id: dimmer; anchors.fill: parent; color: "black"; opacity: 0; visible: false }
+    ExperienceBar { id: xpPlace; x: rightSide.x; y: 1090; width: rightSide.width; opacity: screen.arrived }
     Item { id: rankMiddle; x: 1280; y: 700 }
     Item { id: rankCorner; x: 2280; y: 170 }
     Particles { id: rankParticles; x: 1280; y: 700; sprites: ["ui/spark"]; colors: [Theme.brass, Theme.cream]; count: 48; size: 90; distance: 620; life: 1.2; emission: 1.2 }
-    Card { id: rankPanel; width: 1100; height: 640; tone: "lit"; visible: false }
+    Card {
+        id: rankPanel
+        width: 1140
+        height: 540
+        tone: "lit"
+        visible: false
+
+        RatingBar { anchors.centerIn: parent; anchors.horizontalCenterOffset: -16; showsChange: true }
+    }
 
     RematchControls { button: rematchButton; ownSide: rightSide; rivalSide: leftSide }
 

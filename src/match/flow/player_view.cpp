@@ -7,6 +7,7 @@
 #include "match/flow/clocks.h"
 #include "match/match_room.h"
 #include "meta/collection/item_services.h"
+#include "meta/progression/rank_service.h"
 #include "shell/language/language_service.h"
 #include "social/identity/flags.h"
 
@@ -106,6 +107,7 @@ void PlayerView::ShowPerson(const PropertyTable& card) const {
   SetOnFaces("avatar", AvatarService::instance->FindOrDefault(ItemId(card, PlayerKeys::kAvatar)).MyImage);
   SetOnFaces("title",
              LanguageService::Words(TitleService::instance->FindOrDefault(ItemId(card, PlayerKeys::kTitle)).MyText));
+  SetOnFaces("rank", RankService::instance->FrameOf(card));
   SetOnFaces("playerName", card.Get(PlayerKeys::kName));
   SetOnFaces("level", card.Get(PlayerKeys::kLevel));
   FlagService::instance->SetThisFlagToTheseImages(card.Get(PlayerKeys::kFlag), flags_);

@@ -12,6 +12,8 @@ class ScoreScreenView final : public Service<ScoreScreenView>, public IAnyGameSt
  public:
   // Where the local player's likeness stands.
   const Node RightPlayerTransform = Field("rightSide");
+  // The experience bar under it.
+  const Node ExperiencePlace = Field("xpPlace");
 
  private:
   void Create() override;

@@ -3,9 +3,6 @@ import Dicehaven
 
 // The label of experience just earned. It waits here, and moves to whatever earned it.
 Item {
-    // Where a new level is celebrated: the header's star.
-    readonly property point levelUpPlace: Qt.point(1040, 110)
-
     anchors.fill: parent
 
     View {
@@ -16,13 +13,13 @@ Item {
 
     Pill {
         id: floatingXp
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -4 }
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: -36 }
         z: 10
-        width: 190
-        height: 72
+        width: 260
+        height: 104
         tone: "turquoise"
         sprite: "ui/level_star"
-        label.size: 40
+        label.size: 58
         opacity: 0
         visible: opacity > 0
     }

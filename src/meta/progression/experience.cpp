@@ -29,7 +29,7 @@ class CreateExperienceUpdaterWhenWinnerSystem final : public FlagSystem {
   void Execute(GameEntity& winner) override {
     const Seat own = winner.isSelf() ? SeatOf(winner) : Rival(SeatOf(winner));
     const int pip_lead = PipsLeft(Rival(own)) - PipsLeft(own);
-    ExperienceView::instance->FloatingXpStart = ScoreScreenView::instance->RightPlayerTransform;
+    ExperienceView::instance->FloatingXpStart = ScoreScreenView::instance->ExperiencePlace;
     core.CreateEntity().AddExperienceUpdater(
         ExperienceService::instance->PointsForMatch(CurrentTable().IsOnline(), winner.isSelf(), pip_lead));
   }

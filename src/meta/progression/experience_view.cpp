@@ -27,7 +27,7 @@ Routine ExperienceView::Celebrate(int level, float fill) {
   }
   co_await bars_.TweenTo("fill", 1, fill_seconds_ / 2);
   AudioService::instance->PlaySound(Clips::XP_lvlup);
-  MyParticles::instance->LvlUp.SetWorldPosition(node().Get("levelUpPlace").As<Vec2>());
+  MyParticles::instance->LvlUp.SetWorldPosition(label_.WorldPosition());
   MyParticles::instance->LvlUp.Play();
   Show(level, 0);
   bars_.TweenTo("fill", fill, fill_seconds_ / 2);
@@ -35,7 +35,7 @@ Routine ExperienceView::Celebrate(int level, float fill) {
 
 Routine ExperienceView::FloatLabel() {
   label_.KillTweens();
-  label_.Set("parent", FloatingXpStart ? FloatingXpStart : node());
+  label_.Set("parent", FloatingXpStart);
   LanguageService::SetAllLanguagesString(label_, fmt::format("{:+}", gain_));
   label_.SetScale(0);
   label_.ScaleTo(1, 0.3f).SetEase(Ease::OutBack);

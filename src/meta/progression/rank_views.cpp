@@ -16,7 +16,7 @@ std::string ConvertLeagueDivisionToString(RankMode league, int division) {
 
 // Moves all RatingBars together.
 class MMRView final : public View,
-                      public IAnyMMRListener,
+                      public IAnyMyRankModeListener,
                       public IAnyShowMMRUIInstantListener,
                       public IAnyShowMMRUIAnimateListener {
   static constexpr float kPlainSeconds = 2;
@@ -25,9 +25,9 @@ class MMRView final : public View,
   void Start() override { Core().Listen(*this); }
 
   // A penalty, or the backend's word, comes without a request to draw it.
-  void OnAnyMMR(CoreEntity& player, int rating) override {
-    const bool is_shown = player.hasPreviousMMR() && player.previousMMR().value == rating;
-    if (!is_shown && Core().GetGroup(CoreMatcher::ShowMMRUIAnimate).Count() == 0) ShowAtOnce();
+  void OnAnyMyRankMode(CoreEntity&, RankMode, int) override {
+    if (Core().GetGroup(CoreMatcher::ShowMMRUIAnimate).Count() > 0) return;
+    Player().hasPreviousMMR() && Player().previousMMR().value == Rating() ? ShowLeague() : ShowAtOnce();
   }
   void OnAnyShowMMRUIInstant(CoreEntity&) override { ShowAtOnce(); }
   void OnAnyShowMMRUIAnimate(CoreEntity&) override {

@@ -4,6 +4,7 @@
 
 #include "app/game_controller.h"
 #include "app/prefs_keys.h"
+#include "backend/facade/account_reads.h"
 #include "backend/facade/logins.h"
 #include "backend/facade/playfab_client_api.h"
 #include "engine/prefs.h"
@@ -158,11 +159,14 @@ class SendMmrStatisticsSystem final : public CoreReactiveSystem {
   }
   void Execute(CoreEntity& timer) override {
     timer.Destroy();
-    if (!IsBackendLoggedIn(core)) return;
+    if (IsBackendLoggedIn(core)) OnceRead(AccountPart::Statistics, Upload);
+  }
+
+  static void Upload() {
     // What is on its way is off the books, so a change made meanwhile is neither lost nor sent twice.
-    const int sent = UnsentChange(core);
-    AddUnsentChange(core, -sent);
-    core.CreateEntity().isUploadingDataToServerStarted(true);
+    const int sent = UnsentChange(Core());
+    AddUnsentChange(Core(), -sent);
+    Core().CreateEntity().isUploadingDataToServerStarted(true);
     PlayFabClientAPI::UpdatePlayerStatistics(
         {.Statistics = {{PrefsKeys::MMRS2Key(), sent}}},
         [](const UpdatePlayerStatisticsResult&) { Core().CreateEntity().isUploadingDataToServerFinished(true); },

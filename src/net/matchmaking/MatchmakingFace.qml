@@ -20,7 +20,12 @@ Card {
         y: 70
         width: 400
 
-        GoldenRing { id: goldenRing; visible: false }
+        LeagueFrame {
+            id: league
+            visible: face.known
+
+            GoldenRing { id: goldenRing; anchors.margins: 0; visible: false }
+        }
     }
     LevelStar { id: level; x: 384; y: 350; width: 140; visible: face.known }
 

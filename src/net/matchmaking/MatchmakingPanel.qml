@@ -73,6 +73,14 @@ Panel {
             }
         }
         MatchmakingFace { id: ownFace; x: 1710 - 110 * panel.clash + 600 * panel.handOver; y: 280 }
+        RatingBar {
+            anchors.horizontalCenter: ownFace.horizontalCenter
+            y: 1200
+            scale: 0.5
+            transformOrigin: Item.Top
+
+            View { type: "RankView" }
+        }
 
         Item {
             id: versus

@@ -5,6 +5,7 @@
 #include "engine/navigation.h"
 #include "match/flow/board_data.h"
 #include "meta/collection/item_services.h"
+#include "meta/progression/rank_service.h"
 #include "net/client/dizozeza_mirror.h"
 #include "net/client/player_card.h"
 #include "shell/audio/audio_service.h"
@@ -45,6 +46,7 @@ class MatchmakingFaceView final : public View {
   void Show(const PropertyTable& card) {
     const auto number = [&card](const char* key) { return card.GetInt(key).value_or(0); };
     portrait_.SetSprite(AvatarService::instance->FindOrDefault(number(PlayerKeys::kAvatar)).MyImage);
+    league_.Set("rank", RankService::instance->FrameOf(card));
     golden_ring_.SetActive(card.Get(PlayerKeys::kGoldenData).starts_with('1'));
     LanguageService::SetAllLanguagesString(level_, std::to_string(number(PlayerKeys::kLevel)));
     LanguageService::SetAllLanguagesString(name_, card.Get(PlayerKeys::kName));
@@ -54,6 +56,7 @@ class MatchmakingFaceView final : public View {
  private:
   Image portrait_ = Field("portrait");
   Node golden_ring_ = Field("goldenRing");
+  Node league_ = Field("league");
   Node level_ = Field("level");
   Text name_ = Field("playerName");
   Text title_ = Field("playerTitle");

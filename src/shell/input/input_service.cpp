@@ -83,6 +83,7 @@ void InputService::Create() {
   Expose("OnGenderClicked", OnGenderClicked);
   Expose("OnChangeEstate", OnChangeEstate);
   Expose("OnBetSignClicked", OnBetSignClicked);
+  Expose("OnLeaderboardClickedAction", &InputService::OnLeaderboardClickedAction);
 }
 
 void InputService::ExposeLanguages() {
@@ -95,6 +96,14 @@ void InputService::ExposeSettings() {
   for (const SettingSwitch& setting : kSettingSwitches) Expose(setting.handler, [&setting] { Flip(setting); });
   Expose("OnSettingColorClickedAction", OnSettingColorClickedAction);
   Expose("OnSettingAutoMoveWithOneMoveOptClickedAction", OnSettingAutoMoveWithOneMoveOptClickedAction);
+}
+
+void InputService::OnLeaderboardClickedAction(int tab) {
+  CurrentLeaderboardPanel = tab;
+  const auto page = static_cast<LeaderboardBrowsingPage>(tab);
+  if (tab < 0 || page > LeaderboardBrowsingPage::WeeklyTournament) return;
+  Core().ReplaceOnLeaderboardClicked(page == LeaderboardBrowsingPage::WeeklyTournament ? LeaderboardBrowsingPage::MMRS2
+                                                                                       : page);
 }
 
 void InputService::CopyToClipboard(std::string text) { Device::SetClipboard(text); }

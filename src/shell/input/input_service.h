@@ -10,6 +10,10 @@ namespace dicehaven {
 class InputService final : public Service<InputService> {
  public:
   void CopyToClipboard(std::string text);
+  // Tabs 0 to 7 are the pages of those numbers and 8 is the rating; any other is only remembered.
+  void OnLeaderboardClickedAction(int tab);
+
+  int CurrentLeaderboardPanel = 0;
 
  private:
   void Create() override;

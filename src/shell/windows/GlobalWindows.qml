@@ -20,7 +20,8 @@ Item {
         // From 0, out of sight, to 1.
         property real slide: 0
 
-        anchors.horizontalCenter: parent.horizontalCenter
+        // The experience alone stands in the corner, clear of the screen's title.
+        x: headerPurse.visible ? (parent.width - width) / 2 : 44
         y: -240 + slide * 264
         width: Math.max(200, counters.width + 80)
         height: 170
@@ -31,7 +32,7 @@ Item {
             anchors.centerIn: parent
             spacing: Theme.gap
 
-            Row { id: headerXp }
+            ExperienceBar {}
             PurseCounters { id: headerPurse }
         }
     }

@@ -1,0 +1,78 @@
+import QtQuick
+import Dicehaven
+
+// The player's league among all six, over the lifetime counts of online and offline matches.
+Item {
+    id: sheet
+
+    // The six offline counters, then the six online ones, each in the order of `captions`.
+    property var counts: []
+    readonly property var captions: [
+        ProgressionTexts.played, ProgressionTexts.won, ProgressionTexts.gammonsWon, ProgressionTexts.backgammonsWon,
+        ProgressionTexts.gammonsLost, ProgressionTexts.backgammonsLost
+    ]
+
+    component Counts: Card {
+        id: side
+
+        property alias title: heading.words
+        property int first
+
+        anchors { top: league.bottom; topMargin: Theme.gap; bottom: parent.bottom }
+        width: (parent.width - Theme.gap) / 2
+
+        Heading { id: heading; y: 24; width: parent.width }
+        Grid {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 130
+            columns: 2
+            rowSpacing: 28
+            columnSpacing: 12
+
+            Repeater {
+                model: 6
+
+                Stat {
+                    required property int index
+
+                    width: 384
+                    words: sheet.captions[index]
+                    value { words: sheet.counts[side.first + index]; color: index >= 4 ? Theme.bad : index >= 1 ? Theme.good : Theme.cream }
+                }
+            }
+        }
+    }
+
+    anchors.fill: parent
+
+    View { type: "StatisticView" }
+
+    Card {
+        id: league
+        width: parent.width
+        height: 380
+
+        RatingBar { x: 28; anchors.verticalCenter: parent.verticalCenter; scale: 0.76; transformOrigin: Item.Left }
+        Grid {
+            anchors { right: parent.right; rightMargin: 36; verticalCenter: parent.verticalCenter }
+            columns: 3
+            rowSpacing: 6
+
+            Repeater {
+                model: ["bronze", "silver", "gold", "diamond", "master", "all_stars"]
+
+                Column {
+                    required property string modelData
+                    required property int index
+
+                    opacity: index <= ShownRating.league ? 1 : 0.5
+
+                    Picture { width: 250; height: 120; sprite: "leagues/cup_" + modelData }
+                    Caption { width: 250; size: Theme.smallestSize; color: index === ShownRating.league ? Theme.brass : Theme.cream; words: ProgressionTexts.leagues[index] }
+                }
+            }
+        }
+    }
+    Counts { title: ProgressionTexts.online; first: 6 }
+    Counts { anchors.right: parent.right; title: ProgressionTexts.offline; first: 0 }
+}

@@ -18,18 +18,20 @@ Card {
     Label { id: place; x: 32; anchors.verticalCenter: parent.verticalCenter; width: 88; size: 52; bold: true; color: row.medal || Theme.muted; words: row.entry.place }
     AvatarFrame { x: 152; anchors.verticalCenter: parent.verticalCenter; width: 120; sprite: row.entry.avatar ?? "" }
     Label {
-        anchors { left: parent.left; leftMargin: 300; right: score.left; rightMargin: 16; verticalCenter: parent.verticalCenter }
+        x: 304
+        y: 20
+        width: (cup.sprite ? cup.x : parent.width - 24) - x
         bold: true
         horizontalAlignment: Text.AlignLeft
-        minimumPixelSize: Theme.smallestSize
         words: row.entry.name
     }
     Row {
-        id: score
-        anchors { right: parent.right; rightMargin: 32; verticalCenter: parent.verticalCenter }
-        spacing: 10
+        x: 304
+        y: 82
+        spacing: 12
 
-        Label { anchors.verticalCenter: parent.verticalCenter; size: 50; bold: true; color: Theme.brass; words: row.entry.score }
-        Picture { width: row.countsCoins ? 60 : 96; height: 96; sprite: row.countsCoins ? "ui/coin" : row.entry.cup ?? ""; visible: sprite !== "" }
+        Picture { anchors.verticalCenter: parent.verticalCenter; width: 52; height: 52; sprite: "ui/coin"; visible: row.countsCoins }
+        Label { size: 48; bold: true; color: Theme.brass; words: row.entry.score }
     }
+    Picture { id: cup; x: parent.width - width - 16; anchors.verticalCenter: parent.verticalCenter; width: 128; height: 128; sprite: row.entry.cup ?? "" }
 }

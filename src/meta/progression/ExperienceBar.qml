@@ -16,7 +16,7 @@ Item {
     LevelStar {
         id: star
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(76, bar.height)
+        width: bar.height
         words: ShownExperience.level
     }
 }

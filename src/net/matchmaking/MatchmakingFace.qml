@@ -17,8 +17,8 @@ Card {
     AvatarFrame {
         id: portrait
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 70
-        width: 400
+        y: 100
+        width: 376
 
         LeagueFrame {
             id: league

@@ -18,7 +18,7 @@ Item {
         MyAvatar { x: 14; y: 12; width: 128 }
         Label { id: nameText; x: 172; y: 14; width: 356; size: 46; bold: true; horizontalAlignment: Text.AlignLeft }
         MyFlag { x: 532; y: 18; width: 80 }
-        Item { id: standing; x: 172; y: 80; width: 432; height: 56 }
+        ExperienceBar { x: 166; y: 76; width: 446; height: 68 }
     }
     BadgeRow { id: badges; x: 150; y: parent.height; badgeSize: 72; room: 550 }
 }

@@ -36,13 +36,20 @@ Page {
         width: 760
 
         Halo { anchors.centerIn: avatar; width: 700; opacity: 0.35 }
-        MyAvatar { id: avatar; anchors.horizontalCenter: parent.horizontalCenter; y: 70; width: 420 }
+        MyAvatar {
+            id: avatar
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 104
+            width: 380
+
+            MyLeagueFrame { GoldenRing { anchors.margins: 0; visible: avatar.golden } }
+        }
         MyFlag { x: 126; y: 380; width: 170 }
         Label { id: pingText; x: 560; y: 24; width: 170; size: Theme.smallestSize; visible: false }
         Label { id: nameText; x: 40; y: 530; width: parent.width - 2 * x; size: 68; bold: true }
         MyTitle { x: 40; y: 626; width: parent.width - 2 * x; size: Theme.bodySize }
         BadgeRow { id: badges; anchors.horizontalCenter: parent.horizontalCenter; y: 710; badgeSize: 96 }
-        Item { id: standing; x: 60; y: 840; width: 640; height: 130 }
+        ExperienceBar { x: 60; y: 840; width: 640; height: 130 }
         ActionButton {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 56 }
             width: 600
@@ -68,6 +75,6 @@ Page {
         height: 1040
 
         ProfileDetails { id: details; visible: tabs.currentIndex === 0; isFemale: page.isFemale; savedEmail: page.savedEmail }
-        Item { id: statistics; anchors.fill: parent; visible: tabs.currentIndex === 1 }
+        StatisticsSheet { visible: tabs.currentIndex === 1 }
     }
 }

@@ -1,0 +1,16 @@
+import QtQuick
+import Dicehaven
+
+Item {
+    View { type: "BotStateScoreService" }
+    View {
+        type: "BotMoveTimerService"
+        property real thinkSeconds: 0.4
+        property real minTimeForTakeOrDropDoubleStack: 1.2
+        property real maxTimeForTakeOrDropDoubleStack: 3
+    }
+
+    // Empty unless a developer puts the tree search to work.
+    View { type: "AllWinPercentageView"; property Item text: winRatios }
+    Caption { id: winRatios }
+}

@@ -1,0 +1,39 @@
+#include "match/bot/brain/scoring.h"
+
+#include "match/bot/brain/heuristics.h"
+
+namespace dicehaven::bot {
+
+Terms Measure(CellsView before, CellsView after) {
+  return {.pairs = PairPoint(after),
+          .kill = static_cast<float>(KillPointsWhenHomeIsFull(after)),
+          .moved_back = static_cast<float>(OpponentNeededMoveToEnd(after) - OpponentNeededMoveToEnd(before)),
+          .borne_off = static_cast<float>(MyselfBearOff(after)),
+          .blots = LoneCheckersPoint(after),
+          .stacks = StackOnHomePointerPoint(after),
+          .trios = TrioPoint(after)};
+}
+
+Terms Weigh(const Terms& terms, const Weights& weights) {
+  return {.pairs = weights.PairPoint * terms.pairs,
+          .kill = weights.killPointsWhenHomeIsFull * terms.kill,
+          .moved_back = weights.movedBackOpponentAmount * terms.moved_back / 10,
+          .borne_off = weights.myselfBearOff * terms.borne_off / 24,
+          .blots = -weights.loneCheckersPoint * terms.blots,
+          .stacks = -weights.StackOnPointer * terms.stacks,
+          .trios = weights.TrioPoint * terms.trios};
+}
+
+RaceTerms MeasureRace(CellsView after) {
+  return {.at_home = CheckersOnHomeNum(after),
+          .spread = CheckersSpreadsOnHome(after),
+          .borne_off = CheckersOnEndNum(after),
+          .stragglers = FurthestPlayer(after),
+          .stacks = StackOnPointer(after)};
+}
+
+Rank RankInContact(float score, const Moves& steps) {
+  return {score, steps.size() == 2 ? steps.front().first - steps.front().second : 0};
+}
+
+}  // namespace dicehaven::bot

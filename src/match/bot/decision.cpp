@@ -1,0 +1,325 @@
+#include "match/bot/decision.h"
+
+#include <algorithm>
+
+#include "engine/clock.h"
+#include "match/board/backgammon_service.h"
+#include "match/bot/brain/greedy_ai.h"
+#include "match/bot/brain/heuristics.h"
+#include "match/bot/brain/scoring.h"
+#include "match/flow/seats.h"
+#include "match/flow/turns.h"
+#include "match/match_room.h"
+#include "match/match_systems.h"
+#include "shell/language/language_service.h"
+
+namespace dicehaven {
+namespace {
+
+// The weights of the computer's three profiles, and those for playing the local player's own seat.
+struct BotStateScoreService final : Service<BotStateScoreService> {
+  const bot::Weights own_seat = bot::ReadWeights("P1");
+  // By BotModeEnum.
+  const bot::Weights profiles[3] = {bot::ReadWeights("Normal"), bot::ReadWeights("Aggressive"),
+                                    bot::ReadWeights("Deffensive")};
+};
+
+struct CreateBotStateScoreWhenStartGameSystem final : FlagSystem {
+  explicit CreateBotStateScoreWhenStartGameSystem(Contexts& contexts) : FlagSystem(contexts, GameMatcher::StartGame) {}
+  void Execute(GameEntity&) override {
+    const auto is_computers = [](Seat seat) {
+      const GameEntityRef player = PlayerAt(seat);
+      return player && player->controller().Controller == PlayerController::Bot;
+    };
+    if (std::ranges::any_of(kSeats, is_computers)) game.ReplaceBotStateScore(static_cast<BotModeEnum>(Random().Range(0, 3)));
+  }
+};
+
+struct UpdateScoreWhenBotStateScoreSystem final : FlagSystem {
+  explicit UpdateScoreWhenBotStateScoreSystem(Contexts& contexts) : FlagSystem(contexts, GameMatcher::BotStateScore) {}
+  void Execute(GameEntity& profile) override {
+    const auto& weights = BotStateScoreService::instance->profiles[static_cast<int>(profile.botStateScore().value)];
+    profile.ReplacepairPointScore(weights.PairPoint);
+    profile.ReplacekillPointsWhenHomeIsFullScore(weights.killPointsWhenHomeIsFull);
+    profile.ReplacemovedBackOpponentAmountScore(weights.movedBackOpponentAmount);
+    profile.ReplacemyselfBearOffScore(weights.myselfBearOff);
+    profile.ReplaceloneCheckersPointScore(weights.loneCheckersPoint);
+    profile.ReplacestackOnPointerScore(weights.StackOnPointer);
+    profile.ReplacetrioPointScore(weights.TrioPoint);
+  }
+};
+
+bot::Weights WeightsOn(const GameEntity& profile) {
+  return {.PairPoint = profile.pairPointScore().value,
+          .killPointsWhenHomeIsFull = profile.killPointsWhenHomeIsFullScore().value,
+          .movedBackOpponentAmount = profile.movedBackOpponentAmountScore().value,
+          .myselfBearOff = profile.myselfBearOffScore().value,
+          .loneCheckersPoint = profile.loneCheckersPointScore().value,
+          .StackOnPointer = profile.stackOnPointerScore().value,
+          .TrioPoint = profile.trioPointScore().value};
+}
+
+// Finding the candidates.
+
+struct UpdateBoardStateArraySystem final : GameReactiveSystem {
+  explicit UpdateBoardStateArraySystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Removed(GameMatcher::Rolling)) {}
+  bool Filter(const GameEntity&) const override { return SeatOnTurn().has_value(); }
+  void ExecuteBatch(Batch<GameEntity>) override {
+    const bot::Cells cells = bot::CellsOf(BackgammonSerivce::instance->board, *SeatOnTurn());
+    game.ReplaceBoardStateInArray({cells.begin(), cells.end()});
+  }
+};
+
+struct CaluclateOpponentNeededMoveToEndForBaseBoardSystem final : FlagSystem {
+  explicit CaluclateOpponentNeededMoveToEndForBaseBoardSystem(Contexts& contexts)
+      : FlagSystem(contexts, GameMatcher::BoardStateInArray) {}
+  void Execute(GameEntity& board) override {
+    board.ReplaceOpponentNeededMoveToEnd(bot::OpponentNeededMoveToEnd(board.boardStateInArray().value));
+  }
+};
+
+struct RequestAiToCreateBotTimerSystem final : GameReactiveSystem {
+  explicit RequestAiToCreateBotTimerSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Removed(GameMatcher::Rolling)) {}
+  bool Filter(const GameEntity&) const override { return IsComputersTurn(); }
+  void ExecuteBatch(Batch<GameEntity>) override {
+    game.turnEntity()->ReplaceBotTimer(BotMoveTimerService::instance->Test_BotTimer_Move);
+  }
+};
+
+struct RequestAiToCreateNextMoveStateSystem final : GameReactiveSystem {
+  explicit RequestAiToCreateNextMoveStateSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::BotTimer)) {}
+  bool Filter(const GameEntity& player) const override {
+    return player.hasBotTimer() && player.isTurn() && IsComputersTurn();
+  }
+  void Execute(GameEntity& player) override {
+    // Replacing the timer is what wakes this system in the next frame.
+    if (const float left = player.botTimer().value; left > 0) {
+      player.ReplaceBotTimer(left - Clock::Delta());
+      return;
+    }
+    player.RemoveBotTimer();
+    game.GetGroup(GameMatcher::NextMoveState).DestroyAll();
+
+    const BackgammonSerivce& match = *BackgammonSerivce::instance;
+    for (auto& node : bot::GreedyAI::Candidates(game.boardStateInArray().value, match.DiceNum(1), match.DiceNum(2))) {
+      GameEntity& candidate = game.CreateEntity();
+      candidate.AddNextMoveState({node.board.begin(), node.board.end()});
+      candidate.AddMovesForState(std::move(node.moves));
+    }
+  }
+};
+
+struct CalculateMovedBackOpponentAmountSystem final : FlagSystem {
+  explicit CalculateMovedBackOpponentAmountSystem(Contexts& contexts)
+      : FlagSystem(contexts, GameMatcher::NextMoveState) {}
+  void ExecuteBatch(Batch<GameEntity> candidates) override {
+    const int before = game.boardStateInArrayEntity()->opponentNeededMoveToEnd().value;
+    for (GameEntity& candidate : candidates)
+      candidate.ReplaceMovedBackOpponentAmount(candidate.opponentNeededMoveToEnd().value - before);
+  }
+};
+
+struct ConvertBackNextMoveStateSystem final : FlagSystem {
+  explicit ConvertBackNextMoveStateSystem(Contexts& contexts) : FlagSystem(contexts, GameMatcher::NextMoveState) {}
+  void ExecuteBatch(Batch<GameEntity> candidates) override {
+    const Seat mover = SeatOnTurn().value();
+    for (GameEntity& candidate : candidates)
+      candidate.AddConvertBackToOurMoveOption(bot::ConvertMoves(candidate.movesForState().value, mover));
+  }
+};
+
+// Measuring them.
+
+enum class Phase { Any, Contact, Race };
+
+// Wakes for the new candidates, in the order of the search.
+class CandidateSystem : public GameReactiveSystem {
+ protected:
+  CandidateSystem(Contexts& contexts, Phase phase)
+      : GameReactiveSystem(contexts, Added(GameMatcher::NextMoveState)), phase_(phase) {}
+
+  // Gives `BestMove` to the first candidate of the highest rank.
+  template <class RankOf>
+  void Choose(Batch<GameEntity> candidates, RankOf rank_of) {
+    GameEntity& best = *std::ranges::max_element(candidates, {}, rank_of);
+    best.ReplaceBestMove(0);
+    Log::Info("bestMove of {} candidates scores {}", candidates.size(), best.stateScore().value);
+  }
+
+ private:
+  bool Filter(const GameEntity& candidate) const final {
+    return candidate.hasNextMoveState() && (phase_ == Phase::Any || game.isRace() == (phase_ == Phase::Race));
+  }
+
+  Phase phase_;
+};
+
+// Puts one heuristic on each candidate.
+template <auto heuristic, auto put, Phase phase = Phase::Any>
+struct Measure final : CandidateSystem {
+  explicit Measure(Contexts& contexts) : CandidateSystem(contexts, phase) {}
+  void ExecuteBatch(Batch<GameEntity> candidates) override {
+    for (GameEntity& candidate : candidates) (candidate.*put)(heuristic(candidate.nextMoveState().value));
+  }
+};
+
+using CalculateNextMoveStateOpponentNeededMoveSystem =
+    Measure<bot::OpponentNeededMoveToEnd, &GameEntity::ReplaceOpponentNeededMoveToEnd>;
+using CaluclateBlotSystem = Measure<bot::NumberofBlot, &GameEntity::ReplaceNumberofBlot>;
+using CaluclateOpponentCheckerOnBarSystem = Measure<bot::OpponentCheckerInBar, &GameEntity::ReplaceOpponentCheckerInBar>;
+using CaluclateMyselfCheckerInBarSystem = Measure<bot::MyselfCheckerInBar, &GameEntity::ReplaceMyselfCheckerInBar>;
+using CalculateMyselfBearOffSystem = Measure<bot::MyselfBearOff, &GameEntity::ReplaceMyselfBearOff>;
+using CalculateOpponentBearOffSystem = Measure<bot::OpponentBearOff, &GameEntity::ReplaceOpponentBearOff>;
+using CountPairHomeSystem = Measure<bot::PairHome, &GameEntity::ReplacePairHome>;
+using CountPairOpponentHomeSystem = Measure<bot::PairInOpponentHome, &GameEntity::ReplacePairInOpponentHome>;
+using CountPairOuterNearHomeSystem = Measure<bot::PairOuterNearHome, &GameEntity::ReplacePairOuterNearHome>;
+using CountPairOuterSystem = Measure<bot::PairOuter, &GameEntity::ReplacePairOuter>;
+using CreatePairPointSystem = Measure<bot::PairPoint, &GameEntity::ReplacePairPoint>;
+using CreateTrioPointSystem = Measure<bot::TrioPoint, &GameEntity::ReplaceTrioPoint>;
+using LoneCheckersPointSystem = Measure<bot::LoneCheckersPoint, &GameEntity::ReplaceLoneCheckersPoint>;
+using KillPointsWhenHomeIsFullSystem =
+    Measure<bot::KillPointsWhenHomeIsFull, &GameEntity::ReplaceKillPointsWhenHomeIsFull>;
+using StackOnHomePointerPointSystem =
+    Measure<bot::StackOnHomePointerPoint, &GameEntity::ReplaceStackOnHomePointerPoint, Phase::Contact>;
+
+// Choosing in contact.
+
+struct CreatePointStateDetailsSystem final : CandidateSystem {
+  explicit CreatePointStateDetailsSystem(Contexts& contexts) : CandidateSystem(contexts, Phase::Contact) {}
+  void ExecuteBatch(Batch<GameEntity> candidates) override {
+    const bot::Weights weights = CurrentWeights();
+    for (GameEntity& candidate : candidates) {
+      const bot::Terms details = bot::Weigh(TermsOn(candidate), weights);
+      candidate.ReplaceStateScoreDetails(details.pairs, details.kill, details.moved_back, details.borne_off,
+                                         details.blots, details.stacks, details.trios);
+    }
+  }
+
+  bot::Weights CurrentWeights() const {
+    const BotStateScoreService& sets = *BotStateScoreService::instance;
+    if (IsOwnTurn()) return sets.own_seat;
+    // A match that was rejoined after a restart has had no start to draw a profile at.
+    return game.hasBotStateScore() ? WeightsOn(*game.botStateScoreEntity()) : sets.profiles[0];
+  }
+
+  static bot::Terms TermsOn(const GameEntity& candidate) {
+    return {.pairs = candidate.pairPoint().value,
+            .kill = static_cast<float>(candidate.killPointsWhenHomeIsFull().value),
+            .moved_back = static_cast<float>(candidate.movedBackOpponentAmount().value),
+            .borne_off = static_cast<float>(candidate.myselfBearOff().value),
+            .blots = candidate.loneCheckersPoint().value,
+            .stacks = candidate.stackOnHomePointerPoint().value,
+            .trios = candidate.trioPoint().value};
+  }
+};
+
+struct CalculateStateScoreSystem final : CandidateSystem {
+  explicit CalculateStateScoreSystem(Contexts& contexts) : CandidateSystem(contexts, Phase::Contact) {}
+  void ExecuteBatch(Batch<GameEntity> candidates) override {
+    for (GameEntity& candidate : candidates) {
+      const auto [pairs, kill, moved_back, borne_off, blots, stacks, trios] = candidate.stateScoreDetails();
+      candidate.ReplaceStateScore(bot::Terms{pairs, kill, moved_back, borne_off, blots, stacks, trios}.Sum());
+    }
+    Choose(candidates, [](const GameEntity& candidate) {
+      return bot::RankInContact(candidate.stateScore().value, candidate.convertBackToOurMoveOption().value);
+    });
+  }
+};
+
+// Choosing in a race.
+
+struct CreateRaceStateScoreDetailsSystem final : CandidateSystem {
+  explicit CreateRaceStateScoreDetailsSystem(Contexts& contexts) : CandidateSystem(contexts, Phase::Race) {}
+  void ExecuteBatch(Batch<GameEntity> candidates) override {
+    for (GameEntity& candidate : candidates) {
+      const auto [at_home, spread, borne_off, stragglers, stacks] = bot::MeasureRace(candidate.nextMoveState().value);
+      candidate.ReplaceRaceStateScoreDetails(at_home, spread, borne_off, stragglers, stacks);
+    }
+  }
+};
+
+struct CalculateRaceStateScoreSystem final : CandidateSystem {
+  explicit CalculateRaceStateScoreSystem(Contexts& contexts) : CandidateSystem(contexts, Phase::Race) {}
+  void ExecuteBatch(Batch<GameEntity> candidates) override {
+    for (GameEntity& candidate : candidates) {
+      const auto [at_home, spread, borne_off, stragglers, stacks] = candidate.raceStateScoreDetails();
+      candidate.ReplaceStateScore(bot::RaceTerms{at_home, spread, borne_off, stragglers, stacks}.Sum());
+    }
+    Choose(candidates, [](const GameEntity& candidate) { return candidate.stateScore().value; });
+  }
+};
+
+// Lists the tree search's win ratios, for a developer.
+class AllWinPercentageView final : public View, public IAnyAllWinPercentageMCTSListener {
+  void Create() override { Game().Listen(*this); }
+  void OnAnyAllWinPercentageMCTS(GameEntity&, const std::map<IntPair, float>& ratios) override {
+    std::string lines;
+    for (const auto& [move, ratio] : ratios) lines += fmt::format("{}|{} >> {}\n", move.first + 1, move.second + 1, ratio);
+    LanguageService::SetAllLanguagesString(text_, lines);
+  }
+
+  const Text text_ = Field("text");
+};
+
+REGISTER_VIEW(BotStateScoreService);
+REGISTER_VIEW(BotMoveTimerService);
+REGISTER_VIEW(AllWinPercentageView);
+
+}  // namespace
+
+BotFeature::BotFeature(Contexts& contexts) : Feature("BotFeature") {
+  Add<CreateBotStateScoreWhenStartGameSystem>(contexts);
+  Add<UpdateScoreWhenBotStateScoreSystem>(contexts);
+  Add<UpdateBoardStateArraySystem>(contexts);
+  Add<CaluclateOpponentNeededMoveToEndForBaseBoardSystem>(contexts);
+  Add<RequestAiToCreateBotTimerSystem>(contexts);
+  Add<RequestAiToCreateNextMoveStateSystem>(contexts);
+  Add<CalculateNextMoveStateOpponentNeededMoveSystem>(contexts);
+  Add<CalculateMovedBackOpponentAmountSystem>(contexts);
+  Add<ConvertBackNextMoveStateSystem>(contexts);
+  Add<CaluclateBlotSystem>(contexts);
+  Add<CaluclateOpponentCheckerOnBarSystem>(contexts);
+  Add<CaluclateMyselfCheckerInBarSystem>(contexts);
+  Add<CalculateMyselfBearOffSystem>(contexts);
+  Add<CalculateOpponentBearOffSystem>(contexts);
+  Add<CountPairHomeSystem>(contexts);
+  Add<CountPairOpponentHomeSystem>(contexts);
+  Add<CountPairOuterNearHomeSystem>(contexts);
+  Add<CountPairOuterSystem>(contexts);
+  Add<CreatePairPointSystem>(contexts);
+  Add<CreateTrioPointSystem>(contexts);
+  Add<LoneCheckersPointSystem>(contexts);
+  Add<KillPointsWhenHomeIsFullSystem>(contexts);
+  Add<StackOnHomePointerPointSystem>(contexts);
+  Add<CreatePointStateDetailsSystem>(contexts);
+  Add<CalculateStateScoreSystem>(contexts);
+}
+
+BotRaceFeature::BotRaceFeature(Contexts& contexts) : Feature("BotRaceFeature") {
+  Add<CreateRaceStateScoreDetailsSystem>(contexts);
+  Add<CalculateRaceStateScoreSystem>(contexts);
+}
+
+RequestMCTSaiMoveSystem::RequestMCTSaiMoveSystem(Contexts& contexts)
+    : GameReactiveSystem(contexts, Added(GameMatcher::AvailableToPlay)) {}
+
+bool RequestMCTSaiMoveSystem::Filter(const GameEntity& die) const { return die.hasDice() && IsComputersTurn(); }
+
+void RequestMCTSaiMoveSystem::ExecuteBatch(Batch<GameEntity>) {
+  const BackgammonSerivce& match = *BackgammonSerivce::instance;
+  Log::Info("im Ai moving with dice{}|{}", match.DiceNum(1), match.DiceNum(2));
+  const bool has_first = match.IsDiceAvailableToPlay(1);
+  const bool has_second = match.IsDiceAvailableToPlay(2);
+  const int roll1 = match.DiceNum(has_second && !has_first ? 2 : 1);
+  const int roll2 = has_first && has_second ? match.DiceNum(2) : bot::GreedyAI::kSpent;
+
+  // Not `BoardStateInArray`: while the dice roll, that is still the position of the turn before.
+  bot::MonteCarloAI::WinRatios ratios;
+  search_.getPlay(bot::CellsOf(match.board, SeatOnTurn().value()), roll1, roll2, Clock::Delta(), ratios);
+  game.ReplaceAllWinPercentageMCTS(std::move(ratios));
+}
+
+}  // namespace dicehaven

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ecs/ecs.h"
+#include "engine/view.h"
+#include "match/bot/brain/monte_carlo_ai.h"
+
+// How the computer decides a turn. When its dice have stopped and it has thought a moment, each way to play the roll
+// becomes a candidate entity; all are scored in that frame, and the best gets `BestMove`. See docs/bot.md.
+namespace dicehaven {
+
+// Finds the candidates, and chooses while the sides are in contact.
+struct BotFeature final : Feature {
+  explicit BotFeature(Contexts& contexts);
+};
+
+// Chooses in a race. It runs after BotFeature.
+struct BotRaceFeature final : Feature {
+  explicit BotRaceFeature(Contexts& contexts);
+};
+
+// The seconds that the computer takes over things.
+class BotMoveTimerService final : public Service<BotMoveTimerService> {
+ public:
+  // Its first click comes 0.6 s after the dice stop, and is a random one if it is still thinking.
+  float Test_BotTimer_Move = Field("thinkSeconds");
+  const float MinTimeForTakeOrDropDoubleStack = Field("minTimeForTakeOrDropDoubleStack");
+  const float MaxTimeForTakeOrDropDoubleStack = Field("maxTimeForTakeOrDropDoubleStack");
+};
+
+// Rates the computer's first moves by tree search, into `AllWinPercentageMCTS`. It is in no feature: add it after
+// BotFeature to watch the ratios in AllWinPercentageView.
+class RequestMCTSaiMoveSystem final : public GameReactiveSystem {
+ public:
+  explicit RequestMCTSaiMoveSystem(Contexts& contexts);
+
+ private:
+  bool Filter(const GameEntity& die) const override;
+  void ExecuteBatch(Batch<GameEntity>) override;
+
+  bot::MonteCarloAI search_{Random()};
+};
+
+}  // namespace dicehaven

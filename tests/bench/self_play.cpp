@@ -1,0 +1,68 @@
+#include "bench/self_play.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "match/bot/brain/greedy_ai.h"
+#include "match/bot/brain/scoring.h"
+#include "match/rules/moves.h"
+
+namespace dicehaven::bot {
+namespace {
+
+Moves Plan(const Board& board, Seat seat, const Roll& roll, const Weights& weights) {
+  const Cells cells = CellsOf(board, seat);
+  const bool is_race = IsRace(board);
+  const auto rank = [&](const MyNode& node) {
+    if (is_race) return Rank{MeasureRace(node.board).Sum()};
+    return RankInContact(Weigh(Measure(cells, node.board), weights).Sum(), ConvertMoves(node.moves, Seat::Two));
+  };
+  const auto nodes = GreedyAI::Candidates(cells, roll[1].number, roll[2].number);
+  std::vector<Rank> ranks(nodes.size());
+  std::ranges::transform(nodes, ranks.begin(), rank);
+  return nodes.empty() ? Moves() : ConvertMoves(nodes[std::ranges::max_element(ranks) - ranks.begin()].moves, seat);
+}
+
+void PlayTurn(Board& board, Seat seat, Roll roll, const Moves& plan, RandomSource& random) {
+  auto step = plan.begin();
+  for (auto lit = Sources(board, seat, roll); !lit.empty(); lit = Sources(board, seat, roll)) {
+    const bool is_on_plan = step != plan.end() && std::ranges::count(lit, step->first) > 0;
+    const Place from = is_on_plan ? step++->first : random.Pick(lit);
+    const auto [to, die] = StepWithHighestDie(board, seat, from, roll).front();
+    board.Move(from, to);
+    roll[die].available = false;
+  }
+}
+
+}  // namespace
+
+Seat PlayGame(const Player& seat_one, const Player& seat_two, uint64_t seed, const TurnWatcher& watch) {
+  RandomSource dice(seed), clicks(~seed);
+  Board board = Board::Opening();
+  for (Seat seat = dice.Pick(kSeats);; seat = Rival(seat)) {
+    const int first = dice.Range(1, kDieFaces + 1);
+    const Roll roll(first, dice.Range(1, kDieFaces + 1));
+    if (watch) watch(board, seat, roll);
+    const Player& player = seat == Seat::One ? seat_one : seat_two;
+    PlayTurn(board, seat, roll, player ? Plan(board, seat, roll, *player) : Moves(), clicks);
+    if (CheckersBorneOff(board, seat) == kCheckersPerSeat) return seat;
+  }
+}
+
+double ShareWon(const Player& player, const Player& rival, uint64_t first_seed, int games, int threads) {
+  const int pairs = (games + 1) / 2;
+  std::atomic<int> next = 0, won = 0;
+  const auto play = [&] {
+    for (int pair = next++; pair < pairs; pair = next++) {
+      won += PlayGame(player, rival, first_seed + pair) == Seat::One;
+      won += PlayGame(rival, player, first_seed + pair) == Seat::Two;
+    }
+  };
+  std::vector<std::thread> workers;
+  for (int i = 0; i < threads; ++i) workers.emplace_back(play);
+  for (std::thread& worker : workers) worker.join();
+  return won / (2.0 * pairs);
+}
+
+}  // namespace dicehaven::bot

@@ -11,6 +11,7 @@ Item {
         BackendServices {}
         Audio {}
         RoomServices {}
+        BotServices {}
         ProgressionServices {}
         PurseServices { notEnoughTicketPopup: notEnoughTickets }
         IdentityServices { chip: menu.profileChip; page: profilePage }

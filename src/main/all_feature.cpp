@@ -11,6 +11,8 @@
 #include "backend/playfab/playfab_feature.h"
 #include "match/backgammon_features.h"
 #include "match/board/board_features.h"
+#include "match/bot/decision.h"
+#include "match/bot/play_modes.h"
 #include "match/flow/table_list.h"
 #include "match/sound_feature.h"
 #include "meta/collection/board_skins.h"
@@ -75,7 +77,9 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<ExperienceFeature>(contexts);
 
   // Reading the board, for the stakes and for the computer.
+  Add<BotFeature>(contexts);
   Add<DangerPercentageOfLoneCheckerFeature>(contexts);
+  Add<BotRaceFeature>(contexts);
 
   Add<DailyRewardFeature>(contexts);
 
@@ -106,6 +110,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   // What answers to the frame's events.
   Add<SpectateFeature>(contexts);
   Add<SoundFeature>(contexts);
+  Add<BotPlayModeFeature>(contexts);
   Add<GoldenFeature>(contexts);
   Add<BoardsSkinFeature>(contexts);
 

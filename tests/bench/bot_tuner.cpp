@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
   app.add_option("--games", options.games, "Games for each rating, or each round")->check(CLI::Range(2, 100'000));
   app.add_option("--threads", options.threads)->check(CLI::Range(1, 256));
   app.add_option("--tune", options.tuned_set, "The set to start from")
-      ->check(CLI::IsMember(std::vector<std::string>(std::begin(dicehaven::bot::kWeightSets), std::end(dicehaven::bot::kWeightSets))));
+      ->check(CLI::IsMember(
+          std::vector<std::string>(std::begin(dicehaven::bot::kWeightSets), std::end(dicehaven::bot::kWeightSets))));
   app.add_option("--rounds", options.rounds)->check(CLI::Range(1, 10'000));
   CLI11_PARSE(app, argc, argv);
   dicehaven::bot::Run(options);

@@ -6,8 +6,8 @@ Item {
     View {
         type: "BotMoveTimerService"
         property real thinkSeconds: 0.4
-        property real minTimeForTakeOrDropDoubleStack: 1.2
-        property real maxTimeForTakeOrDropDoubleStack: 3
+        property real minTimeForTakeOrDropDoubleStack: 0.2
+        property real maxTimeForTakeOrDropDoubleStack: 0.6
     }
 
     // Empty unless a developer puts the tree search to work.

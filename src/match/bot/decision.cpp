@@ -31,7 +31,8 @@ struct CreateBotStateScoreWhenStartGameSystem final : FlagSystem {
       const GameEntityRef player = PlayerAt(seat);
       return player && player->controller().Controller == PlayerController::Bot;
     };
-    if (std::ranges::any_of(kSeats, is_computers)) game.ReplaceBotStateScore(static_cast<BotModeEnum>(Random().Range(0, 3)));
+    if (std::ranges::any_of(kSeats, is_computers))
+      game.ReplaceBotStateScore(static_cast<BotModeEnum>(Random().Range(0, 3)));
   }
 };
 
@@ -169,7 +170,8 @@ struct Measure final : CandidateSystem {
 using CalculateNextMoveStateOpponentNeededMoveSystem =
     Measure<bot::OpponentNeededMoveToEnd, &GameEntity::ReplaceOpponentNeededMoveToEnd>;
 using CaluclateBlotSystem = Measure<bot::NumberofBlot, &GameEntity::ReplaceNumberofBlot>;
-using CaluclateOpponentCheckerOnBarSystem = Measure<bot::OpponentCheckerInBar, &GameEntity::ReplaceOpponentCheckerInBar>;
+using CaluclateOpponentCheckerOnBarSystem =
+    Measure<bot::OpponentCheckerInBar, &GameEntity::ReplaceOpponentCheckerInBar>;
 using CaluclateMyselfCheckerInBarSystem = Measure<bot::MyselfCheckerInBar, &GameEntity::ReplaceMyselfCheckerInBar>;
 using CalculateMyselfBearOffSystem = Measure<bot::MyselfBearOff, &GameEntity::ReplaceMyselfBearOff>;
 using CalculateOpponentBearOffSystem = Measure<bot::OpponentBearOff, &GameEntity::ReplaceOpponentBearOff>;
@@ -257,7 +259,8 @@ class AllWinPercentageView final : public View, public IAnyAllWinPercentageMCTSL
   void Create() override { Game().Listen(*this); }
   void OnAnyAllWinPercentageMCTS(GameEntity&, const std::map<IntPair, float>& ratios) override {
     std::string lines;
-    for (const auto& [move, ratio] : ratios) lines += fmt::format("{}|{} >> {}\n", move.first + 1, move.second + 1, ratio);
+    for (const auto& [move, ratio] : ratios)
+      lines += fmt::format("{}|{} >> {}\n", move.first + 1, move.second + 1, ratio);
     LanguageService::SetAllLanguagesString(text_, lines);
   }
 

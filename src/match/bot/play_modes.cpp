@@ -3,6 +3,7 @@
 #include "ads/analytics_service.h"
 #include "backend/facade/title_data_system.h"
 #include "base/enum_names.h"
+#include "base/numbers.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "engine/prefs.h"
@@ -64,8 +65,9 @@ struct CreateBotPlayModeWithAiSystem final : GameReactiveSystem {
   void ExecuteBatch(Batch<GameEntity>) override {
     const auto [defensive, normal, aggressive] = game.botPlayModeChances();
     int draw = Random().Range(0, 101);
-    for (const auto& [mode, chance] : {std::pair(BotPlayMode::Defensive, defensive), std::pair(BotPlayMode::Normal, normal),
-                                       std::pair(BotPlayMode::Aggressive, aggressive)}) {
+    for (const auto& [mode, chance] :
+         {std::pair(BotPlayMode::Defensive, defensive), std::pair(BotPlayMode::Normal, normal),
+          std::pair(BotPlayMode::Aggressive, aggressive)}) {
       draw -= chance;
       if (draw <= 0) return game.ReplaceBotPlayMode(mode);
     }

@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+#include "bench/self_play.h"
+#include "match/bot/brain/greedy_ai.h"
+#include "match/bot/brain/heuristics.h"
+#include "match/bot/brain/monte_carlo_ai.h"
+#include "match/bot/brain/scoring.h"
+#include "match/rules/moves.h"
+
+namespace dicehaven::bot {
+namespace {
+
+using GreedyAI::getPlay;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Counts by cell; the checkers that are not named are borne off.
+Cells With(const std::map<int, int>& counts) {
+  Cells cells{};
+  cells[kMoverTray] = -kCheckersPerSeat;
+  cells[kOpponentTray] = kCheckersPerSeat;
+  for (const auto& [cell, count] : counts) {
+    cells[cell] = count;
+    cells[count < 0 ? kMoverTray : kOpponentTray] -= count;
+  }
+  return cells;
+}
+
+std::vector<Moves> Sequences(const Cells& cells, int die1, int die2) {
+  std::vector<Moves> sequences;
+  for (const MyNode& node : getPlay(cells, die1, die2)) sequences.push_back(node.moves);
+  return sequences;
+}
+
+TEST(BotCells, AreSeenFromTheMoversSide) {
+  const Board board = Board::WithCheckers({0, 3, 3}, {25, 25, 20});
+  EXPECT_EQ(CellsOf(board, Seat::One), With({{kMoverBar, -1}, {2, -2}, {kOpponentBar, 2}, {19, 1}}));
+  EXPECT_EQ(CellsOf(board, Seat::Two), With({{kMoverBar, -2}, {4, -1}, {kOpponentBar, 1}, {21, 2}}));
+  EXPECT_EQ(TurnedAround(CellsOf(board, Seat::One)), CellsOf(board, Seat::Two));
+
+  const Moves moves = {{kMoverBar, 2}, {20, kMoverTray}};
+  EXPECT_EQ(ConvertMoves(moves, Seat::One), (Moves{{0, 3}, {21, 26}}));
+  EXPECT_EQ(ConvertMoves(moves, Seat::Two), (Moves{{25, 22}, {4, -1}}));
+}
+
+TEST(BotSearch, CountsTheSequencesOfTheOpening) {
+  const Cells opening = CellsOf(Board::Opening(), Seat::Two);
+  EXPECT_EQ(getPlay(opening, 3, 1).size(), 31);
+  EXPECT_EQ(getPlay(opening, 6, 5).size(), 14);
+  EXPECT_EQ(getPlay(opening, 1, 1).size(), 245);
+}
+
+TEST(BotSearch, FindsNothingForARollThatCannotBePlayedWhole) {
+  EXPECT_THAT(Sequences(With({{0, -1}, {6, 2}, {7, 2}}), 6, 1), IsEmpty()) << "one die is blocked";
+  EXPECT_THAT(Sequences(With({{0, -1}, {8, 2}}), 2, 2), IsEmpty()) << "three of four";
+  EXPECT_THAT(Sequences(With({{kMoverBar, -2}, {10, -1}, {5, 2}}), 6, 1), IsEmpty()) << "one stays on the bar";
+  EXPECT_THAT(Sequences(With({{23, -1}}), 2, 1), IsEmpty()) << "the game ends first";
+}
+
+TEST(BotSearch, EntersHitsAndBearsOff) {
+  const auto hit = getPlay(With({{kMoverBar, -1}, {2, 1}, {4, 2}}), 3, 5);
+  ASSERT_EQ(hit.size(), 1);
+  EXPECT_EQ(hit[0].moves, (Moves{{kMoverBar, 2}, {2, 7}}));
+  EXPECT_EQ(hit[0].board, With({{7, -1}, {kOpponentBar, 1}, {4, 2}}));
+
+  EXPECT_THAT(Sequences(With({{20, -1}, {22, -2}}), 6, 5), ElementsAre(Moves{{20, kMoverTray}, {22, kMoverTray}}));
+  EXPECT_THAT(Sequences(With({{18, -1}, {21, -2}, {23, 2}}), 5, 5), IsEmpty()) << "a blocked checker stands behind";
+}
+
+// Every step is held against the rules, and the thinned list against the whole one.
+TEST(BotSearch, AgreesWithTheRulesThroughWholeGames) {
+  const auto check = [](const Board& board, Seat seat, const Roll& roll) {
+    const Cells cells = CellsOf(board, seat);
+    std::vector<Moves> first_to_each_position;
+    std::set<Cells> positions;
+    for (const MyNode& node : getPlay(cells, roll[1].number, roll[2].number)) {
+      if (!positions.insert(node.board).second && roll.IsDouble()) continue;
+      first_to_each_position.push_back(node.moves);
+      Board played = board;
+      for (const auto& [from, to] : ConvertMoves(node.moves, seat)) {
+        ASSERT_TRUE(Landing(played, seat, from, roll[1].number) == to ||
+                    Landing(played, seat, from, roll[2].number) == to)
+            << from << " to " << to << " on " << played.ToString();
+        played.Move(from, to);
+      }
+      ASSERT_EQ(CellsOf(played, seat), node.board);
+    }
+    std::vector<Moves> candidates;
+    for (const MyNode& node : GreedyAI::Candidates(cells, roll[1].number, roll[2].number))
+      candidates.push_back(node.moves);
+    ASSERT_EQ(candidates, first_to_each_position);
+  };
+  for (int seed = 0; seed < 10; ++seed) PlayGame(Weights{}, std::nullopt, seed, check);
+}
+
+TEST(BotHeuristics, FearABlotByItsDistanceFromAHitter) {
+  // Three steps of a double are overlooked, and four small ones.
+  const int rolls_by_distance[] = {11, 12, 13, 14, 15, 16, 6, 5, 4, 3, 2, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1};
+  for (int distance = 1; const int rolls : rolls_by_distance) {
+    EXPECT_FLOAT_EQ(LoneCheckersPoint(With({{0, -1}, {distance, 1}})), 0.1f / 3 * rolls / 18) << distance;
+    ++distance;
+  }
+  EXPECT_FLOAT_EQ(LoneCheckersPoint(With({{3, -1}, {4, -2}, {5, -2}, {6, -2}, {7, 1}})), 0.4f / 3 * 11 / 18);
+  EXPECT_FLOAT_EQ(LoneCheckersPoint(With({{20, -1}, {kOpponentBar, 1}})), 2.1f * 14 / 18);
+  EXPECT_EQ(LoneCheckersPoint(With({{20, -1}, {19, 1}})), 0);
+}
+
+TEST(BotHeuristics, AreWeighedIntoAScore) {
+  const Cells before = With({{21, 1}});
+  const Cells after = With({{6, -3}, {16, -2}, {18, -2}, {19, -2}, {22, -1}, {23, -4}, {kOpponentBar, 1}});
+  const Terms terms = Weigh(Measure(before, after), {2, 3, 5, 7, 11, 13, 17});
+  EXPECT_FLOAT_EQ(terms.pairs, 2 * (3 + 0.8f + 0.3f + 0.1f) / 2);
+  EXPECT_FLOAT_EQ(terms.kill, 3 * 1);
+  EXPECT_FLOAT_EQ(terms.moved_back, 5 * 3 / 10.f);
+  EXPECT_FLOAT_EQ(terms.borne_off, 7 / 24.f);
+  EXPECT_FLOAT_EQ(terms.blots, -11 * 2.3f * 11 / 18);
+  EXPECT_FLOAT_EQ(terms.stacks, -13 * 24 / 1000.f);
+  EXPECT_FLOAT_EQ(terms.trios, 17 / 10.f);
+}
+
+TEST(BotHeuristics, MeasureARace) {
+  const RaceTerms terms = MeasureRace(With({{0, -1}, {17, -2}, {18, -1}, {20, -3}}));
+  EXPECT_FLOAT_EQ(terms.borne_off, 80);
+  EXPECT_FLOAT_EQ(terms.at_home, 2);
+  EXPECT_FLOAT_EQ(terms.spread, 2);
+  EXPECT_FLOAT_EQ(terms.stragglers, -(361 + 8 + 1) / 200.f);
+  EXPECT_FLOAT_EQ(terms.stacks, -(18 + 20 * 9) / 10000.f);
+}
+
+TEST(BotWeights, EverySetMakesTheFivePointWithThreeOneAndBeatsRandomClicks) {
+  const Cells opening = CellsOf(Board::Opening(), Seat::Two);
+  for (const char* set : kWeightSets) {
+    const Weights weights = ReadWeights(set);
+    const auto nodes = getPlay(opening, 1, 3);
+    const auto best = std::ranges::max_element(nodes, {}, [&](const MyNode& node) {
+      return RankInContact(Weigh(Measure(opening, node.board), weights).Sum(), ConvertMoves(node.moves, Seat::Two));
+    });
+    EXPECT_EQ(ConvertMoves(best->moves, Seat::Two), (Moves{{8, 5}, {6, 5}})) << set;
+    EXPECT_GE(ShareWon(weights, std::nullopt, 0, 200, 1), 0.97) << set;
+  }
+}
+
+class BotTreeSearch : public testing::Test {
+ protected:
+  Move Play(const Cells& cells, int roll1, int roll2) { return search.getPlay(cells, roll1, roll2, 1 / 60.f, ratios); }
+
+  RandomSource random{1};
+  MonteCarloAI search{random};
+  MonteCarloAI::WinRatios ratios;
+};
+
+TEST_F(BotTreeSearch, DoesNotSearchWithoutAChoice) {
+  EXPECT_EQ(Play(With({{kMoverBar, -1}, {2, 2}, {4, 2}}), 3, 5), MonteCarloAI::kNoMove);
+  EXPECT_EQ(Play(With({{kMoverBar, -1}, {2, 2}}), 3, 5), Move(kMoverBar, 4));
+  EXPECT_THAT(ratios, IsEmpty());
+}
+
+TEST_F(BotTreeSearch, HitsTheCheckerThatIsAboutToWin) {
+  const Cells cells = With({{kMoverBar, -1}, {17, -1}, {0, 1}});
+  EXPECT_EQ(Play(cells, 6, 1), Move(kMoverBar, 0));
+  ASSERT_EQ(ratios.size(), 2);
+  EXPECT_GT(ratios.at({kMoverBar, 0}), 0.3);
+  EXPECT_EQ(ratios.at({kMoverBar, 5}), 0);
+  EXPECT_GT(search.maxDepth, 2);
+}
+
+}  // namespace
+}  // namespace dicehaven::bot

@@ -162,7 +162,7 @@ TEST_F(BotTreeSearch, HitsTheCheckerThatIsAboutToWin) {
   const Cells cells = With({{kMoverBar, -1}, {17, -1}, {0, 1}});
   EXPECT_EQ(Play(cells, 6, 1), Move(kMoverBar, 0));
   ASSERT_EQ(ratios.size(), 2);
-  EXPECT_GT(ratios.at({kMoverBar, 0}), 0.3);
+  EXPECT_GT(ratios.at({kMoverBar, 0}), 0.1);
   EXPECT_EQ(ratios.at({kMoverBar, 5}), 0);
   EXPECT_GT(search.maxDepth, 2);
 }

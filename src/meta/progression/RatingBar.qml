@@ -5,11 +5,12 @@ import Dicehaven
 Item {
     id: bar
 
-    // Also says what the last match did to the rating.
+    // Also says by how much the rating changes while the bar is in sight.
     property bool showsChange: false
 
     width: 1000
     height: 400
+    onVisibleChanged: if (visible && showsChange) ShownRating.change = 0
 
     Picture { anchors.centerIn: cup; width: 560; height: width; sprite: "ui/glow"; color: Theme.brass; opacity: 0.35 }
     Picture { id: cup; width: 400; height: 400; sprite: ShownRating.cup }

@@ -10,9 +10,7 @@ namespace dicehaven {
 // Says who won and how. Coins, experience and rating play their own animations on it.
 class ScoreScreenView final : public Service<ScoreScreenView>, public IAnyGameStateListener {
  public:
-  // Where the local player's likeness stands.
-  const Node RightPlayerTransform = Field("rightSide");
-  // The experience bar under it.
+  // The experience bar under the local player's likeness.
   const Node ExperiencePlace = Field("xpPlace");
 
  private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/game_controller.h"
+#include "backend/facade/user_data_system.h"
 #include "engine/prefs.h"
 #include "meta/collection/collection_records.h"
 
@@ -44,18 +45,12 @@ class CreateBoardSkinWithUnlockedBoardSkinSystem final : public CoreReactiveSyst
   }
 };
 
-class LoadBoardSkinsWithPlayfabUserDataSystem final : public CoreReactiveSystem {
- public:
-  explicit LoadBoardSkinsWithPlayfabUserDataSystem(Contexts& contexts)
-      : CoreReactiveSystem(contexts, Added(CoreMatcher::PlayfabUserData)) {}
+class LoadBoardSkinsWithPlayfabUserDataSystem final : public UserDataSystem {
+  using UserDataSystem::UserDataSystem;
 
- private:
-  bool Filter(const CoreEntity& backend) const override {
-    return backend.isBackend() && backend.hasPlayfabUserData() &&
-           backend.playfabUserData().value.contains(OwnedSkins::kKey);
-  }
-  void Execute(CoreEntity& backend) override {
-    const auto owned = OwnedSkins::Parse(backend.playfabUserData().value.at(OwnedSkins::kKey).Value);
+  void OnUserData(const UserData& data) override {
+    if (!data.contains(OwnedSkins::kKey)) return;
+    const auto owned = OwnedSkins::Parse(ValueOf(data, OwnedSkins::kKey));
     for (const TableSkin skin : owned.skins) Own(core, skin);
   }
 };

@@ -1,0 +1,273 @@
+// The computer at a real table.
+
+#include "ads/analytics_service.h"
+#include "base/random.h"
+#include "driver/game_test.h"
+#include "driver/match_probe.h"
+#include "engine/prefs.h"
+#include "match/board/backgammon_service.h"
+#include "match/bot/decision.h"
+#include "match/flow/board_data.h"
+#include "match/flow/scoring.h"
+#include "match/flow/seats.h"
+#include "match/flow/table_list.h"
+#include "match/flow/turns.h"
+#include "match/match_room.h"
+#include "match/rules/moves.h"
+#include "support/test_server.h"
+
+namespace dicehaven {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+const Board& Position() { return BackgammonSerivce::instance->board; }
+const Roll& Dice() { return BackgammonSerivce::instance->roll; }
+const PropertyTable& RivalProfile() { return *PlayerAt(Seat::Two)->customProperties().hash; }
+
+// Follows a match frame by frame, and holds each change of the board against the rules.
+class Umpire {
+ public:
+  void Look() {
+    const auto seat = SeatOnTurn();
+    if (Position() != board_) Judge(*seat);
+    if (seat == Seat::Two && !roll_.IsMade() && Dice().IsMade())
+      blocked_rolls += Sources(Position(), *seat, Dice()).empty();
+    board_ = Position();
+    roll_ = Dice();
+  }
+
+  // Of the computer.
+  std::vector<IntPair> steps;
+  int blocked_rolls = 0;
+
+ private:
+  void Judge(Seat seat) {
+    for (const Place from : Sources(board_, seat, roll_)) {
+      for (const Place to : Destinations(board_, seat, from, roll_)) {
+        const Steps route = StepsTo(board_, seat, from, to, roll_);
+        if (AfterSteps(board_, from, route) != Position()) continue;
+        if (seat == Seat::Two) steps.emplace_back(from, to);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no legal step leads from " << board_.ToString() << " to " << Position().ToString();
+  }
+
+  Board board_ = Position();
+  Roll roll_ = Dice();
+};
+
+class BotMatch : public GameTest {
+ protected:
+  static constexpr int kOfflineTable = 4;
+
+  void Choose(int table) {
+    // The first choice may only bring the card to the middle.
+    for (int choice = 0; choice < 2 && !DizozezaMirror::InRoom(); ++choice) {
+      BoardDataConfigService::instance->Find(table)->ChoseMe();
+      std::ignore = game().WaitUntil(DizozezaMirror::InRoom, 2);
+    }
+    ASSERT_TRUE(DizozezaMirror::InRoom());
+  }
+  void SitDown(int table, Seat first) {
+    BackgammonSerivce::instance->FirstTurn = SeatId(first);
+    Choose(table);
+    ASSERT_TRUE(game().WaitUntil([=] { return SeatOnTurn() == first; }));
+  }
+
+  // The computer's steps from now to the end of its turn.
+  std::vector<IntPair> WatchItsTurn() {
+    Umpire umpire;
+    EXPECT_TRUE(game().WaitUntil([&] { return umpire.Look(), IsOwnTurn(); }, 15));
+    return umpire.steps;
+  }
+  std::vector<IntPair> ItsAnswerTo(const Board& board, int die1, int die2) {
+    MatchProbe::ForceDice(die1, die2);
+    MatchProbe::WriteBoard(board.ToString());
+    game().Wait(1);
+    DizozezaMirror::WriteRoomProperties({{RoomKeys::kTurn, "2"}});
+    EXPECT_TRUE(game().WaitUntil(IsComputersTurn));
+    return WatchItsTurn();
+  }
+
+  // The local player taps anything that is lit.
+  void PlayToTheEnd(Umpire& umpire) {
+    RandomSource whim(7);
+    for (int frame = 0; frame < 60 * 3600 && !Game().isWinner(); ++frame) {
+      umpire.Look();
+      const std::string control = frame % 20 == 0 && IsOwnTurn() ? NextTap(whim) : "";
+      !control.empty() && game().CanTap(control) ? game().Tap(control) : game().Frame();
+    }
+    umpire.Look();
+  }
+
+ private:
+  static std::string NextTap(RandomSource& whim) {
+    const auto points = MatchProbe::LitPoints(), checkers = MatchProbe::LitCheckers();
+    if (!points.empty()) return fmt::format("point:{}", whim.Pick(points));
+    if (!checkers.empty()) return fmt::format("checker:{}", whim.Pick(checkers));
+    return Dice().IsMade() ? "done" : "roll";
+  }
+};
+
+TEST_F(BotMatch, ItPlaysWhatItScoresBest) {
+  LaunchToMenu();
+  SitDown(kOfflineTable, Seat::One);
+  EXPECT_EQ(RivalProfile().Get(PlayerKeys::kName), "AI Player");
+
+  EXPECT_THAT(ItsAnswerTo(Board::Opening(), 1, 3), ElementsAre(IntPair(8, 5), IntPair(6, 5)));
+  EXPECT_EQ(Game().GetGroup(GameMatcher::StateScoreDetails).Count(), 31);
+
+  // In a race it bears off two, and the candidates of the turn before are gone.
+  const Board race = Board::WithCheckers({20, 20}, {6, 6, 5, 2, 1, 1});
+  EXPECT_THAT(ItsAnswerTo(race, 5, 2), ElementsAre(IntPair(5, -1), IntPair(2, -1)));
+  EXPECT_TRUE(Game().GetGroup(GameMatcher::StateScoreDetails).IsEmpty());
+}
+
+TEST_F(BotMatch, WithoutAPlanItStillPlaysWhatItCan) {
+  LaunchToMenu();
+  SitDown(kOfflineTable, Seat::One);
+  const Board half_blocked = Board::WithCheckers({18, 18, 17, 17}, {24});
+  EXPECT_THAT(ItsAnswerTo(half_blocked, 6, 1), ElementsAre(IntPair(24, 23)));
+  EXPECT_FALSE(Game().hasBestMove());
+
+  // Still thinking when it must click, it has only the used-up plan of its last turn.
+  ItsAnswerTo(Board::Opening(), 3, 1);
+  BotMoveTimerService::instance->Test_BotTimer_Move = 30;
+  EXPECT_EQ(ItsAnswerTo(Board::Opening(), 6, 5).size(), 2);
+}
+
+TEST_F(BotMatch, WholeGamesEndWithAWinnerByLegalStepsAlone) {
+  std::vector<IntPair> steps;
+  int blocked_rolls = 0;
+  for (const int seed : {1, 2, 3}) {
+    options.seed = seed;
+    LaunchToMenu();
+    SitDown(kOfflineTable, kSeats[seed % 2]);
+    Umpire umpire;
+    PlayToTheEnd(umpire);
+    ASSERT_TRUE(Game().isWinner()) << seed;
+    EXPECT_EQ(CheckersBorneOff(Position(), SeatOf(*Game().winnerEntity())), kCheckersPerSeat) << seed;
+    EXPECT_EQ(Game().GetGroup(GameMatcher::Checker).Count(), kCheckerCount);
+    game().WaitFor("score:menu");
+    game().Tap("score:menu");
+    game().Wait(2);
+    steps.insert(steps.end(), umpire.steps.begin(), umpire.steps.end());
+    blocked_rolls += umpire.blocked_rolls;
+  }
+  EXPECT_THAT(steps, Contains(testing::Pair(BarOf(Seat::Two), testing::_)));
+  EXPECT_THAT(steps, Contains(testing::Pair(testing::_, TrayOf(Seat::Two))));
+  EXPECT_GT(blocked_rolls, 0);
+}
+
+TEST_F(BotMatch, TheTreeSearchRatesEachFirstMoveOnceItIsRun) {
+  LaunchToMenu();
+  MatchProbe::ForceDice(6, 5);
+  SitDown(kOfflineTable, Seat::Two);
+  RequestMCTSaiMoveSystem system(Contexts::sharedInstance());
+  ASSERT_TRUE(game().WaitUntil([] { return Dice().IsMade(); }));
+  EXPECT_FALSE(Game().hasAllWinPercentageMCTS());
+  system.RunFrame();
+  game().Frame();
+  EXPECT_EQ(Game().allWinPercentageMCTS().value.size(), 5);
+  EXPECT_THAT(game().Texts(), Contains(testing::HasSubstr("1|7 >> 0.")));
+}
+
+TEST_F(BotMatch, ItsPlayModeFollowsTheChancesAndIsReported) {
+  struct Sink final : AnalyticsSink {
+    explicit Sink(std::vector<std::string>& taken) : events(taken) {}
+    void Take(std::string_view event, const std::vector<AnalyticsParameter>&) override { events.emplace_back(event); }
+    std::vector<std::string>& events;
+  };
+  const auto hear_title_data = [&](const char* chances) {
+    Core().backendEntity()->ReplacePlayfabTitleData({{"BotPlayModeChances", chances}});
+    game().Frame();
+    return Prefs::GetString("BotPlayModeChances");
+  };
+  LaunchToMenu();
+  EXPECT_EQ(hear_title_data("5-many"), "33-33-34");
+  EXPECT_EQ(hear_title_data("0-0-100"), "0-0-100");
+
+  std::vector<std::string> events;
+  LaunchToMenu();
+  AnalyticsService::UseSink(std::make_unique<Sink>(events));
+  SitDown(kOfflineTable, Seat::One);
+  DeclareWinner({.winner = Seat::Two});
+  game().Wait(1);
+  Quit();
+  EXPECT_THAT(events, Contains("Bot_Win: Aggressive"));
+}
+
+class BotOnline : public BotMatch {
+ protected:
+  static constexpr int kOpenTable = 1;
+  static constexpr int kFriendsTable = 3;
+
+  BotOnline() {
+    options.settings.backend_port = server_.backend_port();
+    options.settings.room_port = server_.room_port();
+    LaunchToMenu().Wait(1);
+  }
+  ~BotOnline() override { Quit(); }
+
+  void CutAndRejoin() {
+    DizozezaMirror::Disconnect();
+    game().WaitFor("reconnect:accept");
+    game().Tap("reconnect:accept");
+    ASSERT_TRUE(game().WaitUntil(DizozezaMirror::InRoom));
+  }
+
+ private:
+  TestServer server_;
+};
+
+TEST_F(BotOnline, APlayerAloneGetsAFakePlayerAndFinishes) {
+  SitDown(kOpenTable, Seat::One);
+  EXPECT_EQ(PlayerAt(Seat::Two)->bot().botType, BotType::FakePlayer);
+  EXPECT_NE(RivalProfile().Get(PlayerKeys::kName), "AI Player");
+  EXPECT_TRUE(game().Shows(RivalProfile().Get(PlayerKeys::kName)));
+  Umpire umpire;
+  PlayToTheEnd(umpire);
+  game().WaitFor("score:menu");
+}
+
+TEST_F(BotOnline, ATimerLeftFromAnotherSearchSeatsNobodyAmongFriends) {
+  Choose(kOpenTable);
+  ASSERT_TRUE(game().WaitUntil([] { return Game().isAddBotTimer(); }));
+  Game().addBotTimerEntity()->ReplaceDecreasingTimer(9);
+  game().WaitFor("matchmaking:cancel");
+  game().Tap("matchmaking:cancel");
+  game().Wait(2);
+  Choose(kFriendsTable);
+  game().Wait(15);
+  EXPECT_EQ(CurrentTable().Id, kFriendsTable);
+  EXPECT_FALSE(AnySeatHasBot());
+}
+
+TEST_F(BotOnline, AfterACutItFinishesTheRollThatStands) {
+  MatchProbe::ForceDice(3, 1);
+  SitDown(kOpenTable, Seat::Two);
+  const std::string name = RivalProfile().Get(PlayerKeys::kName);
+  ASSERT_TRUE(game().WaitUntil([] { return Position() != Board::Opening(); }));
+  MatchProbe::ForceDice(6, 6);
+  CutAndRejoin();
+
+  game().WaitFor("roll", 15);
+  EXPECT_EQ(PipCount(Position(), Seat::Two), PipCount(Board::Opening(), Seat::Two) - 4);
+  EXPECT_EQ(RivalProfile().Get(PlayerKeys::kName), name);
+}
+
+TEST_F(BotOnline, AFakePlayerMayAgreeToARematch) {
+  SitDown(kOpenTable, Seat::One);
+  BackgammonSerivce::instance->OnExitGameClicked();
+  game().WaitFor("score:rematch");
+  Random().Seed(1);
+  game().Tap("score:rematch");
+  game().WaitFor("roll");
+  EXPECT_THAT(ItsAnswerTo(Board::Opening(), 3, 1), ElementsAre(IntPair(8, 5), IntPair(6, 5)));
+}
+
+}  // namespace
+}  // namespace dicehaven

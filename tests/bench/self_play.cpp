@@ -15,8 +15,8 @@ Moves Plan(const Board& board, Seat seat, const Roll& roll, const Weights& weigh
   const Cells cells = CellsOf(board, seat);
   const bool is_race = IsRace(board);
   const auto rank = [&](const MyNode& node) {
-    if (is_race) return Rank{MeasureRace(node.board).Sum()};
-    return RankInContact(Weigh(Measure(cells, node.board), weights).Sum(), ConvertMoves(node.moves, Seat::Two));
+    const float score = Score(cells, node.board, is_race, weights);
+    return is_race ? Rank{score} : RankInContact(score, ConvertMoves(node.moves, Seat::Two));
   };
   const auto nodes = GreedyAI::Candidates(cells, roll[1].number, roll[2].number);
   std::vector<Rank> ranks(nodes.size());

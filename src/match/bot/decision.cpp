@@ -50,7 +50,11 @@ struct UpdateScoreWhenBotStateScoreSystem final : FlagSystem {
   }
 };
 
-bot::Weights WeightsOn(const GameEntity& profile) {
+bot::Weights CurrentWeights() {
+  if (IsOwnTurn()) return BotStateScoreService::instance->own_seat;
+  // A match that was rejoined after a restart has had no start to draw a profile at.
+  if (!Game().hasBotStateScore()) return BotStateScoreService::instance->profiles[0];
+  const GameEntity& profile = *Game().botStateScoreEntity();
   return {.PairPoint = profile.pairPointScore().value,
           .killPointsWhenHomeIsFull = profile.killPointsWhenHomeIsFullScore().value,
           .movedBackOpponentAmount = profile.movedBackOpponentAmountScore().value,
@@ -104,12 +108,23 @@ struct RequestAiToCreateNextMoveStateSystem final : GameReactiveSystem {
     player.RemoveBotTimer();
     game.GetGroup(GameMatcher::NextMoveState).DestroyAll();
 
-    const BackgammonSerivce& match = *BackgammonSerivce::instance;
-    for (auto& node : bot::GreedyAI::Candidates(game.boardStateInArray().value, match.DiceNum(1), match.DiceNum(2))) {
+    for (bot::MyNode& node : Search(BackgammonSerivce::instance->DiceNum(1), BackgammonSerivce::instance->DiceNum(2))) {
       GameEntity& candidate = game.CreateEntity();
       candidate.AddNextMoveState({node.board.begin(), node.board.end()});
       candidate.AddMovesForState(std::move(node.moves));
     }
+  }
+
+  // A small double can reach over two thousand positions, and as many entities would not fit in a frame.
+  std::vector<bot::MyNode> Search(int die1, int die2) const {
+    constexpr size_t kMostOfADouble = 256;
+    const bot::CellsView before = game.boardStateInArray().value;
+    auto nodes = bot::GreedyAI::Candidates(before, die1, die2);
+    if (die1 != die2) return nodes;
+    const auto score = [&, is_race = game.isRace(), weights = CurrentWeights()](bot::CellsView after) {
+      return bot::Score(before, after, is_race, weights);
+    };
+    return bot::Shortlist(std::move(nodes), kMostOfADouble, score);
   }
 };
 
@@ -198,13 +213,6 @@ struct CreatePointStateDetailsSystem final : CandidateSystem {
       candidate.ReplaceStateScoreDetails(details.pairs, details.kill, details.moved_back, details.borne_off,
                                          details.blots, details.stacks, details.trios);
     }
-  }
-
-  bot::Weights CurrentWeights() const {
-    const BotStateScoreService& sets = *BotStateScoreService::instance;
-    if (IsOwnTurn()) return sets.own_seat;
-    // A match that was rejoined after a restart has had no start to draw a profile at.
-    return game.hasBotStateScore() ? WeightsOn(*game.botStateScoreEntity()) : sets.profiles[0];
   }
 
   static bot::Terms TermsOn(const GameEntity& candidate) {

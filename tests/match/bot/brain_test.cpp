@@ -130,13 +130,21 @@ TEST(BotHeuristics, MeasureARace) {
   EXPECT_FLOAT_EQ(terms.stacks, -(18 + 20 * 9) / 10000.f);
 }
 
+TEST(BotShortlist, KeepsTheFirstOfTheBest) {
+  const auto nodes = getPlay(CellsOf(Board::Opening(), Seat::Two), 1, 1);
+  const auto best = std::ranges::max_element(nodes, {}, [](const MyNode& node) { return PairPoint(node.board); });
+  const auto shortlist = Shortlist(nodes, 3, PairPoint);
+  ASSERT_EQ(shortlist.size(), 3);
+  EXPECT_EQ(shortlist.front().moves, best->moves);
+}
+
 TEST(BotWeights, EverySetMakesTheFivePointWithThreeOneAndBeatsRandomClicks) {
   const Cells opening = CellsOf(Board::Opening(), Seat::Two);
   for (const char* set : kWeightSets) {
     const Weights weights = ReadWeights(set);
     const auto nodes = getPlay(opening, 1, 3);
     const auto best = std::ranges::max_element(nodes, {}, [&](const MyNode& node) {
-      return RankInContact(Weigh(Measure(opening, node.board), weights).Sum(), ConvertMoves(node.moves, Seat::Two));
+      return RankInContact(Score(opening, node.board, false, weights), ConvertMoves(node.moves, Seat::Two));
     });
     EXPECT_EQ(ConvertMoves(best->moves, Seat::Two), (Moves{{8, 5}, {6, 5}})) << set;
     EXPECT_GE(ShareWon(weights, std::nullopt, 0, 200, 1), 0.97) << set;

@@ -261,9 +261,12 @@ TEST_F(BotOnline, AfterACutItFinishesTheRollThatStands) {
 
 TEST_F(BotOnline, AFakePlayerMayAgreeToARematch) {
   SitDown(kOpenTable, Seat::One);
-  BackgammonSerivce::instance->OnExitGameClicked();
+  MatchProbe::WriteBoard(Board::WithCheckers({24}, {1, 1}).ToString());
+  game().Wait(1);
+  Umpire umpire;
+  PlayToTheEnd(umpire);
   game().WaitFor("score:rematch");
-  Random().Seed(1);
+  Random().Seed(2);
   game().Tap("score:rematch");
   game().WaitFor("roll");
   EXPECT_THAT(ItsAnswerTo(Board::Opening(), 3, 1), ElementsAre(IntPair(8, 5), IntPair(6, 5)));

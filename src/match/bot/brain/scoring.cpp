@@ -1,5 +1,7 @@
 #include "match/bot/brain/scoring.h"
 
+#include <algorithm>
+
 #include "match/bot/brain/heuristics.h"
 
 namespace dicehaven::bot {
@@ -30,6 +32,20 @@ RaceTerms MeasureRace(CellsView after) {
           .borne_off = CheckersOnEndNum(after),
           .stragglers = FurthestPlayer(after),
           .stacks = StackOnPointer(after)};
+}
+
+float Score(CellsView before, CellsView after, bool is_race, const Weights& weights) {
+  return is_race ? MeasureRace(after).Sum() : Weigh(Measure(before, after), weights).Sum();
+}
+
+std::vector<MyNode> Shortlist(std::vector<MyNode> nodes, size_t count, const std::function<float(CellsView)>& score) {
+  if (nodes.size() <= count) return nodes;
+  std::vector<std::pair<float, size_t>> order;
+  for (const MyNode& node : nodes) order.emplace_back(-score(node.board), order.size());
+  std::ranges::partial_sort(order, order.begin() + count);
+  std::vector<MyNode> best;
+  for (size_t i = 0; i < count; ++i) best.push_back(std::move(nodes[order[i].second]));
+  return best;
 }
 
 Rank RankInContact(float score, const Moves& steps) {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "match/bot/brain/cells.h"
+#include <functional>
+
+#include "match/bot/brain/greedy_ai.h"
 #include "match/bot/brain/weights.h"
 
 // From the heuristics to a score, and from the scores to a move.
@@ -34,6 +36,11 @@ struct RaceTerms {
 };
 
 RaceTerms MeasureRace(CellsView after);
+
+// The sum of the terms that count in that phase.
+float Score(CellsView before, CellsView after, bool is_race, const Weights& weights);
+// The `count` best, equals in their old order.
+std::vector<MyNode> Shortlist(std::vector<MyNode> nodes, size_t count, const std::function<float(CellsView)>& score);
 
 // Of several candidates the first with the highest rank is played.
 struct Rank {

@@ -12,7 +12,7 @@ namespace dicehaven::bot {
 namespace {
 
 // Tuning draws its seeds below this one, so a rating never meets a game that was tuned on.
-constexpr uint64_t kFirstRatingSeed = 1'000'000'000;
+constexpr uint64_t kFirstRatingSeed = 2'000'000'000;
 
 struct Options {
   int games = 5000;

@@ -80,7 +80,8 @@ BENCHMARK(TheTurnsOfWholeGames)->Iterations(200)->Unit(benchmark::kMillisecond);
 // Fifteen lone checkers with blots to hit between them: 2,226 positions, the most that a search for such boards found.
 void TheWidestRoll(benchmark::State& state) {
   Thinker thinker;
-  const Board board = Board::WithCheckers({1,2,4,5,7,8,10,11,13,15,16,18,19,21,22}, {3,6,9,12,14,17,20,23,24});
+  const Board board =
+      Board::WithCheckers({1, 2, 4, 5, 7, 8, 10, 11, 13, 15, 16, 18, 19, 21, 22}, {3, 6, 9, 12, 14, 17, 20, 23, 24});
   std::vector<double> times;
   for (auto _ : state) times.push_back(thinker.MillisecondsFor(board, Seat::One, Roll(1, 1)));
   Report(state, times);

@@ -17,6 +17,8 @@ Item {
     // 1 as it leaves the hand, 0 at rest.
     property real tumble: 0
     property real restAngle: 0
+    // A used die darkens; one that faded could not be read against the inlay.
+    property real spent: available ? 0 : 1
 
     readonly property point half: ownThrow ? BoardGeometry.rightHalf : BoardGeometry.leftHalf
     readonly property real offset: [-76, 76, -228, 228][dieId - 1]
@@ -33,12 +35,12 @@ Item {
     x: half.x + offset + tumble * (120 * towardsHand + offset)
     y: half.y + towardsHand * tumble * (380 + 110 * dieId)
     visible: opacity > 0
-    opacity: !onBoard ? 0 : available ? 1 : 0.5
+    opacity: onBoard ? 1 : 0
     // The extra moves of a double pop up beside the thrown dice.
-    scale: dieId > 2 && !onBoard ? 0.4 : available ? 1 : 0.82
+    scale: (dieId > 2 ? opacity : 1) * (1 - 0.22 * spent)
 
-    Behavior on opacity { NumberAnimation { duration: die.available ? 60 : 200 } }
-    Behavior on scale { NumberAnimation { duration: 240; easing.type: Easing.OutBack } }
+    Behavior on opacity { NumberAnimation { duration: die.dieId > 2 ? 160 : 60 } }
+    Behavior on spent { NumberAnimation { duration: 200 } }
 
     View { type: "DiceView" }
 
@@ -84,7 +86,7 @@ Item {
                                          face.turned.m21, face.turned.m22, 0, face.turned.m24, 0, 0, 1, 0, 0, 0, 0, 1)
                 }
 
-                Rectangle { anchors.fill: parent; radius: 22; color: "black"; opacity: 0.5 * (1 - face.facing) }
+                Picture { anchors.fill: parent; sprite: "board/die_shade"; opacity: 0.5 * Math.max(die.spent, 1 - face.facing) }
             }
         }
     }

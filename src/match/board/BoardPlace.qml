@@ -95,6 +95,10 @@ Item {
         width: 108
         height: 54
         sprite: "board/badge"
+        opacity: visible ? 1 : 0
+
+        // It waits for its checker to land.
+        Behavior on opacity { NumberAnimation { duration: dangerBadge.visible ? 550 : 0; easing.type: Easing.InExpo } }
 
         Label { id: dangerText; anchors.fill: parent; size: 34; bold: true }
     }

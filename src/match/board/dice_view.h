@@ -5,7 +5,7 @@
 
 namespace dicehaven {
 
-// One of the four dice. A used die stays on the board, faded, so that the last roll can be read until the next.
+// One of the four dice. A used die stays on the board, dimmed, so that the last roll can be read until the next.
 class DiceView final : public View,
                        public IDiceListener,
                        public IRollingListener,

@@ -13,6 +13,8 @@
 #include "match/board/board_features.h"
 #include "match/bot/decision.h"
 #include "match/bot/play_modes.h"
+#include "match/flow/analyses.h"
+#include "match/flow/bet.h"
 #include "match/flow/table_list.h"
 #include "match/sound_feature.h"
 #include "meta/collection/board_skins.h"
@@ -77,9 +79,13 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<ExperienceFeature>(contexts);
 
   // Reading the board, for the stakes and for the computer.
+  Add<RaceFeature>(contexts);
+  Add<BetFeature>(contexts);
   Add<BotFeature>(contexts);
   Add<DangerPercentageOfLoneCheckerFeature>(contexts);
   Add<BotRaceFeature>(contexts);
+  Add<RemainingMovesFeature>(contexts);
+  Add<WinChanceFeature>(contexts);
 
   Add<DailyRewardFeature>(contexts);
 
@@ -113,6 +119,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<BotPlayModeFeature>(contexts);
   Add<GoldenFeature>(contexts);
   Add<BoardsSkinFeature>(contexts);
+  Add<FirstBloodFeature>(contexts);
 
   Add<AnalyticsFeature>(contexts);
   Add<NameFeature>(contexts);

@@ -3,6 +3,7 @@
 #include "match/board/board_features.h"
 #include "match/bot/bot_feature.h"
 #include "match/flow/flow_features.h"
+#include "match/flow/undo.h"
 #include "net/matchmaking/matchmaking.h"
 
 namespace dicehaven {
@@ -21,6 +22,7 @@ BackgammonFeatures::BackgammonFeatures(Contexts& contexts) : Feature("Backgammon
   Add<BackgammonDiceFeature>(contexts);
 
   // What follows from a move.
+  Add<BackgammonUndoFeature>(contexts);
   Add<BackgammonTurnFeature>(contexts);
   Add<BackgammonBotFeature>(contexts);
   Add<BackgammonScoringFeature>(contexts);

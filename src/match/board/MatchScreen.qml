@@ -61,6 +61,11 @@ Panel {
 
     BoardTable { id: table; x: MatchLayout.board.x; y: MatchLayout.board.y; corner: diceLeft }
 
+    SeatFigures { own: false }
+    SeatFigures { own: true }
+    UndoButton {}
+    Stakes { questionLayer: questions }
+
     StickerBubbles {}
 
     TurnControls {}
@@ -82,6 +87,7 @@ Panel {
         MatchSettings { x: 190 }
     }
 
+    Item { id: questions; anchors.fill: parent }
     MessageDialog {
         id: exitQuestion
         name: "exit"

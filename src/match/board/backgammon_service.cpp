@@ -5,6 +5,7 @@
 #include "match/board/checker_view.h"
 #include "match/board/dice_view.h"
 #include "match/board/pointer_view.h"
+#include "match/flow/board_data.h"
 #include "match/flow/turns.h"
 #include "match/match_room.h"
 
@@ -127,7 +128,7 @@ void BackgammonSerivce::OnExitGameClicked() {
 }
 
 void BackgammonSerivce::OnRematchClicked() {
-  if (!DizozezaMirror::IsOffline() || Core().isRematchLoading()) return;
+  if (!DizozezaMirror::IsOffline() || Core().isRematchLoading() || !CurrentTable().CheckAffordable()) return;
   Core().isRematchLoading(true);
   After(0.1f, ClearFinishedGame);
   After(0.3f, [] { DizozezaMirror::LeaveRoom(); });

@@ -186,6 +186,8 @@ class AddHighlightedToCheckersWithRefreshCheckerHighlightSystem final : public G
     const std::optional<Seat> seat = SeatOnTurn();
     // A die left over from the winning move is not a turn without a move.
     if (!seat || !roll.IsMade() || roll.IsPlayedOut() || ResultOnBoard(Match().board)) return;
+    // An undo is on its way, and its echo will ask again.
+    if (IsOwnTurn() && Match().ClickProhibitor.IsActive()) return;
 
     const std::vector<Place> sources = Sources(Match().board, *seat, roll);
     for (const Place place : sources) Match().GetTopChecker(place)->isHighlighted(true);

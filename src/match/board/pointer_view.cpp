@@ -6,6 +6,7 @@
 #include "match/board/checker_view.h"
 #include "match/match_room.h"
 #include "match/rules/shots.h"
+#include "match/traffic_light.h"
 #include "net/client/in_room_messages.h"
 #include "shell/audio/audio_service.h"
 #include "shell/language/language_service.h"
@@ -87,10 +88,7 @@ void PointerView::OnPlayDirtAnimation(GameEntity&) {
 
 void PointerView::OnDangerPercentageOfLoneChecker(GameEntity&, float shots) {
   constexpr float kShotsOfPureRed = 40;
-  const float redness = std::min(shots / kShotsOfPureRed, 1.f);
-  // Brightened, or the colours between green and red would be mud.
-  const float brightest = std::max(redness, 1 - redness);
-  danger_badge_.SetColor({redness / brightest, (1 - redness) / brightest, 0});
+  danger_badge_.SetColor(TrafficLight(1 - shots / kShotsOfPureRed));
   danger_badge_.SetActive(true);
   LanguageService::SetAllLanguagesString(danger_text_, fmt::format("{}%", static_cast<int>(shots) * 100 / kRollCount));
 }

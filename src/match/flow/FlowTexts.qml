@@ -105,14 +105,6 @@ QtObject {
     })
     readonly property var take: ({ en: "Take", fa: "قبول", ar: "أقبل", es: "Aceptar", tr: "Kabul", ru: "Принять" })
     readonly property var drop: ({ en: "Drop", fa: "رد", ar: "أرفض", es: "Abandonar", tr: "Çekil", ru: "Сдаться" })
-    readonly property var taken: ({
-        en: "Your rival takes the double", fa: "حریف داو را قبول کرد", ar: "قبل منافسك المضاعفة",
-        es: "Tu rival acepta el doble", tr: "Rakibin katlamayı kabul etti", ru: "Соперник принял удвоение"
-    })
-    readonly property var dropped: ({
-        en: "Your rival drops", fa: "حریف داو را رد کرد", ar: "رفض منافسك المضاعفة", es: "Tu rival abandona",
-        tr: "Rakibin çekildi", ru: "Соперник сдался"
-    })
 
     // The result.
     readonly property var won: ({

@@ -58,6 +58,24 @@ inline const LocalizedText kCubeLimit{
     .ar = "{} x",
 };
 
+inline const LocalizedText kRivalTakes{
+    .fa = "حریف داو را قبول کرد",
+    .en = "Your rival takes the double",
+    .es = "Tu rival acepta el doble",
+    .ru = "Соперник принял удвоение",
+    .tr = "Rakibin katlamayı kabul etti",
+    .ar = "قبل منافسك المضاعفة",
+};
+
+inline const LocalizedText kRivalDrops{
+    .fa = "حریف داو را رد کرد",
+    .en = "Your rival drops",
+    .es = "Tu rival abandona",
+    .ru = "Соперник сдался",
+    .tr = "Rakibin çekildi",
+    .ar = "رفض منافسك المضاعفة",
+};
+
 inline const LocalizedText kNoCoinsForRematch{
     .fa = "برای بازی مجدد به اندازه کافی سکه نداری",
     .en = "Not enough Coins for rematch",

@@ -6,6 +6,7 @@
 #include "match/rules/die.h"
 #include "match/rules/result.h"
 #include "match/rules/test_layouts.h"
+#include "match/rules/win_chance.h"
 
 namespace dicehaven {
 namespace {
@@ -54,6 +55,14 @@ TEST(Board, RaceBeginsWhenTheSidesHavePassed) {
   EXPECT_TRUE(IsRace(Board::WithCheckers({12}, {11})));
   EXPECT_FALSE(IsRace(Board::WithCheckers({12}, {13})));
   EXPECT_FALSE(IsRace(Board::WithCheckers({24}, {25})));
+}
+
+TEST(Board, WinChanceWeighsPipsAndPosition) {
+  EXPECT_EQ(WinChanceOfSeatOne(Board::Opening()), 50);
+  EXPECT_FLOAT_EQ(WinChanceOfSeatOne(Board::WithCheckers({18, 18}, {17, 17})), 53);
+  // Two home points that make a prime, 13, against a blot and a checker on the bar, -21.5; and 13 pips ahead.
+  EXPECT_FLOAT_EQ(WinChanceOfSeatOne(Board::WithCheckers({19, 19, 20, 20}, {25, 10})), 86.45f);
+  EXPECT_FLOAT_EQ(WinChanceOfSeatOne(Board::WithCheckers({0, 0, 0}, {1, 1})), 0.01f);
 }
 
 TEST(Die, RollIsWrittenAsFourRecords) {

@@ -1,0 +1,30 @@
+import QtQuick
+import Dicehaven
+
+// The foot of a player's card: the pips still to go, and the chance to win.
+MatchArea {
+    id: card
+
+    required property bool own
+
+    place: own ? MatchLayout.ownCard : MatchLayout.rivalCard
+
+    Stat {
+        id: pips
+        x: 12
+        y: card.height - 170
+        width: 138
+        words: FlowTexts.pips
+
+        View { type: "RemainingMovesView"; property bool own: card.own; property Item figure: pips.value }
+    }
+    Stat {
+        id: chance
+        x: pips.x + pips.width
+        y: pips.y
+        width: card.width - x - 12
+        words: FlowTexts.toWin
+
+        View { type: "WinningChanceView"; property bool own: card.own; property Item figure: chance.value }
+    }
+}

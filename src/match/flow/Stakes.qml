@@ -1,0 +1,69 @@
+import QtQuick
+import Dicehaven
+
+// What the match is played for: the prize, the doubling cube, and the questions of a double.
+Item {
+    // Where the questions are shown, above everything else of the match.
+    required property Item questionLayer
+
+    anchors.fill: parent
+
+    View {
+        type: "BetView"
+        property Item priceText: amount.label
+        // Seconds that the computer thinks about a double, before it hesitates for up to seven more.
+        property real minTimeForTakeOrDropDoubleStack: 0.2
+        property real maxTimeForTakeOrDropDoubleStack: 0.6
+    }
+
+    MatchArea {
+        id: prize
+        place: MatchLayout.prize
+        visible: false
+
+        CardSkin {}
+        Caption { y: 14; width: parent.width; words: FlowTexts.prize }
+        Amount { id: amount; anchors.horizontalCenter: parent.horizontalCenter; y: 64; size: 56 }
+    }
+
+    DoublingCube { id: cube }
+
+    MatchArea {
+        id: doubleButton
+        place: MatchLayout.sideAction
+        visible: false
+        scale: visible ? 1 : 0
+
+        Behavior on scale { NumberAnimation { duration: 300; easing.type: Easing.OutBack } }
+
+        ActionButton {
+            anchors.fill: parent
+            name: "double"; tone: "night"; icon: "cube"; words: FlowTexts.doubleUp; handler: "ClickOnDoubleBetting"
+        }
+    }
+
+    MessageDialog {
+        id: proposingPopup
+        parent: questionLayer
+        name: "double"
+        height: 780
+        title: FlowTexts.offerTitle
+        words: FlowTexts.offerWords
+        accept { words: FlowTexts.doubleUp; handler: "ClickOnProposingDoubleStack" }
+        decline.words: CommonTexts.cancel
+    }
+    MessageDialog {
+        id: requestedPopup
+        parent: questionLayer
+        name: "doubled"
+        height: 780
+        closable: false
+        hideOn: ["Open_ScoreScreen", "Open_MainMenu"]
+        title: FlowTexts.askedTitle
+        words: FlowTexts.askedWords
+        accept { words: FlowTexts.take; handler: "ClickOnBetAppleid" }
+        decline { words: FlowTexts.drop; handler: "ClickOnBetRejected" }
+
+        ProgressBar { id: timer; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - 252; width: 1000; fill: 1 }
+    }
+}

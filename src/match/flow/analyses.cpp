@@ -1,0 +1,160 @@
+#include "match/flow/analyses.h"
+
+#include <fmt/format.h>
+
+#include "match/board/backgammon_service.h"
+#include "match/match_room.h"
+#include "match/rules/win_chance.h"
+#include "match/traffic_light.h"
+#include "shell/language/language_service.h"
+
+namespace dicehaven {
+namespace {
+
+const Board& Position() { return BackgammonSerivce::instance->board; }
+
+class CreateRaceWhenTurnSystem final : public GameReactiveSystem {
+ public:
+  explicit CreateRaceWhenTurnSystem(Contexts& contexts) : GameReactiveSystem(contexts, Added(GameMatcher::Turn)) {}
+
+ private:
+  bool Filter(const GameEntity& player) const override { return player.isTurn(); }
+  void Execute(GameEntity&) override { game.isRace(IsRace(Position())); }
+};
+
+// Or the next game would open with the last one's chances.
+class RemoveRaceWhenStartGameSystem final : public GameReactiveSystem {
+ public:
+  explicit RemoveRaceWhenStartGameSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::StartGame)) {}
+
+ private:
+  void Execute(GameEntity&) override { game.isRace(false); }
+};
+
+class CreateRemainingMovesSystem final : public GameReactiveSystem {
+ public:
+  explicit CreateRemainingMovesSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::PositionX)) {}
+
+ private:
+  bool Filter(const GameEntity&) const override { return !core.hasSpectatingGame(); }
+  void ExecuteBatch(Batch<GameEntity>) override {
+    game.ReplacePlayer1RemainingMoves(PipCount(Position(), Seat::One));
+    game.ReplacePlayer2RemainingMoves(PipCount(Position(), Seat::Two));
+  }
+};
+
+class CreateWinningChanceSystem final : public GameReactiveSystem {
+ public:
+  explicit CreateWinningChanceSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::Player1RemainingMoves)) {}
+
+ private:
+  bool Filter(const GameEntity&) const override { return !game.isRace(); }
+  void Execute(GameEntity&) override {
+    const float chance = WinChanceOfSeatOne(Position());
+    core.ReplaceWinningChance(chance, 100 - chance);
+  }
+};
+
+class CreateFirstBloodWhenTurnSystem final : public GameReactiveSystem {
+ public:
+  explicit CreateFirstBloodWhenTurnSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::Turn)) {}
+
+ private:
+  bool Filter(const GameEntity& player) const override { return player.isTurn() && !game.hasFirstBlood(); }
+  void Execute(GameEntity&) override {
+    for (const Seat hitter : kSeats) {
+      if (CheckersOnBar(Position(), Rival(hitter)) > 0) game.ReplaceFirstBlood(SeatId(hitter));
+    }
+  }
+};
+
+class RemoveFirstBloodWhenStartGameSystem final : public GameReactiveSystem {
+ public:
+  explicit RemoveFirstBloodWhenStartGameSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::StartGame)) {}
+
+ private:
+  bool Filter(const GameEntity&) const override { return game.hasFirstBlood(); }
+  void ExecuteBatch(Batch<GameEntity>) override { game.RemoveFirstBlood(); }
+};
+
+// A figure on the own or on the rival's card, which changes seat when the local player does.
+class SeatFigureView : public View, public IAnySelfListener {
+ protected:
+  bool ShowsSeatOne() const { return (OwnSeat().value_or(Seat::One) == Seat::One) == is_own_; }
+  virtual void Refresh() = 0;
+
+  const Text figure_ = Field("figure");
+
+ private:
+  void Create() override {
+    Game().Listen(*this);
+    Core().Listen(*this);
+  }
+  void OnAnySelf(GameEntity&) override { Refresh(); }
+
+  const bool is_own_ = Field("own");
+};
+
+class RemainingMovesView final : public SeatFigureView,
+                                 public IAnyPlayer1RemainingMovesListener,
+                                 public IAnyPlayer2RemainingMovesListener {
+  void OnAnyPlayer1RemainingMoves(GameEntity&, int) override { Refresh(); }
+  void OnAnyPlayer2RemainingMoves(GameEntity&, int) override { Refresh(); }
+
+  void Refresh() override {
+    if (!Game().hasPlayer1RemainingMoves()) return;
+    const int pips = ShowsSeatOne() ? Game().player1RemainingMoves().Moves : Game().player2RemainingMoves().Moves;
+    LanguageService::SetAllLanguagesString(figure_, std::to_string(pips));
+  }
+};
+REGISTER_VIEW(RemainingMovesView);
+
+class WinningChanceView final : public SeatFigureView, public IAnyWinningChanceListener {
+  static constexpr float kFadeSeconds = 0.3f;
+
+  void OnAnyWinningChance(CoreEntity&, float, float) override { Refresh(); }
+
+  void Refresh() override {
+    if (!Core().hasWinningChance()) return;
+    changing_.Stop();
+    changing_ = StartRoutine(
+        Show(ShowsSeatOne() ? Core().winningChance().player1Chance : Core().winningChance().player2Chance));
+  }
+
+  Routine Show(float percent) {
+    if (node().IsShown()) co_await figure_.FadeTo(0, kFadeSeconds);
+    LanguageService::SetAllLanguagesString(figure_, fmt::format("{:g}", std::round(percent * 100) / 100));
+    figure_.SetColor(TrafficLight(percent / 100));
+    figure_.FadeTo(1, kFadeSeconds);
+  }
+
+  RoutineHandle changing_;
+};
+REGISTER_VIEW(WinningChanceView);
+
+}  // namespace
+
+RaceFeature::RaceFeature(Contexts& contexts) : Feature("RaceFeature") {
+  Add<CreateRaceWhenTurnSystem>(contexts);
+  Add<RemoveRaceWhenStartGameSystem>(contexts);
+}
+
+RemainingMovesFeature::RemainingMovesFeature(Contexts& contexts) : Feature("RemainingMovesFeature") {
+  Add<CreateRemainingMovesSystem>(contexts);
+}
+
+WinChanceFeature::WinChanceFeature(Contexts& contexts) : Feature("WinChanceFeature") {
+  Add<CreateWinningChanceSystem>(contexts);
+}
+
+FirstBloodFeature::FirstBloodFeature(Contexts& contexts) : Feature("FirstBloodFeature") {
+  Add<CreateFirstBloodWhenTurnSystem>(contexts);
+  Add<RemoveFirstBloodWhenStartGameSystem>(contexts);
+}
+
+}  // namespace dicehaven

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ecs/ecs.h"
+
+// The doubling cube. The player on turn may offer, before rolling, to double the stake; the rival takes and gets the
+// cube, or drops and loses. Between people the offer and its answer are in-room messages. Each client charges only its
+// own player.
+namespace dicehaven {
+
+struct BetFeature final : Feature {
+  explicit BetFeature(Contexts& contexts);
+};
+
+// The local player may offer to double now.
+bool MayOfferDouble();
+
+// What the local player can do. Each does nothing when its moment has passed.
+// The computer takes `think_seconds`, and a random while longer, to answer.
+void OfferDouble(float think_seconds);
+void TakeDouble();
+void DropDouble();
+
+}  // namespace dicehaven

@@ -64,7 +64,6 @@ Panel {
     SeatFigures { own: false }
     SeatFigures { own: true }
     UndoButton {}
-    Stakes { questionLayer: questions }
 
     StickerBubbles {}
 
@@ -87,7 +86,8 @@ Panel {
         MatchSettings { x: 190 }
     }
 
-    Item { id: questions; anchors.fill: parent }
+    Stakes {}
+
     MessageDialog {
         id: exitQuestion
         name: "exit"

@@ -3,9 +3,6 @@ import Dicehaven
 
 // What the match is played for: the prize, the doubling cube, and the questions of a double.
 Item {
-    // Where the questions are shown, above everything else of the match.
-    required property Item questionLayer
-
     anchors.fill: parent
 
     View {
@@ -44,7 +41,6 @@ Item {
 
     MessageDialog {
         id: proposingPopup
-        parent: questionLayer
         name: "double"
         height: 780
         title: FlowTexts.offerTitle
@@ -54,7 +50,6 @@ Item {
     }
     MessageDialog {
         id: requestedPopup
-        parent: questionLayer
         name: "doubled"
         height: 780
         closable: false

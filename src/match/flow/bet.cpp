@@ -288,7 +288,7 @@ bool MayOfferDouble() {
 }
 
 void OfferDouble(float think_seconds) {
-  if (!MayOfferDouble()) return;
+  if (!MayOfferDouble() || BackgammonSerivce::instance->ClickProhibitor.IsActive()) return;
   const Seat seat = *OwnSeat();
   Game().selfEntity()->isProposingDoubleStack(true);
   Game().selfEntity()->isBettingPermission(false);

@@ -1,0 +1,149 @@
+#include "base/text.h"
+#include "driver/match_probe.h"
+#include "engine/probe.h"
+#include "match/board/backgammon_service.h"
+#include "match/board/checker_view.h"
+#include "match/board/pointer_view.h"
+#include "match/match_room.h"
+#include "match/table_fixture.h"
+
+namespace dicehaven {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+
+class BoardScreen : public TableFixture {
+ protected:
+  void ExpectEveryCheckerInItsSlot() {
+    game().Wait(1);
+    for (const CheckerView* view : BackgammonSerivce::instance->checkerViews) {
+      const Place place = view->LinkedEntity->positionX().Pos;
+      const Node slot = PointerView::Of(place).Slot(view->LinkedEntity->positionY().Pos);
+      EXPECT_LT((view->node().WorldPosition() - slot.WorldPosition()).Length(), 1) << place;
+      EXPECT_TRUE(PointerView::Of(place).node().Contains(slot.WorldPosition())) << place;
+    }
+  }
+};
+
+// Written as seat 1 sees the board; `At` turns that into the places of the seat that plays.
+class EitherSeat : public BoardScreen, public testing::WithParamInterface<Seat> {
+ protected:
+  void SetUp() override { SitDownAs(GetParam()); }
+  Place At(Place place) const { return GetParam() == Seat::One ? place : Mirrored(place); }
+  std::string Record(int id, Place place, int stack_index) const {
+    return fmt::format("_{}|{}|{}|{}", id, SeatId(GetParam()), At(place), stack_index);
+  }
+};
+INSTANTIATE_TEST_SUITE_P(BoardScreen, EitherSeat, testing::ValuesIn(kSeats));
+
+TEST_P(EitherSeat, TapsPlayTheHighestDieAndABlotShowsItsDanger) {
+  const Vec2 home = Probe::Locate(Point(At(24))).value();
+  EXPECT_TRUE(home.x > 1800 && home.y > 720) << "the own home is at the bottom right";
+
+  RollDice(6, 1);
+  EXPECT_FALSE(game().CanTap("roll"));
+  EXPECT_THAT(MatchProbe::LitCheckers(), UnorderedElementsAre(At(1), At(12), At(17), At(19)));
+  Tap(Checker(At(12)));
+  EXPECT_THAT(InRoom("BoardData"), EndsWith(Record(12, 18, 0)));
+  EXPECT_EQ(InRoom("Dice1"), "6_False_False");
+  EXPECT_TRUE(game().Shows("47%"));
+
+  Tap(Checker(At(17)));
+  EXPECT_THAT(InRoom("BoardData"), EndsWith(Record(7, 18, 1)));
+  EXPECT_FALSE(game().Shows("47%"));
+  EXPECT_THAT(MatchProbe::LitCheckers(), IsEmpty());
+  ExpectEveryCheckerInItsSlot();
+}
+
+TEST_P(EitherSeat, ADragMovesOnlyToALitPoint) {
+  RollDice(6, 5);
+  game().Drag(Checker(At(1)), Point(At(6)));
+  game().Drag(Checker(At(13)), Point(At(7)));
+  ExpectEveryCheckerInItsSlot();
+  EXPECT_EQ(InRoom("BoardData"), Board::Opening().ToString());
+  EXPECT_THAT(MatchProbe::LitPoints(), IsEmpty());
+
+  game().Drag(Checker(At(1)), Point(At(12)));
+  ExpectEveryCheckerInItsSlot();
+  EXPECT_THAT(InRoom("BoardData"), EndsWith(Record(14, 12, 5)));
+  EXPECT_TRUE(BackgammonSerivce::instance->roll.IsPlayedOut());
+}
+
+TEST_F(BoardScreen, WithoutTheBiggerDieSettingATapSelects) {
+  SitDownAs(Seat::One);
+  Core().isSettingMoveWithBiggerDice(false);
+  RollDice(5, 3);
+  Tap(Checker(12));
+  EXPECT_THAT(MatchProbe::LitPoints(), ElementsAre(15, 17, 20));
+  Tap(Checker(12));
+  EXPECT_THAT(MatchProbe::LitPoints(), IsEmpty());
+  Tap(Checker(12));
+  Tap(Point(3));
+  EXPECT_THAT(MatchProbe::LitPoints(), IsEmpty());
+
+  Tap(Checker(12));
+  EXPECT_FALSE(game().CanTap(Checker(17))) << "a destination takes the tap from the checkers on it";
+  Tap(Point(17));
+  EXPECT_THAT(InRoom("BoardData"), EndsWith("_12|1|17|3"));
+}
+
+TEST_F(BoardScreen, TheBarGoesFirstAndAHitSendsTheRivalToIts) {
+  SitDownAs(Seat::Two);
+  Core().isSettingMoveWithBiggerDice(false);
+  SetBoard(Board::WithCheckers({19, 1}, {25, 25, 10}));
+  RollDice(6, 5);
+  Tap(Checker(10));
+  EXPECT_THAT(MatchProbe::LitPoints(), IsEmpty());
+  Tap(Checker(25));
+  EXPECT_THAT(MatchProbe::LitPoints(), ElementsAre(19, 20));
+  Tap(Point(19));
+  EXPECT_THAT(InRoom("BoardData"), EndsWith("_1|2|19|0_0|1|0|0"));
+  ExpectEveryCheckerInItsSlot();
+}
+
+TEST_F(BoardScreen, TheOnlyMovableCheckerMovesByItselfWithoutTouchingTheSettings) {
+  SitDownAs(Seat::One);
+  Core().isSettingMoveWithBiggerDice(false);
+  Core().isPlusSettingAutoMoveWithOneMoveOption(true);
+  SetBoard(Board::WithCheckers({3}, {1}));
+  RollDice(2, 2);
+  game().Wait(2);
+  EXPECT_THAT(InRoom("BoardData"), EndsWith("_0|1|11|0"));
+  EXPECT_FALSE(Core().isSettingMoveWithBiggerDice());
+}
+
+TEST_F(BoardScreen, ATurnHasOneRoll) {
+  SitDownAs(Seat::One);
+  RollDice(6, 1);
+  MatchProbe::ForceDice(2, 2);
+  BackgammonSerivce::instance->OnRollDiceClicked();
+  game().Wait(1);
+  EXPECT_EQ(InRoom("Dice1"), "6_True_True");
+}
+
+TEST_F(BoardScreen, MalformedTextsLeaveThePositionPlayable) {
+  SitDownAs(Seat::One);
+  RollDice(6, 1);
+  MatchProbe::WriteBoard(ReplaceAll(Board::Opening().ToString(), "12|1|12|4", "12|1|12|-1"));
+  DizozezaMirror::WriteRoomProperties({{"Dice1", "9_True_True"}, {"Dice2", "nonsense"}});
+  game().Wait(0.5);
+  Tap(Checker(12));
+  EXPECT_THAT(InRoom("BoardData"), EndsWith("_12|1|18|0"));
+}
+
+TEST_F(BoardScreen, FifteenCheckersFitAPointABarAndATray) {
+  SitDownAs(Seat::One);
+  SetBoard(Board::WithCheckers({20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20}, {25}));
+  ExpectEveryCheckerInItsSlot();
+  EXPECT_TRUE(game().Shows("15"));
+
+  MatchProbe::WriteBoard(
+      ReplaceAll(StartingBoard(TestGameMode::OpponentDeadAndHomeOccupied).ToString(), "25|14", "25|99"));
+  ExpectEveryCheckerInItsSlot();
+}
+
+}  // namespace
+}  // namespace dicehaven

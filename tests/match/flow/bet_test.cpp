@@ -1,0 +1,110 @@
+#include "match/flow/board_data.h"
+#include "match/flow/seats.h"
+#include "match/match_room.h"
+#include "match/table_fixture.h"
+#include "net/protocol/op_codes.h"
+
+namespace dicehaven {
+namespace {
+
+class Cube : public TableFixture {
+ protected:
+  // To the third turn, the first in which the table allows a double.
+  void SetUp() override {
+    LaunchToMenu();
+    Core().ReplaceCredit(5000);
+    Game().isDoubleBetAllow(true);
+    SitDownAs(Seat::One, kTableOfFee100);
+    EXPECT_FALSE(game().CanTap("double"));
+    PassTurnTo(Seat::Two);
+    PassTurnTo(Seat::One);
+  }
+
+  void Offer() {
+    Tap("double");
+    Tap("double:accept");
+  }
+  void HearOffer() {
+    PassTurnTo(Seat::Two);
+    HearFromRival(OpCodes::Bet, "ProposingDoubleStack");
+  }
+  void PutComputerOnSeatTwo() { PlayerAt(Seat::Two)->ReplaceBot(BotType{}); }
+  std::optional<Seat> AwaitWinner() {
+    if (!game().WaitUntil([] { return Game().isWinner(); })) return std::nullopt;
+    return SeatOf(*Game().winnerEntity());
+  }
+};
+
+TEST_F(Cube, EachTakeDoublesTheStakeAndPassesTheCube) {
+  Offer();
+  EXPECT_FALSE(game().CanTap("roll"));
+  HearFromRival(OpCodes::Bet, "TakeDoubleStack");
+  EXPECT_EQ(OwnPurse().coins, 4800);
+  EXPECT_TRUE(game().CanTap("roll"));
+  PassTurnTo(Seat::One);
+  EXPECT_FALSE(game().CanTap("double")) << "the rival holds the cube";
+
+  HearOffer();
+  Tap("doubled:accept");
+  EXPECT_EQ(OwnPurse().coins, 4600);
+  PassTurnTo(Seat::One);
+  Offer();
+  HearFromRival(OpCodes::Bet, "TakeDoubleStack");
+  EXPECT_EQ(OwnPurse().coins, 4200);
+  EXPECT_TRUE(game().Shows("1600"));
+}
+
+TEST_F(Cube, NobodyPaysMoreThanTheyHaveOrForADoubleThatWasNotOffered) {
+  HearFromRival(OpCodes::Bet, "TakeDoubleStack");
+  HearFromRival(OpCodes::Bet, "ProposingDoubleStack");
+  EXPECT_FALSE(game().CanTap("doubled:accept")) << "it is not the rival's turn";
+  EXPECT_EQ(OwnPurse().coins, 4900);
+
+  Core().ReplaceCredit(60);
+  HearOffer();
+  Tap("doubled:accept");
+  EXPECT_EQ(OwnPurse().coins, 0);
+}
+
+TEST_F(Cube, IsNotOfferedAfterTheRollOrInARace) {
+  RollDice(6, 1);
+  EXPECT_FALSE(game().CanTap("double"));
+  SetBoard(Board::WithCheckers({20}, {9}));
+  PassTurnTo(Seat::One);
+  EXPECT_FALSE(game().CanTap("double"));
+}
+
+TEST_F(Cube, ADropLoses) {
+  HearOffer();
+  Tap("doubled:decline");
+  EXPECT_EQ(AwaitWinner(), Seat::Two);
+}
+
+TEST_F(Cube, SilenceLoses) {
+  HearOffer();
+  game().Wait(28);
+  EXPECT_FALSE(Game().isWinner());
+  EXPECT_EQ(AwaitWinner(), Seat::Two);
+  game().WaitFor("score:menu");
+}
+
+TEST_F(Cube, TheComputerTakesEarlyOnAndTheTurnWaitsForIt) {
+  PutComputerOnSeatTwo();
+  Offer();
+  game().WaitFor("roll");
+  EXPECT_EQ(Game().bet().value, 1);
+  EXPECT_TRUE(PlayerAt(Seat::Two)->isDoublingCube());
+}
+
+TEST_F(Cube, TheComputersDropEndsTheMatch) {
+  PutComputerOnSeatTwo();
+  SetBoard(Board::WithCheckers({1, 1, 1}, {3, 3}));
+  Offer();
+  EXPECT_EQ(AwaitWinner(), Seat::One);
+  game().WaitFor("score:menu");
+  game().Wait(5);
+  EXPECT_EQ(OwnPurse().coins, 5100);
+}
+
+}  // namespace
+}  // namespace dicehaven

@@ -86,7 +86,7 @@ Item {
                                          face.turned.m21, face.turned.m22, 0, face.turned.m24, 0, 0, 1, 0, 0, 0, 0, 1)
                 }
 
-                Picture { anchors.fill: parent; sprite: "board/die_shade"; opacity: 0.5 * Math.max(die.spent, 1 - face.facing) }
+                Picture { anchors.fill: parent; sprite: "board/die_shade"; opacity: Math.max(0.36 * die.spent, 0.5 * (1 - face.facing)) }
             }
         }
     }

@@ -9,7 +9,7 @@ Button {
     property bool isOwn: true
 
     readonly property point home: level === 0 ? BoardGeometry.cubeRest
-                                              : Qt.point(BoardGeometry.hinge, BoardGeometry.middle + (isOwn ? 572 : -572))
+                                              : Qt.point(BoardGeometry.hinge, BoardGeometry.middle + (isOwn ? 546 : -546))
     property int shownLevel: 0
 
     x: MatchLayout.board.x + home.x - width / 2

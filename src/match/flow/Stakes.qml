@@ -5,13 +5,7 @@ import Dicehaven
 Item {
     anchors.fill: parent
 
-    View {
-        type: "BetView"
-        property Item priceText: amount.label
-        // Seconds that the computer thinks about a double, before it hesitates for up to seven more.
-        property real minTimeForTakeOrDropDoubleStack: 0.2
-        property real maxTimeForTakeOrDropDoubleStack: 0.6
-    }
+    View { type: "BetView"; property Item priceText: amount.label }
 
     MatchArea {
         id: prize

@@ -12,6 +12,7 @@
 #include "engine/navigation.h"
 #include "engine/prefs.h"
 #include "match/board/backgammon_service.h"
+#include "match/bot/decision.h"
 #include "match/flow/board_data.h"
 #include "match/flow/seats.h"
 #include "match/match_room.h"
@@ -64,6 +65,13 @@ void HearAnswer(bool takes) {
   Core().isGlobalLoading(false);
   GameEntity& answer = Game().CreateEntity();
   takes ? answer.isReceivedTakeDoubleStack(true) : answer.isReceivedDropDoubleStack(true);
+}
+
+// It thinks, and then hesitates as a person would.
+float ComputerAnswerSeconds() {
+  const BotMoveTimerService& times = *BotMoveTimerService::instance;
+  const float thinking = Random().Range(times.MinTimeForTakeOrDropDoubleStack, times.MaxTimeForTakeOrDropDoubleStack);
+  return thinking + Random().Range(1.f, 7.f);
 }
 
 // It takes anything until the offering side is under 100 pips; from then on its nerve is a matter of chance.
@@ -287,7 +295,7 @@ bool MayOfferDouble() {
          !Core().isSettingAutoRoll() && CurrentTable().MySubGameMode != BoardData::SubGameMode::Friends;
 }
 
-void OfferDouble(float think_seconds) {
+void OfferDouble() {
   if (!MayOfferDouble() || BackgammonSerivce::instance->ClickProhibitor.IsActive()) return;
   const Seat seat = *OwnSeat();
   Game().selfEntity()->isProposingDoubleStack(true);
@@ -300,8 +308,8 @@ void OfferDouble(float think_seconds) {
   Exchange& exchange = PerRun<Exchange>();
   exchange.awaits_answer = true;
   if (!AnySeatHasBot()) return SendOnlineMessage(OpCodes::Bet, kOfferText);
-  exchange.next_step = GameController::instance->After(think_seconds + Random().Range(1.f, 7.f),
-                                                       [seat] { HearAnswer(ComputerTakes(seat)); });
+  exchange.next_step =
+      GameController::instance->After(ComputerAnswerSeconds(), [seat] { HearAnswer(ComputerTakes(seat)); });
 }
 
 void TakeDouble() {

@@ -15,8 +15,7 @@ struct BetFeature final : Feature {
 bool MayOfferDouble();
 
 // What the local player can do. Each does nothing when its moment has passed.
-// The computer takes `think_seconds`, and a random while longer, to answer.
-void OfferDouble(float think_seconds);
+void OfferDouble();
 void TakeDouble();
 void DropDouble();
 

@@ -1,4 +1,3 @@
-#include "base/random.h"
 #include "match/board/backgammon_service.h"
 #include "match/flow/bet.h"
 #include "match/flow/flow_texts.h"
@@ -27,8 +26,7 @@ class BetView final : public View,
     Game().Listen(*this);
     Core().Listen(*this);
     Expose("ClickOnDoubleBetting", [this] { proposing_popup_.Show(); });
-    Expose("ClickOnProposingDoubleStack",
-           [this] { OfferDouble(Random().Range(least_think_seconds_, most_think_seconds_)); });
+    Expose("ClickOnProposingDoubleStack", [] { OfferDouble(); });
     Expose("ClickOnBetAppleid", [] { TakeDouble(); });
     Expose("ClickOnBetRejected", [] {
       AudioService::instance->PlaySound(Clips::Nope);
@@ -87,8 +85,6 @@ class BetView final : public View,
   const Panel proposing_popup_ = Field("proposingPopup");
   const Panel requested_popup_ = Field("requestedPopup");
   const Gauge timer_ = Field("timer");
-  const float least_think_seconds_ = Field("minTimeForTakeOrDropDoubleStack");
-  const float most_think_seconds_ = Field("maxTimeForTakeOrDropDoubleStack");
 };
 REGISTER_VIEW(BetView);
 

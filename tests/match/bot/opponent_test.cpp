@@ -122,7 +122,6 @@ TEST_F(BotMatch, ItPlaysWhatItScoresBest) {
 
   // In a race it bears off two, and the candidates of the turn before are gone.
   const Board race = Board::WithCheckers({20, 20}, {6, 6, 5, 2, 1, 1});
-  Game().isRace(true);
   EXPECT_THAT(ItsAnswerTo(race, 5, 2), ElementsAre(IntPair(5, -1), IntPair(2, -1)));
   EXPECT_TRUE(Game().GetGroup(GameMatcher::StateScoreDetails).IsEmpty());
 }

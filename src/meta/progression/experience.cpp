@@ -4,6 +4,7 @@
 
 #include "app/prefs_keys.h"
 #include "engine/prefs.h"
+#include "match/board/backgammon_service.h"
 #include "match/flow/board_data.h"
 #include "match/flow/score_screen.h"
 #include "match/flow/seats.h"
@@ -28,15 +29,12 @@ class CreateExperienceUpdaterWhenWinnerSystem final : public FlagSystem {
  private:
   void Execute(GameEntity& winner) override {
     const Seat own = winner.isSelf() ? SeatOf(winner) : Rival(SeatOf(winner));
-    const int pip_lead = PipsLeft(Rival(own)) - PipsLeft(own);
+    // From the board itself: the pip counters hear of the last move only later in this frame.
+    const Board& board = BackgammonSerivce::instance->board;
+    const int pip_lead = PipCount(board, Rival(own)) - PipCount(board, own);
     ExperienceView::instance->FloatingXpStart = ScoreScreenView::instance->ExperiencePlace;
     core.CreateEntity().AddExperienceUpdater(
         ExperienceService::instance->PointsForMatch(CurrentTable().IsOnline(), winner.isSelf(), pip_lead));
-  }
-
-  int PipsLeft(Seat seat) const {
-    if (seat == Seat::One) return game.hasPlayer1RemainingMoves() ? game.player1RemainingMoves().Moves : 0;
-    return game.hasPlayer2RemainingMoves() ? game.player2RemainingMoves().Moves : 0;
   }
 };
 

@@ -180,6 +180,7 @@ TEST_P(RewardsInEitherSeat, AreThePlayersOwn) {
   ASSERT_EQ(OwnSeat(), ending.own_seat);
 
   End(ending.won ? ending.own_seat : Rival(ending.own_seat), ending.type);
+  game().Wait(0.5);
   EXPECT_TRUE(game().Shows(fmt::format("+{}", ending.experience)));
   const std::vector<int> counters = StoredCounters();
   EXPECT_EQ(std::vector(counters.begin() + 6, counters.end()), ending.online_counters);

@@ -188,12 +188,13 @@ TEST_P(RewardsInEitherSeat, AreThePlayersOwn) {
   EXPECT_EQ(Prefs::GetInt("Level") * 40 + Prefs::GetInt("Experience"), ending.experience);
 }
 
-INSTANTIATE_TEST_SUITE_P(MatchRewards, RewardsInEitherSeat,
-                         testing::Values(Ending{"WinInOne", Seat::One, true, WinType::backgammon, 50, {1, 1, 0, 1, 0, 0}},
-                                         Ending{"WinInTwo", Seat::Two, true, WinType::gammon, 49, {1, 1, 1, 0, 0, 0}},
-                                         Ending{"LossInOne", Seat::One, false, WinType::gammon, 11, {1, 0, 0, 0, 1, 0}},
-                                         Ending{"LossInTwo", Seat::Two, false, WinType::backgammon, 10, {1, 0, 0, 0, 0, 1}}),
- testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    MatchRewards, RewardsInEitherSeat,
+    testing::Values(Ending{"WinInOne", Seat::One, true, WinType::backgammon, 50, {1, 1, 0, 1, 0, 0}},
+                    Ending{"WinInTwo", Seat::Two, true, WinType::gammon, 49, {1, 1, 1, 0, 0, 0}},
+                    Ending{"LossInOne", Seat::One, false, WinType::gammon, 11, {1, 0, 0, 0, 1, 0}},
+                    Ending{"LossInTwo", Seat::Two, false, WinType::backgammon, 10, {1, 0, 0, 0, 0, 1}}),
+    testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace dicehaven

@@ -1,0 +1,192 @@
+// Two people, each with a game of their own, and the real server between them.
+
+#include "driver/game_test.h"
+#include "match/board/backgammon_service.h"
+#include "net/client/dizozeza_mirror.h"
+#include "net/client/in_room_messages.h"
+#include "play/driven_player.h"
+#include "support/test_server.h"
+
+namespace dicehaven {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr int kTable = 1;
+constexpr char kWon[] = "You won!";
+constexpr char kLost[] = "You lost";
+
+class Online : public GameTest {
+ protected:
+  Online() {
+    options.settings.backend_port = server.backend_port();
+    options.settings.room_port = server.room_port();
+  }
+  ~Online() override {
+    if (rival_) {
+      EXPECT_THAT(rival().Do("errors"), IsEmpty());
+    }
+    Quit();
+  }
+
+  void Arrive() { me_.emplace(LaunchToMenu()).Do("wait 1"); }
+
+  // The local player makes the room, and so has seat 1.
+  void Meet() {
+    server.Admin({"title", "set", "OnlinePvpMode", "PlayerOnly"});
+    rival_.emplace(options.settings, 2).Do("wait 1");
+    Arrive();
+    me().ChooseTable(kTable);
+    rival().ChooseTable(kTable);
+    ASSERT_TRUE(AwaitFirstTurn());
+  }
+
+  // Both clocks run in step.
+  void Wait(double seconds) {
+    for (double passed = 0; passed < seconds; passed += kStep) {
+      me().Do(fmt::format("wait {}", kStep));
+      if (rival_) rival().Do(fmt::format("wait {}", kStep));
+    }
+  }
+  bool Until(const std::function<bool()>& condition, double at_most_seconds = 200) {
+    for (double passed = 0; passed < at_most_seconds; passed += kStep) {
+      if (condition()) return true;
+      Wait(kStep);
+    }
+    return false;
+  }
+  bool PlayUntil(const std::function<bool()>& condition) {
+    return Until(
+        [&] {
+          if (condition()) return true;
+          me().Play();
+          if (rival_) rival().Play();
+          return false;
+        },
+        3000);
+  }
+  // The server draws it after a moment of real time, which is long on a virtual clock.
+  bool AwaitFirstTurn() {
+    return Until([&] { return me().CanTap("roll") || rival().CanTap("roll"); }, 10'000);
+  }
+  bool IsOver() { return me().CanTap("score:menu") && (!rival_ || rival().CanTap("score:menu")); }
+
+  void CutAndRejoin(double seconds_away) {
+    DizozezaMirror::Disconnect();
+    Wait(seconds_away);
+    me().Do("tap reconnect:accept");
+    ASSERT_TRUE(Until(&DizozezaMirror::InRoom));
+    Wait(1);
+  }
+
+  DrivenPlayer& me() { return *me_; }
+  DrivenPlayer& rival() { return *rival_; }
+  static float SecondsLeft() { return Game().turnEntity()->decreasingTimer().Value; }
+
+  TestServer server;
+
+ private:
+  static constexpr double kStep = 0.25;
+
+  std::optional<LocalPlayer> me_;
+  std::optional<RemotePlayer> rival_;
+};
+
+TEST_F(Online, TwoPeoplePlayAWholeGameAndARematch) {
+  ASSERT_NO_FATAL_FAILURE(Meet());
+  EXPECT_EQ(me().Do("seat"), 1);
+  EXPECT_EQ(rival().Do("seat"), 2);
+  ASSERT_TRUE(PlayUntil([&] { return IsOver(); }));
+
+  EXPECT_EQ(BackgammonSerivce::instance->board.ToString(), rival().Room("BoardData"));
+  const bool i_won = me().Room("ServerSideWinner").starts_with("1");
+  EXPECT_TRUE(me().Shows(i_won ? kWon : kLost));
+  EXPECT_TRUE(rival().Shows(i_won ? kLost : kWon));
+
+  ASSERT_TRUE(Until([&] { return me().CanTap("score:rematch"); }, 10));
+  me().Do("tap score:rematch");
+  ASSERT_TRUE(Until([&] { return rival().CanTap("rematch:accept"); }, 10));
+  rival().Do("tap rematch:accept");
+  ASSERT_TRUE(AwaitFirstTurn());
+  EXPECT_EQ(me().Room("LastPlayedRound"), "2");
+  EXPECT_TRUE(PlayUntil([&, first = me().Room("Turn")] { return me().Room("Turn") != first; }));
+}
+
+TEST_F(Online, ACutInTheOwnTurnIsRejoinedWithBoardDiceAndClock) {
+  ASSERT_NO_FATAL_FAILURE(Meet());
+  me().Do("dice 6 1");
+  ASSERT_TRUE(PlayUntil([&] { return me().IsOnTurn() && me().Room("Dice1") == "6_False_False"; }));
+  const std::string board = me().Room("BoardData");
+  const float left = SecondsLeft();
+
+  ASSERT_NO_FATAL_FAILURE(CutAndRejoin(10));
+  EXPECT_EQ(me().Do("seat"), 1);
+  EXPECT_TRUE(me().IsOnTurn());
+  EXPECT_EQ(BackgammonSerivce::instance->board.ToString(), board);
+  EXPECT_FALSE(me().CanTap("roll"));
+  EXPECT_THAT(me().Do("lit").at("checkers"), testing::Not(IsEmpty()));
+  EXPECT_NEAR(SecondsLeft(), left - 11, 2);
+
+  // Cut again with the last die used: the turn must still pass.
+  me().Play();
+  Wait(0.5);
+  ASSERT_NO_FATAL_FAILURE(CutAndRejoin(3));
+  EXPECT_TRUE(Until([&] { return rival().CanTap("roll"); }, 3));
+}
+
+TEST_F(Online, ACutInTheRivalsTurnMissesNothing) {
+  ASSERT_NO_FATAL_FAILURE(Meet());
+  ASSERT_TRUE(PlayUntil([&] { return rival().CanTap("roll"); }));
+  DizozezaMirror::Disconnect();
+  ASSERT_TRUE(Until([&] { return rival().Play(), !rival().IsOnTurn(); }, 20));
+
+  ASSERT_NO_FATAL_FAILURE(CutAndRejoin(1));
+  EXPECT_EQ(BackgammonSerivce::instance->board.ToString(), rival().Room("BoardData"));
+  EXPECT_TRUE(me().CanTap("roll"));
+  EXPECT_TRUE(PlayUntil([&] { return rival().CanTap("roll"); }));
+}
+
+TEST_F(Online, LeavingLoses) {
+  ASSERT_NO_FATAL_FAILURE(Meet());
+  rival().Do("tap match:exit");
+  Wait(0.5);
+  rival().Do("tap exit:accept");
+  ASSERT_TRUE(Until([&] { return IsOver(); }, 10));
+  EXPECT_TRUE(me().Shows(kWon));
+  EXPECT_TRUE(rival().Shows(kLost));
+}
+
+TEST_F(Online, ASlowTurnEatsTheReserveAndTheNextOneLoses) {
+  ASSERT_NO_FATAL_FAILURE(Meet());
+  ASSERT_TRUE(PlayUntil([&] { return me().CanTap("roll"); }));
+  Wait(50);
+  EXPECT_NEAR(Game().selfEntity()->remainingTime().vale, 10, 1.5);
+
+  ASSERT_TRUE(PlayUntil([&] { return rival().CanTap("roll"); }));
+  ASSERT_TRUE(PlayUntil([&] { return me().CanTap("roll"); }));
+  ASSERT_TRUE(Until([&] { return IsOver(); }, 45));
+  EXPECT_TRUE(me().Shows(kLost));
+  EXPECT_TRUE(rival().Shows(kWon));
+}
+
+TEST_F(Online, WhoStaysAwayTooLongCannotComeBack) {
+  ASSERT_NO_FATAL_FAILURE(Meet());
+  ASSERT_TRUE(PlayUntil([&] { return me().CanTap("roll"); }));
+  DizozezaMirror::Disconnect();
+  ASSERT_TRUE(Until([&] { return rival().CanTap("score:menu"); }, 70));
+  me().Do("tap reconnect:accept");
+  ASSERT_TRUE(Until([&] { return IsOver(); }, 10));
+  EXPECT_TRUE(me().Shows(kLost));
+  EXPECT_TRUE(rival().Shows(kWon));
+}
+
+TEST_F(Online, ATurnTimeNobodyAskedForIsIgnored) {
+  ASSERT_NO_FATAL_FAILURE(Meet());
+  ASSERT_TRUE(PlayUntil([&] { return rival().CanTap("roll"); }));
+  SendOnlineMessage(OpCodes::TurnTime, "0_ExtraTime");
+  Wait(5);
+  EXPECT_TRUE(rival().CanTap("roll"));
+}
+
+}  // namespace
+}  // namespace dicehaven

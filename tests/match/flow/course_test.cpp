@@ -1,0 +1,157 @@
+#include "engine/prefs.h"
+#include "match/board/backgammon_service.h"
+#include "match/flow/board_data.h"
+#include "match/flow/reset.h"
+#include "match/flow/seats.h"
+#include "match/match_room.h"
+#include "match/table_fixture.h"
+#include "net/protocol/op_codes.h"
+
+namespace dicehaven {
+namespace {
+
+class Course : public TableFixture {
+ protected:
+  static int Coins() { return Core().credit().Value; }
+
+  void WriteToRoom(const PropertyTable& changes) {
+    DizozezaMirror::WriteRoomProperties(changes);
+    game().Wait(1);
+  }
+
+  // Seat 1 has one checker left, and bears it off.
+  void WinAgainst(std::initializer_list<Place> seat_two) {
+    SetBoard(Board::WithCheckers({24}, seat_two));
+    RollDice(2, 1);
+    if (!Game().isWinner()) Tap(Checker(24));
+    game().WaitFor("score:next");
+  }
+};
+
+TEST_F(Course, TheLastCheckerOffWinsByTheBoardAndPaysOnceInEachGame) {
+  LaunchToMenu();
+  int coins = Coins();
+  const auto play = [&](std::initializer_list<Place> rival, const char* win_type) {
+    SitDownAs(Seat::One, kTableOfFee100);
+    EXPECT_EQ(Coins(), coins - 100);
+    WinAgainst(rival);
+    EXPECT_TRUE(game().Shows("You won!") && game().Shows(win_type)) << win_type;
+    EXPECT_FALSE(Prefs::HasKey(kGameInProgressKey));
+
+    // Neither a repeated verdict nor a late time-out pays again.
+    WriteToRoom({{RoomKeys::kServerSideWinner, "1-normal"}, {RoomKeys::kGameState, "GameFinished"}});
+    PlayerAt(Seat::One)->isTimesUp(true);
+    game().Wait(1);
+    EXPECT_EQ(Coins(), coins += 100);
+    game().Tap("score:menu");
+    game().Wait(2);
+    EXPECT_FALSE(DizozezaMirror::InRoom() || PlayerAt(Seat::One));
+  };
+  play({3}, "Single game");
+  play({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, "Gammon");
+  play({20}, "Backgammon");
+}
+
+TEST_F(Course, PlayingAgainStartsANewGameThatCanBeRolled) {
+  SitDownAs(Seat::One);
+  WinAgainst({3});
+  game().Tap("score:next");
+  game().WaitFor("roll");
+  EXPECT_FALSE(Game().isWinner());
+  EXPECT_EQ(PipCount(BackgammonSerivce::instance->board, Seat::One), 167);
+}
+
+TEST_F(Course, OneInDebtIsRefusedAFeeButNeverTheFreeTable) {
+  SitDownAs(Seat::One, kTableOfFee100);
+  game().Tap("match:exit");
+  game().Wait(0.5);
+  game().Tap("exit:accept");
+  game().WaitFor("score:next");
+  EXPECT_TRUE(game().Shows("You lost"));
+
+  Core().ReplaceCredit(-50);
+  Tap("score:next");
+  EXPECT_FALSE(Core().isRematchLoading());
+  game().Tap("score:menu");
+  game().Wait(2);
+  SitDownAs(Seat::One, kFreeTable);
+  EXPECT_EQ(Coins(), -50);
+}
+
+TEST_F(Course, TheStartIsWrittenAndChargedOnceHoweverOftenTheSeatsChange) {
+  LaunchToMenu();
+  const int coins = Coins();
+  for (int tap = 0; tap < 2; ++tap) Tap("table:5");
+  ASSERT_TRUE(game().WaitUntil(AnySeatHasBot));
+  for (int frame = 0; frame < 30; ++frame) {
+    PlayerAt(Seat::Two)->ReplaceController(PlayerController::Bot);
+    game().Frame();
+  }
+  game().WaitFor("roll");
+  EXPECT_EQ(InRoom(RoomKeys::kLastPlayedRound), "1");
+  EXPECT_EQ(Coins(), coins - 100);
+}
+
+TEST_F(Course, DoneEndsATurnAtOnceAndAClosedBoardPassesIt) {
+  SitDownAs(Seat::One);
+  RollDice(6, 5);
+  Tap(Checker(1));
+  Tap(Checker(12));
+  Tap("done");
+  EXPECT_EQ(SeatOnTurn(), Seat::Two);
+
+  SetBoard(Board::WithCheckers({0}, {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6}));
+  PassTurnTo(Seat::One);
+  RollDice(3, 4);
+  EXPECT_TRUE(game().Shows("No move is possible"));
+  EXPECT_TRUE(game().WaitUntil([] { return SeatOnTurn() == Seat::Two; }, 2));
+}
+
+TEST_F(Course, BadTextsAndRematchAnswersOutOfPlaceChangeNothing) {
+  SitDownAs(Seat::Two, kTableOfFee100);
+  const int coins = Coins();
+  WriteToRoom({{RoomKeys::kStart, "soon"}, {RoomKeys::kGameState, "OnMenu"}, {RoomKeys::kTurn, "3"}, {RoomKeys::kServerSideWinner, "3-draw"}});
+  HearFromRival(OpCodes::AcceptedRematch, "RematchAccept");
+  HearFromRival(OpCodes::DeclinedRematch, "RematchDecline");
+  game().Wait(4);
+  EXPECT_TRUE(game().CanTap("roll"));
+  EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(Course, TheLobbyCentresBeforeItChoosesAndComesBackToTheFavourite) {
+  LaunchToMenu();
+  Tap("table:5");
+  EXPECT_FALSE(DizozezaMirror::InRoom());
+  Tap("favorite:4");
+
+  LaunchToMenu().Wait(6);
+  Tap("table:4");
+  EXPECT_TRUE(DizozezaMirror::InRoom());
+  EXPECT_EQ(CurrentTable().Id, kFreeTable);
+}
+
+TEST_F(Course, TitleDataChangesATableForGoodAndBadRecordsAreSkipped) {
+  LaunchToMenu();
+  Core().isBackend(true);
+  Core().backendEntity()->ReplacePlayfabTitleData({{"BoardsData", "1,x,2,3,True-99,1,1,1,True-5,50,90,2,False-2,5,5,40,True"}});
+  game().Frame();
+  EXPECT_EQ(Prefs::GetString("5_BoardData"), "5,50,90,2,False");
+  EXPECT_FALSE(Prefs::HasKey("1_BoardData") || Prefs::HasKey("2_BoardData"));
+  LaunchToMenu();
+  EXPECT_TRUE(game().Shows("90") && game().Shows("4x"));
+}
+
+TEST(Tables, TheSuggestionIsTheDearestEverydayTableWithinReach) {
+  const std::vector<TableValues> tables = ReadTables();
+  std::vector<const TableValues*> all;
+  for (const TableValues& table : tables) {
+    all.push_back(&table);
+    EXPECT_EQ(table.Prize, 2 * table.EntryFee);
+  }
+  EXPECT_EQ(SuggestTable(all, {.coins = 320, .tickets = 1})->Id, 2);
+  EXPECT_EQ(SuggestTable(all, {.coins = 320})->Id, 1);
+  EXPECT_EQ(SuggestTable(all, {.coins = 99})->Id, 4);
+}
+
+}  // namespace
+}  // namespace dicehaven

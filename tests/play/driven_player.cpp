@@ -13,7 +13,9 @@
 namespace dicehaven {
 namespace {
 
-bool Lists(const nlohmann::json& list, const std::string& text) { return std::count(list.begin(), list.end(), text) > 0; }
+bool Lists(const nlohmann::json& list, const std::string& text) {
+  return std::count(list.begin(), list.end(), text) > 0;
+}
 
 }  // namespace
 

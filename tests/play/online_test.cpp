@@ -79,6 +79,13 @@ class Online : public GameTest {
     Wait(1);
   }
 
+  // Each began with 1000.
+  void ExpectCoins(int mine, int rivals) {
+    Wait(2);
+    EXPECT_EQ(me().Do("stored Credit"), std::to_string(mine));
+    EXPECT_EQ(rival().Do("stored Credit"), std::to_string(rivals));
+  }
+
   DrivenPlayer& me() { return *me_; }
   DrivenPlayer& rival() { return *rival_; }
   static float SecondsLeft() { return Game().turnEntity()->decreasingTimer().Value; }
@@ -102,6 +109,7 @@ TEST_F(Online, TwoPeoplePlayAWholeGameAndARematch) {
   const bool i_won = me().Room("ServerSideWinner").starts_with("1");
   EXPECT_TRUE(me().Shows(i_won ? kWon : kLost));
   EXPECT_TRUE(rival().Shows(i_won ? kLost : kWon));
+  ExpectCoins(i_won ? 1100 : 900, i_won ? 900 : 1100);
 
   ASSERT_TRUE(Until([&] { return me().CanTap("score:rematch"); }, 10));
   me().Do("tap score:rematch");
@@ -115,7 +123,7 @@ TEST_F(Online, TwoPeoplePlayAWholeGameAndARematch) {
 TEST_F(Online, ACutInTheOwnTurnIsRejoinedWithBoardDiceAndClock) {
   ASSERT_NO_FATAL_FAILURE(Meet());
   me().Do("dice 6 1");
-  ASSERT_TRUE(PlayUntil([&] { return me().IsOnTurn() && me().Room("Dice1") == "6_False_False"; }));
+  ASSERT_TRUE(PlayUntil([&] { return me().IsOnTurn() && me().Room("Dice2") == "1_False_False"; }));
   const std::string board = me().Room("BoardData");
   const float left = SecondsLeft();
 
@@ -144,6 +152,23 @@ TEST_F(Online, ACutInTheRivalsTurnMissesNothing) {
   EXPECT_EQ(BackgammonSerivce::instance->board.ToString(), rival().Room("BoardData"));
   EXPECT_TRUE(me().CanTap("roll"));
   EXPECT_TRUE(PlayUntil([&] { return rival().CanTap("roll"); }));
+}
+
+TEST_F(Online, ADoubleIsTakenAndTheNextOneDropped) {
+  ASSERT_NO_FATAL_FAILURE(Meet());
+  const auto double_and_answer = [&](DrivenPlayer& doubler, DrivenPlayer& other, const std::string& answer) {
+    ASSERT_TRUE(PlayUntil([&] { return doubler.CanTap("double"); }));
+    doubler.Do("tap double");
+    Wait(0.5);
+    doubler.Do("tap double:accept");
+    ASSERT_TRUE(Until([&] { return other.CanTap(answer); }, 5));
+    other.Do("tap " + answer);
+  };
+  ASSERT_NO_FATAL_FAILURE(double_and_answer(me(), rival(), "doubled:accept"));
+  ExpectCoins(800, 800);
+  ASSERT_NO_FATAL_FAILURE(double_and_answer(rival(), me(), "doubled:decline"));
+  ASSERT_TRUE(Until([&] { return IsOver(); }, 10));
+  ExpectCoins(800, 1200);
 }
 
 TEST_F(Online, LeavingLoses) {

@@ -8,7 +8,9 @@ class Audio : public GameTest {
  protected:
   static AudioService& service() { return *AudioService::instance; }
   static long Playing(const AudioClip& clip) {
-    return std::ranges::count_if(service().SfxAudioSources, [&](const AudioSource& source) { return source.IsPlaying() && source.Clip() == clip; });
+    return std::ranges::count_if(service().SfxAudioSources, [&](const AudioSource& source) {
+      return source.IsPlaying() && source.Clip() == clip;
+    });
   }
 };
 
@@ -16,7 +18,8 @@ TEST_F(Audio, ABusyPoolDropsEffectsAndTimeIsKeptWithoutADevice) {
   LaunchToMenu();
   for (size_t i = 0; i < service().SfxAudioSources.size(); ++i) service().PlaySound(Clips::Win);
   bool done = false;
-  service().PlaySoundAndDoActionAtTheEnd(Clips::Lose, [&] { done = true; }, -1);
+  service().PlaySoundAndDoActionAtTheEnd(
+      Clips::Lose, [&] { done = true; }, -1);
   EXPECT_EQ(Playing(Clips::Lose), 0);
 
   game().Wait(Clips::Lose.Length() - 1.1);

@@ -66,6 +66,11 @@ void ServerLink::Send(const QnmNetworkMessage& message) {
   }
   connection_.Send(bytes);
   Await(AnswersTo(message.keyCode));
+  // This one has no answer; but the server works in order, so the next pong says that it has been passed on.
+  if (message.keyCode == Keys::InRoomMessage && connection_.IsOpen()) {
+    SendPing();
+    relay_ = OwedAnswer(kAnswerTimeOut);
+  }
 }
 
 void ServerLink::OnBytes(std::string_view bytes) {
@@ -78,6 +83,7 @@ void ServerLink::OnBytes(std::string_view bytes) {
       SendFrame(FrameKind::Pong, frame->body);
     } else if (frame->kind == FrameKind::Pong && frame->body == PingBody(pings_sent_)) {
       round_trip_ = std::chrono::steady_clock::now() - ping_sent_at_;
+      relay_.Settle();
     }
   }
   if (reader_.fault()) Abort(reader_.fault());
@@ -117,6 +123,7 @@ void ServerLink::SendFrame(FrameKind kind, std::string_view body) {
 
 void ServerLink::Abort(const std::string& reason) {
   awaited_.clear();
+  relay_.Settle();
   connection_.Close(reason);
 }
 

@@ -45,6 +45,7 @@ class ServerLink {
   Handlers handlers_;
   FrameReader reader_;
   std::deque<Awaited> awaited_;
+  OwedAnswer relay_;
   bool greeted_ = false;
 
   int pings_sent_ = 0;

@@ -110,7 +110,10 @@ TEST_F(Course, DoneEndsATurnAtOnceAndAClosedBoardPassesIt) {
 TEST_F(Course, BadTextsAndRematchAnswersOutOfPlaceChangeNothing) {
   SitDownAs(Seat::Two, kTableOfFee100);
   const int coins = Coins();
-  WriteToRoom({{RoomKeys::kStart, "soon"}, {RoomKeys::kGameState, "OnMenu"}, {RoomKeys::kTurn, "3"}, {RoomKeys::kServerSideWinner, "3-draw"}});
+  WriteToRoom({{RoomKeys::kStart, "soon"},
+               {RoomKeys::kGameState, "OnMenu"},
+               {RoomKeys::kTurn, "3"},
+               {RoomKeys::kServerSideWinner, "3-draw"}});
   HearFromRival(OpCodes::AcceptedRematch, "RematchAccept");
   HearFromRival(OpCodes::DeclinedRematch, "RematchDecline");
   game().Wait(4);
@@ -133,7 +136,8 @@ TEST_F(Course, TheLobbyCentresBeforeItChoosesAndComesBackToTheFavourite) {
 TEST_F(Course, TitleDataChangesATableForGoodAndBadRecordsAreSkipped) {
   LaunchToMenu();
   Core().isBackend(true);
-  Core().backendEntity()->ReplacePlayfabTitleData({{"BoardsData", "1,x,2,3,True-99,1,1,1,True-5,50,90,2,False-2,5,5,40,True"}});
+  Core().backendEntity()->ReplacePlayfabTitleData(
+      {{"BoardsData", "1,x,2,3,True-99,1,1,1,True-5,50,90,2,False-2,5,5,40,True"}});
   game().Frame();
   EXPECT_EQ(Prefs::GetString("5_BoardData"), "5,50,90,2,False");
   EXPECT_FALSE(Prefs::HasKey("1_BoardData") || Prefs::HasKey("2_BoardData"));

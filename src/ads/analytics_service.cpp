@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "base/enum_names.h"
 #include "base/log.h"
 #include "base/per_run.h"
 #include "base/qn_date_time.h"
@@ -48,6 +49,14 @@ void AnalyticsService::SendCustomEvent(std::string_view name) {
 void AnalyticsService::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
   if (!Sink()) UseSink(std::make_unique<JsonLinesFile>(Device::ProfilePath("analytics.jsonl")));
   Sink()->Take(name, parameters);
+}
+
+void AnalyticsService::SendStatisticsEvent(std::string_view statistics_name, int value) {
+  LogEvent(fmt::format("Statistics{}", statistics_name), {{"Statistics", int64_t{value}}});
+}
+
+void AnalyticsService::SendPurchaseEvent(PurchaseModel model, int id, int price) {
+  LogEvent(fmt::format("{}{}", EnumName(model), id), {{"IngameCreditPrice", int64_t{price}}});
 }
 
 void AnalyticsService::UseSink(std::unique_ptr<AnalyticsSink> sink) { Sink() = std::move(sink); }

@@ -8,6 +8,8 @@
 
 namespace dicehaven {
 
+enum class PurchaseModel { CardBack, Avatar, Sticker, Text, UniqueCard, Title };
+
 // Where analytics events end up.
 class AnalyticsSink {
  public:
@@ -20,6 +22,8 @@ struct AnalyticsService {
   // An event that is only a name; it is also written to the log.
   static void SendCustomEvent(std::string_view name);
   static void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters = {});
+  static void SendStatisticsEvent(std::string_view statistics_name, int value);
+  static void SendPurchaseEvent(PurchaseModel model, int id, int price);
 
   // For the rest of the run. Until then each event is a line of JSON in the profile's analytics.jsonl.
   static void UseSink(std::unique_ptr<AnalyticsSink> sink);

@@ -12,6 +12,15 @@ View {
     // Special offers take every day for a weekend day.
     property bool fakeWeekend: false
 
+    // What is in sight only with --debug, only with the stored key "UserDebug", and with either.
+    property list<Item> debugItems
+    property list<Item> userDebugItems
+    property list<Item> logItems
+    // Only in the store's build.
+    property list<Item> objectsThatNeedToBeOnWhenBazar
+    // Only when the settings name a privacy policy.
+    property list<Item> privacyPolicyItems
+
     // The rest counts only with --debug.
 
     // Logs in as a test player, whose id ends in `pcBuildNewPlayer`.

@@ -7,8 +7,10 @@
 #include "base/random.h"
 #include "ecs/ecs.h"
 #include "engine/device.h"
+#include "engine/navigation.h"
 #include "engine/prefs.h"
 #include "main/all_feature.h"
+#include "net/client/dizozeza_mirror.h"
 
 namespace dicehaven {
 namespace {
@@ -61,9 +63,19 @@ void GameController::ColorfulDebug(std::string_view message, Rgba color) {
   Log::Info("<color={}>{}</color>", ColorName(color), message);
 }
 
-void GameController::Create() { systems_ = std::make_unique<AllFeature>(Contexts::sharedInstance()); }
+void GameController::UpdateTestProp(int num) {
+  Log::Info("{}", num);
+  DizozezaMirror::WriteRoomProperties({{fmt::format("num{}", num), std::to_string(num)}});
+}
+
+void GameController::Create() {
+  systems_ = std::make_unique<AllFeature>(Contexts::sharedInstance());
+  Expose("OpenPrivacyPolicy", [] { Device::OpenUrl(Settings::Current().privacy_policy); });
+  Expose("TurnOnUserDebugger", [] { Navigation::Send("Open_Log"); });
+}
 
 void GameController::Start() {
+  ShowItemsOfThisBuild();
   StoreFirstRunSeed();
   SetUpdating(true);
 }
@@ -80,6 +92,14 @@ void GameController::ReadStoredSwitches() {
   if (Prefs::HasKey("UnlockOnlineFeatures")) BazaarBuild = false;
   if (TakeOnce("TEST_Bazaar")) BazaarBuild = true;
   DebugMode = !TakeOnce("TEST_debug_off") && Settings::Current().debug;
+}
+
+void GameController::ShowItemsOfThisBuild() const {
+  SetActive(Field("debugItems"), DebugMode);
+  SetActive(Field("userDebugItems"), UsersDebugVersion);
+  SetActive(Field("logItems"), DebugMode || UsersDebugVersion);
+  SetActive(Field("objectsThatNeedToBeOnWhenBazar"), BazaarBuild);
+  SetActive(Field("privacyPolicyItems"), !Settings::Current().privacy_policy.empty());
 }
 
 TestSwitches GameController::ReadTestSwitches() const {

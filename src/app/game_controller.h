@@ -48,6 +48,8 @@ class GameController final : public Service<GameController>, public TestSwitches
 
   static void ColorfulDebug(std::string_view message, Rgba color);
   void TestInfiniteTurnTime() { UnlimmittedTurnTime = !UnlimmittedTurnTime; }
+  // Writes the room property "num<num>", to see one travel.
+  static void UpdateTestProp(int num);
 
   bool BazaarBuild = Field("bazaarBuild");
   bool DebugMode = false;
@@ -77,6 +79,7 @@ class GameController final : public Service<GameController>, public TestSwitches
 
   void ReadStoredSwitches();
   TestSwitches ReadTestSwitches() const;
+  void ShowItemsOfThisBuild() const;
 
   std::unique_ptr<AllFeature> systems_;
   bool initialized_ = false;

@@ -4,6 +4,7 @@
 
 #include "app/settings.h"
 #include "engine/clock.h"
+#include "engine/device.h"
 #include "engine/net/ping.h"
 #include "engine/view.h"
 #include "shell/shell_texts.h"
@@ -19,6 +20,7 @@ class PlatformLifeCycleService final : public Service<PlatformLifeCycleService> 
   bool isInternetConnected = false;
 
  private:
+  void Create() override { Expose("ApplicationQuit", Device::Quit); }
   void Start() override {
     StartRoutine(StartCheckingInternet());
     StartRoutine(WifiOrDataConnected());

@@ -64,6 +64,7 @@ std::map<std::string, Setting> KnownSettings(Settings& settings) {
       {"country.look_up_3", Words(settings.country_look_ups[2])},
       {"country.look_up_4", Words(settings.country_look_ups[3])},
       {"country.flags", Words(settings.flags_address)},
+      {"links.privacy_policy", Words(settings.privacy_policy)},
   };
 }
 

@@ -25,6 +25,8 @@ struct Settings {
   std::array<std::string, 4> country_look_ups;
   std::string flags_address;
 
+  std::string privacy_policy;
+
   // From the command line only.
   std::string profile;
   bool debug = false;

@@ -1,7 +1,7 @@
 import QtQuick
 import Dicehaven
 
-// Empty unless the game runs with --debug.
+// The round trip to the room server.
 TextElement {
     anchors { left: parent.left; bottom: parent.bottom; margins: 12 }
     font.pixelSize: Theme.smallestSize

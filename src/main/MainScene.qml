@@ -7,7 +7,12 @@ Item {
     Item {
         id: services
 
-        AppServices {}
+        AppServices {
+            controller.debugItems: [ping]
+            controller.userDebugItems: [developerMark]
+            controller.logItems: [settingsPage.logButton]
+            controller.privacyPolicyItems: [settingsPage.privacyButton]
+        }
         BackendServices {}
         Audio {}
         RoomServices {}
@@ -17,6 +22,7 @@ Item {
         IdentityServices { chip: menu.profileChip; page: profilePage }
         ShopServices {}
         CollectionServices { shop: shopWindow; picker: stickerPicker }
+        View { type: "SharedViewService" }
         View { type: "BartendersService"; property string goldOffering: "mascot/gold" }
     }
 
@@ -39,7 +45,8 @@ Item {
 
         ShopWindow { id: shopWindow }
         LeaderboardPage {}
-        SettingsPage {}
+        SettingsPage { id: settingsPage }
+        LogPage {}
         ProfilePage { id: profilePage; chip: menu.profileChip }
         SpectatePage {}
     }
@@ -52,7 +59,8 @@ Item {
         GameInProgressDialog {}
         TurboDialog { id: turboDialog }
         StickerPicker { id: stickerPicker }
-        UnlockWindow {}
+        UnlockWindow { id: containsInBoxPopup }
+        MessageDialog { id: containsInShopBundlesPopup; name: "bundles"; title: ShopTexts.shop; words: CollectionTexts.foundInBundles }
         ReconnectPanels {}
         NotEnoughTicketsDialog { id: notEnoughTickets }
         RenameDialogs {}
@@ -69,6 +77,7 @@ Item {
         GlobalWindows {}
         CurrencyFlights {}
         UploadStrip {}
-        PingText {}
+        PingText { id: ping }
+        DeveloperMark { id: developerMark }
     }
 }

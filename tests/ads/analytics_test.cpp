@@ -40,6 +40,11 @@ class Analytics : public GameTest {
   size_t already_read_ = 0;
 };
 
+TEST_F(Analytics, TheMenusButtonsReportTheirTaps) {
+  game().Tap("shop");
+  EXPECT_THAT(NewEvents(), testing::Contains(R"(Click{"Menu":"shop"})"));
+}
+
 TEST_F(Analytics, EveryKindOfRequestBecomesOneLineInTheProfile) {
   AnalyticsService::SendCustomEvent("two\nlines\xFF");
   Core().CreateEntity().AddDorrikAnalyticEvent("SpentCoin", "Bet", -50);

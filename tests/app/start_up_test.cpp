@@ -47,6 +47,28 @@ TEST_F(StartUp, ALoginLiftsTheLoadingScreenWithoutTheOfflineButton) {
   EXPECT_TRUE(game().WaitUntil([] { return DorrikSceneManager::instance->IsFinished(); }, 3));
 }
 
+TEST_F(StartUp, TheLogAndThePrivacyPolicyAreOfferedOnlyWhereTheyExist) {
+  const auto open_settings = [&] {
+    LaunchToMenu().Tap("settings");
+    game().Wait(0.5);
+  };
+  open_settings();
+  EXPECT_FALSE(game().CanTap("setting:log"));
+  EXPECT_FALSE(game().CanTap("setting:privacy"));
+  EXPECT_FALSE(game().Shows("Log is on"));
+
+  Prefs::SetString("UserDebug", "");
+  options.settings.privacy_policy = "https://example.org/privacy";
+  open_settings();
+  EXPECT_TRUE(game().Shows("Log is on"));
+  game().Tap("setting:privacy");
+  game().Tap("setting:log");
+  game().Wait(0.5);
+  EXPECT_TRUE(game().Shows("Opening https://example.org/privacy"));
+  game().Tap("log:copy");
+  EXPECT_THAT(Device::Clipboard(), testing::HasSubstr("Opening https://example.org/privacy\n"));
+}
+
 TEST_F(StartUp, TestSwitchesActOnOneStartAndTheSeedIsStoredOnce) {
   options.settings.debug = true;
   EditStoredSettings([] {

@@ -2,6 +2,9 @@
 
 #include "driver/game_test.h"
 #include "engine/navigation.h"
+#include "meta/shop/markets_view.h"
+#include "shell/input/input_service.h"
+#include "shell/language/language_service.h"
 
 namespace dicehaven {
 namespace {
@@ -23,6 +26,41 @@ TEST_F(Swiping, APopUpForbidsSwipesOnlyWhileItIsOpen) {
   EXPECT_EQ(step_after("Open", 0.1), 1);
   EXPECT_EQ(step_after("Close", 1), 1);
   EXPECT_EQ(SwipeStepOn(GamePagesToBrows::Shop, left), nullopt);
+}
+
+TEST_F(Swiping, TurnsTheTabsOfTheShopAndTheLeaderboard) {
+  const auto swipe_left = [&] {
+    game().Drag(Vec2{1700, 90}, Vec2{900, 90});
+    game().Wait(1.5);
+  };
+  LaunchToMenu().Tap("shop");
+  game().Wait(1.5);
+  const int shop_tab = MarketsView::instance->currentPanel;
+  swipe_left();
+  EXPECT_EQ(MarketsView::instance->currentPanel, shop_tab + 1);
+
+  game().Back();
+  game().Wait(1);
+  Navigation::Send("Open_Leaderboard");
+  game().Wait(1);
+  InputService::instance->OnLeaderboardClickedAction(4);
+  game().Wait(1);
+  swipe_left();
+  EXPECT_EQ(InputService::instance->CurrentLeaderboardPanel, 7);
+  EXPECT_EQ(MarketsView::instance->currentPanel, shop_tab + 1);
+}
+
+TEST_F(Swiping, ASweepMustCoverAFifthOfItsItem) {
+  options.scene = SHELL_TEST_SCENES "/HelperBench.qml";
+  Launch().Wait(1.1);
+  const auto language_after = [&](float distance) {
+    game().Drag(Vec2{1280, 1300}, Vec2{1280 + distance, 1300});
+    game().Wait(0.1);
+    return LanguageService::Current();
+  };
+  EXPECT_EQ(language_after(190), GameLanguage::English);
+  EXPECT_EQ(language_after(210), GameLanguage::Spanish);
+  EXPECT_EQ(language_after(-210), GameLanguage::Turkish);
 }
 
 TEST(SwipedTabs, TheShopLeavesSwipesOnItsListsAlone) {

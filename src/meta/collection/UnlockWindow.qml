@@ -7,7 +7,6 @@ Dialog {
 
     name: "unlock"
     title: CollectionTexts.foundInBoxes
-    showOn: ["Open_ContainsInBox"]
     width: 1200
     height: 1120
     hideHooks: [Handler { name: "ClickOnCancel" }]

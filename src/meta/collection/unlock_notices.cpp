@@ -1,6 +1,6 @@
 #include "meta/collection/unlock_notices.h"
 
-#include "engine/navigation.h"
+#include "app/shared_view_service.h"
 #include "meta/collection/collection_texts.h"
 #include "shell/windows/global_pop_up.h"
 
@@ -10,13 +10,13 @@ void ShowCollectionNotice(const LocalizedText& text) { ShowPopUp(text, /*seconds
 
 void TellHowToUnlock(UnlockMethod method) {
   switch (method) {
-    case UnlockMethod::LootBox: return Navigation::Send("Open_ContainsInBox");
+    case UnlockMethod::LootBox: return SharedViewService::instance->ContainsInBoxPopup.Show();
+    case UnlockMethod::Bundles: return SharedViewService::instance->ContainsInShopBundlesPopup.Show();
     case UnlockMethod::Plus: return ShowCollectionNotice(collection_texts::kPlusOnly);
     case UnlockMethod::BattlePass: return ShowCollectionNotice(collection_texts::kFestivalOnly);
     case UnlockMethod::Weekend: return ShowCollectionNotice(collection_texts::kWeekendOnly);
     case UnlockMethod::Achievement:
     case UnlockMethod::Occasional:
-    case UnlockMethod::Bundles:
     case UnlockMethod::Rank: return;
   }
 }

@@ -59,12 +59,18 @@ class SaveLanguageSystem final : public CoreReactiveSystem {
   }
 };
 
-// Tells the scenes' `Language` singleton, to which every label is bound.
-class LanguageView final : public View, public IAnyCurrentLanguageListener {
+// Tells the scenes' `Language` singleton, to which every label is bound, and shows what belongs to the country.
+class LanguageView final : public View, public IAnyCurrentLanguageListener, public IAnyUserIpListener {
   void Start() override { Core().Listen(*this); }
   void OnAnyCurrentLanguage(CoreEntity&, GameLanguage language) override { language_.Set("current", CodeOf(language)); }
+  void OnAnyUserIp(CoreEntity&, const std::string&, const std::string& country, const std::string&) override {
+    SetActive(shown_in_iran_, country == "Iran");
+    SetActive(shown_elsewhere_, country != "Iran");
+  }
 
   Handle language_ = Field("language");
+  std::vector<Node> shown_in_iran_ = Field("shownInIran");
+  std::vector<Node> shown_elsewhere_ = Field("shownElsewhere");
 };
 REGISTER_VIEW(LanguageView);
 

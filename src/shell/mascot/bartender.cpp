@@ -38,6 +38,7 @@ REGISTER_VIEW(Bartender);
 
 void Bartender::Create() {
   Expose("SetActiveFalse", &Bartender::SetActiveFalse);
+  Expose("TurnOff", &Bartender::ShowExitClip);
   Expose("PlayClapSound", [this] { StartRoutine(AudioService::instance->PlayClapSounds()); });
   for (const VoiceHook& hook : kVoiceHooks) {
     Expose(hook.name, [&hook] { AudioService::instance->PlayRandomSoundFromList(hook.clips); });

@@ -31,7 +31,19 @@ Panel {
         property string exitingClipName: "Exit"
     }
 
-    Backdrop { sprite: "backgrounds/hall" }
+    // The hall settles as the player comes back from a match.
+    Item {
+        width: parent.width
+        height: parent.height + 40
+
+        Backdrop { sprite: "backgrounds/hall" }
+        View {
+            type: "CameraMover"
+            property point outGamePosition: Qt.point(1280, 740)
+            property point inGamePosition: Qt.point(1280, 700)
+            property real duration: 0.6
+        }
+    }
 
     Item {
         id: hub

@@ -27,4 +27,8 @@ void PanelflowService::SendPanelflowEventAfterDelay(std::string panel_name, floa
   });
 }
 
+void PanelflowService::SetActiveAfterDelay(Node node, float delay, bool active) {
+  After(delay, [node, active] { node.SetActive(active); });
+}
+
 }  // namespace dicehaven

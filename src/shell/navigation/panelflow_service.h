@@ -11,6 +11,7 @@ class PanelflowService final : public Service<PanelflowService> {
   // Without internet it says so instead.
   void OpenPanelflowPanelAfterInternetCheck(std::string panel_name);
   void SendPanelflowEventAfterDelay(std::string panel_name, float delay, bool check_internet);
+  void SetActiveAfterDelay(Node node, float delay, bool active);
 
  private:
   void Create() override;

@@ -9,5 +9,6 @@ RoundButton {
     handler: "OnNewPlusSettingsOpenClicked"
 
     View { type: "SettingsButtonView" }
+    ClickReporter { parentPanelName: "Menu"; buttonEventName: "settings" }
     Badge { id: newBadge; x: parent.width - width }
 }

@@ -4,6 +4,9 @@ import Dicehaven
 Page {
     id: page
 
+    readonly property alias logButton: logButton
+    readonly property alias privacyButton: privacyButton
+
     name: "settings"
     title: SettingsTexts.title
     showOn: ["Open_Settings"]
@@ -13,6 +16,21 @@ Page {
     hideHooks: [Handler { name: "OnSettingPanel"; argument: false }]
 
     View { type: "SettingsView" }
+
+    Row {
+        anchors { right: page.body.right; top: parent.top; topMargin: 40 }
+        spacing: 20
+
+        ActionButton {
+            id: privacyButton
+            name: "setting:privacy"; icon: "shield"; words: SettingsTexts.privacyPolicy
+            handler: "OpenPrivacyPolicy"
+            width: 580
+            height: Theme.touchSize
+            tone: "night"
+        }
+        RoundButton { id: logButton; name: "setting:log"; icon: "menu"; handler: "TurnOnUserDebugger" }
+    }
 
     Card {
         id: languages

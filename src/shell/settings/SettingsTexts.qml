@@ -40,6 +40,10 @@ QtObject {
         en: "Rude stickers", fa: "استیکرهای بی‌ادبانه", ar: "الملصقات الفظة", es: "Stickers groseros",
         tr: "Kaba çıkartmalar", ru: "Грубые стикеры"
     })
+    readonly property var privacyPolicy: ({
+        en: "Privacy policy", fa: "حریم خصوصی", ar: "سياسة الخصوصية", es: "Privacidad", tr: "Gizlilik politikası",
+        ru: "Защита данных"
+    })
 
     readonly property var plusExplanation: ({
         en: "Plus members can have a move played for them when it is the only one.",

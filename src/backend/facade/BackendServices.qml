@@ -12,6 +12,7 @@ Item {
         property string logLevel: "Errors"
     }
     View { type: "PlayfabService" }
+    View { type: "PlayfabPartyService" }
     View { type: "BackendEmergencyScript" }
     View { type: "NakamForceStatisticsMono" }
     View {

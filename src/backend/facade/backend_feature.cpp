@@ -1,5 +1,6 @@
 #include "backend/facade/backend_feature.h"
 
+#include "backend/facade/account_reads.h"
 #include "backend/facade/backend_service.h"
 #include "backend/facade/logins.h"
 #include "backend/playfab/statistics_sync.h"
@@ -13,6 +14,9 @@ namespace {
 
 // In the title data and, so that it holds from the first frame of the next start, in the stored settings.
 constexpr char kNakamaPriorityKey[] = "NakamaPriority";
+
+bool HasNakamaId(CoreContext& core) { return core.isNakama() && core.nakamaEntity()->hasNakamaId(); }
+bool HasPlayfabId(CoreContext& core) { return core.isPlayfab() && core.playfabEntity()->hasPlayfabId(); }
 
 class InitialBackendSystem final : public InitializeSystem {
  public:
@@ -100,11 +104,9 @@ class CreateBackendIdSystem final : public CoreReactiveSystem {
 
  private:
   void ExecuteBatch(Batch<CoreEntity>) override {
-    const bool has_nakama_id = core.isNakama() && core.nakamaEntity()->hasNakamaId();
-    const bool has_playfab_id = core.isPlayfab() && core.playfabEntity()->hasPlayfabId();
-    if (has_nakama_id && (!has_playfab_id || BackendService::CurrentBackend() == MyCurrentBackend::Nakama)) {
+    if (HasNakamaId(core) && (!HasPlayfabId(core) || BackendService::CurrentBackend() == MyCurrentBackend::Nakama)) {
       core.backendEntity()->ReplaceBackendId(core.nakamaEntity()->nakamaId().id);
-    } else if (has_playfab_id) {
+    } else if (HasPlayfabId(core)) {
       core.backendEntity()->ReplaceBackendId(core.playfabEntity()->playfabId().value);
     }
   }
@@ -133,6 +135,20 @@ class CreateBackendPlayerStatisticsSystem final : public MirrorSystem {
   }
 };
 
+// Lets an operator find a player's account on the other backend.
+class SendBackendIdToServerSystem final : public CoreReactiveSystem {
+ public:
+  explicit SendBackendIdToServerSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::PlayfabId), Added(CoreMatcher::NakamaId)) {}
+
+ private:
+  bool Filter(const CoreEntity&) const override { return HasPlayfabId(core) && HasNakamaId(core); }
+  void ExecuteBatch(Batch<CoreEntity>) override {
+    const std::string ids = core.playfabEntity()->playfabId().value + "||" + core.nakamaEntity()->nakamaId().id;
+    OnceRead(AccountPart::UserData, [ids] { BackendService::UpdateUserData({.Data = {{"BackendsId", ids}}}); });
+  }
+};
+
 }  // namespace
 
 BackendFeature::BackendFeature(Contexts& contexts) : Feature("BackendFeature") {
@@ -148,6 +164,7 @@ BackendFeature::BackendFeature(Contexts& contexts) : Feature("BackendFeature") {
   Add<CreateBackendPlayerStatisticsSystem>(contexts);
   Add<RecieveStatisticsFromBackendSystem>(contexts);
   Add<RecieveUserDataFromPlayfabSystem>(contexts);
+  Add<SendBackendIdToServerSystem>(contexts);
 }
 
 }  // namespace dicehaven

@@ -209,6 +209,28 @@ void NakamaService::GetLeaderboardAroundUser(const std::string& statistic, const
   WhenReadable(failed, [=, this] { link_.ListRecordsAround(statistic, user_id, count, Translating(done), failed); });
 }
 
+void NakamaService::GetLeaderboardAroundCharacter(const std::string& statistic, const std::string& user_id, int count,
+                                                  OnResult<GetLeaderboardAroundCharacterResult> done, OnFailure failed) {
+  const auto translate = [=](const GetLeaderboardAroundPlayerResult& players) {
+    GetLeaderboardAroundCharacterResult list;
+    for (const PlayerLeaderboardEntry& player : players.Leaderboard) {
+      list.Leaderboard.push_back({.PlayFabId = player.PlayFabId,
+                                  .DisplayName = player.DisplayName,
+                                  .StatValue = player.StatValue,
+                                  .Position = player.Position});
+    }
+    done(list);
+  };
+  GetLeaderboardAroundUser(statistic, user_id, count, translate, failed);
+}
+
+void NakamaService::TestSendUserData() {
+  SetUserData(
+      {{"firstLogin", QnDateTime::Now().ToNewString()}, {"name", "dorrik"}, {"country", "iran"}},
+      [this] { Write(LogLevel::Info, "UserDataTestSetSuccess!"); },
+      [this](const std::string& why) { Write(LogLevel::Info, "UserDataTestSetFailed: " + why); });
+}
+
 void NakamaService::TestCreateLeadrboards() {
   WhenConnected({}, [this] { CreateLeaderboardsFrom(0); });
 }

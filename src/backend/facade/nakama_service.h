@@ -50,6 +50,12 @@ class NakamaService final : public Service<NakamaService> {
   void GetLeaderboard(const std::string& statistic, int count, OnResult<GetLeaderboardResult> done, OnFailure failed);
   void GetLeaderboardAroundUser(const std::string& statistic, const std::string& user_id, int count,
                                 OnResult<GetLeaderboardAroundPlayerResult> done, OnFailure failed);
+  // Nakama knows no characters, so the entries are the players'.
+  void GetLeaderboardAroundCharacter(const std::string& statistic, const std::string& user_id, int count,
+                                     OnResult<GetLeaderboardAroundCharacterResult> done, OnFailure failed);
+
+  // Writes a fixed record and logs the outcome, for trying a server out by hand.
+  void TestSendUserData();
   // Asks the server to make this client's leaderboards, one after the other.
   void TestCreateLeadrboards();
 

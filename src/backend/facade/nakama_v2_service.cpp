@@ -15,8 +15,6 @@
 namespace dicehaven {
 namespace {
 
-constexpr char kNotConnected[] = "Not connected";
-
 // The rating is uploaded as a change, as PlayFab sums it. Every other statistic is its new value.
 int ValueAfter(const std::string& name, int uploaded, const std::string& stored) {
   if (name != PrefsKeys::MMRS2Key()) return uploaded;
@@ -76,7 +74,7 @@ void Nakama_V2Service::UpdatePlayerStatisticsSet(const std::vector<StatisticUpda
                                                  OnFailure failed) {
   if (updates.empty()) return failed("Statistic list is empty.");
   if (!MayWrite(true, failed)) return;
-  const auto values = std::make_shared<std::map<std::string, int>>();
+  const auto values = std::make_shared<Scores>();
   for (const auto& [name, value] : updates) (*values)[name] = value;
 
   const auto edit = [=](TextMap& stored) {
@@ -86,7 +84,7 @@ void Nakama_V2Service::UpdatePlayerStatisticsSet(const std::vector<StatisticUpda
     }
   };
   const auto post = [=, this] {
-    link_.PostScores(*values);
+    SendLeaderboard(*values, {}, {});
     done();
   };
   link_.EditRecords(kStatistics, edit, post, failed);

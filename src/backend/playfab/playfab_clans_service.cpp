@@ -22,6 +22,7 @@ void Send(const std::string& name, const GroupRequest& request, OnResult<> done)
 }  // namespace
 
 REGISTER_VIEW(PlayfabClansService);
+REGISTER_VIEW(PlayfabPartyService);
 
 void PlayfabClansService::UpdateGroups(const EntityKey& member, OnResult<> done, OnResult<> failed) {
   const auto listed = [=, this](const ListMembershipResponse& list) {

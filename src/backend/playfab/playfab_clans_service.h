@@ -43,4 +43,7 @@ class PlayfabClansService final : public Service<PlayfabClansService> {
   const std::string test_account_id_ = Field("testAccountId");
 };
 
+// The place in the scene for PlayFab's parties. The game has none, so it offers nothing.
+class PlayfabPartyService final : public View {};
+
 }  // namespace dicehaven

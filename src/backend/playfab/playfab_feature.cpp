@@ -7,6 +7,7 @@
 #include "backend/playfab/statistics_sync.h"
 #include "backend/playfab/user_data_reader.h"
 #include "backend/playfab/user_data_upload.h"
+#include "backend/wire/qn_json_converter.h"
 #include "social/identity/account_profile.h"
 
 namespace dicehaven {
@@ -18,6 +19,14 @@ class CreatePlayfabEntitySystem final : public InitializeSystem {
 
  private:
   void Initialize() override { core.isPlayfab(true); }
+};
+
+class RegisterSerializePluginSystem final : public InitializeSystem {
+ public:
+  using InitializeSystem::ContextSystem;
+
+ private:
+  void Initialize() override { core.ReplacePlayfabSerializerPlugin(std::make_shared<JsonSerializer>()); }
 };
 
 class ExecuteCloudScriptSystem final : public GameReactiveSystem {
@@ -47,6 +56,7 @@ class CloudScriptFeature final : public Feature {
 
 PlayfabFeature::PlayfabFeature(Contexts& contexts) : Feature("PlayfabFeature") {
   Add<CreatePlayfabEntitySystem>(contexts);
+  Add<RegisterSerializePluginSystem>(contexts);
   Add<PlayfabAuthenticateFeature>(contexts);
   Add<PlayfabStatisticsFeature>(contexts);
   Add<UserDataFeature>(contexts);

@@ -27,4 +27,13 @@ class PlayfabLoginSystem : public GameReactiveSystem {
 // Asks for a device login with every part of the payload.
 void RequestPlayfabLogin(GameContext& game);
 
+// Logs in to PlayFab at every start. It is in no feature while Nakama is the first choice.
+class RequestPlayfabDeviceAuthenticateOnInitializeSystem final : public InitializeSystem {
+ public:
+  using InitializeSystem::ContextSystem;
+
+ private:
+  void Initialize() override { RequestPlayfabLogin(game); }
+};
+
 }  // namespace dicehaven

@@ -1,9 +1,12 @@
 #include "backend/wire/nakama_link.h"
 
+#include <algorithm>
+
 #include "backend/wire/call_queue.h"
 #include "backend/wire/json_records.h"
 #include "backend/wire/qn_json_converter.h"
 #include "base/numbers.h"
+#include "base/text.h"
 
 namespace dicehaven {
 namespace {
@@ -86,18 +89,36 @@ void NakamaLink::ReadTitleData(const std::string& key, OnResult<TextMap> done, O
   ReadObject("TitleData", key, {}, deliver, Prefixed("Error get title data: ", failed));
 }
 
-void NakamaLink::PostScores(const std::map<std::string, int>& scores, const std::string& metadata) {
-  if (scores.empty()) return;
+void NakamaLink::PostScores(const std::map<std::string, int>& scores, const std::string& metadata, OnResult<> done,
+                            OnFailure failed) {
+  if (scores.empty()) return done();
   Turn::Take(kScoresLane, [=, this](const Turn& turn) {
-    const auto one_answered = [turn, unanswered = std::make_shared<size_t>(scores.size())](const auto&...) {
-      if (--*unanswered == 0) turn.End();
+    const auto refusals = std::make_shared<std::vector<std::string>>();
+    const auto one_answered = [=, unanswered = std::make_shared<size_t>(scores.size())] {
+      if (--*unanswered > 0) return;
+      turn.End();
+      refusals->empty() ? done() : failed(Join(*refusals, "\n"));
+    };
+    const auto one_refused = [=](const std::string& why) {
+      refusals->push_back(why);
+      one_answered();
     };
     for (const auto& [statistic, score] : scores) {
       client_->WriteScore(
           BoardOf(statistic), score, metadata, one_answered,
-          LoggingFailure("Leaderboard update failed: ❌ Failed to send " + statistic + ": ", one_answered));
+          Prefixed("❌ Failed to send " + statistic + ": ", LoggingFailure("Leaderboard update failed: ", one_refused)));
     }
   });
+}
+
+void NakamaLink::FindRecord(const std::string& statistic, const std::string& user,
+                            OnResult<std::optional<NakamaRecord>> done, OnFailure failed) {
+  const std::string owner = UserOrSelf(user);
+  const auto pick = [=](const NakamaRecords& records) {
+    const auto own = std::ranges::find(records, owner, &NakamaRecord::OwnerId);
+    done(own == records.end() ? std::nullopt : std::optional(*own));
+  };
+  client_->ListRecordsAround(BoardOf(statistic), owner, 1, pick, failed);
 }
 
 void NakamaLink::ListTopRecords(const std::string& statistic, int count, OnResult<NakamaRecords> done,

@@ -45,8 +45,13 @@ class NakamaLink {
   // Calls nothing back when the operator has stored none.
   void ReadTitleData(const std::string& key, OnResult<TextMap> done, OnFailure failed);
 
-  // By statistic. They go out together, but never overtake scores posted earlier. A failure is only logged.
-  void PostScores(const std::map<std::string, int>& scores, const std::string& metadata = {});
+  // By statistic. They go out together, but never overtake scores posted earlier. Refusals are logged, and
+  // reported together, a line each.
+  void PostScores(const std::map<std::string, int>& scores, const std::string& metadata, OnResult<> done = {},
+                  OnFailure failed = {});
+  // Nothing when the user is not on the board.
+  void FindRecord(const std::string& statistic, const std::string& user, OnResult<std::optional<NakamaRecord>> done,
+                  OnFailure failed);
   void ListTopRecords(const std::string& statistic, int count, OnResult<NakamaRecords> done, OnFailure failed);
   void ListRecordsAround(const std::string& statistic, const std::string& user, int count, OnResult<NakamaRecords> done,
                          OnFailure failed);

@@ -17,4 +17,7 @@ struct QnJsonConverter {
   static TextMap ConvertJsonToDictionary(std::string_view text);
 };
 
+// The same as an object, which is how a component can hold it.
+class JsonSerializer final : public QnJsonConverter {};
+
 }  // namespace dicehaven

@@ -123,6 +123,46 @@ TEST_F(NakamaTest, LeaderboardsShowProfilesAndOutliveTheOlderClientsDefaults) {
   EXPECT_THAT(StoredUserData(), IsSupersetOf({Pair("PlusDate", "tomorrow"), Pair("Golden", "x1000")}));
 }
 
+TEST_F(NakamaTest, RanksAndScoresAreReadBackFromTheBoards) {
+  LogIn();
+  Nakama_V2Service& nakama = *Nakama_V2Service::instance;
+  const auto rival = LogInRival();
+  rival->WriteScore("Dicehaven_GiftsGiven", 9, {}, {}, {});
+  rival->Rpc("create_leaderboard", R"({"leaderboard_id":"Dicehaven_Sum","_operator":"incr"})", {}, {});
+  nakama.CreateWeeklyLeaderboard();
+  game().Wait(0.2);
+  for (int twice = 0; twice < 2; ++twice) {
+    nakama.UpdatePlayerStatistics({{"GiftsGiven", 4}, {"Sum", 3}}, {}, {});
+    game().Wait(0.5);
+  }
+  EXPECT_THAT(Answer(BackendService::GetPlayerStatistics).Statistics,
+              IsSupersetOf({FieldsAre("GiftsGiven", 4, _), FieldsAre("Sum", 6, _)}));
+
+  int rank = 0;
+  std::optional<Nakama_V2Service::Standing> standing;
+  Nakama_V2Service::Scores scores;
+  bool listed = false;
+  nakama.GetPlayerRank("GiftsGiven", {}, [&](int place) { rank = place; }, {});
+  nakama.GetPlayerRankAndScore("GiftsGiven", rival->session()->UserId, [&](const auto& found) { standing = found; });
+  nakama.GetOwnScores({"Sum", "WeeklyMMR_V3"}, [&](const auto& own) { scores = own; }, {});
+  nakama.AddLeaderboardToServerListIfNew("Dicehaven_New", [&](bool success) { listed = success; });
+  nakama.SendLeaderboard({{"NoSuchStatistic", 1}, {"GiftsStock", 2}}, {}, [&](const auto& why) { error_ = why; });
+  game().Wait(0.5);
+  EXPECT_EQ(rank, 2);
+  EXPECT_THAT(standing, testing::Optional(FieldsAre(1, 9)));
+  EXPECT_THAT(scores, ElementsAre(Pair("Sum", 6), Pair("WeeklyMMR_V3", 0)));
+  EXPECT_TRUE(listed);
+  EXPECT_THAT(error_, StartsWith("❌ Failed to send NoSuchStatistic: "));
+  EXPECT_EQ(PostedScore("GiftsStock"), 2);
+}
+
+TEST_F(NakamaTest, ARequestedSkinIsOwnedOnceTheBackendHasIt) {
+  LogIn();
+  Core().CreateEntity().AddRequestUnlockBoardSkin(1, 2);
+  game().WaitFor("skins:1", 2);
+  EXPECT_THAT(StoredUserData()["BoardSkins"], testing::EndsWith("|1-2"));
+}
+
 TEST_F(NakamaTest, TheOlderClientHearsOfAnInvitationAndAcceptsIt) {
   LogIn();
   const auto rival = LogInRival();
@@ -197,6 +237,7 @@ TEST_F(NakamaTest, AFirstLoginCopiesWhatPlayFabHeld) {
   RequestPlayfabLogin(Game());
   ASSERT_TRUE(game().WaitUntil([] { return IsPlayFabLoggedIn(Core()); }, 5));
   EXPECT_EQ(BackendService::CurrentBackend(), MyCurrentBackend::Nakama);
+  EXPECT_EQ(StoredUserData()["BackendsId"], Core().playfabEntity()->playfabId().value + "||" + OwnId());
   Core().isNakamaPriority(false);
   EXPECT_EQ(BackendService::CurrentBackend(), MyCurrentBackend::Playfab);
 }

@@ -210,7 +210,8 @@ void NakamaService::GetLeaderboardAroundUser(const std::string& statistic, const
 }
 
 void NakamaService::GetLeaderboardAroundCharacter(const std::string& statistic, const std::string& user_id, int count,
-                                                  OnResult<GetLeaderboardAroundCharacterResult> done, OnFailure failed) {
+                                                  OnResult<GetLeaderboardAroundCharacterResult> done,
+                                                  OnFailure failed) {
   const auto translate = [=](const GetLeaderboardAroundPlayerResult& players) {
     GetLeaderboardAroundCharacterResult list;
     for (const PlayerLeaderboardEntry& player : players.Leaderboard) {

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "app/game_controller.h"
+#include "backend/facade/account_reads.h"
+#include "backend/facade/backend_service.h"
 #include "backend/facade/user_data_system.h"
 #include "engine/prefs.h"
+#include "match/flow/board_data.h"
 #include "meta/collection/collection_records.h"
 
 namespace dicehaven {
@@ -31,6 +34,32 @@ std::vector<int> SkinsOnOffer(const SkinnedTable& table) {
   std::ranges::sort(ids);
   return ids;
 }
+
+// The skin is owned only once the backend has it on record.
+class UnloackBoardSkinWithRequestUnlockBoardSkinSystem final : public CoreReactiveSystem {
+ public:
+  explicit UnloackBoardSkinWithRequestUnlockBoardSkinSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::RequestUnlockBoardSkin)) {}
+
+ private:
+  bool Filter(const CoreEntity& request) const override { return request.hasRequestUnlockBoardSkin(); }
+  void Execute(CoreEntity& request) override {
+    const TableSkin skin{request.requestUnlockBoardSkin().BoardId, request.requestUnlockBoardSkin().SkinId};
+    OnceRead(AccountPart::UserData, [this, skin] { Upload(skin); });
+    request.Destroy();
+  }
+
+  void Upload(TableSkin skin) {
+    // The account's own list may have arrived in this very frame, and is not stored yet.
+    const auto& account = core.backendEntity()->playfabUserData().value;
+    OwnedSkins owned = OwnedSkins::Parse(account.contains(OwnedSkins::kKey) ? account.at(OwnedSkins::kKey).Value : "");
+    for (const TableSkin stored : StoredSkins().skins) owned.Add(stored);
+    owned.Add(skin);
+    BackendService::UpdateUserData({.Data = {{OwnedSkins::kKey, owned.ToString()}}}, [this, skin](const auto&) {
+      core.CreateEntity().AddUnlockedBoardSkin(skin.board_id, skin.skin_id);
+    });
+  }
+};
 
 class CreateBoardSkinWithUnlockedBoardSkinSystem final : public CoreReactiveSystem {
  public:
@@ -128,6 +157,19 @@ void BoardSkinsService::ShowButtonsWhereThereIsAChoice() const {
   for (const SkinnedTable& table : tables_) table.button.SetActive(SkinsOnOffer(table).size() > 1);
 }
 
+int BoardSkinsService::GetMyBoardSkinId() {
+  for (const CoreEntity& entity : Core().GetGroup(CoreMatcher::CurrentBoardSkin)) {
+    if (SkinOf(entity).board_id == CurrentTable().Id) return SkinOf(entity).skin_id;
+  }
+  return 0;
+}
+
+std::string BoardSkinsService::CreateBoardSkingString() {
+  OwnedSkins just_one;
+  just_one.Add({CurrentTable().Id, GetMyBoardSkinId()});
+  return just_one.ToString();
+}
+
 void BoardSkinsService::Open(const SkinnedTable& table) {
   for (const Node& old_tile : grid_.Children()) old_tile.Destroy();
   const int current = Prefs::GetInt(CurrentSkinKey(table.id));
@@ -151,6 +193,7 @@ void BoardSkinsService::Choose(int board_id, int skin_id) const {
 REGISTER_VIEW(BoardSkinsService);
 
 BoardsSkinFeature::BoardsSkinFeature(Contexts& contexts) : Feature("BoardsSkinFeature") {
+  Add<UnloackBoardSkinWithRequestUnlockBoardSkinSystem>(contexts);
   Add<CreateBoardSkinWithUnlockedBoardSkinSystem>(contexts);
   Add<LoadBoardSkinsWithPlayfabUserDataSystem>(contexts);
   Add<LoadBoardSkinsInitializeSystem>(contexts);

@@ -27,6 +27,10 @@ class BoardSkinsService final : public Service<BoardSkinsService> {
 
   void ShowButtonsWhereThereIsAChoice() const;
 
+  // The skin that the current table wears: its id, and its record ("2-1").
+  static int GetMyBoardSkinId();
+  static std::string CreateBoardSkingString();
+
  private:
   void Open(const SkinnedTable& table);
   void Choose(int board_id, int skin_id) const;

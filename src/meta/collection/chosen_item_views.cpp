@@ -36,8 +36,9 @@ class MyDiceSetView final : public ChosenItemView, public IAnyMyDiceSetListener 
 };
 REGISTER_VIEW(MyDiceSetView);
 
-class MyTitleView final : public ChosenItemView, public IAnyMyTitleListener {
+class MyTitleView final : public ChosenItemView, public IAnyMyTitleListener, public IAnyRefreshMyMetaDataListener {
   void Create() override { Core().Listen(*this); }
+  void OnAnyRefreshMyMetaData(CoreEntity& request) override { OnAnyMyTitle(request, Core().myTitle().Index); }
   void OnAnyMyTitle(CoreEntity&, int id) override {
     const TitleView* title = TitleService::instance->Find(id);
     if (!title) return;
@@ -47,6 +48,23 @@ class MyTitleView final : public ChosenItemView, public IAnyMyTitleListener {
   }
 };
 REGISTER_VIEW(MyTitleView);
+
+// The titles of the players around a table of four. A backgammon seat shows its own, so no scene has this.
+class OpponentTitleView final : public View {
+  void Create() override {
+    ExposeSeat("OnRightTitle", Field("rightTitles"));
+    ExposeSeat("OnTopTitle", Field("topTitles"));
+    ExposeSeat("OnLeftTitle", Field("leftTitles"));
+  }
+
+  void ExposeSeat(std::string handler, std::vector<Node> labels) {
+    Expose(std::move(handler), [labels](const SceneValue& id) {
+      const TitleView& title = TitleService::instance->FindOrDefault(id.As<int>());
+      for (const Node& label : labels) label.Set("words", LanguageService::Words(title.MyText));
+    });
+  }
+};
+REGISTER_VIEW(OpponentTitleView);
 
 }  // namespace
 }  // namespace dicehaven

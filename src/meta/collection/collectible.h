@@ -11,6 +11,9 @@ class CoreEntity;
 class IDorrikCollectionQualityListener {
  public:
   virtual ProductQuality GetCurrentQuality() const = 0;
+  // Remembers the current quality.
+  virtual void SetOldQuality() = 0;
+  virtual ProductQuality GetOldQuality() const = 0;
 
  protected:
   ~IDorrikCollectionQualityListener() = default;

@@ -78,6 +78,28 @@ class SelectItemSystem final : public ItemSystem {
   }
 };
 
+// Checks the price but takes no coins: that is left to whoever approves.
+class ApprovePurchaseSystem final : public CoreReactiveSystem {
+ public:
+  ApprovePurchaseSystem(Contexts& contexts, const ItemKind& kind)
+      : CoreReactiveSystem(contexts, Added(kind.purchase_approval)), kind_(kind) {}
+
+ private:
+  void Execute(CoreEntity& approval) override {
+    kind_.close_window(core);
+    const CollectionItemView* item = Registry().Find(kind_.type, kind_.approved_id(approval));
+    if (!item) return;
+    core.CreateEntity().isSendCollectionDataToPlayfab(true);
+    if (core.credit().Value < item->PriceOrAchievementId) {
+      core.CreateEntity().isNotEnoughCredit(true);
+    } else {
+      kind_.request_unlock(core.CreateEntity(), item->Id);
+    }
+  }
+
+  const ItemKind& kind_;
+};
+
 class UnlockItemSystem final : public CoreReactiveSystem {
  public:
   UnlockItemSystem(Contexts& contexts, const ItemKind& kind)
@@ -188,6 +210,15 @@ class AddChosenWithMyTitleSystem final : public CoreReactiveSystem {
   }
 };
 
+class RemoveOpenEmojiPurchaseWindowWithPurchaseEmojiDeclinedSystem final : public CoreReactiveSystem {
+ public:
+  explicit RemoveOpenEmojiPurchaseWindowWithPurchaseEmojiDeclinedSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::PurchaseEmojiDeclined)) {}
+
+ private:
+  void Execute(CoreEntity&) override { KindOf(CollectionItemType::Sticker).close_window(core); }
+};
+
 class LoadFavoriteEmojiSystem final : public CoreReactiveSystem {
  public:
   explicit LoadFavoriteEmojiSystem(Contexts& contexts) : CoreReactiveSystem(contexts, Added(CoreMatcher::Emoji)) {}
@@ -220,6 +251,7 @@ ItemFeature::ItemFeature(Contexts& contexts, const char* name, CollectionItemTyp
   const ItemKind& kind = KindOf(type);
   Add<CreateItemsSystem>(contexts, kind);
   Add<SelectItemSystem>(contexts, kind);
+  Add<ApprovePurchaseSystem>(contexts, kind);
   Add<UnlockItemSystem>(contexts, kind);
   Add<LoadUnlockedItemsSystem>(contexts, kind);
   Add<SaveUnlockedItemsSystem>(contexts, kind);
@@ -239,6 +271,7 @@ TitleFeature::TitleFeature(Contexts& contexts) : ItemFeature(contexts, "TitleFea
 
 StickerFeature::StickerFeature(Contexts& contexts)
     : ItemFeature(contexts, "StickerFeature", CollectionItemType::Sticker) {
+  Add<RemoveOpenEmojiPurchaseWindowWithPurchaseEmojiDeclinedSystem>(contexts);
   Add<LoadFavoriteEmojiSystem>(contexts);
   Add<SaveFavoriteEmojisSystem>(contexts);
 }

@@ -14,6 +14,10 @@ void ChooseCheckerSet(CoreContext& core, int id) {
   CheckerSetService::instance->FindOrDefault(id).LinkedEntity->isMyCheckerSet(true);
 }
 
+void Close(CoreEntityRef window) {
+  if (window) window->Destroy();
+}
+
 }  // namespace
 
 std::span<const ItemKind> ItemKinds() {
@@ -25,6 +29,9 @@ std::span<const ItemKind> ItemKinds() {
           .item = CoreMatcher::Avatar,
           .mark_as_item = [](CoreEntity& entity, int id) { entity.AddAvatar(id); },
           .open_window = [](CoreContext& core, int id) { core.ReplaceOpenAvatarPurchaseWindow(id); },
+          .close_window = [](CoreContext& core) { Close(core.openAvatarPurchaseWindowEntity()); },
+          .purchase_approval = CoreMatcher::PurchaseAvatarApproved,
+          .approved_id = [](const CoreEntity& approval) { return approval.purchaseAvatarApproved().index; },
           .unlock_request = CoreMatcher::AvatarUnlocker,
           .request_unlock = [](CoreEntity& request, int id) { request.AddAvatarUnlocker(id); },
           .requested_id = [](const CoreEntity& request) { return request.avatarUnlocker().id; },
@@ -43,6 +50,9 @@ std::span<const ItemKind> ItemKinds() {
           .item = CoreMatcher::Title,
           .mark_as_item = [](CoreEntity& entity, int id) { entity.AddTitle(id); },
           .open_window = [](CoreContext& core, int id) { core.ReplaceOpenTitlePurchaseWindow(id); },
+          .close_window = [](CoreContext& core) { Close(core.openTitlePurchaseWindowEntity()); },
+          .purchase_approval = CoreMatcher::PurchaseTitleApproved,
+          .approved_id = [](const CoreEntity& approval) { return approval.purchaseTitleApproved().index; },
           .unlock_request = CoreMatcher::UnlockTitle,
           .request_unlock = [](CoreEntity& request, int id) { request.AddUnlockTitle(id); },
           .requested_id = [](const CoreEntity& request) { return request.unlockTitle().id; },
@@ -61,6 +71,9 @@ std::span<const ItemKind> ItemKinds() {
           .item = CoreMatcher::CheckerSet,
           .mark_as_item = [](CoreEntity& entity, int id) { entity.AddCheckerSet(id); },
           .open_window = [](CoreContext& core, int id) { core.ReplaceOpenCheckerSetPurchaseWindow(id); },
+          .close_window = [](CoreContext& core) { Close(core.openCheckerSetPurchaseWindowEntity()); },
+          .purchase_approval = CoreMatcher::PurchaseCheckerSetApproved,
+          .approved_id = [](const CoreEntity& approval) { return approval.purchaseCheckerSetApproved().index; },
           .unlock_request = CoreMatcher::UnlockCheckerSet,
           .request_unlock = [](CoreEntity& request, int id) { request.AddUnlockCheckerSet(id); },
           .requested_id = [](const CoreEntity& request) { return request.unlockCheckerSet().id; },
@@ -79,6 +92,9 @@ std::span<const ItemKind> ItemKinds() {
           .item = CoreMatcher::DiceSet,
           .mark_as_item = [](CoreEntity& entity, int id) { entity.AddDiceSet(id); },
           .open_window = [](CoreContext& core, int id) { core.ReplaceOpenDiceSetPurchaseWindow(id); },
+          .close_window = [](CoreContext& core) { Close(core.openDiceSetPurchaseWindowEntity()); },
+          .purchase_approval = CoreMatcher::PurchaseDiceSetApproved,
+          .approved_id = [](const CoreEntity& approval) { return approval.purchaseDiceSetApproved().index; },
           .unlock_request = CoreMatcher::DiceSetUnlocker,
           .request_unlock = [](CoreEntity& request, int id) { request.AddDiceSetUnlocker(id); },
           .requested_id = [](const CoreEntity& request) { return request.diceSetUnlocker().id; },
@@ -97,6 +113,9 @@ std::span<const ItemKind> ItemKinds() {
           .item = CoreMatcher::Emoji,
           .mark_as_item = [](CoreEntity& entity, int id) { entity.AddEmoji(id); },
           .open_window = [](CoreContext& core, int id) { core.ReplaceOpenEmojiPurchaseWindow(id); },
+          .close_window = [](CoreContext& core) { Close(core.openEmojiPurchaseWindowEntity()); },
+          .purchase_approval = CoreMatcher::PurchaseEmojiApproved,
+          .approved_id = [](const CoreEntity& approval) { return approval.purchaseEmojiApproved().index; },
           .unlock_request = CoreMatcher::UnlockEmoji,
           .request_unlock = [](CoreEntity& request, int id) { request.AddUnlockEmoji(id); },
           .requested_id = [](const CoreEntity& request) { return request.unlockEmoji().id; },

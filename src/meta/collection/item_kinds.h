@@ -20,6 +20,10 @@ struct ItemKind {
   ecs::Component<CoreEntity> item;
   void (*mark_as_item)(CoreEntity& entity, int id);
   void (*open_window)(CoreContext& core, int id);
+  void (*close_window)(CoreContext& core);
+
+  ecs::Component<CoreEntity> purchase_approval;
+  int (*approved_id)(const CoreEntity& approval);
 
   ecs::Component<CoreEntity> unlock_request;
   void (*request_unlock)(CoreEntity& request, int id);

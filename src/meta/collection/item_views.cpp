@@ -3,6 +3,7 @@
 #include "base/enum_names.h"
 #include "base/random.h"
 #include "base/text.h"
+#include "meta/collection/collection_service.h"
 #include "meta/collection/collection_texts.h"
 #include "meta/collection/emoji_service.h"
 #include "meta/collection/item_kinds.h"
@@ -81,6 +82,12 @@ void AvatarView::OnDescribed() {
 }
 
 void AvatarView::OnLinked(CoreEntity& entity) { entity.AddAvatarType(MyType); }
+
+void AvatarView::OnCoreDestroyed(CoreEntity&) {
+  std::erase(AvatarService::instance->AvatarViews, this);
+  std::erase(DorrikCollectionService::instance->Listeners, this);
+  node().Destroy();
+}
 
 void CheckerSetView::OnDescribed() {
   WhiteImage = {Art + "_white"};

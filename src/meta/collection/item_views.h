@@ -34,6 +34,8 @@ class CollectionItemView : public View,
   virtual void ClickMe();
 
   ProductQuality GetCurrentQuality() const final { return Quality; }
+  void SetOldQuality() final { old_quality_ = Quality; }
+  ProductQuality GetOldQuality() const final { return old_quality_; }
   CollectionItemType GetType() const final { return Kind; }
   int GetId() const final { return Id; }
   UnlockMethod GetUnlockMethod() const final { return UnlockMthd; }
@@ -63,10 +65,11 @@ class CollectionItemView : public View,
   void OnCollectionItemProgress(CoreEntity&, int) final { Redraw(); }
   void OnAnyCurrentFestival(CoreEntity&, FestivalMode) final { Redraw(); }
 
+  ProductQuality old_quality_ = ProductQuality::Normal;
   bool filtered_out_ = false;
 };
 
-class AvatarView final : public CollectionItemView, public IAnyMyAvatarListener {
+class AvatarView final : public CollectionItemView, public IAnyMyAvatarListener, public ICoreDestroyedListener {
  public:
   static constexpr auto kKind = CollectionItemType::Avatar;
 
@@ -78,6 +81,7 @@ class AvatarView final : public CollectionItemView, public IAnyMyAvatarListener 
   void OnLinked(CoreEntity& entity) override;
   std::vector<SceneValue> Pictures() const override { return {MyImage}; }
   void OnAnyMyAvatar(CoreEntity&, int) override { Redraw(); }
+  void OnCoreDestroyed(CoreEntity&) override;
 };
 
 class CheckerSetView final : public CollectionItemView,

@@ -35,7 +35,11 @@ class StickerBubbleView final : public View {
 };
 REGISTER_VIEW(StickerBubbleView);
 
-class SentAndReceivedEmojiViews final : public View, public IAnySendEmojiListener, public IAnyRecievedEmojiListener {
+class SentAndReceivedEmojiViews final : public View,
+                                        public IAnySendEmojiListener,
+                                        public IAnyRecievedEmojiListener,
+                                        public IAnyP1RecievedEmojiListener,
+                                        public IAnyP2RecievedEmojiListener {
   void Create() override { Core().Listen(*this); }
 
   void OnAnySendEmoji(CoreEntity&, int id) override {
@@ -46,8 +50,17 @@ class SentAndReceivedEmojiViews final : public View, public IAnySendEmojiListene
   }
 
   void OnAnyRecievedEmoji(CoreEntity& message, int id, bool golden) override {
+    Deliver(message, received_, id, golden);
+  }
+  // For a spectator, the first player has the near bubble.
+  void OnAnyP1RecievedEmoji(CoreEntity& message, int id, bool golden) override { Deliver(message, sent_, id, golden); }
+  void OnAnyP2RecievedEmoji(CoreEntity& message, int id, bool golden) override {
+    Deliver(message, received_, id, golden);
+  }
+
+  static void Deliver(CoreEntity& message, const Ref<StickerBubbleView>& bubble, int id, bool golden) {
     AudioService::instance->PlaySound(Clips::Notif);
-    received_->Pop(id, golden);
+    bubble->Pop(id, golden);
     message.isCoreDestroyed(true);
   }
 

@@ -1,6 +1,9 @@
 #include "meta/collection/sticker_messages.h"
 
+#include "app/game_controller.h"
 #include "base/log.h"
+#include "base/random.h"
+#include "match/flow/seats.h"
 #include "meta/collection/collection_records.h"
 #include "meta/collection/emoji_service.h"
 #include "net/protocol/op_codes.h"
@@ -38,11 +41,44 @@ class OnStickerMessageReceivedActionSystem final : public CoreReactiveSystem {
     return received.hasOnlineMessageReceived() && received.onlineMessageReceived().OpCode == OpCodes::Sticker;
   }
   void Execute(CoreEntity& received) override {
-    if (const auto sticker = StickerMessage::Parse(received.onlineMessageReceived().Message)) {
-      core.CreateEntity().AddRecievedEmoji(sticker->id, sticker->golden);
+    const std::string& text = received.onlineMessageReceived().Message;
+    const auto sticker = StickerMessage::Parse(text);
+    if (!sticker) return Log::Warning("Skipped an unreadable sticker message");
+    CoreEntity& message = core.CreateEntity();
+    if (!core.hasSpectatingGame() || !core.hasP1SpectatorMetaData()) {
+      message.AddRecievedEmoji(sticker->id, sticker->golden);
+    } else if (text.ends_with("-" + core.p1SpectatorMetaData().PlayfabId)) {
+      message.AddP1RecievedEmoji(sticker->id, sticker->golden);
     } else {
-      Log::Warning("Skipped an unreadable sticker message");
+      message.AddP2RecievedEmoji(sticker->id, sticker->golden);
     }
+  }
+};
+
+// The answer is made up on this device; nothing is sent to the room.
+class AnswerEmojiForBotSystem final : public CoreReactiveSystem {
+ public:
+  explicit AnswerEmojiForBotSystem(Contexts& contexts) : CoreReactiveSystem(contexts, Added(CoreMatcher::SendEmoji)) {}
+
+ private:
+  static constexpr int kAnswerPercent = 70;
+  static constexpr int kDefaultStickerPercent = 70;
+  static constexpr int kGoldenPercent = 10;
+
+  static bool Chance(int percent) { return Random().Range(0, 100) < percent; }
+
+  void ExecuteBatch(Batch<CoreEntity>) override {
+    if (!Chance(kAnswerPercent)) return;
+    GameController::instance->DoActionWithDelay(Random().Range(2.1f, 5.1f), [this] { Answer(); });
+  }
+
+  void Answer() {
+    if (!AnySeatHasBot() || core.isOpponentIngameChatMute()) return;
+    const bool is_default = Chance(kDefaultStickerPercent);
+    std::vector<EmojiView*> stickers = EmojiService::instance->EmojiViews;
+    std::erase_if(stickers, [=](const EmojiView* sticker) { return sticker->Default != is_default; });
+    const int id = Random().Pick(stickers)->Id;
+    core.CreateEntity().AddRecievedEmoji(id, !is_default && Chance(kGoldenPercent));
   }
 };
 
@@ -51,6 +87,7 @@ class OnStickerMessageReceivedActionSystem final : public CoreReactiveSystem {
 StickerMessagesFeature::StickerMessagesFeature(Contexts& contexts) : Feature("StickerMessagesFeature") {
   Add<SendStickerSystem>(contexts);
   Add<OnStickerMessageReceivedActionSystem>(contexts);
+  Add<AnswerEmojiForBotSystem>(contexts);
 }
 
 }  // namespace dicehaven

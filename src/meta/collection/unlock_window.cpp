@@ -1,4 +1,5 @@
 #include "meta/collection/collection_service.h"
+#include "meta/collection/item_kinds.h"
 #include "meta/collection/unlock_notices.h"
 
 namespace dicehaven {
@@ -45,12 +46,7 @@ class UnlockCollectionItemView final : public View,
   void Close() const { node().As<Panel>().Hide(); }
 
   void ClickOnCancel() {
-    CoreContext& core = Core();
-    if (core.hasOpenAvatarPurchaseWindow()) core.RemoveOpenAvatarPurchaseWindow();
-    if (core.hasOpenCheckerSetPurchaseWindow()) core.RemoveOpenCheckerSetPurchaseWindow();
-    if (core.hasOpenDiceSetPurchaseWindow()) core.RemoveOpenDiceSetPurchaseWindow();
-    if (core.hasOpenTitlePurchaseWindow()) core.RemoveOpenTitlePurchaseWindow();
-    if (core.hasOpenEmojiPurchaseWindow()) core.RemoveOpenEmojiPurchaseWindow();
+    for (const ItemKind& kind : ItemKinds()) kind.close_window(Core());
   }
 
   Node face_ = Field("face");

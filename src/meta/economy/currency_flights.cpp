@@ -1,5 +1,6 @@
 #include "meta/economy/currency_flights.h"
 
+#include "base/random.h"
 #include "meta/economy/purse_views.h"
 #include "shell/audio/audio_service.h"
 
@@ -12,9 +13,14 @@ void Patter(const AudioClip& clip, int times) {
   for (int i = 0; i < times; ++i) AudioService::instance->PlayeSoundAfterDelay(clip, 0.1f * i);
 }
 
+Node CounterOf(CurrencyType type) {
+  return (type == CurrencyType::Coin ? CreditView::instance->counters : TicketView::instance->counters).Destination();
+}
+
 }  // namespace
 
 REGISTER_VIEW(CreditCoinBrannocAnimationMonoHandler);
+REGISTER_VIEW(CreditCoin);
 REGISTER_VIEW(CreditCoinsParent);
 
 void Bundle::Create() {
@@ -40,14 +46,28 @@ void Bundle::OnAnimationMiddleEvent() {
 }
 
 void Bundle::MoveThisToDestination() {
-  const Counters& counters =
-      type_ == CurrencyType::Coin ? CreditView::instance->counters : TicketView::instance->counters;
-  node().MoveToWorld((destination_ ? destination_ : counters.Destination()).WorldPosition(), move_time_);
+  node().MoveToWorld((destination_ ? destination_ : CounterOf(type_)).WorldPosition(), move_time_);
 }
 
 void Bundle::OnAnimationFinishEvent() {
   if (type_ == CurrencyType::Coin) Patter(Clips::CreditsCollected, 10);
   if (type_ == CurrencyType::Ticket) Patter(Clips::Ticket_Move, 5);
+}
+
+void CreditCoin::OnEnable() {
+  StopAllRoutines();
+  StartRoutine(Fly());
+}
+
+Routine CreditCoin::Fly() {
+  node().SetScale(0);
+  co_await node().ScaleTo(1, 0.3f);
+  co_await Seconds(CreditCoinsParent::instance->ShowAllCoins ? Random().Range(0.3f, 0.6f) : 0.3f);
+  if (type_ != CurrencyType::Coin) AudioService::instance->PlaySound(Clips::XP_eanr);
+  co_await node().MoveToWorld(CounterOf(type_).WorldPosition(), 1).SetEase(MoveEase);
+  if (type_ == CurrencyType::Coin) AudioService::instance->PlaySound(Clips::CreditsCollected);
+  co_await node().ScaleTo(0, 0.4f);
+  node().SetActive(false);
 }
 
 void CreditCoinsParent::ShowCoins(const Node& source, const Node& destination) {
@@ -58,6 +78,11 @@ void CreditCoinsParent::ShowCoins(const Node& source, const Node& destination) {
 void CreditCoinsParent::ShowTicketCoins() {
   BringCountersIntoSight();
   tickets_->ShowAnimation(node(), {});
+}
+
+void CreditCoinsParent::ShowTestCoins() {
+  SingleCoin->MoveEase = TestEase;
+  ShowCoins(node());
 }
 
 // The menu and the shop have counters of their own; anywhere else the header brings some.

@@ -27,6 +27,18 @@ class CreditCoinBrannocAnimationMonoHandler final : public View {
   Node destination_;
 };
 
+// A single icon. Place it and show it: it pops up, flies to its counter and hides again.
+class CreditCoin final : public View {
+ public:
+  Ease MoveEase = Ease::InOutQuad;
+
+ private:
+  void OnEnable() override;
+  Routine Fly();
+
+  const CurrencyType type_ = Field("currency");
+};
+
 // How every reward shows its coins and tickets arriving. It only shows: the balance is changed elsewhere.
 class CreditCoinsParent final : public Service<CreditCoinsParent> {
  public:
@@ -34,7 +46,15 @@ class CreditCoinsParent final : public Service<CreditCoinsParent> {
   // From the middle of the screen.
   void ShowTicketCoins();
 
+  const Ref<CreditCoin> SingleCoin = Field("singleCoin");
+  const Ref<CreditCoin> SingleTicket = Field("singleTicket");
+  // Makes single icons that are shown together leave one by one.
+  bool ShowAllCoins = false;
+  Ease TestEase = Ease::Linear;
+
  private:
+  void Create() override { Expose("ShowTestCoins", &CreditCoinsParent::ShowTestCoins); }
+  void ShowTestCoins();
   void BringCountersIntoSight() const;
 
   const Ref<CreditCoinBrannocAnimationMonoHandler> coins_ = Field("coins");

@@ -19,6 +19,20 @@ class PurseCountersView final : public View {
 };
 REGISTER_VIEW(PurseCountersView);
 
+// For the buttons of a test panel.
+class CreditTestView final : public View {
+  void Create() override { Expose("IncreaseCredit", &CreditTestView::IncreaseCredit); }
+  void IncreaseCredit(int amount) { Core().CreateEntity().AddIncreaseCredit(amount); }
+};
+REGISTER_VIEW(CreditTestView);
+
+// The day's first win against the computer earns no bonus, so there is nothing to show and no scene has this.
+class FirstOfflineWinOfTheGameOccuredView final : public View, public IAnyFirstOfflineWinOfTheDayOccuredListener {
+  void Start() override { Core().Listen(*this); }
+  void OnAnyFirstOfflineWinOfTheDayOccured(CoreEntity&) override {}
+};
+REGISTER_VIEW(FirstOfflineWinOfTheGameOccuredView);
+
 }  // namespace
 
 REGISTER_VIEW(CreditView);

@@ -233,6 +233,42 @@ TEST_F(BotOnline, APlayerAloneGetsAFakePlayerAndFinishes) {
   game().WaitFor("score:menu");
 }
 
+TEST_F(BotOnline, ItAnswersMostStickersUnlessItIsMuted) {
+  SitDown(kOpenTable, Seat::One);
+  struct Ear final : IAnyRecievedEmojiListener {
+    void OnAnyRecievedEmoji(CoreEntity&, int, bool) override { ++answers; }
+    int answers = 0;
+  } ear;
+  Core().Listen(ear);
+  for (const bool muted : {true, false}) {
+    Core().isOpponentIngameChatMute(muted);
+    for (int sent = 0; sent < 30; ++sent) {
+      Core().CreateEntity().AddSendEmoji(0);
+      game().Frame();
+    }
+    EXPECT_EQ(ear.answers, 0) << "it takes its time";
+    game().Wait(5.2);
+  }
+  EXPECT_THAT(ear.answers, testing::AllOf(testing::Gt(10), testing::Lt(30)));
+}
+
+TEST_F(BotOnline, OnlyARankedTableChargesTicketsAndOnlyAnOpenOnePaysThem) {
+  constexpr int kRankedTable = 2;
+  for (const auto& [table, at_start, after_win] : {std::tuple(kRankedTable, 2, 2), {kOpenTable, 3, 5}}) {
+    LaunchToMenu().Wait(1);
+    Core().ReplaceTicket(3);
+    SitDown(table, Seat::One);
+    EXPECT_EQ(Core().ticket().Value, at_start);
+    MatchProbe::WriteBoard(Board::WithCheckers({24}, {10, 10}).ToString());
+    game().Wait(1);
+    Umpire umpire;
+    PlayToTheEnd(umpire);
+    game().WaitFor("score:menu");
+    ASSERT_TRUE(Game().winnerEntity()->isSelf());
+    EXPECT_EQ(Core().ticket().Value, after_win);
+  }
+}
+
 TEST_F(BotOnline, ATimerLeftFromAnotherSearchSeatsNobodyAmongFriends) {
   Choose(kOpenTable);
   ASSERT_TRUE(game().WaitUntil([] { return Game().isAddBotTimer(); }));

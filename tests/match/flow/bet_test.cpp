@@ -1,4 +1,5 @@
 #include "match/flow/board_data.h"
+#include "match/flow/scoring.h"
 #include "match/flow/seats.h"
 #include "match/match_room.h"
 #include "match/table_fixture.h"
@@ -52,6 +53,10 @@ TEST_F(Cube, EachTakeDoublesTheStakeAndPassesTheCube) {
   HearFromRival(OpCodes::Bet, "TakeDoubleStack");
   EXPECT_EQ(OwnPurse().coins, 4200);
   EXPECT_TRUE(game().Shows("1600"));
+
+  DeclareWinner({Seat::One});
+  game().Wait(4);
+  EXPECT_EQ(OwnPurse().coins, 4200 + 1600) << "the winner takes both stakes, not the table's prize";
 }
 
 TEST_F(Cube, NobodyPaysMoreThanTheyHaveOrForADoubleThatWasNotOffered) {

@@ -132,6 +132,21 @@ TEST_F(CollectionTest, ALockedBoxAvatarOpensItsWindowAndChangesNothing) {
   EXPECT_EQ(Prefs::GetString("OwnedAvatars"), "0-1");
 }
 
+TEST_F(CollectionTest, AnApprovedPurchaseUnlocksWhatThePlayerCanAfford) {
+  LaunchToMenu();
+  OpenTab("shop:avatars");
+  const AvatarView& avatar = *AvatarService::instance->Find(6);
+  for (const int coins : {avatar.PriceOrAchievementId - 1, avatar.PriceOrAchievementId}) {
+    Core().ReplaceCredit(coins);
+    Core().ReplaceOpenAvatarPurchaseWindow(6);
+    game().WaitFor("unlock:ok");
+    Core().CreateEntity().AddPurchaseAvatarApproved(6);
+    game().Wait(1);
+    EXPECT_FALSE(game().CanTap("unlock:ok"));
+    EXPECT_EQ(avatar.IsOwned(), coins == avatar.PriceOrAchievementId);
+  }
+}
+
 TEST_F(CollectionTest, OtherLockedItemsSayWhereTheyComeFrom) {
   struct Case {
     const char *tab, *filter, *card, *text;

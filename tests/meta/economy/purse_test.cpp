@@ -6,6 +6,8 @@
 #include "match/flow/board_data.h"
 #include "match/flow/scoring.h"
 #include "match/match_room.h"
+#include "meta/economy/currency_flights.h"
+#include "meta/economy/purse_views.h"
 
 namespace dicehaven {
 namespace {
@@ -88,6 +90,17 @@ TEST_F(PurseTest, AMatchChargesOnceAndPaysOnlyItsWinner) {
     EXPECT_EQ(Core().ticket().Value, test.tickets);
     EXPECT_EQ(EventsNaming(test.event), 1u) << test.event;
   }
+}
+
+TEST_F(PurseTest, ASingleCoinFliesToItsCounterAndHides) {
+  LaunchToMenu();
+  const Node coin = CreditCoinsParent::instance->SingleCoin;
+  coin.SetActive(true);
+  game().Wait(1.8);
+  EXPECT_TRUE(coin.IsActive());
+  EXPECT_NEAR(coin.WorldPosition().x, CreditView::instance->counters.Destination().WorldPosition().x, 1);
+  game().Wait(0.5);
+  EXPECT_FALSE(coin.IsActive());
 }
 
 TEST_F(PurseTest, TooFewTicketsAreExplained) {

@@ -13,4 +13,10 @@ constexpr Rgba TrafficLight(float greenness) {
   return {(1 - green) / brightest, green / brightest, 0};
 }
 
+// Pure red or green writing glares on a dark card, and the red can hardly be read.
+constexpr Rgba Paled(Rgba color) {
+  const auto pale = [](float channel) { return 0.45f + 0.5f * channel; };
+  return {pale(color.r), pale(color.g), pale(color.b)};
+}
+
 }  // namespace dicehaven

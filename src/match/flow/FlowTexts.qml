@@ -42,7 +42,7 @@ QtObject {
     readonly property var watch: ({ en: "Watch", fa: "تماشا", ar: "شاهد", es: "Ver", tr: "İzle", ru: "Смотреть" })
     readonly property var turboRules: ({
         en: "Ten seconds a turn, and no undo. Your turn ends with your last move.",
-        fa: "هر نوبت ده ثانیه است و برگشت نداری. با آخرین حرکت، نوبتت تمام می شود.",
+        fa: "هر نوبت ده ثانیه است و برگشت نداری. با آخرین حرکت، نوبتت تمام می‌شود.",
         ar: "عشر ثوان لكل دور، ولا تراجع. ينتهي دورك مع آخر حركة.",
         es: "Diez segundos por turno y sin deshacer. Tu turno termina con tu última jugada.",
         tr: "Her sıra on saniye, geri alma yok. Sıran son hamlenle biter.",
@@ -58,7 +58,7 @@ QtObject {
     })
     readonly property var leftWords: ({
         en: "You left your last match before its end. Please play your matches out: somebody is waiting for your move.",
-        fa: "بازی قبلی را نیمه کاره رها کردی. لطفا بازی ها را تا آخر ادامه بده؛ حریف منتظر حرکت توست.",
+        fa: "بازی قبلی را نیمه‌کاره رها کردی. لطفا بازی‌ها را تا آخر ادامه بده؛ حریف منتظر حرکت توست.",
         ar: "غادرت مباراتك الأخيرة قبل نهايتها. أكمل مبارياتك من فضلك، فهناك من ينتظر حركتك.",
         es: "Dejaste tu última partida antes del final. Termina tus partidas: alguien espera tu jugada.",
         tr: "Son maçını bitmeden terk ettin. Lütfen maçlarını tamamla: biri hamleni bekliyor.",
@@ -80,12 +80,12 @@ QtObject {
     // The cube.
     readonly property var doubleUp: ({ en: "Double", fa: "داو", ar: "ضاعف", es: "Doblar", tr: "Katla", ru: "Удвоить" })
     readonly property var offerTitle: ({
-        en: "Double the stake?", fa: "داو می دهی؟", ar: "هل تضاعف الرهان؟", es: "¿Doblar la apuesta?",
+        en: "Double the stake?", fa: "داو می‌دهی؟", ar: "هل تضاعف الرهان؟", es: "¿Doblar la apuesta?",
         tr: "Bahis katlansın mı?", ru: "Удвоить ставку?"
     })
     readonly property var offerWords: ({
         en: "If your rival takes, each of you pays the stake once more and the prize doubles. If they drop, you win.",
-        fa: "اگر حریف قبول کند، هر دو دوباره مبلغ را می پردازید و جایزه دو برابر می شود. اگر رد کند، تو برنده ای.",
+        fa: "اگر حریف قبول کند، هر دو دوباره مبلغ را می‌پردازید و جایزه دو برابر می‌شود. اگر رد کند، تو برنده‌ای.",
         ar: "إن قبل منافسك دفع كل منكما الرهان مرة أخرى وتضاعفت الجائزة. وإن رفض فزت أنت.",
         es: "Si tu rival acepta, ambos pagáis la apuesta otra vez y el premio se duplica. Si abandona, ganas tú.",
         tr: "Rakibin kabul ederse ikiniz de bahsi yeniden öder, ödül ikiye katlanır. Çekilirse sen kazanırsın.",
@@ -114,8 +114,8 @@ QtObject {
         en: "You lost", fa: "باختی", ar: "لقد خسرت", es: "Has perdido", tr: "Kaybettin", ru: "Поражение"
     })
     readonly property var normalWin: ({
-        en: "Single game", fa: "برد معمولی", ar: "فوز عادي", es: "Partida simple", tr: "Tek oyun",
-        ru: "Обычная победа"
+        en: "Single game", fa: "بازی معمولی", ar: "لعبة عادية", es: "Partida simple", tr: "Tek oyun",
+        ru: "Обычная партия"
     })
     readonly property var gammon: ({ en: "Gammon", fa: "مارس", ar: "مارس", es: "Gammon", tr: "Mars", ru: "Марс" })
     readonly property var backgammon: ({
@@ -135,7 +135,7 @@ QtObject {
         ru: "Ждём ответа соперника…"
     })
     readonly property var rematchAsked: ({
-        en: "Your rival wants to play again.", fa: "حریف یک دست دیگر می خواهد.", ar: "منافسك يريد اللعب مجددا.",
+        en: "Your rival wants to play again.", fa: "حریف یک دست دیگر می‌خواهد.", ar: "منافسك يريد اللعب مجددا.",
         es: "Tu rival quiere jugar otra vez.", tr: "Rakibin tekrar oynamak istiyor.",
         ru: "Соперник хочет сыграть ещё раз."
     })

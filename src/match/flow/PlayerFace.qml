@@ -35,7 +35,7 @@ Item {
     }
     Flag { id: flag; x: 18; y: 212; z: 1 }
     LevelStar { x: 222; y: 196; z: 1; width: 96; words: face.level; visible: face.level !== "" }
-    Label { x: 16; y: 304; width: face.width - 2 * x; size: 46; bold: true; words: face.playerName }
+    NameLabel { x: 16; y: 304; width: face.width - 2 * x; size: 46; words: face.playerName }
     Label { x: 12; y: 368; width: face.width - 2 * x; size: 34; color: face.goldenTitle ? Theme.brass : Theme.muted; words: face.title }
     BadgeRow { id: badges; anchors.horizontalCenter: parent.horizontalCenter; y: 388; badgeSize: 54; room: face.width - 16 }
 }

@@ -79,7 +79,8 @@ Panel {
     PlayerFace { id: seatOneFace; parent: rightSide.seat }
     PlayerFace { id: seatTwoFace; parent: leftSide.seat }
 
-    BartenderNiche { id: niche; anchors.horizontalCenter: parent.horizontalCenter; y: 380; scale: 0.92; transformOrigin: Item.Top }
+    // He ends level with the cards, which leaves the row under them to the pop-ups.
+    BartenderNiche { id: niche; anchors.horizontalCenter: parent.horizontalCenter; y: 372; scale: 0.78; transformOrigin: Item.Top }
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -9,11 +9,13 @@ MatchArea {
 
     place: own ? MatchLayout.ownCard : MatchLayout.rivalCard
 
+    Divider { anchors.horizontalCenter: parent.horizontalCenter; y: pips.y - 40; width: card.width - 40 }
     Stat {
         id: pips
         x: 12
-        y: card.height - 170
-        width: 138
+        y: card.height - 150
+        width: 128
+        value.size: 50
         words: FlowTexts.pips
 
         View { type: "RemainingMovesView"; property bool own: card.own; property Item figure: pips.value }
@@ -23,6 +25,7 @@ MatchArea {
         x: pips.x + pips.width
         y: pips.y
         width: card.width - x - 12
+        value.size: pips.value.size
         words: FlowTexts.toWin
 
         View { type: "WinningChanceView"; property bool own: card.own; property Item figure: chance.value }

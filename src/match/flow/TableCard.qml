@@ -9,9 +9,14 @@ Item {
     property int tableId
     property string kind: "Normal"
     property bool isFavorite: false
+    property bool hasCube: true
     // From 0 in the middle of the list to 1 a card away.
     readonly property real distance: Math.min(1, Math.abs(x / width - row.position))
     readonly property real side: Math.max(-1, Math.min(1, x / width - row.position))
+
+    // Sized for a card at the side, which is drawn smaller.
+    component Figure: Stat { caption.size: 40; value.size: 62 }
+    component Corner: IconButton { y: 8; width: 136 }
 
     width: row.panelWidth
     height: row.height
@@ -46,9 +51,9 @@ Item {
             y: 590
             visible: table.kind !== "Spectate"
 
-            Stat { id: entry; words: FlowTexts.entry; value.size: 62 }
-            Stat { id: prize; words: FlowTexts.prize; value { size: 62; color: Theme.brass } }
-            Stat { id: cube; words: FlowTexts.cube; value.size: 62 }
+            Figure { id: entry; words: FlowTexts.entry }
+            Figure { id: prize; words: FlowTexts.prize; value.color: Theme.brass }
+            Figure { id: cube; words: FlowTexts.cube; visible: table.hasCube }
         }
         Item {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -67,14 +72,13 @@ Item {
             }
         }
 
-        IconButton {
+        Corner {
             name: "favorite:" + table.tableId
             handler: "FavoriteMe"
-            x: parent.width - width - 8
-            y: 16
-            icon: "star"
-            color: table.isFavorite ? Theme.brass : Theme.line
+            x: parent.width - width
+            icon: table.isFavorite ? "star_filled" : "star"
+            color: table.isFavorite ? Theme.brass : Theme.muted
         }
-        IconButton { id: skinButton; name: "skins:" + table.tableId; x: 8; y: 16; icon: "board"; visible: false }
+        Corner { id: skinButton; name: "skins:" + table.tableId; icon: "board"; visible: false }
     }
 }

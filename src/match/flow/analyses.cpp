@@ -129,7 +129,7 @@ class WinningChanceView final : public SeatFigureView, public IAnyWinningChanceL
   Routine Show(float percent) {
     if (node().IsShown()) co_await figure_.FadeTo(0, kFadeSeconds);
     LanguageService::SetAllLanguagesString(figure_, fmt::format("{:g}", std::round(percent * 100) / 100));
-    figure_.SetColor(TrafficLight(percent / 100));
+    figure_.SetColor(Paled(TrafficLight(percent / 100)));
     figure_.FadeTo(1, kFadeSeconds);
   }
 

@@ -121,6 +121,7 @@ void BoardData::SetMyInternalInfo(const TableRecord& record) {
 
 void BoardData::SetMyVisualInfo() const {
   LanguageService::SetText(name_text_, ComingSoon ? flow_texts::kComingSoon : Name);
+  node().Set("hasCube", MaxDoubleBetStack > 0);
   if (ComingSoon) {
     for (const Text& figure : {entry_text_, prize_text_, bet_text_, ticket_text_})
       LanguageService::SetAllLanguagesString(figure, "-");

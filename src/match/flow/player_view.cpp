@@ -6,6 +6,7 @@
 #include "match/flow/board_data.h"
 #include "match/flow/clocks.h"
 #include "match/match_room.h"
+#include "match/traffic_light.h"
 #include "meta/collection/item_services.h"
 #include "meta/progression/rank_service.h"
 #include "shell/language/language_service.h"
@@ -39,7 +40,8 @@ Rgba ReserveColor(float share_left) {
 
 void ShowPing(const Text& text, int milliseconds) {
   LanguageService::SetAllLanguagesString(text, fmt::format("{} ms", milliseconds));
-  text.SetColor(milliseconds < kSlowPing ? Rgba::Green() : milliseconds < kBadPing ? Rgba::Yellow() : Rgba::Red());
+  const Rgba grade = milliseconds < kSlowPing ? Rgba::Green() : milliseconds < kBadPing ? Rgba::Yellow() : Rgba::Red();
+  text.SetColor(Paled(grade));
 }
 
 void PlayerView::OnPlayer(GameEntity& player) {

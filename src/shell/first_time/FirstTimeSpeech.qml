@@ -24,7 +24,7 @@ FirstTimeStep {
 
         Heading { id: headline; width: parent.width; size: Theme.titleSize }
         Divider { anchors.horizontalCenter: parent.horizontalCenter }
-        Paragraph { id: speech; width: parent.width; size: 48 }
+        Paragraph { id: speech; width: parent.width; bottomPadding: 16; size: 48 }
         Item { id: extra; width: parent.width; height: childrenRect.height + 12 }
         ActionButton {
             id: next

@@ -4,6 +4,7 @@ import Dicehaven
 // A figure under its name.
 Column {
     property alias words: caption.words
+    property alias caption: caption
     property alias value: figure
 
     width: 240

@@ -20,7 +20,8 @@ InputElement {
     Label {
         id: placeholder
         anchors { fill: parent; leftMargin: field.leftPadding; rightMargin: field.rightPadding }
-        visible: !field.displayText
+        // A hint in the middle would be cut in two by the caret.
+        visible: !field.displayText && (leading || !field.activeFocus)
         leading: field.horizontalAlignment !== TextInput.AlignHCenter
         color: Theme.muted
     }

@@ -13,9 +13,18 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: Theme.scrim
+        opacity: 0
 
         Spinner { anchors.centerIn: parent; width: 200 }
+        Label { y: parent.height / 2 + 130; width: parent.width; words: CommonTexts.loading }
 
-        NumberAnimation on opacity { from: 0; to: 1; duration: 400; easing.type: Easing.InQuad; running: cover.visible }
+        SequentialAnimation on opacity {
+            running: cover.visible
+
+            PropertyAction { value: 0 }
+            // Outlasts the slowest change of a shop tab.
+            PauseAnimation { duration: 850 }
+            NumberAnimation { to: 1; duration: 300 }
+        }
     }
 }

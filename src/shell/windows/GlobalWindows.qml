@@ -37,22 +37,25 @@ Item {
         }
     }
 
-    Card {
+    // In the bottom corner, where no screen keeps anything to read.
+    Item {
         id: syncPanel
 
         property real slide: 0
 
-        x: -width + slide * (width + 24)
-        y: 216
-        width: saving.x + saving.width + 40
-        height: 110
+        x: -width + slide * (width + 12)
+        y: parent.height - height - 12
+        width: saving.x + saving.width + 28
+        height: 64
         visible: slide > 0
 
-        Spinner { x: 28; anchors.verticalCenter: parent.verticalCenter; width: 64 }
+        CapsuleSkin {}
+        Spinner { x: 18; anchors.verticalCenter: parent.verticalCenter; width: 44 }
         Caption {
             id: saving
-            x: 112
+            x: 72
             anchors.verticalCenter: parent.verticalCenter
+            size: Theme.smallestSize
             words: ({
                 en: "Saving", fa: "در حال ذخیره", ar: "جارٍ الحفظ", es: "Guardando", tr: "Kaydediliyor", ru: "Сохранение"
             })

@@ -11,7 +11,7 @@ Card {
     readonly property real _widest: 1500
 
     anchors.horizontalCenter: parent.horizontalCenter
-    y: atTop ? Theme.margin : parent.height - height - 250
+    y: atTop ? Theme.margin : parent.height - height - 230
     width: message.contentWidth + 140
     height: message.height + 72
     tone: "lit"

@@ -74,9 +74,9 @@ Item {
         anchors.fill: parent
 
         FloatingExperience {}
-        GlobalWindows {}
+        GlobalWindows { id: windows }
         CurrencyFlights {}
-        UploadStrip {}
+        UploadStrip { x: windows.freeCornerX }
         PingText { id: ping }
         DeveloperMark { id: developerMark }
     }

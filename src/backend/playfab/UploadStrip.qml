@@ -9,7 +9,7 @@ Item {
     property string status: "started"
     property bool shown: false
 
-    anchors { right: parent.right; bottom: parent.bottom; margins: 12 }
+    anchors { bottom: parent.bottom; margins: 12 }
     width: note.x + note.width + 28
     height: 64
     opacity: shown ? 0.92 : 0

@@ -56,7 +56,7 @@ Panel {
     MatchArea {
         place: MatchLayout.socialButtons
 
-        RoundButton { x: 30; y: 140; name: "match:stickers"; icon: "sticker"; event: "Open_Stickers" }
+        RoundButton { x: 30; y: 70; name: "match:stickers"; icon: "sticker"; event: "Open_Stickers" }
     }
 
     BoardTable { id: table; x: MatchLayout.board.x; y: MatchLayout.board.y; corner: diceLeft }

@@ -122,9 +122,8 @@ QtObject {
         en: "Backgammon", fa: "سگ مارس", ar: "مارس مضاعف", es: "Backgammon", tr: "Katmerli mars", ru: "Кокс"
     })
     readonly property var menu: ({ en: "Menu", fa: "منو", ar: "القائمة", es: "Menú", tr: "Menü", ru: "Меню" })
-    readonly property var playAgain: ({
-        en: "Play again", fa: "یک دست دیگر", ar: "العب مجددا", es: "Jugar otra vez", tr: "Tekrar oyna",
-        ru: "Ещё партию"
+    readonly property var newMatch: ({
+        en: "New match", fa: "بازی جدید", ar: "مباراة جديدة", es: "Nueva partida", tr: "Yeni maç", ru: "Новая партия"
     })
     readonly property var rematch: ({
         en: "Rematch", fa: "بازی مجدد", ar: "مباراة العودة", es: "Revancha", tr: "Rövanş", ru: "Реванш"

@@ -101,7 +101,7 @@ Panel {
             width: 620
             height: 144
 
-            ActionButton { name: "score:next"; anchors.fill: parent; icon: "play"; words: FlowTexts.playAgain; handler: "OnNextMatchClicked" }
+            ActionButton { name: "score:next"; anchors.fill: parent; icon: "play"; words: FlowTexts.newMatch; handler: "OnNextMatchClicked" }
         }
         Item {
             id: rematch

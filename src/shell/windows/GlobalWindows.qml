@@ -3,6 +3,9 @@ import Dicehaven
 
 // The windows that any feature can raise over any screen. Only the busy cover takes taps.
 Item {
+    // Where the next note in the bottom corner may start.
+    readonly property real freeCornerX: syncPanel.x + syncPanel.width + 12
+
     anchors.fill: parent
 
     View {

@@ -11,9 +11,9 @@ Card {
     readonly property real _widest: 1500
 
     anchors.horizontalCenter: parent.horizontalCenter
-    y: atTop ? Theme.margin : parent.height - height - 230
+    y: atTop ? Theme.margin : parent.height - height - 206
     width: message.contentWidth + 140
-    height: message.height + 72
+    height: message.height + 48
     tone: "lit"
     visible: false
 

@@ -27,6 +27,10 @@ void MenuClass::Create() {
   Expose("ShowRateUs", ShowRateUs);
 }
 
+void MenuClass::Start() {
+  After(0.5f, [this] { SetActive(items_to_turn_off_on_start_, false); });
+}
+
 void MenuClass::OnEnable() { Core().isOnMainMenu(true); }
 void MenuClass::OnDisable() { Core().isOnMainMenu(false); }
 

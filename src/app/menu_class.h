@@ -15,12 +15,14 @@ class MenuClass final : public Service<MenuClass> {
 
  private:
   void Create() override;
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
 
   void OnExitAnimation();
   void OnEnterMenuNode();
 
+  std::vector<Node> items_to_turn_off_on_start_ = Field("itemsToTurnOffOnStart");
   Animator menu_animator_ = Field("menuAnimator");
   std::string starting_clip_name_ = Field("startingClipName");
   std::string exiting_clip_name_ = Field("exitingClipName");

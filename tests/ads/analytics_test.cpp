@@ -7,11 +7,13 @@
 #include "driver/game_test.h"
 #include "ecs/ecs.h"
 #include "engine/device.h"
+#include "match/flow/scoring.h"
 
 namespace dicehaven {
 namespace {
 
 using testing::ElementsAre;
+using testing::StartsWith;
 
 class Analytics : public GameTest {
  protected:
@@ -43,6 +45,27 @@ class Analytics : public GameTest {
 TEST_F(Analytics, TheMenusButtonsReportTheirTaps) {
   game().Tap("shop");
   EXPECT_THAT(NewEvents(), testing::Contains(R"(Click{"Menu":"shop"})"));
+}
+
+TEST_F(Analytics, ALostMatchIsReportedAndLeadsBackToAWorkingMenu) {
+  for (int tap = 0; tap < 2; ++tap) {
+    game().Tap("table:4");
+    game().Wait(1);
+  }
+  game().Wait(10);
+  EXPECT_FALSE(Core().isOnMainMenu());
+  EXPECT_EQ(Core().whatIsPlayerDoing().BrowsingPage, GamePagesToBrows::InOfflineGame);
+
+  Game().ReplaceGameState(GameState::GameFinished);
+  DeclareWinner({Seat::Two});
+  game().WaitFor("score:menu");
+  EXPECT_THAT(NewEvents(), testing::IsSupersetOf({StartsWith("Offline_finished_bot"), StartsWith("BotWin_")}));
+
+  game().Tap("score:menu");
+  game().WaitFor("settings");
+  EXPECT_TRUE(Core().isOnMainMenu());
+  EXPECT_FALSE(Core().isOnScoringSectionState());
+  EXPECT_EQ(Core().whatIsPlayerDoing().BrowsingPage, GamePagesToBrows::MainMenu);
 }
 
 TEST_F(Analytics, EveryKindOfRequestBecomesOneLineInTheProfile) {

@@ -8,8 +8,6 @@ Dialog {
     title: FlowTexts.kinds.Turbo
     height: 900
 
-    View { type: "SwipProhibitor" }
-
     Paragraph { anchors { fill: dialog.body; bottomMargin: 320 } size: 48; words: FlowTexts.turboRules }
     SwitchRow {
         name: "turbo:hide"

@@ -23,7 +23,6 @@ Dialog {
             Picture { id: boardPicture; x: 236; y: 46; width: 428; height: 328 }
         }
     }
-    View { type: "SwipProhibitor" }
 
     Flickable {
         anchors.fill: panel.body

@@ -12,7 +12,6 @@ Dialog {
     hideHooks: [Handler { name: "ClickOnCancel" }]
 
     View { type: "UnlockCollectionItemView" }
-    View { type: "SwipProhibitor" }
     Halo { anchors.centerIn: face; width: 560; color: face.qualityColor }
     ItemFace { id: face; anchors.horizontalCenter: parent.horizontalCenter; y: 230; width: 680; height: 340 }
     Label {

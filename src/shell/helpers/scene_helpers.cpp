@@ -1,9 +1,8 @@
-// Small views that any scene may attach to an item; docs/kit.md lists their fields.
+#include "shell/helpers/scene_helpers.h"
 
 #include <cmath>
 
 #include "ecs/ecs.h"
-#include "engine/view.h"
 
 namespace dicehaven {
 namespace {
@@ -66,4 +65,12 @@ class DorrikUiSweeper final : public View {
 REGISTER_VIEW(DorrikUiSweeper);
 
 }  // namespace
+
+REGISTER_VIEW(EasesAndAnimations);
+
+void DorrikAnimatorHandler::ResetMe(const Animator& animator) {
+  const auto initial_clip = animator.Get("initialClip").As<std::string>();
+  initial_clip.empty() ? animator.Stop() : animator.Play(initial_clip);
+}
+
 }  // namespace dicehaven

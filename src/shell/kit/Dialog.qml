@@ -21,6 +21,8 @@ Panel {
     scale: 0.88 + 0.12 * progress
     hidesOnBack: closable
 
+    View { type: "SwipProhibitor" }
+
     // Large enough to cover the canvas wherever the frame stands and however small it starts.
     Rectangle {
         anchors.centerIn: parent

@@ -27,6 +27,7 @@ Panel {
     // Outside the hub: the player is still on the menu while a match is sought.
     View {
         type: "MenuClass"
+        property list<Item> itemsToTurnOffOnStart
         property string startingClipName: "Enter"
         property string exitingClipName: "Exit"
     }

@@ -12,6 +12,9 @@ class PanelflowService final : public Service<PanelflowService> {
   void OpenPanelflowPanelAfterInternetCheck(std::string panel_name);
   void SendPanelflowEventAfterDelay(std::string panel_name, float delay, bool check_internet);
   void SetActiveAfterDelay(Node node, float delay, bool active);
+  void SetCurrentPanelForSwipe(std::string name) { CurrentView = std::move(name); }
+
+  std::string CurrentView = "Menu";
 
  private:
   void Create() override;

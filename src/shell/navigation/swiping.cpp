@@ -14,6 +14,8 @@ class SwipProhibitor final : public View {
   static constexpr float kDelay = 0.2f;
 
   void Create() override {
+    // The kit also serves scenes that have no pages to turn.
+    if (!GameController::instance) return;
     pop_up_.OnShowStart(WhileAlive([this] { ProhibitOn(); }));
     pop_up_.OnHideStart(WhileAlive([this] { ProhibitOff(); }));
   }

@@ -53,7 +53,7 @@ QtObject {
         tr: "Bir daha gösterme", ru: "Больше не показывать"
     })
     readonly property var leftTitle: ({
-        en: "An unfinished match", fa: "بازی نیمه تمام", ar: "مباراة لم تكتمل", es: "Partida sin terminar",
+        en: "An unfinished match", fa: "بازی نیمه‌تمام", ar: "مباراة لم تكتمل", es: "Partida sin terminar",
         tr: "Yarım kalan maç", ru: "Незаконченная партия"
     })
     readonly property var leftWords: ({

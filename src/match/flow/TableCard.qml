@@ -46,7 +46,9 @@ Item {
         Picture { id: board; anchors.horizontalCenter: parent.horizontalCenter; y: 192; width: 496; height: 380 }
         Pill { id: tickets; x: 530; y: 500; width: 190; height: 88; sprite: "ui/ticket" }
 
+        Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 600; size: 120; icon: "eye"; visible: !figures.visible }
         Row {
+            id: figures
             anchors.horizontalCenter: parent.horizontalCenter
             y: 590
             visible: table.kind !== "Spectate"

@@ -16,6 +16,8 @@ Item {
             tone: "turquoise"
             icon: "check"
             words: FlowTexts.done
+            // Clear of the bar under it.
+            label { y: 26; size: 56 }
             handler: "OnFinishNowClicked"
             visible: false
 

@@ -5,7 +5,7 @@ MessageDialog {
     id: dialog
 
     name: "tickets"
-    height: 880
+    height: 950
     title: ({
         en: "Not enough tickets", fa: "بلیت کافی ندارید", ar: "التذاكر غير كافية", es: "No tienes suficientes boletos",
         tr: "Yeterli bilet yok", ru: "Не хватает билетов"

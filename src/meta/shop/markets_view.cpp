@@ -84,9 +84,10 @@ void MarketsView::MarkTab(int panel_no) {
 
 Routine MarketsView::ChangePanel() {
   Core().isGlobalLoading(true);
-  co_await panels_.FadeTo(0, Random().Range(0.3f, 0.8f)).SetEase(Ease::OutExpo);
+  // Dimmed, not hidden: an empty page would make the wait seem longer.
+  co_await panels_.FadeTo(0.45f, Random().Range(0.3f, 0.8f)).SetEase(Ease::OutExpo);
   ShowCurrentPanel();
-  panels_.FadeTo(1, 0.5f);
+  panels_.FadeTo(1, 0.5f).SetEase(Ease::OutExpo);
   Core().isGlobalLoading(false);
 }
 

@@ -22,7 +22,7 @@ Item {
         x: drawerOut.x
         y: drawerOut.y
         width: 796
-        height: rows.height + 48
+        height: rows.height + 2 * rows.y
         visible: x > drawerOut.x
         tone: "lit"
 
@@ -30,9 +30,9 @@ Item {
         Column {
             id: rows
             x: 24
-            y: 24
+            y: 16
             width: parent.width - 2 * x
-            spacing: 16
+            spacing: 8
 
             BiggerDieRow { name: "match:biggerDie" }
             AutoMoveRow { name: "match:autoMove" }

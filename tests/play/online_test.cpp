@@ -2,8 +2,10 @@
 
 #include "driver/game_test.h"
 #include "match/board/backgammon_service.h"
+#include "match/flow/table_list.h"
 #include "net/client/dizozeza_mirror.h"
 #include "net/client/in_room_messages.h"
+#include "net/spectate/spectate_service.h"
 #include "play/driven_player.h"
 #include "support/test_server.h"
 
@@ -13,6 +15,7 @@ namespace {
 using testing::IsEmpty;
 
 constexpr int kTable = 1;
+constexpr int kSpectateTable = 11;
 constexpr char kWon[] = "You won!";
 constexpr char kLost[] = "You lost";
 
@@ -169,6 +172,36 @@ TEST_F(Online, ADoubleIsTakenAndTheNextOneDropped) {
   ASSERT_NO_FATAL_FAILURE(double_and_answer(rival(), me(), "doubled:decline"));
   ASSERT_TRUE(Until([&] { return IsOver(); }, 10));
   ExpectCoins(800, 1200);
+}
+
+TEST_F(Online, WatchingNeedsLeaveAndAChosenMatch) {
+  server.Admin({"title", "set", "SpectateAllowed", "1"});
+  Arrive();
+  for (int taps = 0; taps < 2 && !me().CanTap("spectate:watch"); ++taps) {
+    BoardDataConfigService::instance->Find(kSpectateTable)->ChoseMe();
+    Wait(2);
+  }
+  me().Do("shot /tmp/sp0.png");
+  me().Do("tap spectate:watch");
+  Wait(0.5);
+  EXPECT_TRUE(me().Shows("Select a game first."));
+
+  SpectateService::instance->OnSpectatorPanelSendGiftClicked(1);
+  Wait(0.5);
+  EXPECT_TRUE(me().Shows("Error!"));
+
+  CoreEntity& match = Core().CreateEntity();
+  SpectateService::instance->AddRow().Follow(match);
+  match.AddSpectateElement("room", "0-2-0-0-0-0-Shirin-id1", "cut short", 0, /*TableId=*/999);
+  match.AddIncreasingTimerCore(65);
+  Wait(1);
+  EXPECT_TRUE(me().Shows("Shirin"));
+  me().Do("tap spectate:match");
+  Wait(3);
+  me().Do("shot /tmp/sp1.png");
+  me().Do("tap spectate:watch");
+  Wait(0.5);
+  EXPECT_TRUE(me().Shows("Finding a sit for you..."));
 }
 
 TEST_F(Online, LeavingLoses) {

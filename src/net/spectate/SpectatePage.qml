@@ -9,12 +9,15 @@ Page {
     showOn: ["Open_Spectate"]
 
     View { type: "SpectatePanelMonoHandler" }
+    View { type: "SpectateService" }
+    Component { id: row; SpectateRow {} }
 
     Card {
         anchors { fill: page.body; leftMargin: 400; rightMargin: 400; bottomMargin: 190 }
         tone: "well"
 
-        StatusNote { status: "empty"; emptyIcon: "eye"; emptyWords: SpectateTexts.nothingToWatch }
+        Column { id: rows; anchors { fill: parent; margins: 24 } spacing: 16; clip: true }
+        StatusNote { status: "empty"; visible: rows.children.length === 0; emptyIcon: "eye"; emptyWords: SpectateTexts.nothingToWatch }
     }
     ActionButton {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: page.body.bottom }

@@ -40,4 +40,25 @@ inline const LocalizedText kSelectAGame{
     .ar = "اختر لعبة أولاً.",
 };
 
+inline const LocalizedText kError{
+    .fa = "خطا!", .en = "Error!", .es = "¡Error!", .ru = "Ошибка!", .tr = "Hata!", .ar = "خطأ!"};
+
+inline const LocalizedText kSendingGift{
+    .fa = "در حال فرستادن هدیه...",
+    .en = "Sending the gift...",
+    .es = "Enviando el regalo...",
+    .ru = "Отправляем подарок...",
+    .tr = "Hediye gönderiliyor...",
+    .ar = "جارٍ إرسال الهدية...",
+};
+
+inline const LocalizedText kNoGifts{
+    .fa = "هدیه کافی نداری...",
+    .en = "Not enough gifts...",
+    .es = "No tienes suficientes regalos...",
+    .ru = "Не хватает подарков...",
+    .tr = "Yeterli hediye yok...",
+    .ar = "لا توجد هدايا كافية...",
+};
+
 }  // namespace dicehaven::spectate_texts

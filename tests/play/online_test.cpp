@@ -157,6 +157,20 @@ TEST_F(Online, ACutInTheRivalsTurnMissesNothing) {
   EXPECT_TRUE(PlayUntil([&] { return rival().CanTap("roll"); }));
 }
 
+TEST_F(Online, AFakePlayerSitsDownAndPlaysOnAfterCutsInEitherTurn) {
+  Arrive();
+  me().ChooseTable(kTable);
+  ASSERT_TRUE(PlayUntil([&] { return me().CanTap("roll"); }));
+  ASSERT_NO_FATAL_FAILURE(CutAndRejoin(2));
+  ASSERT_TRUE(Until([&] { return me().CanTap("roll"); }, 5));
+
+  ASSERT_TRUE(PlayUntil([&] { return !me().IsOnTurn(); }));
+  const std::string before = me().Room("BoardData");
+  ASSERT_TRUE(Until([&] { return me().Room("BoardData") != before; }, 20));
+  ASSERT_NO_FATAL_FAILURE(CutAndRejoin(2));
+  ASSERT_TRUE(PlayUntil([&] { return IsOver() || me().CanTap("doubled:decline"); }));
+}
+
 TEST_F(Online, ADoubleIsTakenAndTheNextOneDropped) {
   ASSERT_NO_FATAL_FAILURE(Meet());
   const auto double_and_answer = [&](DrivenPlayer& doubler, DrivenPlayer& other, const std::string& answer) {
@@ -174,14 +188,13 @@ TEST_F(Online, ADoubleIsTakenAndTheNextOneDropped) {
   ExpectCoins(800, 1200);
 }
 
-TEST_F(Online, WatchingNeedsLeaveAndAChosenMatch) {
+TEST_F(Online, AMatchIsChosenFromTheListBeforeItCanBeWatched) {
   server.Admin({"title", "set", "SpectateAllowed", "1"});
   Arrive();
   for (int taps = 0; taps < 2 && !me().CanTap("spectate:watch"); ++taps) {
     BoardDataConfigService::instance->Find(kSpectateTable)->ChoseMe();
     Wait(2);
   }
-  me().Do("shot /tmp/sp0.png");
   me().Do("tap spectate:watch");
   Wait(0.5);
   EXPECT_TRUE(me().Shows("Select a game first."));
@@ -198,7 +211,6 @@ TEST_F(Online, WatchingNeedsLeaveAndAChosenMatch) {
   EXPECT_TRUE(me().Shows("Shirin"));
   me().Do("tap spectate:match");
   Wait(3);
-  me().Do("shot /tmp/sp1.png");
   me().Do("tap spectate:watch");
   Wait(0.5);
   EXPECT_TRUE(me().Shows("Finding a sit for you..."));

@@ -107,7 +107,8 @@ std::optional<QnDateTime> ParseDateAndTime(std::string_view text, const QnDateTi
 std::optional<int> Salvage(const std::vector<std::string>& words, size_t length, size_t count, size_t field) {
   const auto word = std::ranges::find(words, length, &std::string::size);
   if (words.size() < 2 || word == words.end()) return std::nullopt;
-  const auto fields = DateFields(*word, count);
+  auto fields = DateFields(*word, count);
+  if (fields.size() == 3 && fields[2].size() == 4) std::swap(fields[0], fields[2]);
   return fields.empty() ? std::nullopt : ParseInt(fields[field]);
 }
 

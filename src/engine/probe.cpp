@@ -148,5 +148,10 @@ void Probe::SaveScreenshot(const std::string& path) {
 }
 
 void Probe::DrawFrame() { Stage::Get().Draw(); }
+bool Probe::NeedsDrawing() { return Stage::Get().needs_drawing(); }
+
+void Probe::OnFrameDrawn(std::function<void()> listener) {
+  QObject::connect(&Stage::Get().window(), &QQuickWindow::frameSwapped, std::move(listener));
+}
 
 }  // namespace dicehaven

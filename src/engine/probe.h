@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,5 +30,9 @@ void PressEscape();
 void SaveScreenshot(const std::string& path);
 // Draws what has changed and keeps nothing, for measuring.
 void DrawFrame();
+// Whether anything has changed since the last drawing, so that a real window would draw again.
+bool NeedsDrawing();
+// Hears of each frame that a real window has drawn.
+void OnFrameDrawn(std::function<void()> listener);
 
 }  // namespace dicehaven::Probe

@@ -18,6 +18,7 @@ TEST(QnDateTime, ParseCompletesATextFromTheClock) {
       {"2025-03-07T09:05:00Z", "2025-04-15 14:20:33"},   {"", "2025-04-15 14:20:33"},
   };
   for (const auto& [text, date] : cases) EXPECT_EQ(QnDateTime::Parse(text, now).ToNewString(), date) << text;
+  EXPECT_EQ(QnDateTime::CompareDateOnly(QnDateTime::Parse("29/02/2024 ??:59", now), QnDateTime(2024, 2, 29)), 0);
   EXPECT_TRUE(QnDateTime::IsParsable("2025-03-07 9"));
   EXPECT_FALSE(QnDateTime::IsParsable("2025-03-07"));
 }

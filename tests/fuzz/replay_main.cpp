@@ -5,14 +5,13 @@
 
 #include "base/files.h"
 #include "base/log.h"
-#include "base/random.h"
 #include "fuzz/fuzz.h"
+#include "fuzz/mutant.h"
 
 namespace dicehaven::fuzz {
 namespace {
 
 constexpr int kMutants = 20'000;
-constexpr int kMostMutations = 4;
 
 void Run(std::string_view input) {
   // A block of the exact size lets the sanitizers see a read past its end.
@@ -21,32 +20,11 @@ void Run(std::string_view input) {
   LLVMFuzzerTestOneInput(block.get(), input.size());
 }
 
-void Mutate(std::string& input, const std::string& donor, RandomSource& random) {
-  static constexpr const char* kAwkward[] = {"0", "-1", "2147483648", "99999999999999999999", "\xff\xff\xff\xff"};
-  const auto place_in = [&random](const std::string& text) {
-    return random.Range(0, static_cast<int>(text.size()) + 1);
-  };
-  const size_t place = place_in(input);
-  const size_t length = random.Range(1, 16);
-  switch (random.Range(0, 6)) {
-    case 0: input.replace(place, 1, 1, static_cast<char>(random.Range(0, 256))); break;
-    case 1: input.erase(place, length); break;
-    case 2: input.resize(place); break;
-    case 3: input.replace(place, 1, random.Pick(kAwkward)); break;
-    case 4: input.insert(place, donor, place_in(donor), length); break;
-    default: input.replace(place, input.npos, donor, place_in(donor));
-  }
-}
-
 void RunMutants() {
   const std::vector<std::string> seeds = Seeds();
   for (const std::string& seed : seeds) Run(seed);
   RandomSource random(1);
-  for (int i = 0; i < kMutants; ++i) {
-    std::string input = random.Pick(seeds);
-    for (int left = random.Range(0, kMostMutations); left >= 0; --left) Mutate(input, random.Pick(seeds), random);
-    Run(input);
-  }
+  for (int i = 0; i < kMutants; ++i) Run(Mutant(random.Pick(seeds), seeds, random));
 }
 
 }  // namespace

@@ -122,6 +122,9 @@ Stage::Stage(const EngineOptions& options) {
 
   if (headless()) {
     window_->contentItem()->setSize(window_->size());
+    for (const auto change : {&QQuickRenderControl::sceneChanged, &QQuickRenderControl::renderRequested}) {
+      connect(render_control_.get(), change, this, [this] { needs_drawing_ = true; });
+    }
     QFocusEvent focus(QEvent::FocusIn);
     QCoreApplication::sendEvent(window_.get(), &focus);
   } else {
@@ -214,6 +217,7 @@ const QImage& Stage::Draw() {
   render_control_->polishItems();
   render_control_->sync();
   render_control_->render();
+  needs_drawing_ = false;
   return picture_;
 }
 

@@ -54,6 +54,7 @@ class Stage final : public QObject {
   void EndFrame();
   void ClearScenes();
   const QImage& Draw();
+  bool needs_drawing() const { return needs_drawing_; }
 
   int frames_per_second = 60;
 
@@ -82,6 +83,7 @@ class Stage final : public QObject {
   QQuickItem wings_;
   Handle navigator_;
   QImage picture_;
+  bool needs_drawing_ = true;
   QTimer resize_pause_;
   QPointF press_;
   std::vector<std::unique_ptr<Loading>> loads_;

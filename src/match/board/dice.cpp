@@ -15,7 +15,7 @@ constexpr float kAutoRollDelaySeconds = 0.1f;
 BackgammonSerivce& Match() { return *BackgammonSerivce::instance; }
 
 int Throw(int forced) {
-  const int drawn = Random().Range(1, kDieFaces + 1);
+  const int drawn = ThrowDie(Random());
   return forced != 0 ? forced : drawn;
 }
 

@@ -5,11 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "base/random.h"
+
 namespace dicehaven {
 
 inline constexpr int kDieFaces = 6;
 // Dice 1 and 2 are rolled; 3 and 4 are the two extra moves of a double.
 inline constexpr int kDiceCount = 4;
+
+inline int ThrowDie(RandomSource& random) { return random.Range(1, kDieFaces + 1); }
 
 // One die as the room holds it: "4_True_False".
 struct Die {

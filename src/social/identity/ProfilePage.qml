@@ -35,7 +35,7 @@ Page {
         anchors { left: page.body.left; top: page.body.top; bottom: page.body.bottom }
         width: 760
 
-        Halo { anchors.centerIn: avatar; width: 700; opacity: 0.35 }
+        Halo { anchors.centerIn: avatar; width: 700; opacity: 0.35; turns: false }
         MyAvatar {
             id: avatar
             anchors.horizontalCenter: parent.horizontalCenter

@@ -1,0 +1,31 @@
+# Used by ./test --bench.
+
+# The results of a Google Benchmark program, as rows.
+benchmark_rows() {
+  "$root/build/$1" --benchmark_format=csv 2>/dev/null | tr -d '"' |
+    awk -F, -v program="$1" 'NR > 1 {
+      sub(/\/iterations.*/, "", $1)
+      figure = $7 ? sprintf("%.0f a second", $7) : sprintf("%.4g %s", $3, $5)
+      printf "| %s: %s | %s | |\n", program, $1, figure
+    }'
+}
+
+bench_table() {
+  local program
+  echo "$(nproc) cores of $(sed -n '/^model name/{s/.*: //p;q}' /proc/cpuinfo), $(sed -n 's/^PRETTY_NAME="\(.*\)"/\1/p' /etc/os-release)," \
+    "load $(cut -d ' ' -f 1 /proc/loadavg) at the start."
+  printf '\n| What | Figure | Aim |\n|---|---|---|\n'
+  xvfb-run --auto-servernum --server-args='-screen 0 1920x1080x24' "$root/build/game-bench"
+  for program in entity-model-bench bot-bench room-directory-benchmark backend-benchmark; do
+    benchmark_rows $program
+  done
+  "$root/build/room-load" | sed -n 's/^\([^:]*\): \(.*\)/| room-load: \1 | \2 | |/p'
+}
+
+# Prints the table, and puts it in place of the one that ends docs/performance.md.
+bench() {
+  local page=$root/docs/performance.md
+  bench_table | tee "$root/build/figures.md"
+  sed -i '/^## Figures$/q' "$page"
+  { echo; cat "$root/build/figures.md"; } >>"$page"
+}

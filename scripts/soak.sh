@@ -1,0 +1,26 @@
+# Used by ./test --soak.
+
+# soak FOLDER [FIRST_SEED [FILTER]]: the long runs of tests/soak/, each in a process of its own.
+soak() {
+  export DICEHAVEN_SOAK=${2:-$((RANDOM + 1))} program=$root/$1/game-tests
+  "$program" --gtest_list_tests --gtest_filter="Soak/${3:-}*" |
+    awk '/^Soak/ { suite = $1 } /^  / { print suite $1 }' |
+    xargs -P "$(nproc)" -I {} bash -c '
+      if output=$(timeout 1h "$program" --gtest_filter="$1" 2>&1); then
+        echo "passed $1"
+      else
+        printf "%s\nFAILED %s\nAgain: DICEHAVEN_SOAK=%s %s --gtest_filter=%s\n" "$output" "$1" "${1##*/}" "$program" "$1"
+        exit 1
+      fi' soak {}
+}
+
+# fuzz SECONDS: each target of tests/fuzz/ under libFuzzer and the sanitizers.
+fuzz() {
+  if ! command -v clang++ >/dev/null; then
+    echo "The fuzz targets are left out: they need clang and libclang-rt-dev." >&2
+    return
+  fi
+  build fuzz build-fuzz fuzzers
+  printf '%s\n' "$root"/build-fuzz/fuzz-* |
+    xargs -P "$(nproc)" -I {} env {} -max_total_time="$1" -verbosity=0 -artifact_prefix="$root/build-fuzz/"
+}

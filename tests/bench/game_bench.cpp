@@ -1,0 +1,177 @@
+// Measures the whole game, and prints rows for the table of docs/performance.md. The launches need a display.
+//
+//   game-bench [frames | launches]
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/game_controller.h"
+#include "base/files.h"
+#include "base/text.h"
+#include "bench/allocations.h"
+#include "driver/random_player.h"
+#include "engine/probe.h"
+#include "main/launch.h"
+
+namespace dicehaven {
+namespace {
+
+constexpr int kTable = 5;
+constexpr int kIdleFrames = 600;
+constexpr int kFramesBetweenTaps = 30;
+// A minute of play, from the opening of the board.
+constexpr int kTapsInAMatch = 120;
+constexpr int kLaunches = 5;
+
+class Timings {
+ public:
+  void Time(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    milliseconds_.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  double Percentile(int percent) {
+    std::ranges::sort(milliseconds_);
+    return milliseconds_.at((milliseconds_.size() - 1) * percent / 100);
+  }
+
+ private:
+  std::vector<double> milliseconds_;
+};
+
+// A device of its own, with no server in reach.
+struct FreshDevice {
+  FreshDevice() {
+    std::string folder = std::filesystem::temp_directory_path() / "dicehaven-profile-XXXXXX";
+    settings.profile = mkdtemp(folder.data());
+    settings.backend_port = settings.room_port = 1;
+    settings.renderer = Renderer::Software;
+  }
+  ~FreshDevice() { std::filesystem::remove_all(settings.profile); }
+
+  Settings settings = Settings::Defaults();
+};
+
+void Row(std::string_view what, std::string_view figure, std::string_view aim = "") {
+  fmt::print("| {} | {} | {} |\n", what, figure, aim);
+  std::fflush(stdout);
+}
+
+int PeakMegabytes() {
+  const std::string status = ReadFile("/proc/self/status").value();
+  return std::stoi(Split(status, "VmHWM:").at(1)) / 1024;
+}
+
+void MeasureIdleFrames(Driver& game) {
+  game.Wait(5);
+  Timings frames;
+  int allocating = 0;
+  for (int frame = 0; frame < kIdleFrames; ++frame) {
+    frames.Time([&] {
+      const size_t before = Allocations::SoFar().count;
+      game.Frame();
+      allocating += Allocations::SoFar().count != before;
+    });
+  }
+  Row("Logic of an idle frame at the menu, median",
+      fmt::format("{:.3f} ms; {} of {} frames allocate", frames.Percentile(50), allocating, kIdleFrames),
+      "under 0.1 ms, no allocation");
+}
+
+void MeasureRedraws(Driver& game, std::string_view screen) {
+  game.Wait(3);
+  Probe::DrawFrame();
+  int redraws = 0;
+  for (int frame = 0; frame < kIdleFrames; ++frame) {
+    game.Frame();
+    if (!Probe::NeedsDrawing()) continue;
+    ++redraws;
+    Probe::DrawFrame();
+  }
+  Row(fmt::format("Redraws of {}, left alone", screen), fmt::format("{} in {} frames", redraws, kIdleFrames),
+      "none while nothing moves");
+}
+
+void MeasureMatch(Driver& game) {
+  RandomSource chance(1);
+  RandomPlayer player(game, chance);
+  player.ChooseTable(kTable);
+  Timings logic, drawing;
+  for (int taps = 0; taps < kTapsInAMatch; ++taps) {
+    player.Act();
+    for (int frame = 0; frame < kFramesBetweenTaps; ++frame) {
+      logic.Time([&] { game.Frame(); });
+      if (Probe::NeedsDrawing()) drawing.Time(Probe::DrawFrame);
+    }
+  }
+  Row("Logic of a match frame, 99 in 100", fmt::format("{:.2f} ms", logic.Percentile(99)), "under 1 ms");
+  Row("A match frame drawn at 1920 × 1080 in software, 95 in 100",
+      fmt::format("{:.1f} ms (median {:.1f}, 99 in 100 {:.1f})", drawing.Percentile(95), drawing.Percentile(50),
+                  drawing.Percentile(99)),
+      "under 16 ms");
+  Row("Peak memory in a match", fmt::format("{} MB", PeakMegabytes()), "under 250 MB");
+}
+
+void MeasureFrames() {
+  FreshDevice device;
+  device.settings.skip_intro = true;
+  Driver game({.settings = device.settings, .seed = 1});
+  MeasureIdleFrames(game);
+  MeasureRedraws(game, "the menu");
+  for (const std::string page : {"settings", "shop", "profile"}) {
+    game.WaitFor(page);
+    game.Tap(page);
+    MeasureRedraws(game, fmt::format("the {} page", page));
+    game.Back();
+  }
+  game.Wait(1);
+  MeasureMatch(game);
+}
+
+// The game as `dicehaven` starts it, in a real window, ended by the first frame that shows the scene.
+void LaunchUntilDrawn(bool main_scene) {
+  const FreshDevice device;
+  Settings::Current() = device.settings;
+  Engine engine(EngineOptionsFor(device.settings));
+  Probe::OnFrameDrawn([&] {
+    if (main_scene && !GameController::instance) return;
+    std::filesystem::remove_all(device.settings.profile);
+    std::_Exit(EXIT_SUCCESS);
+  });
+  engine.Run();
+}
+
+double MillisecondsToRun(const char* program, const char* argument = "") {
+  const std::string command = fmt::format("exec '{}/{}' {}", DataPath(".."), program, argument);
+  Timings runs;
+  for (int run = 0; run < kLaunches; ++run) {
+    runs.Time([&] {
+      if (std::system(command.c_str()) != 0) throw std::runtime_error(command + " failed");
+    });
+  }
+  return runs.Percentile(50);
+}
+
+void MeasureLaunches() {
+  const double empty = MillisecondsToRun("empty-window"), first = MillisecondsToRun("game-bench", "first-frame");
+  Row("Launch to the first drawn frame",
+      fmt::format("{:.0f} ms, {:.1f} times an empty window's {:.0f} ms", first, first / empty, empty),
+      "at most 2 times");
+  Row("Launch to the main scene loaded", fmt::format("{:.2f} s", MillisecondsToRun("game-bench", "main-scene") / 1000),
+      "under 1.5 s");
+}
+
+}  // namespace
+}  // namespace dicehaven
+
+int main(int argc, char** argv) {
+  using namespace dicehaven;
+  const std::string_view part = argc > 1 ? argv[1] : "";
+  if (part == "first-frame" || part == "main-scene") LaunchUntilDrawn(part == "main-scene");
+  if (part.empty() || part == "frames") MeasureFrames();
+  if (part.empty() || part == "launches") MeasureLaunches();
+}

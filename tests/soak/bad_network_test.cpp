@@ -1,0 +1,89 @@
+// Two people play through connections that are held up and cut at random.
+
+#include "play/driven_player.h"
+#include "soak/soak.h"
+#include "support/faulty_proxy.h"
+#include "support/test_server.h"
+
+namespace dicehaven {
+namespace {
+
+constexpr int kTable = 1;
+constexpr int kFee = 100;
+constexpr double kStep = 0.25;
+constexpr double kLongestTurnSeconds = 40;
+constexpr int kMostSteps = 20'000;
+
+class BadNetwork : public SoakTest {
+ protected:
+  ~BadNetwork() override { Quit(); }
+
+  // False once the player is at the score screen.
+  bool Act(DrivenPlayer& player, FaultyProxy& network) {
+    if (OneIn(10)) network.DelayOnce(std::chrono::milliseconds(chance.Range(0, 30)));
+    if (OneIn(steps_per_cut_)) network.CutAfter(chance.Range(0, 4000));
+
+    player.Do(fmt::format("wait {}", kStep));
+    const auto controls = player.Do("controls").get<std::vector<std::string>>();
+    if (std::ranges::count(controls, "score:menu")) return false;
+    if (std::ranges::count(controls, "reconnect:accept")) {
+      if (OneIn(8)) player.Do("tap reconnect:accept");
+    } else {
+      player.Play();
+    }
+    return true;
+  }
+
+  static int Coins(DrivenPlayer& player) { return std::stoi(player.Do("stored Credit").get<std::string>()); }
+  static std::string SightOf(DrivenPlayer& player) {
+    return fmt::format("\nseat {} sees {}\nand {}\nin {}", player.Do("seat").dump(), player.Do("controls").dump(),
+                       player.Do("texts").dump(), player.Do("room").dump());
+  }
+
+  TestServer server;
+  FaultyProxy my_network{server.room_port()}, rivals_network{server.room_port()};
+
+ private:
+  const int steps_per_cut_ = chance.Range(40, 400);
+};
+
+TEST_P(BadNetwork, AGameEndsWithAtMostOneWinnerWhoIsPaidOnce) {
+  server.Admin({"title", "set", "OnlinePvpMode", "PlayerOnly"});
+  options.settings.backend_port = server.backend_port();
+  options.settings.room_port = rivals_network.port();
+  RemotePlayer rival(options.settings, -GetParam() & 0xFFFFFF);
+  options.settings.room_port = my_network.port();
+  LocalPlayer me(LaunchToMenu());
+  const std::array<DrivenPlayer*, 2> players = {&me, &rival};
+  for (DrivenPlayer* player : players) player->Do("wait 1");
+  const int purse = Coins(me);
+  for (DrivenPlayer* player : players) player->ChooseTable(kTable);
+  for (int step = 0; me.Room("Turn").empty() || rival.Room("Turn").empty(); ++step) {
+    ASSERT_LT(step, kMostSteps) << SightOf(me);
+    for (DrivenPlayer* player : players) player->Do("wait 0.1");
+  }
+
+  std::string turn;
+  for (int step = 0, turn_began = 0; Act(me, my_network) | Act(rival, rivals_network); ++step) {
+    // Both come back at once and never think, so a turn that lasts is stuck, even if the clock would end the game.
+    if (const std::string now = me.Room("Turn"); std::exchange(turn, now) != now) turn_began = step;
+    ASSERT_LT((step - turn_began) * kStep, kLongestTurnSeconds) << SightOf(me) << SightOf(rival);
+    ASSERT_LT(step, kMostSteps) << SightOf(me) << SightOf(rival);
+  }
+
+  int winners = 0;
+  for (DrivenPlayer* player : players) {
+    player->Do("wait 5");
+    const bool won = player->Shows("You won!");
+    winners += won;
+    EXPECT_EQ(Coins(*player), purse + (won ? kFee : -kFee)) << SightOf(*player);
+    EXPECT_THAT(player->Do("errors"), testing::IsEmpty());
+  }
+  EXPECT_LE(winners, 1) << SightOf(me) << SightOf(rival);
+  std::cout << fmt::format("{} cuts, {} winner\n", my_network.cuts() + rivals_network.cuts(), winners);
+}
+
+SOAK_WITH_SEEDS(BadNetwork, 100);
+
+}  // namespace
+}  // namespace dicehaven

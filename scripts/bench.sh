@@ -5,6 +5,7 @@ benchmark_rows() {
   "$root/build/$1" --benchmark_format=csv 2>/dev/null | tr -d '"' |
     awk -F, -v program="$1" 'NR > 1 {
       sub(/\/iterations.*/, "", $1)
+      if ($5 == "ns" && $3 >= 10000) { $3 /= 1000; $5 = "us" }
       figure = $7 ? sprintf("%.0f a second", $7) : sprintf("%.4g %s", $3, $5)
       printf "| %s: %s | %s | |\n", program, $1, figure
     }'

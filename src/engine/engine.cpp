@@ -24,6 +24,8 @@ namespace {
 
 // After a longer stall the game carries on from where it was instead of leaping.
 constexpr double kLongestFrame = 1.0 / 3;
+// Finding the device is slow, so the window is drawn first. Nothing sounds before the main scene, which comes later.
+constexpr std::chrono::milliseconds kSoundDeviceDelay{200};
 
 volatile std::sig_atomic_t g_asked_to_quit = false;
 
@@ -159,7 +161,6 @@ void Engine::SetPaused(bool paused) {
 }
 
 void Engine::Run() {
-  OpenSoundDevice();
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { g_asked_to_quit = true; });
 
   QTimer pace;
@@ -179,6 +180,7 @@ void Engine::Run() {
     if (failure || g_asked_to_quit) QCoreApplication::exit();
     if (const int interval = 1000 / parts_->stage.frames_per_second; interval != pace.interval()) pace.start(interval);
   });
+  QTimer::singleShot(kSoundDeviceDelay, &pace, [] { Guarded("sound device", OpenSoundDevice); });
   since_last_frame.start();
   pace.start();
   QGuiApplication::exec();

@@ -16,7 +16,7 @@ bench_table() {
   echo "$(nproc) cores of $(sed -n '/^model name/{s/.*: //p;q}' /proc/cpuinfo), $(sed -n 's/^PRETTY_NAME="\(.*\)"/\1/p' /etc/os-release)," \
     "load $(cut -d ' ' -f 1 /proc/loadavg) at the start."
   printf '\n| What | Figure | Aim |\n|---|---|---|\n'
-  xvfb-run --auto-servernum --server-args='-screen 0 1920x1080x24' "$root/build/game-bench"
+  xvfb-run --auto-servernum --server-args='-screen 0 1920x1080x24 -noreset' "$root/build/game-bench"
   for program in entity-model-bench bot-bench room-directory-benchmark backend-benchmark; do
     benchmark_rows $program
   done

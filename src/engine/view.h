@@ -108,10 +108,7 @@ class Service : public View {
   static inline Self* instance = nullptr;
 
  protected:
-  Service() {
-    instance = static_cast<Self*>(this);
-    BecomeService();
-  }
+  Service() { BecomeService(); }
   ~Service() override { instance = nullptr; }
 };
 
@@ -128,9 +125,22 @@ class Ref : public Node {
 
 bool RegisterView(const char* type, std::unique_ptr<View> (*make)());
 
+// A service cannot do this in its own constructor, where the object is not a Self yet.
+template <class Self>
+void PublishIfService(Service<Self>& service) {
+  Service<Self>::instance = static_cast<Self*>(&service);
+}
+inline void PublishIfService(View&) {}
+
+template <class Type>
+std::unique_ptr<View> MakeView() {
+  auto view = std::make_unique<Type>();
+  PublishIfService(*view);
+  return view;
+}
+
 // Lets scenes name the view. Goes in its .cpp file.
-#define REGISTER_VIEW(Type)                                                         \
-  [[maybe_unused]] static const bool kRegistered##Type = ::dicehaven::RegisterView( \
-      #Type, []() -> std::unique_ptr<::dicehaven::View> { return std::make_unique<Type>(); })
+#define REGISTER_VIEW(Type) \
+  [[maybe_unused]] static const bool kRegistered##Type = ::dicehaven::RegisterView(#Type, ::dicehaven::MakeView<Type>)
 
 }  // namespace dicehaven

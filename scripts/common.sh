@@ -2,14 +2,14 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Installs the packages of packages.txt that are missing.
+# install_packages [PACKAGE...]: installs those that are missing, of these and of packages.txt.
 install_packages() {
   local package missing=() as_root=()
   if ! command -v dpkg-query >/dev/null; then
     echo "This is not Debian: make sure the equivalents of scripts/packages.txt are installed." >&2
     return
   fi
-  for package in $(sed 's/#.*//' "$root/scripts/packages.txt"); do
+  for package in $(sed 's/#.*//' "$root/scripts/packages.txt") "$@"; do
     dpkg-query -W -f '${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
   done
   ((${#missing[@]})) || return 0

@@ -16,10 +16,7 @@ soak() {
 
 # fuzz SECONDS: each target of tests/fuzz/ under libFuzzer and the sanitizers.
 fuzz() {
-  if ! command -v clang++ >/dev/null; then
-    echo "The fuzz targets are left out: they need clang and libclang-rt-dev." >&2
-    return
-  fi
+  install_packages clang libclang-rt-dev
   build fuzz build-fuzz fuzzers
   printf '%s\n' "$root"/build-fuzz/fuzz-* |
     xargs -P "$(nproc)" -I {} env {} -max_total_time="$1" -verbosity=0 -artifact_prefix="$root/build-fuzz/"

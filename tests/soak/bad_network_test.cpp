@@ -36,8 +36,9 @@ class BadNetwork : public SoakTest {
 
   static int Coins(DrivenPlayer& player) { return std::stoi(player.Do("stored Credit").get<std::string>()); }
   static std::string SightOf(DrivenPlayer& player) {
-    return fmt::format("\nseat {} sees {}\nand {}\nin {}", player.Do("seat").dump(), player.Do("controls").dump(),
-                       player.Do("texts").dump(), player.Do("room").dump());
+    return fmt::format("\nseat {} sees {}\nand {}\nin {}\nwith {} lit", player.Do("seat").dump(),
+                       player.Do("controls").dump(), player.Do("texts").dump(), player.Do("room").dump(),
+                       player.Do("lit").dump());
   }
 
   TestServer server;

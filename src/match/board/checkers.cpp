@@ -190,6 +190,10 @@ class AddHighlightedToCheckersWithRefreshCheckerHighlightSystem final : public G
     if (IsOwnTurn() && Match().ClickProhibitor.IsActive()) return;
 
     const std::vector<Place> sources = Sources(Match().board, *seat, roll);
+    // A rejoin can pass over the move that would have put the last turn's lights out.
+    for (GameEntity& lit : game.GetGroup(GameMatcher::Highlighted)) {
+      if (OwnerOf(lit) != *seat) lit.isHighlighted(false);
+    }
     for (const Place place : sources) Match().GetTopChecker(place)->isHighlighted(true);
     if (sources.empty()) game.CreateEntity().isNoMoveAvailable(true);
   }

@@ -51,6 +51,7 @@ Item {
             id: figures
             anchors.horizontalCenter: parent.horizontalCenter
             y: 590
+            layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
             visible: table.kind !== "Spectate"
 
             Figure { id: entry; words: FlowTexts.entry }

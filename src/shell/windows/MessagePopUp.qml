@@ -8,10 +8,12 @@ Card {
     property alias words: message.words
     property color textColor: "white"
     property bool atTop: false
-    readonly property real _widest: 1500
+    readonly property real _widest: 1700
+    // Just below the lobby's Play buttons. A longer message grows downwards, over the dock, and never over them.
+    readonly property real _lowTop: parent.height - 310
 
     anchors.horizontalCenter: parent.horizontalCenter
-    y: atTop ? Theme.margin : parent.height - height - 206
+    y: atTop ? Theme.margin : _lowTop
     width: message.contentWidth + 140
     height: message.height + 48
     tone: "lit"

@@ -110,6 +110,17 @@ TEST_F(TitleDataTest, GrantsAndMessagesComeOnceAndNoticesEveryTime) {
   EXPECT_EQ(Raised(CoreMatcher::GrantedRecieved), 2);
 }
 
+TEST_F(TitleDataTest, NewsWaitsForAGameThatCanBePlayed) {
+  Arrive({{"GoogleUpdate", "Force-9.9.9"}, {MessageKey(), "14-Hello|v0"}});
+  EXPECT_EQ(Raised(CoreMatcher::ServerMessageRecieved), 0);
+  EXPECT_THAT(game().Controls(), ElementsAre("outdated:quit"));
+  // The new version reads it as unseen.
+  Core().isForceUpdate(false);
+  Arrive({{MessageKey(), "14-Hello|v0"}});
+  EXPECT_EQ(Raised(CoreMatcher::ServerMessageRecieved), 1);
+  game().WaitFor("news:accept", 2);
+}
+
 TEST_F(TitleDataTest, VersionsAreComparedWithoutTheirDots) {
   Arrive({{"GoogleUpdate", "Force-0.9.9"}, {"MinVersion", "0.9.9"}, {"BazaarUpdate", "Force-9.9.9"}});
   EXPECT_EQ(Raised(CoreMatcher::ForceUpdate), 0);

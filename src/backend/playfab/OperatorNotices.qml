@@ -36,7 +36,7 @@ Item {
     }
     Notice { id: serverMessage; name: "news"; icon: "bell"; title: OperatorTexts.news; width: 1500; height: 1040 }
     Notice { id: clientMessage; name: "message"; icon: "mail"; title: OperatorTexts.message; width: 1500; height: 1040 }
-    Notice { name: "edited"; icon: "cloud"; title: OperatorTexts.edited; words: OperatorTexts.editedNote; showOn: ["Open_DataEditedFromServer"] }
+    Notice { name: "edited"; icon: "cloud_down"; title: OperatorTexts.edited; words: OperatorTexts.editedNote; showOn: ["Open_DataEditedFromServer"] }
     Notice { id: optionalUpdate; name: "update"; icon: "refresh"; title: OperatorTexts.newVersion; words: OperatorTexts.mayUpdate }
 
     Barrier {

@@ -91,7 +91,9 @@ void RecieveTitleDataFromPlayfabSystem::OnTitleData(const TitleData& title_data)
   read(GameController::instance->BazaarBuild ? "BazaarUpdate" : "GoogleUpdate", ApplyUpdatePrompt);
   read("MinVersion", ApplyMinVersion);
   read(Grant::kKey, ApplyGrant);
-  if (!core.hasFirstTime() || core.firstTime().Step >= kFirstStepForMessages) {
+  // News waits for a game that can be played: read now, it would be marked as seen behind the update's barrier.
+  const bool welcomed = !core.hasFirstTime() || core.firstTime().Step >= kFirstStepForMessages;
+  if (welcomed && !core.isForceUpdate()) {
     read(LanguageService::EnglishLanguage() ? "AdminMessageEnglish" : "AdminMessage", ApplyAdminMessage);
   }
   read("ChatRoomPublicMessage", ApplyChatRoomNotice);

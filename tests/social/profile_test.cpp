@@ -69,7 +69,7 @@ TEST_F(ProfileTest, ATypedNameReachesTheAccountAndReturnsToAWipedDevice) {
 
   TapAndWait("profile:rename");
   Enter("rename:name", "Ann_1");
-  EXPECT_TRUE(game().Shows("Using Special characters are not allowed in names!"));
+  EXPECT_TRUE(game().Shows("A name may hold only English or Persian letters, digits and spaces."));
   Enter("rename:name", "  ");
   EXPECT_TRUE(game().Shows("Please enter a name!"));
   EXPECT_EQ(MyName(), "Guest Player");
@@ -191,6 +191,20 @@ TEST_F(PlayFabProfileTest, AnEmptyProfileChangesNothingAndTheDemandStaysUntilANa
   TapAndWait("renamed:accept");
   EXPECT_EQ(Prefs::GetString("MyName"), "Mina");
   EXPECT_TRUE(game().CanTap("profile"));
+}
+
+TEST_F(PlayFabProfileTest, ARefusedNameWaitsInTheFieldToBeMended) {
+  EditStoredSettings([] { Prefs::SetString("MyName", "Sara.B"); });
+  Serve(R"({"DisplayName":"Sara.B","AvatarUrl":""})");
+  LaunchToMenu().Wait(3);
+  // Once on the chip, and once in the field.
+  EXPECT_EQ(std::ranges::count(game().Texts(), "Sara.B"), 2);
+  TapAndWait("forceRename:save");
+  EXPECT_TRUE(game().Shows("A name may hold only English or Persian letters, digits and spaces."));
+
+  Enter("forceRename:name", "Sara B");
+  TapAndWait("renamed:accept");
+  EXPECT_EQ(Prefs::GetString("MyName"), "Sara B");
 }
 
 TEST_F(ProfileTest, FakePlayersBorrowOnlyAllowedLatinNamesOfOthers) {

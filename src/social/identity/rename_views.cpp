@@ -30,7 +30,11 @@ class ForceRenameView final : public View, public IAnyForceRenameListener {
   }
 
   void OnAnyForceRename(CoreEntity&, RenameReson) override {
-    if (!popup.IsOpen()) return popup.Show();
+    if (!popup.IsOpen()) {
+      // The refused name, so that the player sees what to change.
+      NameInputField.SetText(NameToEdit());
+      return popup.Show();
+    }
     WarningText.ColorTo(Rgba::Red(), kFlashSeconds).OnComplete([this] {
       WarningText.ColorTo(Rgba::White(), kFlashSeconds);
     });

@@ -10,6 +10,8 @@
 #include "engine/device.h"
 #include "engine/prefs.h"
 #include "engine/scenes.h"
+#include "shell/language/language_service.h"
+#include "shell/shell_texts.h"
 
 namespace dicehaven {
 namespace {
@@ -34,6 +36,8 @@ REGISTER_VIEW(DorrikSceneManager);
 void DorrikSceneManager::Create() {
   Device::SetTargetFrameRate(60);
   Expose("OnContinueWithoutInternetClicked", &DorrikSceneManager::OnContinueWithoutInternetClicked);
+  // The main scene, which follows the player's language, is not there yet.
+  LanguageService::Tell(language_);
   ChooseBackground();
 }
 
@@ -56,15 +60,15 @@ void DorrikSceneManager::ChooseBackground() {
 }
 
 Routine DorrikSceneManager::LoadGame() {
-  notice_text_.SetText("Cooking popcorn...");
+  LanguageService::SetText(notice_text_, kBrewingTea);
   bar_.SetFill(0);
   co_await Seconds(0.3f);
   co_await LoadMainScene();
 
-  notice_text_.SetText("Checking the internet connection...");
+  LanguageService::SetText(notice_text_, kCheckingConnection);
   co_await WaitForLogin();
 
-  notice_text_.SetText("Fixing a table for you...");
+  LanguageService::SetText(notice_text_, kFixingATable);
   co_await Seconds(1);
   co_await bar_.FillTo(1, 1.5f);
   co_await loading_screen_.FadeTo(0, 0.3f);

@@ -30,6 +30,7 @@ class DorrikSceneManager final : public Service<DorrikSceneManager> {
   Text progress_text_ = Field("progressText");
   Text notice_text_ = Field("noticeText");
   Node run_without_internet_button_ = Field("offlineButton");
+  Handle language_ = Field("language");
   bool start_offline_ = false;
 };
 

@@ -10,6 +10,7 @@ Item {
 
         View {
             type: "DorrikSceneManager"
+            property QtObject language: Language
             property string defaultBg: "backgrounds/loading_default"
             property string christmasBg: "backgrounds/loading_christmas"
             property string summerBg: "backgrounds/loading_summer"

@@ -1,9 +1,11 @@
 #include "app/game_controller.h"
 #include "app/scene_manager.h"
+#include "base/arabic_script.h"
 #include "driver/game_test.h"
 #include "ecs/ecs.h"
 #include "engine/device.h"
 #include "engine/prefs.h"
+#include "shell/shell_texts.h"
 
 namespace dicehaven {
 namespace {
@@ -18,7 +20,7 @@ TEST_F(Smoke, TheGameReachesItsMenuWithNoServer) {
 }
 
 TEST_F(StartUp, WithNoBackendThePlayerMayGoOnAfterHalfAMinute) {
-  EXPECT_TRUE(Launch().Shows("Cooking popcorn..."));
+  EXPECT_TRUE(Launch().Shows("Brewing the tea..."));
   ASSERT_TRUE(game().WaitUntil([&] { return game().Shows("Checking the internet connection..."); }));
   game().Wait(29.9);
   EXPECT_TRUE(game().Shows("50 / 100"));
@@ -30,6 +32,13 @@ TEST_F(StartUp, WithNoBackendThePlayerMayGoOnAfterHalfAMinute) {
   EXPECT_TRUE(game().Shows("100 / 100"));
   game().Wait(0.3);
   EXPECT_TRUE(DorrikSceneManager::instance->IsFinished());
+}
+
+TEST_F(StartUp, TheLoadingScreenSpeaksTheStoredLanguageFromItsFirstFrame) {
+  EditStoredSettings([] { Prefs::SetString("Lang", "Russian"); });
+  EXPECT_TRUE(Launch().Shows(kBrewingTea.ru));
+  EditStoredSettings([] { Prefs::SetString("Lang", "Farsi"); });
+  EXPECT_TRUE(Launch().Shows(ReverseText(Fix(kBrewingTea.fa))));
 }
 
 TEST_F(StartUp, AWideWindowGetsBarsBesideTheCanvas) {

@@ -62,7 +62,7 @@ class SaveLanguageSystem final : public CoreReactiveSystem {
 // Tells the scenes' `Language` singleton, to which every label is bound, and shows what belongs to the country.
 class LanguageView final : public View, public IAnyCurrentLanguageListener, public IAnyUserIpListener {
   void Start() override { Core().Listen(*this); }
-  void OnAnyCurrentLanguage(CoreEntity&, GameLanguage language) override { language_.Set("current", CodeOf(language)); }
+  void OnAnyCurrentLanguage(CoreEntity&, GameLanguage) override { LanguageService::Tell(language_); }
   void OnAnyUserIp(CoreEntity&, const std::string&, const std::string& country, const std::string&) override {
     SetActive(shown_in_iran_, country == "Iran");
     SetActive(shown_elsewhere_, country != "Iran");
@@ -108,6 +108,8 @@ void LanguageService::SetAllLanguagesString(const Handle& target, std::string_vi
 void LanguageService::CopyLcm(const Handle& from, const Handle& to) {
   if (from.As<Worded>()) to.As<Worded>().Set("words", from.Get("words"));
 }
+
+void LanguageService::Tell(const Handle& language) { language.Set("current", CodeOf(Current())); }
 
 SceneValue LanguageService::Words(const LocalizedText& text) {
   SceneValue::Record words;

@@ -27,6 +27,8 @@ struct LanguageService {
 
   // For handing six texts to a prefab or to any other property of a scene.
   static SceneValue Words(const LocalizedText& text);
+  // Tells a scene's `Language` singleton, to which every label is bound, which language is in use.
+  static void Tell(const Handle& language);
 };
 
 }  // namespace dicehaven

@@ -28,8 +28,16 @@ Item {
         width: 1400
         height: 164
 
-        Label { id: noticeText; x: 50; y: 22; width: 1040; leading: true }
-        Label { id: progressText; x: 1100; y: 22; width: 250; color: Theme.brass; horizontalAlignment: Text.AlignRight }
+        // The step is read first, the count after it.
+        Label { id: noticeText; x: Language.rightToLeft ? 310 : 50; y: 22; width: 1040; leading: true }
+        Label {
+            id: progressText
+            x: Language.rightToLeft ? 50 : 1100
+            y: 22
+            width: 250
+            color: Theme.brass
+            horizontalAlignment: Language.rightToLeft ? Text.AlignLeft : Text.AlignRight
+        }
         ProgressBar { id: bar; x: 50; y: 98; width: 1300; height: 36; tone: "brass" }
     }
     ActionButton {
@@ -41,6 +49,9 @@ Item {
         name: "continueOffline"
         handler: "OnContinueWithoutInternetClicked"
         icon: "wifi_off"
-        words: "Continue without internet"
+        words: ({
+            en: "Continue without internet", fa: "ادامه بدون اینترنت", ar: "المتابعة دون إنترنت",
+            es: "Seguir sin internet", tr: "İnternetsiz devam et", ru: "Продолжить без интернета"
+        })
     }
 }

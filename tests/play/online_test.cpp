@@ -15,6 +15,7 @@ namespace {
 using testing::IsEmpty;
 
 constexpr int kTable = 1;
+constexpr int kFriendsTable = 3;
 constexpr int kSpectateTable = 11;
 constexpr char kWon[] = "You won!";
 constexpr char kLost[] = "You lost";
@@ -35,12 +36,12 @@ class Online : public GameTest {
   void Arrive() { me_.emplace(LaunchToMenu()).Do("wait 1"); }
 
   // The local player makes the room, and so has seat 1.
-  void Meet() {
+  void Meet(int table = kTable) {
     server.Admin({"title", "set", "OnlinePvpMode", "PlayerOnly"});
     rival_.emplace(options.settings, 2).Do("wait 1");
     Arrive();
-    me().ChooseTable(kTable);
-    rival().ChooseTable(kTable);
+    me().ChooseTable(table);
+    rival().ChooseTable(table);
     ASSERT_TRUE(AwaitFirstTurn());
   }
 
@@ -186,6 +187,18 @@ TEST_F(Online, ADoubleIsTakenAndTheNextOneDropped) {
   ASSERT_NO_FATAL_FAILURE(double_and_answer(rival(), me(), "doubled:decline"));
   ASSERT_TRUE(Until([&] { return IsOver(); }, 10));
   ExpectCoins(800, 1200);
+}
+
+TEST_F(Online, FriendsPlayWithNoCubeOnTheBoard) {
+  ASSERT_NO_FATAL_FAILURE(Meet(kFriendsTable));
+  for (int turns = 0; turns < 6; ++turns) {
+    for (DrivenPlayer* player : {&me(), &rival()}) {
+      EXPECT_FALSE(player->CanTap("cube"));
+      EXPECT_FALSE(player->CanTap("double"));
+    }
+    const bool my_turn = me().CanTap("roll");
+    ASSERT_TRUE(PlayUntil([&] { return (my_turn ? rival() : me()).CanTap("roll"); }));
+  }
 }
 
 TEST_F(Online, AMatchIsChosenFromTheListBeforeItCanBeWatched) {

@@ -55,6 +55,8 @@ Panel {
     Handler { id: leave; name: "OnMainMenuClickedFromScoreScreen" }
 
     Backdrop {}
+    // Prizes and tickets fly here, clear of the title and of the rank that parks in the other corner.
+    PurseCounters { x: 44; y: 46; opacity: screen.arrived }
 
     Item {
         y: 60 - 120 * (1 - screen.arrived)

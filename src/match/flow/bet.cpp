@@ -292,7 +292,7 @@ class RemoveBetWhenWinnerSystem final : public GameReactiveSystem {
 
 bool MayOfferDouble() {
   return IsOwnTurn() && Game().selfEntity()->isBettingPermission() && Game().isDoubleBetAllow() &&
-         !Core().isSettingAutoRoll() && CurrentTable().MySubGameMode != BoardData::SubGameMode::Friends;
+         !Core().isSettingAutoRoll() && CurrentTable().HasCube();
 }
 
 void OfferDouble() {

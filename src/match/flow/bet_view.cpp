@@ -1,5 +1,6 @@
 #include "match/board/backgammon_service.h"
 #include "match/flow/bet.h"
+#include "match/flow/board_data.h"
 #include "match/flow/flow_texts.h"
 #include "match/match_room.h"
 #include "shell/audio/audio_service.h"
@@ -21,6 +22,7 @@ class BetView final : public View,
                       public IAnyReceivedTakeDoubleStackListener,
                       public IAnyReceivedDropDoubleStackListener,
                       public IAnyConnectionStateListener,
+                      public IAnyCurrentBoardListener,
                       public IDecreasingTimerListener {
   void Create() override {
     Game().Listen(*this);
@@ -39,6 +41,7 @@ class BetView final : public View,
     cube_.Set("isOwn", self && self->isDoublingCube());
     cube_.Set("level", level);
   }
+  void OnAnyCurrentBoard(CoreEntity&, BoardData* table) override { cube_.SetActive(table->HasCube()); }
   void OnAnyBetPrice(GameEntity&, int stake) override {
     prize_.SetActive(stake > 0);
     LanguageService::SetAllLanguagesString(price_text_, std::to_string(2 * stake));

@@ -33,6 +33,8 @@ struct TableValues : TableRecord {
     return IsOnline() && MySubGameMode != SubGameMode::Friends && MySubGameMode != SubGameMode::Spectate;
   }
   bool IsRanked() const { return MySubGameMode == SubGameMode::Ranked; }
+  // Friends play for nothing, so their table has no cube to draw or to offer. A spectator sees the watched match's.
+  bool HasCube() const { return MySubGameMode != SubGameMode::Friends; }
 
   GameMode MyGameMode = GameMode::Offline;
   SubGameMode MySubGameMode = SubGameMode::Normal;

@@ -85,10 +85,11 @@ void CreditCoinsParent::ShowTestCoins() {
   ShowCoins(node());
 }
 
-// The menu and the shop have counters of their own; anywhere else the header brings some.
+// The menu, the shop and the score screen have counters of their own; anywhere else the header brings some. The score
+// screen opens a moment after the win that pays, so it is known by the winner.
 void CreditCoinsParent::BringCountersIntoSight() const {
   node().BringToFront();
-  if (!Core().hasWhatIsPlayerDoing()) return;
+  if (!Core().hasWhatIsPlayerDoing() || Game().isWinner()) return;
   const GamePagesToBrows page = Core().whatIsPlayerDoing().BrowsingPage;
   if (page == GamePagesToBrows::MainMenu || page == GamePagesToBrows::Shop) return;
   Core().CreateEntity().AddShowGlobalHeader({}, GlobalHeaderType::Default);

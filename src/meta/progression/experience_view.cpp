@@ -45,7 +45,8 @@ Routine ExperienceView::FloatLabel() {
   MyParticles::instance->XpPop.Play();
 
   co_await Seconds(1);
-  Core().CreateEntity().AddShowGlobalHeader(nullptr, GlobalHeaderType::XpOnly);
+  // The header brings a bar only to a screen that shows none where the label rose.
+  if (!FloatingXpStart.IsShown()) Core().CreateEntity().AddShowGlobalHeader(nullptr, GlobalHeaderType::XpOnly);
   co_await Seconds(1.5f);
   label_.FadeTo(0, 0.5f);
   gain_ = 0;

@@ -12,7 +12,7 @@ class ExperienceView final : public Service<ExperienceView>, public IAnyExperien
   // The change of experience in this frame was earned.
   void NoteGain(int points) { gain_ += points; }
 
-  // Where the label appears. Whoever grants experience sets it first.
+  // Where the label appears, usually a bar of the screen. Whoever grants experience sets it first.
   Node FloatingXpStart;
 
  private:

@@ -52,6 +52,21 @@ TEST_F(Course, TheLastCheckerOffWinsByTheBoardAndPaysOnceInEachGame) {
   play({20}, "Backgammon");
 }
 
+// Its own purse and experience bar, so no header comes down over its title with a second bar.
+TEST_F(Course, TheScoreScreenShowsWhatTheWinBroughtOnItsOwnCounters) {
+  struct Headers final : IAnyShowGlobalHeaderListener {
+    void OnAnyShowGlobalHeader(CoreEntity&, const std::function<void()>&, GlobalHeaderType) override { ++raised; }
+    int raised = 0;
+  } headers;
+  SitDownAs(Seat::One, kTableOfFee100);
+  Core().Listen(headers);
+  WinAgainst({3});
+  game().Wait(6);
+  EXPECT_EQ(headers.raised, 0);
+  EXPECT_TRUE(game().Shows(std::to_string(Coins())));
+  EXPECT_TRUE(game().Shows(std::to_string(Core().ticket().Value)));
+}
+
 TEST_F(Course, PlayingAgainStartsANewGameThatCanBeRolled) {
   SitDownAs(Seat::One);
   WinAgainst({3});

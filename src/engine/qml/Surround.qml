@@ -30,8 +30,10 @@ Item {
 
     anchors.fill: parent
 
-    // Its tiles line up with the canvas's, so the wall seems to run on behind it.
+    // Its tiles line up with the canvas's, so the wall seems to run on behind it. A window of the canvas's shape does
+    // not draw it at all.
     Image {
+        visible: surround._beside || surround._above
         x: surround._shown.x % surround._tile - surround._tile
         y: surround._shown.y % surround._tile - surround._tile
         width: surround.width + 2 * surround._tile

@@ -134,6 +134,7 @@ TEST_F(AccountSyncTest, AGrantPaysOnceAndAMalformedValueSpoilsNothing) {
   EXPECT_TRUE(game().Shows("Hello"));
   game().Tap("message:accept");
   game().WaitFor("granted:accept", 2);
+  EXPECT_TRUE(game().Shows("The Dicehaven team has sent you 500 coins. Enjoy!"));
   EXPECT_THAT(server_.Admin({"data", "get", id_}), testing::Not(HasSubstr("Granted")));
 
   LogInAfter("data", {{"Granted", "Credit-500-7"}});

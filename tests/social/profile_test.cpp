@@ -207,6 +207,20 @@ TEST_F(PlayFabProfileTest, ARefusedNameWaitsInTheFieldToBeMended) {
   EXPECT_EQ(Prefs::GetString("MyName"), "Sara B");
 }
 
+TEST_F(ProfileTest, AGuestIsNamedInTheLettersOfTheLanguage) {
+  for (const auto& [language, name] : {std::pair{"Russian", kGuestName},
+                                       {"Spanish", kGuestName},
+                                       {"Arabic", kPersianGuestName},
+                                       {"Farsi", kPersianGuestName}}) {
+    EditStoredSettings([&] {
+      Prefs::DeleteKey("MyName");
+      Prefs::SetString("Lang", language);
+    });
+    LaunchToMenu().Wait(1);
+    EXPECT_EQ(MyName(), name) << language;
+  }
+}
+
 TEST_F(ProfileTest, FakePlayersBorrowOnlyAllowedLatinNamesOfOthers) {
   LaunchToMenu();
   Core().backendEntity()->ReplaceBackendId("me");

@@ -27,10 +27,13 @@ Item {
     View { type: "UpdateView" }
 
     Notice {
+        // Coins are named with their number; any other gift is only announced.
+        property int coins: 0
+
         name: "granted"
         icon: "gift"
         title: OperatorTexts.granted
-        words: OperatorTexts.grantedNote
+        words: coins > 0 ? OperatorTexts.withNumber(OperatorTexts.grantedCoins, coins) : OperatorTexts.grantedNote
 
         View { type: "GrantedView" }
     }

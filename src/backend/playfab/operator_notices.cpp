@@ -12,7 +12,10 @@ namespace {
 
 class GrantedView final : public View, public IAnyGrantedRecievedListener {
   void Start() override { Core().Listen(*this); }
-  void OnAnyGrantedRecieved(CoreEntity&, GrantedType, int) override { node().As<Panel>().Show(); }
+  void OnAnyGrantedRecieved(CoreEntity&, GrantedType type, int amount) override {
+    node().Set("coins", type == GrantedType::Credit ? amount : 0);
+    node().As<Panel>().Show();
+  }
 };
 REGISTER_VIEW(GrantedView);
 

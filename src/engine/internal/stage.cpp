@@ -116,6 +116,7 @@ Stage::Stage(const EngineOptions& options) {
   canvas_->setClip(true);
   wings_.setSize(canvas_->size());
   FitCanvas();
+  ShowSurround();
   window_->installEventFilter(this);
   resize_pause_.setSingleShot(true);
   resize_pause_.callOnTimeout(this, &Stage::resized);
@@ -238,6 +239,16 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
     default: break;
   }
   return false;
+}
+
+void Stage::ShowSurround() {
+  QQmlComponent surround(&qml_, SceneUrl("Surround"));
+  QObject* made = surround.createWithInitialProperties({{"canvas", QVariant::fromValue<QObject*>(canvas_)}});
+  ThrowIfAny(surround.errors());
+  auto* item = qobject_cast<QQuickItem*>(made);
+  item->setParent(window_->contentItem());
+  item->setParentItem(window_->contentItem());
+  item->setZ(-1);
 }
 
 void Stage::FitCanvas() {

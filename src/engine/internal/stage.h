@@ -72,6 +72,8 @@ class Stage final : public QObject {
   };
 
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Behind the canvas, for the parts of the window that it leaves.
+  void ShowSurround();
   void FitCanvas();
   void DetectSwipe(QPointF release);
 

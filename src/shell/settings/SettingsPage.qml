@@ -45,6 +45,7 @@ Page {
         id: groups
         anchors { horizontalCenter: parent.horizontalCenter; top: languages.bottom; topMargin: 30 }
         spacing: 30
+        layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
         SettingsGroup {
             title: SettingsTexts.house

@@ -11,9 +11,9 @@ inline constexpr float kPopUpSeconds = 5;
 inline const LocalizedText kSpecialCharacters{
     .fa = "در نام فقط از حروف فارسی یا انگلیسی، عدد و فاصله استفاده کن.",
     .en = "A name may hold only English or Persian letters, digits and spaces.",
-    .es = "Un nombre solo puede tener letras inglesas o persas, números y espacios.",
-    .ru = "В имени могут быть только английские или персидские буквы, цифры и пробелы.",
-    .tr = "Bir isimde yalnızca İngilizce ya da Farsça harfler, rakamlar ve boşluklar olabilir.",
+    .es = "Un nombre solo puede tener letras sin acentos, cifras y espacios.",
+    .ru = "В имени могут быть только латинские буквы, цифры и пробелы.",
+    .tr = "Bir isimde yalnızca İngilizce harfler, rakamlar ve boşluklar olabilir.",
     .ar = "لا يحتوي الاسم إلا على حروف إنجليزية أو فارسية وأرقام ومسافات.",
 };
 

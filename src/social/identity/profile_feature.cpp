@@ -53,7 +53,9 @@ class LoadProfileSystem final : public InitializeSystem {
     if (Prefs::HasKey(PrefsKeys::GetMyNameKey()))
       return core.ReplaceMyName(Prefs::GetString(PrefsKeys::GetMyNameKey()));
     GameController::instance->DoActionWithDelay(kGuestNameDelay, [this] {
-      if (!core.hasMyName()) core.ReplaceMyName(LanguageService::EnglishLanguage() ? kGuestName : kPersianGuestName);
+      // Names have Latin or Persian letters: the Persian one is for those who read from the right.
+      if (!core.hasMyName())
+        core.ReplaceMyName(IsRightToLeft(LanguageService::Current()) ? kPersianGuestName : kGuestName);
     });
   }
 };

@@ -60,7 +60,7 @@ void DorrikSceneManager::ChooseBackground() {
 }
 
 Routine DorrikSceneManager::LoadGame() {
-  LanguageService::SetText(notice_text_, kBrewingTea);
+  LanguageService::SetText(notice_text_, kCookingPopcorn);
   bar_.SetFill(0);
   co_await Seconds(0.3f);
   co_await LoadMainScene();

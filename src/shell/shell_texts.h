@@ -15,20 +15,20 @@ inline const LocalizedText kInternetNotConnected{
 
 inline const LocalizedText kNoInternetConnection{
     .fa = "اتصال اینترنت برقرار نیست، اگر از فیلتر شکن استفاده می کنید آن را خاموش کرده و دوباره امتحان کنید!",
-    .en = "There is no internet connection. If you use a VPN, turn it off and try again.",
-    .es = "No hay conexión a internet. Si usa una VPN, apáguela e inténtelo de nuevo.",
-    .ru = "Нет подключения к интернету. Если вы пользуетесь VPN, выключите его и попробуйте снова.",
-    .tr = "İnternet bağlantısı yok. VPN kullanıyorsanız kapatıp tekrar deneyin.",
+    .en = "no internet connection available!",
+    .es = "¡No hay conexión a Internet disponible!",
+    .ru = "нет подключения к Интернету!",
+    .tr = "internet bağlantısı yok!",
     .ar = "لا يتوفر اتصال بالإنترنت!",
 };
 
 inline const LocalizedText kNotEnoughCoins{
     .fa = "پول نداری! برو از تو فروشگاه سکه Dicehaven بخر",
-    .en = "Not enough coins. The shop has more.",
-    .es = "No tienes suficientes monedas. En la tienda hay más.",
-    .ru = "Недостаточно монет. Загляните в магазин.",
-    .tr = "Yeterli altının yok. Mağazada daha fazlası var.",
-    .ar = "لا تملك عملات كافية. في المتجر المزيد.",
+    .en = "not enough coins! check the shop please.",
+    .es = "¡No hay suficientes monedas! Revisa la tienda, por favor.",
+    .ru = "недостаточно монет! проверьте магазин, пожалуйста.",
+    .tr = "yeterli bozuk para yok! mağazayı kontrol edin lütfen.",
+    .ar = "لا توجد عملات كافية! تحقق من المحل من فضلك.",
 };
 
 inline const LocalizedText kYouMayRaise{
@@ -68,13 +68,13 @@ inline const LocalizedText kOnlyForPlus{
 };
 
 // The steps of the loading screen.
-inline const LocalizedText kBrewingTea{
-    .fa = "در حال دم کردن چای...",
-    .en = "Brewing the tea...",
-    .es = "Preparando el té...",
-    .ru = "Завариваем чай...",
-    .tr = "Çay demleniyor...",
-    .ar = "جارٍ تحضير الشاي...",
+inline const LocalizedText kCookingPopcorn{
+    .fa = "در حال درست کردن پاپ‌کورن...",
+    .en = "Cooking popcorn...",
+    .es = "Haciendo palomitas...",
+    .ru = "Готовим попкорн...",
+    .tr = "Patlamış mısır hazırlanıyor...",
+    .ar = "جارٍ تحضير الفشار...",
 };
 
 inline const LocalizedText kCheckingConnection{

@@ -20,7 +20,7 @@ TEST_F(Smoke, TheGameReachesItsMenuWithNoServer) {
 }
 
 TEST_F(StartUp, WithNoBackendThePlayerMayGoOnAfterHalfAMinute) {
-  EXPECT_TRUE(Launch().Shows("Brewing the tea..."));
+  EXPECT_TRUE(Launch().Shows("Cooking popcorn..."));
   ASSERT_TRUE(game().WaitUntil([&] { return game().Shows("Checking the internet connection..."); }));
   game().Wait(29.9);
   EXPECT_TRUE(game().Shows("50 / 100"));
@@ -36,9 +36,9 @@ TEST_F(StartUp, WithNoBackendThePlayerMayGoOnAfterHalfAMinute) {
 
 TEST_F(StartUp, TheLoadingScreenSpeaksTheStoredLanguageFromItsFirstFrame) {
   EditStoredSettings([] { Prefs::SetString("Lang", "Russian"); });
-  EXPECT_TRUE(Launch().Shows(kBrewingTea.ru));
+  EXPECT_TRUE(Launch().Shows(kCookingPopcorn.ru));
   EditStoredSettings([] { Prefs::SetString("Lang", "Farsi"); });
-  EXPECT_TRUE(Launch().Shows(ReverseText(Fix(kBrewingTea.fa))));
+  EXPECT_TRUE(Launch().Shows(ReverseText(Fix(kCookingPopcorn.fa))));
 }
 
 TEST_F(StartUp, AWideWindowGetsBarsBesideTheCanvas) {

@@ -152,7 +152,7 @@ TEST_F(NakamaTest, RanksAndScoresAreReadBackFromTheBoards) {
   EXPECT_THAT(standing, testing::Optional(FieldsAre(1, 9)));
   EXPECT_THAT(scores, ElementsAre(Pair("Sum", 6), Pair("WeeklyMMR_V3", 0)));
   EXPECT_TRUE(listed);
-  EXPECT_THAT(error_, StartsWith("Failed to send NoSuchStatistic: "));
+  EXPECT_THAT(error_, StartsWith("❌ Failed to send NoSuchStatistic: "));
   EXPECT_EQ(PostedScore("GiftsStock"), 2);
 }
 

@@ -226,7 +226,7 @@ TEST_F(Online, AMatchIsChosenFromTheListBeforeItCanBeWatched) {
   Wait(3);
   me().Do("tap spectate:watch");
   Wait(0.5);
-  EXPECT_TRUE(me().Shows("Finding you a seat..."));
+  EXPECT_TRUE(me().Shows("Finding a sit for you..."));
 }
 
 TEST_F(Online, LeavingLoses) {

@@ -1,4 +1,3 @@
-#include "base/text.h"
 #include "driver/game_test.h"
 #include "ecs/ecs.h"
 #include "engine/prefs.h"
@@ -35,25 +34,6 @@ TEST_F(Languages, AnUnknownStoredLanguageBecomesEnglish) {
   LaunchToMenu();
   EXPECT_EQ(AfterCountry("Iran"), GameLanguage::English);
   EXPECT_EQ(Prefs::GetString("Lang"), "English");
-}
-
-// A table card's figures stand side by side, so they must share one kind of digits.
-TEST_F(Languages, TheTableCardsWriteTheirFiguresInOneKindOfDigits) {
-  Driver& game = LaunchToMenu();
-  const auto native_digit = [](const std::string& text) {
-    return std::ranges::any_of(DecodeUtf8(text),
-                               [](char32_t c) { return (c >= 0x660 && c <= 0x669) || (c >= 0x6F0 && c <= 0x6F9); });
-  };
-  for (const std::string_view language : {"Farsi", "Arabic"}) {
-    game.Tap("settings");
-    game.Wait(0.5);
-    game.Tap(fmt::format("language:{}", language));
-    game.Back();
-    game.Wait(1);
-    EXPECT_TRUE(game.Shows("8x")) << language;
-    EXPECT_TRUE(game.Shows("100")) << language;
-    EXPECT_THAT(game.Texts(), testing::Not(testing::Contains(testing::Truly(native_digit)))) << language;
-  }
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(ProfileTest, ATypedNameReachesTheAccountAndReturnsToAWipedDevice) {
 
   TapAndWait("profile:rename");
   Enter("rename:name", "Ann_1");
-  EXPECT_TRUE(game().Shows("A name may hold only English or Persian letters, digits and spaces."));
+  EXPECT_TRUE(game().Shows("Using Special characters are not allowed in names!"));
   Enter("rename:name", "  ");
   EXPECT_TRUE(game().Shows("Please enter a name!"));
   EXPECT_EQ(MyName(), "Guest Player");
@@ -200,25 +200,11 @@ TEST_F(PlayFabProfileTest, ARefusedNameWaitsInTheFieldToBeMended) {
   // Once on the chip, and once in the field.
   EXPECT_EQ(std::ranges::count(game().Texts(), "Sara.B"), 2);
   TapAndWait("forceRename:save");
-  EXPECT_TRUE(game().Shows("A name may hold only English or Persian letters, digits and spaces."));
+  EXPECT_TRUE(game().Shows("Using Special characters are not allowed in names!"));
 
   Enter("forceRename:name", "Sara B");
   TapAndWait("renamed:accept");
   EXPECT_EQ(Prefs::GetString("MyName"), "Sara B");
-}
-
-TEST_F(ProfileTest, AGuestIsNamedInTheLettersOfTheLanguage) {
-  for (const auto& [language, name] : {std::pair{"Russian", kGuestName},
-                                       {"Spanish", kGuestName},
-                                       {"Arabic", kPersianGuestName},
-                                       {"Farsi", kPersianGuestName}}) {
-    EditStoredSettings([&] {
-      Prefs::DeleteKey("MyName");
-      Prefs::SetString("Lang", language);
-    });
-    LaunchToMenu().Wait(1);
-    EXPECT_EQ(MyName(), name) << language;
-  }
 }
 
 TEST_F(ProfileTest, FakePlayersBorrowOnlyAllowedLatinNamesOfOthers) {

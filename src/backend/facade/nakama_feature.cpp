@@ -124,9 +124,9 @@ class CheckFirstTimeLoginToNakamaWhenAuthenticateSystem final : public CoreReact
                     [](const auto& update) { return update.StatisticName == PrefsKeys::MMRS2Key(); });
     }
     BackendService::UpdatePlayerStatistics(
-        request, [](const auto&) { Log::Info("Player statistics updated"); },
+        request, [](const auto&) { Log::Info("✅ Player statistics updated successfully!"); },
         [](const PlayFabError& error) {
-          Log::Error("[UpdatePlayerStatistics] Error: {}", error.GenerateErrorReport());
+          Log::Error("❌ [UpdatePlayerStatistics] Error: {}", error.GenerateErrorReport());
         });
   }
 };

@@ -22,7 +22,7 @@ auto Logging(std::string prefix) {
 }  // namespace
 
 void Nakama_V2Service::SendLeaderboard(const Scores& scores, OnResult<> done, OnFailure failed) {
-  Connected() ? link_.PostScores(scores, {}, done, failed) : failed("User is not authenticated with Nakama.");
+  Connected() ? link_.PostScores(scores, {}, done, failed) : failed("❌ User is not authenticated with Nakama.");
 }
 
 void Nakama_V2Service::GetOwnScores(std::vector<std::string> statistics, OnResult<Scores> done, OnFailure failed) {

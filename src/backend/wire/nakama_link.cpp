@@ -106,7 +106,7 @@ void NakamaLink::PostScores(const std::map<std::string, int>& scores, const std:
     for (const auto& [statistic, score] : scores) {
       client_->WriteScore(
           BoardOf(statistic), score, metadata, one_answered,
-          Prefixed("Failed to send " + statistic + ": ", LoggingFailure("Leaderboard update failed: ", one_refused)));
+          Prefixed("❌ Failed to send " + statistic + ": ", LoggingFailure("Leaderboard update failed: ", one_refused)));
     }
   });
 }

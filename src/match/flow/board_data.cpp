@@ -129,8 +129,7 @@ void BoardData::SetMyVisualInfo() const {
   }
   LanguageService::SetAllLanguagesString(entry_text_, std::to_string(EntryFee));
   LanguageService::SetAllLanguagesString(prize_text_, std::to_string(Prize));
-  // A bare figure like its neighbours: words around it would give it Arabic-Indic digits beside their Latin ones.
-  LanguageService::SetAllLanguagesString(bet_text_, fmt::format("{}x", 1 << MaxDoubleBetStack));
+  LanguageService::SetText(bet_text_, flow_texts::kCubeLimit.With(1 << MaxDoubleBetStack));
   LanguageService::SetAllLanguagesString(ticket_text_, std::to_string(RequiredTicket));
 }
 

@@ -34,10 +34,10 @@ inline const LocalizedText kUnderConstruction{
 inline const LocalizedText kFavoriteSet{
     .fa = "دفعه ی بعدی که بیای توی منو، روی این میز برات زوم می کنیم!",
     .en = "Next time you enter the menu, we scroll to this table for you.",
-    .es = "La próxima vez que entre en el menú, lo llevaremos hasta esta mesa.",
-    .ru = "В следующий раз, когда вы войдёте в меню, мы сразу покажем этот стол.",
+    .es = "La próxima vez que ingrese al menú, nos desplazaremos hasta esta tabla para usted",
+    .ru = "В следующий раз, когда вы войдете в меню, мы прокрутим его до этой таблицы.",
     .tr = "Bir dahaki sefere menüye girdiğinizde sizin için bu masaya geçeceğiz.",
-    .ar = "في المرة التالية التي تدخل فيها إلى القائمة، سننقلك إلى هذه الطاولة.",
+    .ar = "في المرة التالية التي تدخل فيها إلى القائمة، سنقوم بالتمرير إلى هذا الجدول لك.",
 };
 
 inline const LocalizedText kComingSoon{
@@ -47,6 +47,15 @@ inline const LocalizedText kComingSoon{
     .ru = "Вскоре...",
     .tr = "Yakında gelecek...",
     .ar = "قريباً...",
+};
+
+inline const LocalizedText kCubeLimit{
+    .fa = "{} برابر",
+    .en = "{}x",
+    .es = "{}x",
+    .ru = "{}x",
+    .tr = "{}x",
+    .ar = "{} x",
 };
 
 inline const LocalizedText kRivalTakes{

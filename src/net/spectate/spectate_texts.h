@@ -23,12 +23,12 @@ inline const LocalizedText kClosed{
 };
 
 inline const LocalizedText kFindingASeat{
-    .fa = "در حال پیدا کردن یک صندلی برای تماشا...",
-    .en = "Finding you a seat...",
-    .es = "Buscando un asiento para ti...",
-    .ru = "Ищем для вас место...",
-    .tr = "Sana bir yer bulunuyor...",
-    .ar = "نبحث لك عن مقعد...",
+    .fa = "در حال دستچین کردن بازیکنان خوب!.",
+    .en = "Finding a sit for you...",
+    .es = "Encontrar un asiento para ti",
+    .ru = "Ищу для тебя место...",
+    .tr = "Size uygun bir yer bulmak...",
+    .ar = "ابحث لك عن مكان للجلوس...",
 };
 
 inline const LocalizedText kSelectAGame{

@@ -25,6 +25,7 @@ Card {
         width: popup._widest
         size: rightToLeft ? 40 : 44
         bold: !rightToLeft && Language.current !== "ru"
+        font.capitalization: Language.current === "ru" ? Font.AllLowercase : Font.MixedCase
         // Pure red or green would glare on the dark card.
         color: Qt.tint(popup.textColor, Qt.alpha(Theme.cream, 0.45))
     }

@@ -84,7 +84,7 @@ bool HandleResult(Whereabouts place) {
   if (place.code.empty()) return false;
   place.code = ToLower(place.code);
 
-  Log::Info("IP detected: {} | {} | {} (Force Corrected: {})", place.ip, place.country, place.code, BoolText(forced));
+  Log::Info("✅ IP detected: {} | {} | {} (Force Corrected: {})", place.ip, place.country, place.code, BoolText(forced));
   Publish(place);
   if (place.country == kIran && !Prefs::HasKey(kPersianOfferedKey)) {
     Prefs::SetInt(kPersianOfferedKey, 1);
@@ -96,7 +96,7 @@ bool HandleResult(Whereabouts place) {
 // Iran is where the services are blocked. But a player whose own backend is silent too is merely offline.
 void HandleNoResult(bool backend_was_silent) {
   if (backend_was_silent) return Log::Warning("The backend is out of reach, so the country stays unknown");
-  Log::Error("All IP services failed, setting Iran");
+  Log::Error("❌ All IP services failed, setting Iran");
   Publish({kUnknownIp, kIran, kIranCode});
 }
 

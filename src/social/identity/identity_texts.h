@@ -9,12 +9,12 @@ namespace dicehaven::identity_texts {
 inline constexpr float kPopUpSeconds = 5;
 
 inline const LocalizedText kSpecialCharacters{
-    .fa = "در نام فقط از حروف فارسی یا انگلیسی، عدد و فاصله استفاده کن.",
-    .en = "A name may hold only English or Persian letters, digits and spaces.",
-    .es = "Un nombre solo puede tener letras sin acentos, cifras y espacios.",
-    .ru = "В имени могут быть только латинские буквы, цифры и пробелы.",
-    .tr = "Bir isimde yalnızca İngilizce harfler, rakamlar ve boşluklar olabilir.",
-    .ar = "لا يحتوي الاسم إلا على حروف إنجليزية أو فارسية وأرقام ومسافات.",
+    .fa = "لطفا از حروف معمولی استفاده کنید.",
+    .en = "Using Special characters are not allowed in names!",
+    .es = "¡No se permite el uso de caracteres especiales en los nombres!",
+    .ru = "Использование в именах специальных символов запрещено!",
+    .tr = "İsimlerde Özel karakter kullanımına izin verilmez!",
+    .ar = "استخدام الأحرف الخاصة غير مسموح به في الأسماء!",
 };
 
 inline const LocalizedText kEnterAName{
@@ -37,20 +37,20 @@ inline const LocalizedText kNameTaken{
 
 inline const LocalizedText kNameTooShort{
     .fa = "بارگذاری نام با شکست مواجه شد، لطفا از حروف بیشتری در نام خود استفاده کرده و مجددا تلاش کنید",
-    .en = "That name is too short. Please use more letters.",
-    .es = "Ese nombre es demasiado corto. Use más letras.",
-    .ru = "Это имя слишком короткое. Используйте больше букв.",
-    .tr = "Bu isim çok kısa. Lütfen daha fazla harf kullanın.",
-    .ar = "هذا الاسم قصير جدًا. يرجى استخدام حروف أكثر.",
+    .en = "Loading the name failed, please use more letter.",
+    .es = "Error al cargar el nombre, utilice más letras.",
+    .ru = "Не удалось загрузить имя. Используйте больше букв.",
+    .tr = "İsim yüklenemedi, lütfen daha fazla harf kullanın.",
+    .ar = "فشل تحميل الاسم، يرجى استخدام المزيد من الحروف.",
 };
 
 inline const LocalizedText kLoadingFailed{
     .fa = "بارگذاری نام با شکست مواجه شد، لطفا مجددا تلاش کنید",
-    .en = "The name could not be saved. Please try again.",
-    .es = "No se pudo guardar el nombre. Inténtelo de nuevo.",
-    .ru = "Не удалось сохранить имя. Попробуйте ещё раз.",
-    .tr = "İsim kaydedilemedi. Lütfen tekrar deneyin.",
-    .ar = "تعذّر حفظ الاسم. يرجى المحاولة مرة أخرى.",
+    .en = "Loading failed, please try again",
+    .es = "¡Por favor revise su conexion a internet!",
+    .ru = "Не удалось загрузить, попробуйте еще раз",
+    .tr = "Yükleme başarısız oldu, lütfen tekrar deneyin",
+    .ar = "فشل التحميل، يرجى المحاولة مرة أخرى",
 };
 
 inline const LocalizedText kCheckYourConnection{
@@ -89,17 +89,17 @@ inline const std::array kBadgeDescriptions{
     LocalizedText{
         .fa = "مشترک سه ماهه",
         .en = "3 Month Subscriber",
-        .es = "Suscriptor de 3 meses",
-        .ru = "Подписка на 3 месяца",
+        .es = "Suscriptor de 3 mes",
+        .ru = "Подписка на 3 месяц",
         .tr = "3 Aylık Abone",
         .ar = "مشترك لمدة 3 أشهر",
     },
     LocalizedText{
         .fa = "مدیر",
         .en = "Admin",
-        .es = "Administrador",
-        .ru = "Администратор",
-        .tr = "Yönetici",
+        .es = "Administración",
+        .ru = "администратор",
+        .tr = "yönetici",
         .ar = "مدير",
     },
     LocalizedText{.fa = "بازیکن ویژه", .en = "VIP", .es = "VIP", .ru = "VIP", .tr = "VIP", .ar = "VIP"},
@@ -107,7 +107,7 @@ inline const std::array kBadgeDescriptions{
         .fa = "قهرمان فصل",
         .en = "Seasonal Champion",
         .es = "Campeón de temporada",
-        .ru = "Чемпион сезона",
+        .ru = "Сезонный Чемпион",
         .tr = "Sezon Şampiyonu",
         .ar = "بطل موسمي",
     },

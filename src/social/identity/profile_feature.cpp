@@ -53,9 +53,7 @@ class LoadProfileSystem final : public InitializeSystem {
     if (Prefs::HasKey(PrefsKeys::GetMyNameKey()))
       return core.ReplaceMyName(Prefs::GetString(PrefsKeys::GetMyNameKey()));
     GameController::instance->DoActionWithDelay(kGuestNameDelay, [this] {
-      // Names have Latin or Persian letters: the Persian one is for those who read from the right.
-      if (!core.hasMyName())
-        core.ReplaceMyName(IsRightToLeft(LanguageService::Current()) ? kPersianGuestName : kGuestName);
+      if (!core.hasMyName()) core.ReplaceMyName(LanguageService::EnglishLanguage() ? kGuestName : kPersianGuestName);
     });
   }
 };

@@ -26,6 +26,8 @@ Item {
 
     Notice { id: reconnectNotPossiblePanel; words: ReconnectTexts.forfeited }
     Notice { id: opponentDisconnectedPanel; words: ReconnectTexts.rivalForfeited }
+    Notice { id: ownDropPanel; words: ReconnectTexts.dropped }
+    Notice { id: rivalDropPanel; words: ReconnectTexts.rivalDropped }
 
     MessageDialog {
         id: reconnectPanel

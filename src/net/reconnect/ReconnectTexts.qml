@@ -22,4 +22,10 @@ QtObject {
     readonly property var rivalForfeited: ({
         en: "Your rival forfeited the match", fa: "حریف بازی را واگذار کرد", ar: "انسحب منافسك من المباراة",
         es: "Tu rival abandonó la partida", tr: "Rakibin maçı bıraktı", ru: "Соперник сдал партию" })
+    readonly property var dropped: ({
+        en: "You dropped the double", fa: "داو را رد کردی", ar: "رفضت المضاعفة",
+        es: "Rechazaste el doble", tr: "Katlamayı reddettin", ru: "Вы отказались от удвоения" })
+    readonly property var rivalDropped: ({
+        en: "Your rival dropped the double", fa: "حریف داو را رد کرد", ar: "رفض منافسك المضاعفة",
+        es: "Tu rival rechazó el doble", tr: "Rakibin katlamayı reddetti", ru: "Соперник отказался от удвоения" })
 }

@@ -31,10 +31,14 @@ Item {
 
     MessageDialog {
         id: reconnectPanel
+
+        // Set when a try to come back has just failed.
+        property bool retried: false
+
         name: "reconnect"
         closable: false
         title: ReconnectTexts.lostTitle
-        words: ReconnectTexts.lostWords
+        words: retried ? ReconnectTexts.stillLostWords : ReconnectTexts.lostWords
         accept { words: ReconnectTexts.reconnect; handler: "OnReconnectClicked" }
         decline { words: ReconnectTexts.giveUp; handler: "OnReconnectRejectClicked" }
     }

@@ -12,6 +12,13 @@ QtObject {
         es: "La partida sigue y el reloj también. Vuelve antes de que se acabe tu tiempo.",
         tr: "Maç sürüyor, saat de işliyor. Süren dolmadan geri dön.",
         ru: "Партия продолжается, и часы идут. Вернитесь, пока не вышло время." })
+    readonly property var stillLostWords: ({
+        en: "The game could not reach the table. Check the connection and try again: the clock is still running.",
+        fa: "بازی به میز نرسید. اتصال را بررسی کن و دوباره امتحان کن؛ زمان همچنان می‌گذرد.",
+        ar: "تعذّر الوصول إلى الطاولة. تحقّق من الاتصال وحاول مجددًا، فالوقت ما زال يمضي.",
+        es: "No se pudo volver a la mesa. Revisa la conexión y vuelve a intentarlo: el reloj sigue corriendo.",
+        tr: "Masaya ulaşılamadı. Bağlantını kontrol edip yeniden dene: saat işlemeye devam ediyor.",
+        ru: "Не удалось вернуться за стол. Проверьте связь и попробуйте ещё раз: часы всё ещё идут." })
     readonly property var reconnect: ({
         en: "Reconnect", fa: "اتصال دوباره", ar: "إعادة الاتصال",
         es: "Reconectar", tr: "Yeniden bağlan", ru: "Вернуться" })

@@ -11,9 +11,12 @@ void ReconnectView::Create() {
 }
 
 void ReconnectView::OnAnyReconnectState(GameEntity&, ReconnectStateEnum state) {
+  const bool after_a_try = std::exchange(last_state_, state) == ReconnectStateEnum::Trying;
   if (state == ReconnectStateEnum::Possible) {
     // Whatever the player was waiting for will not come now.
     Core().isGlobalLoading(false);
+    // The same words again would look as if the tap had done nothing.
+    offer_.Set("retried", after_a_try);
     return offer_.Show();
   }
   offer_.Hide();

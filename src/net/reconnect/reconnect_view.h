@@ -29,6 +29,7 @@ class ReconnectView final : public Service<ReconnectView>,
   Panel rival_gone_ = Field("opponentDisconnectedPanel");
   Panel own_drop_ = Field("ownDropPanel");
   Panel rival_drop_ = Field("rivalDropPanel");
+  ReconnectStateEnum last_state_ = ReconnectStateEnum::Possible;
 };
 
 }  // namespace dicehaven

@@ -187,6 +187,10 @@ TEST_F(Online, ADoubleIsTakenAndTheNextOneDropped) {
   ASSERT_NO_FATAL_FAILURE(double_and_answer(rival(), me(), "doubled:decline"));
   ASSERT_TRUE(Until([&] { return IsOver(); }, 10));
   ExpectCoins(800, 1200);
+  Wait(1);
+  EXPECT_TRUE(me().Shows("You dropped the double"));
+  EXPECT_TRUE(rival().Shows("Your rival dropped the double"));
+  EXPECT_FALSE(me().Shows("You forfeited the match") || rival().Shows("Your rival forfeited the match"));
 }
 
 TEST_F(Online, FriendsPlayWithNoCubeOnTheBoard) {

@@ -65,8 +65,6 @@ Panel {
     SeatFigures { own: true }
     UndoButton {}
 
-    StickerBubbles {}
-
     TurnControls {}
 
     // Between an action and the room's answer to it, no second one may start. Leaving stays possible.
@@ -87,6 +85,8 @@ Panel {
     }
 
     Stakes {}
+    // Over the cube, which rests where the own bubble points.
+    StickerBubbles {}
 
     MessageDialog {
         id: exitQuestion

@@ -19,7 +19,8 @@ Item {
 
         Label { anchors { fill: parent; margins: 20 } bold: true; color: Theme.ink; words: FlowTexts.haveToGo }
     }
-    component Countdown: ProgressBar { anchors.horizontalCenter: parent.horizontalCenter; y: 420; width: 800; fill: 1 }
+    // Above the buttons, clear of them and of the words.
+    component Countdown: ProgressBar { anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - 272; width: 800; fill: 1 }
 
     anchors.fill: parent
 
@@ -38,17 +39,19 @@ Item {
         closable: false
 
         Paragraph { anchors { fill: sent.body; bottomMargin: 100 } size: 48; words: FlowTexts.rematchSent }
-        Countdown { id: sentTimer }
+        Countdown { id: sentTimer; y: 420 }
     }
     MessageDialog {
         id: received
         name: "rematch"
         title: FlowTexts.rematch
+        height: 780
         words: FlowTexts.rematchAsked
+        message.anchors.bottomMargin: 220
         closable: false
         accept { words: CommonTexts.yes; handler: "OnAcceptClicked" }
         decline { words: CommonTexts.no; handler: "OnDeclineClicked" }
 
-        Countdown { id: receivedTimer; y: 460 }
+        Countdown { id: receivedTimer }
     }
 }

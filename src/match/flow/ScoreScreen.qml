@@ -114,6 +114,9 @@ Panel {
         }
     }
 
+    // Under the rank, which dims the rest while it has its turn.
+    RematchControls { button: rematchButton; ownSide: rightSide; rivalSide: leftSide }
+
     Rectangle { id: dimmer; anchors.fill: parent; color: "black"; opacity: 0; visible: false }
     ExperienceBar { id: xpPlace; x: rightSide.x; y: 1090; width: rightSide.width; opacity: screen.arrived }
     Item { id: rankMiddle; x: 1280; y: 700 }
@@ -129,7 +132,6 @@ Panel {
         RatingBar { anchors.centerIn: parent; anchors.horizontalCenterOffset: -16; showsChange: true }
     }
 
-    RematchControls { button: rematchButton; ownSide: rightSide; rivalSide: leftSide }
 
     ClipPlayer {
         id: animator

@@ -10,9 +10,10 @@ MatchArea {
     place: own ? MatchLayout.ownCard : MatchLayout.rivalCard
 
     Divider { anchors.horizontalCenter: parent.horizontalCenter; y: pips.y - 40; width: card.width - 40 }
+    // Read from the side where the line starts.
     Stat {
         id: pips
-        x: 12
+        x: Language.rightToLeft ? card.width - width - 12 : 12
         y: card.height - 150
         width: 128
         value.size: 50
@@ -22,9 +23,9 @@ MatchArea {
     }
     Stat {
         id: chance
-        x: pips.x + pips.width
+        x: Language.rightToLeft ? 12 : pips.x + pips.width
         y: pips.y
-        width: card.width - x - 12
+        width: card.width - pips.width - 24
         value.size: pips.value.size
         words: FlowTexts.toWin
 

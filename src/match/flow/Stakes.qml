@@ -45,14 +45,16 @@ Item {
     MessageDialog {
         id: requestedPopup
         name: "doubled"
-        height: 780
+        height: 820
         closable: false
         hideOn: ["Open_ScoreScreen", "Open_MainMenu"]
         title: FlowTexts.askedTitle
         words: FlowTexts.askedWords
+        // The time left to answer runs between the question and the buttons, clear of both.
+        message.anchors.bottomMargin: 220
         accept { words: FlowTexts.take; handler: "ClickOnBetAppleid" }
         decline { words: FlowTexts.drop; handler: "ClickOnBetRejected" }
 
-        ProgressBar { id: timer; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - 252; width: 1000; fill: 1 }
+        ProgressBar { id: timer; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - 272; width: 1000; fill: 1 }
     }
 }

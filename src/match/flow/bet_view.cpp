@@ -69,10 +69,8 @@ class BetView final : public View,
     AudioService::instance->PlaySound(Clips::Bet_Received);
     ShowPopUp(flow_texts::kRivalTakes);
   }
-  void OnAnyReceivedDropDoubleStack(GameEntity&) override {
-    AudioService::instance->PlaySound(Clips::Nope);
-    ShowPopUp(flow_texts::kRivalDrops);
-  }
+  // The score screen that follows says so.
+  void OnAnyReceivedDropDoubleStack(GameEntity&) override { AudioService::instance->PlaySound(Clips::Nope); }
 
   // Nobody waits under the cover for a rival who is gone. An offer still to be answered stays: its time runs on.
   void OnAnyConnectionState(GameEntity&, PlayerConnectionState state) override {

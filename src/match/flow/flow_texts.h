@@ -67,15 +67,6 @@ inline const LocalizedText kRivalTakes{
     .ar = "قبل منافسك المضاعفة",
 };
 
-inline const LocalizedText kRivalDrops{
-    .fa = "حریف داو را رد کرد",
-    .en = "Your rival drops",
-    .es = "Tu rival abandona",
-    .ru = "Соперник сдался",
-    .tr = "Rakibin çekildi",
-    .ar = "رفض منافسك المضاعفة",
-};
-
 inline const LocalizedText kNoCoinsForRematch{
     .fa = "برای بازی مجدد به اندازه کافی سکه نداری",
     .en = "Not enough Coins for rematch",

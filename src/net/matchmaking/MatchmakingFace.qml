@@ -32,17 +32,6 @@ Card {
     Label { id: playerName; x: 40; y: 520; width: parent.width - 80; size: 68; bold: true; visible: face.known }
     Label { id: playerTitle; x: 40; y: 622; width: parent.width - 80; color: Theme.brass; visible: face.known }
 
-    Repeater {
-        model: [{ y: 546, width: 340, height: 44 }, { y: 638, width: 220, height: 30 }]
-
-        Rectangle {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: modelData.y
-            width: modelData.width
-            height: modelData.height
-            radius: height / 2
-            color: Theme.line
-            visible: !face.known
-        }
-    }
+    // Where the name will stand, a sign that somebody is being looked for.
+    Spinner { anchors.horizontalCenter: parent.horizontalCenter; y: 546; width: 120; visible: !face.known }
 }

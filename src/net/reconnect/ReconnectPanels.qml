@@ -26,13 +26,19 @@ Item {
 
     Notice { id: reconnectNotPossiblePanel; words: ReconnectTexts.forfeited }
     Notice { id: opponentDisconnectedPanel; words: ReconnectTexts.rivalForfeited }
+    Notice { id: ownDropPanel; words: ReconnectTexts.dropped }
+    Notice { id: rivalDropPanel; words: ReconnectTexts.rivalDropped }
 
     MessageDialog {
         id: reconnectPanel
+
+        // Set when a try to come back has just failed.
+        property bool retried: false
+
         name: "reconnect"
         closable: false
         title: ReconnectTexts.lostTitle
-        words: ReconnectTexts.lostWords
+        words: retried ? ReconnectTexts.stillLostWords : ReconnectTexts.lostWords
         accept { words: ReconnectTexts.reconnect; handler: "OnReconnectClicked" }
         decline { words: ReconnectTexts.giveUp; handler: "OnReconnectRejectClicked" }
     }

@@ -11,9 +11,12 @@ void ReconnectView::Create() {
 }
 
 void ReconnectView::OnAnyReconnectState(GameEntity&, ReconnectStateEnum state) {
+  const bool after_a_try = std::exchange(last_state_, state) == ReconnectStateEnum::Trying;
   if (state == ReconnectStateEnum::Possible) {
     // Whatever the player was waiting for will not come now.
     Core().isGlobalLoading(false);
+    // The same words again would look as if the tap had done nothing.
+    offer_.Set("retried", after_a_try);
     return offer_.Show();
   }
   offer_.Hide();
@@ -22,7 +25,17 @@ void ReconnectView::OnAnyReconnectState(GameEntity&, ReconnectStateEnum state) {
 
 void ReconnectView::OnAnyTimesUp(GameEntity& player) {
   offer_.Hide();
-  if (!std::exchange(doNotShowReconnect, false)) (player.isSelf() ? own_loss_ : rival_gone_).Show();
+  if (!std::exchange(doNotShowReconnect, false) && !Game().isDropBet()) {
+    (player.isSelf() ? own_loss_ : rival_gone_).Show();
+  }
+}
+
+// Who drops a double gives up the match too, but has not run away, whichever of the two news comes first.
+void ReconnectView::OnAnyWinType(GameEntity& winner, WinType) {
+  if (!Game().isDropBet()) return;
+  own_loss_.Hide();
+  rival_gone_.Hide();
+  (winner.isSelf() ? rival_drop_ : own_drop_).Show();
 }
 
 REGISTER_VIEW(ReconnectView);

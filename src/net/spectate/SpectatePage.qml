@@ -22,6 +22,8 @@ Page {
     ActionButton {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: page.body.bottom }
         name: "spectate:watch"
+        // The main action only once there is a match to choose; before that a tap only says to choose one.
+        tone: rows.children.length === 0 ? "night" : "brass"
         icon: "eye"
         words: FlowTexts.watch
         handler: "OnWatchSelectedGameClicked"

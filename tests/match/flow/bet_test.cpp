@@ -79,18 +79,22 @@ TEST_F(Cube, IsNotOfferedAfterTheRollOrInARace) {
   EXPECT_FALSE(game().CanTap("double"));
 }
 
-TEST_F(Cube, ADropLoses) {
+TEST_F(Cube, ADropLosesAndTheScoreScreenSaysWhy) {
   HearOffer();
   Tap("doubled:decline");
   EXPECT_EQ(AwaitWinner(), Seat::Two);
+  game().WaitFor("score:menu");
+  EXPECT_TRUE(game().Shows("You dropped the double"));
+  EXPECT_FALSE(game().Shows("You forfeited the match"));
 }
 
-TEST_F(Cube, SilenceLoses) {
+TEST_F(Cube, SilenceLosesAsIfThePlayerHadLeft) {
   HearOffer();
   game().Wait(28);
   EXPECT_FALSE(Game().isWinner());
   EXPECT_EQ(AwaitWinner(), Seat::Two);
   game().WaitFor("score:menu");
+  EXPECT_TRUE(game().Shows("You forfeited the match"));
 }
 
 TEST_F(Cube, TheComputerTakesEarlyOnAndTheTurnWaitsForIt) {
@@ -107,6 +111,7 @@ TEST_F(Cube, TheComputersDropEndsTheMatch) {
   Offer();
   EXPECT_EQ(AwaitWinner(), Seat::One);
   game().WaitFor("score:menu");
+  EXPECT_TRUE(game().Shows("Your rival dropped the double"));
   game().Wait(5);
   EXPECT_EQ(OwnPurse().coins, 5100);
 }

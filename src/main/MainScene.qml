@@ -3,9 +3,6 @@ import Dicehaven
 
 // Everything after the loading screen, in layers from back to front.
 Item {
-    // A window of another shape than the canvas shows bars beside it: the night of the walls, not a hole.
-    Window.onWindowChanged: if (Window.window) Window.window.color = Theme.night
-
     // What has no look.
     Item {
         id: services

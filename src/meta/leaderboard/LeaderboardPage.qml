@@ -114,8 +114,9 @@ Page {
             }
         }
         StatusNote {
-            status: page.hasList ? (page.entries.length > 0 ? "" : "empty") : page.isLoading ? "" : "failed"
+            status: page.hasList ? (page.entries.length > 0 ? "" : "empty") : page.isLoading ? "loading" : "failed"
             emptyIcon: "leaders"
+            emptyWords: LeaderboardTexts.nobodyYet
             retryHandler: "OnRetryClicked"
         }
 

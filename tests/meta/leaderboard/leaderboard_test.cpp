@@ -119,5 +119,18 @@ TEST_F(PlayFabLeaderboard, CountsFromZeroAndSurvivesAnUnreadableAvatar) {
   Quit();
 }
 
+TEST_F(PlayFabLeaderboard, ABoardNobodyHasScoredOnSaysSo) {
+  const std::string nobody = R"({"Leaderboard":[]})";
+  const ScriptedPlayFab playfab(options.settings, "{}",
+                                {{"/Client/GetLeaderboard", nobody}, {"/Client/GetLeaderboardAroundPlayer", nobody}});
+  LaunchToMenu().Wait(1);
+  game().Tap("leaders");
+  game().Wait(1);
+  EXPECT_TRUE(game().Shows("Nobody has scored on this board yet"));
+  EXPECT_TRUE(game().Shows("You are not on this list yet"));
+  EXPECT_FALSE(game().CanTap("retry"));
+  Quit();
+}
+
 }  // namespace
 }  // namespace dicehaven

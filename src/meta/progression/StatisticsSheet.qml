@@ -35,7 +35,8 @@ Item {
                 Stat {
                     required property int index
 
-                    width: 384
+                    // The second column names backgammons, the longer word in every language.
+                    width: index % 2 ? 428 : 340
                     words: sheet.captions[index]
                     value { words: sheet.counts[side.first + index]; color: index >= 4 ? Theme.bad : index >= 1 ? Theme.good : Theme.cream }
                 }

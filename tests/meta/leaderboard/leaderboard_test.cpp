@@ -104,6 +104,15 @@ TEST_F(Leaderboard, ThePlaceByRatingIsFetchedAtLoginAndRemembered) {
   EXPECT_TRUE(game().Shows("Internet is not connected."));
 }
 
+TEST_F(Leaderboard, ARatingNobodyHasEarnedYetSaysSoOnAFreshServer) {
+  Open();
+  Press("leaders:rating");
+  EXPECT_TRUE(game().Shows("Nobody has scored on this board yet"));
+  EXPECT_TRUE(game().Shows("You are not on this list yet"));
+  Press("leaders:onlineWins");
+  EXPECT_FALSE(game().Shows("Nobody has scored on this board yet"));
+}
+
 using PlayFabLeaderboard = GameTest;
 
 TEST_F(PlayFabLeaderboard, CountsFromZeroAndSurvivesAnUnreadableAvatar) {

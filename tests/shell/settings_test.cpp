@@ -127,5 +127,32 @@ TEST_F(SettingsPage, TheDrawerOfAMatchClosesByItselfAndIsNotForSpectators) {
   EXPECT_TRUE(game().Shows("Not available in spectating mode!"));
 }
 
+TEST_F(SettingsPage, BackSlidesTheDrawerInBeforeItAsksToLeave) {
+  LaunchToMenu();
+  Navigation::Send("Start_Game");
+  game().WaitFor("match:settings");
+  game().Tap("match:settings");
+  game().Wait(0.5);
+  game().Back();
+  game().Wait(0.5);
+  EXPECT_FALSE(game().CanTap("match:biggerDie"));
+  EXPECT_FALSE(game().CanTap("exit:accept"));
+  EXPECT_TRUE(game().CanTap("match:settings"));
+
+  game().Back();
+  game().Wait(0.5);
+  EXPECT_TRUE(game().CanTap("exit:accept"));
+  // Two quick Backs close the drawer, then ask.
+  game().Tap("exit:decline");
+  game().Wait(0.5);
+  game().Tap("match:settings");
+  game().Wait(0.5);
+  game().Back();
+  game().Back();
+  game().Wait(0.5);
+  EXPECT_FALSE(game().CanTap("match:biggerDie"));
+  EXPECT_TRUE(game().CanTap("exit:accept"));
+}
+
 }  // namespace
 }  // namespace dicehaven

@@ -100,6 +100,29 @@ TEST_F(CountryTest, AFreshProfileStaysInEnglishAndGetsItsFlag) {
   EXPECT_FALSE(game().CanTap("profile:province"));
 }
 
+TEST_F(CountryTest, TheCountryIsNamedInThePlayersLanguageIfTheGameKnowsItsCode) {
+  struct Case {
+    std::string answer, spanish, russian;
+  };
+  const Case cases[] = {
+      {R"({"ip":"2","country":"Peru","country_code":"pe"})", "Perú", "Перу"},
+      {R"({"ip":"2","country":"Atlantis","country_code":"QQ"})", "Atlantis", "Atlantis"},
+  };
+  for (const Case& known : cases) {
+    Forget();
+    Detect({{"/2", known.answer}});
+    game().Tap("profile");
+    game().Wait(1);
+    game().Tap("profile:details");
+    LanguageService::Pick(GameLanguage::Spanish);
+    game().Wait(0.5);
+    EXPECT_TRUE(game().Shows(known.spanish)) << known.answer;
+    LanguageService::Pick(GameLanguage::Russian);
+    game().Wait(0.5);
+    EXPECT_TRUE(game().Shows(known.russian)) << known.answer;
+  }
+}
+
 TEST_F(CountryTest, TheOwnFlagIsTriedTwentyTimesAndAPeersOnlyIfItIsTwoLetters) {
   Detect({{"/2", kPeru}});
   game().Wait(90);

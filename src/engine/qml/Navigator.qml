@@ -6,6 +6,8 @@ QtObject {
     property var _panels: []
     property var _open: []
     property Item _currentPage: null
+    // In the order in which they opened.
+    readonly property var openPanels: _open
 
     signal buttonTapped()
     signal wentBack()
@@ -33,7 +35,8 @@ QtObject {
     }
 
     function opened(panel) {
-        _open.push(panel)
+        // A new list, so that bindings to `openPanels` follow.
+        _open = _open.concat([panel])
         _changePage()
     }
 

@@ -9,6 +9,8 @@ Page {
     property bool isLoading: false
     // The tab whose list is shown; -1 until one has loaded.
     property int shownPage: -1
+    // The tab last asked for, which stays lit when its list cannot be had.
+    property int chosenPage: -1
     property var entries: []
     property var ownEntry: ({})
 
@@ -46,12 +48,16 @@ Page {
 
     View { type: "LeaderboardView" }
 
+    // The tabs stand on the side where a line begins.
     Column {
         id: choices
-        anchors { left: page.body.left; top: page.body.top }
+        x: Language.rightToLeft ? page.body.x + page.body.width - width : page.body.x
+        y: page.body.y
         spacing: 24
 
         Row {
+            anchors.right: Language.rightToLeft ? parent.right : undefined
+            layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
             spacing: 16
             bottomPadding: 24
 
@@ -71,7 +77,7 @@ Page {
                 icon: modelData.icon
                 words: modelData.words
                 handler: "OnLeaderboardClickedAction"
-                selected: page.shownPage === index
+                selected: (page.hasList ? page.shownPage : page.chosenPage) === index
                 visible: modelData.online === page.showsOnline
             }
         }
@@ -79,13 +85,18 @@ Page {
     Picture { anchors { horizontalCenter: choices.horizontalCenter; bottom: page.body.bottom } width: 360; height: 360; sprite: "leagues/cup_gold" }
 
     Item {
-        anchors { fill: page.body; leftMargin: choices.width + 48 }
+        anchors {
+            fill: page.body
+            leftMargin: Language.rightToLeft ? 0 : choices.width + 48
+            rightMargin: Language.rightToLeft ? choices.width + 48 : 0
+        }
 
         Grid {
             id: places
             width: parent.width
             rows: 5
             flow: Grid.TopToBottom
+            layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
             spacing: 20
             visible: page.hasList
 
@@ -103,8 +114,9 @@ Page {
             }
         }
         StatusNote {
-            status: page.hasList ? (page.entries.length > 0 ? "" : "empty") : page.isLoading ? "" : "failed"
+            status: page.hasList ? (page.entries.length > 0 ? "" : "empty") : page.isLoading ? "loading" : "failed"
             emptyIcon: "leaders"
+            emptyWords: LeaderboardTexts.nobodyYet
             retryHandler: "OnRetryClicked"
         }
 

@@ -10,28 +10,33 @@ Card {
     property bool countsCoins: false
     readonly property string medal: ["", "#EDBE52", "#C3CFDA", "#D98C55"][entry.place] ?? ""
 
+    // The left edge of something `width` wide that stands `x` from where a line begins.
+    function lead(x, width) { return Language.rightToLeft ? row.width - x - width : x }
+
     height: 168
     tone: entry.isOwn ? "lit" : "night"
 
     Picture { anchors.centerIn: place; width: 112; height: 112; sprite: "ui/disc"; color: Theme.night }
     Picture { anchors.centerIn: place; width: 112; height: 112; sprite: "ui/ring"; color: row.medal || Theme.line }
-    Label { id: place; x: 32; anchors.verticalCenter: parent.verticalCenter; width: 88; size: 52; bold: true; color: row.medal || Theme.muted; words: row.entry.place }
-    AvatarFrame { x: 152; anchors.verticalCenter: parent.verticalCenter; width: 120; sprite: row.entry.avatar ?? "" }
+    Label { id: place; x: row.lead(32, width); anchors.verticalCenter: parent.verticalCenter; width: 88; size: 52; bold: true; color: row.medal || Theme.muted; words: row.entry.place }
+    AvatarFrame { x: row.lead(152, width); anchors.verticalCenter: parent.verticalCenter; width: 120; sprite: row.entry.avatar ?? "" }
     Label {
-        x: 304
+        x: row.lead(304, width)
         y: 20
-        width: (cup.sprite ? cup.x : parent.width - 24) - x
+        width: parent.width - 304 - (cup.sprite ? cup.width + 16 : 24)
         bold: true
-        horizontalAlignment: Text.AlignLeft
+        // By the screen's direction, not the name's: a Latin name still starts beside the avatar.
+        horizontalAlignment: Language.rightToLeft ? Text.AlignRight : Text.AlignLeft
         words: row.entry.name
     }
     Row {
-        x: 304
+        x: row.lead(304, width)
         y: 82
         spacing: 12
+        layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
         Picture { anchors.verticalCenter: parent.verticalCenter; width: 52; height: 52; sprite: "ui/coin"; visible: row.countsCoins }
         Label { size: 48; bold: true; color: Theme.brass; words: row.entry.score }
     }
-    Picture { id: cup; x: parent.width - width - 16; anchors.verticalCenter: parent.verticalCenter; width: 128; height: 128; sprite: row.entry.cup ?? "" }
+    Picture { id: cup; x: row.lead(parent.width - width - 16, width); anchors.verticalCenter: parent.verticalCenter; width: 128; height: 128; sprite: row.entry.cup ?? "" }
 }

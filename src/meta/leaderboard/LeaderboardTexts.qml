@@ -28,4 +28,9 @@ QtObject {
         en: "You are not on this list yet", fa: "هنوز در این جدول نیستید", ar: "لست في هذه القائمة بعد",
         es: "Aún no estás en esta lista", tr: "Henüz bu listede değilsin", ru: "Вас пока нет в этом списке"
     })
+    readonly property var nobodyYet: ({
+        en: "Nobody has scored on this board yet", fa: "هنوز کسی در این جدول امتیازی نگرفته",
+        ar: "لم يسجل أحد في هذه اللوحة بعد", es: "Nadie ha puntuado aún en esta tabla",
+        tr: "Bu tabloda henüz kimse puan almadı", ru: "В этой таблице пока никого нет"
+    })
 }

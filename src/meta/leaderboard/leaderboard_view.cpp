@@ -53,7 +53,10 @@ class LeaderboardView final : public View,
     if (const auto tab = LeaderboardTabAfterSwipe(InputService::instance->CurrentLeaderboardPanel, *step)) Choose(*tab);
   }
 
-  void OnAnyOnLeaderboardClicked(CoreEntity&, Page) override { FollowLoading(); }
+  void OnAnyOnLeaderboardClicked(CoreEntity&, Page) override {
+    node().Set("chosenPage", InputService::instance->CurrentLeaderboardPanel);
+    FollowLoading();
+  }
   void OnAnyGlobalLoadingRemoved(CoreEntity&) override { FollowLoading(); }
 
   void OnAnyCurrentLeaderboardBrowsingPage(CoreEntity&, Page page, const std::optional<GetLeaderboardResult>& top,

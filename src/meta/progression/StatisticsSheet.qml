@@ -26,6 +26,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 130
             columns: 2
+            layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
             rowSpacing: 28
             columnSpacing: 12
 
@@ -35,7 +36,8 @@ Item {
                 Stat {
                     required property int index
 
-                    width: 384
+                    // The second column names backgammons, the longer word in every language.
+                    width: index % 2 ? 428 : 340
                     words: sheet.captions[index]
                     value { words: sheet.counts[side.first + index]; color: index >= 4 ? Theme.bad : index >= 1 ? Theme.good : Theme.cream }
                 }
@@ -52,10 +54,18 @@ Item {
         width: parent.width
         height: 380
 
-        RatingBar { x: 28; anchors.verticalCenter: parent.verticalCenter; scale: 0.76; transformOrigin: Item.Left }
+        // The rating stands where a line begins, the leagues after it.
+        RatingBar {
+            x: Language.rightToLeft ? parent.width - width - 28 : 28
+            anchors.verticalCenter: parent.verticalCenter
+            scale: 0.76
+            transformOrigin: Language.rightToLeft ? Item.Right : Item.Left
+        }
         Grid {
-            anchors { right: parent.right; rightMargin: 36; verticalCenter: parent.verticalCenter }
+            x: Language.rightToLeft ? 36 : parent.width - width - 36
+            anchors.verticalCenter: parent.verticalCenter
             columns: 3
+            layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
             rowSpacing: 6
 
             Repeater {
@@ -73,6 +83,6 @@ Item {
             }
         }
     }
-    Counts { title: ProgressionTexts.online; first: 6 }
-    Counts { anchors.right: parent.right; title: ProgressionTexts.offline; first: 0 }
+    Counts { x: Language.rightToLeft ? parent.width - width : 0; title: ProgressionTexts.online; first: 6 }
+    Counts { x: Language.rightToLeft ? 0 : parent.width - width; title: ProgressionTexts.offline; first: 0 }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Dicehaven
 
-// The shop: its tabs on the left, and the panel of the current one.
+// The shop: its tabs on the side where a line begins, and the panel of the current one.
 Page {
     id: shop
 
@@ -32,6 +32,7 @@ Page {
 
         anchors.fill: parent
         visible: false
+        layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
     }
 
     name: "shop"
@@ -52,7 +53,7 @@ Page {
     PurseCounters { anchors { right: parent.right; rightMargin: Theme.margin } y: 46 }
 
     Column {
-        x: shop.body.x
+        x: Language.rightToLeft ? shop.body.x + shop.body.width - width : shop.body.x
         y: shop.body.y + 8
         spacing: 20
 
@@ -66,8 +67,9 @@ Page {
     // In the order of MarketsView::Filter.
     Row {
         id: toggles
-        x: panels.x + 20
+        x: Language.rightToLeft ? panels.x + panels.width - width - 20 : panels.x + 20
         y: shop.body.y + 12
+        layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
         spacing: 20
 
         FilterTab { name: "filter:all"; index: 0; words: ShopTexts.all; handler: "OnShowOwnedOnlyClicked"; argument: false }
@@ -79,7 +81,13 @@ Page {
 
     Item {
         id: panels
-        anchors { fill: shop.body; leftMargin: 460; topMargin: toggles.visible ? 140 : -12; bottomMargin: 52 }
+        anchors {
+            fill: shop.body
+            leftMargin: Language.rightToLeft ? 0 : 460
+            rightMargin: Language.rightToLeft ? 460 : 0
+            topMargin: toggles.visible ? 140 : -12
+            bottomMargin: 52
+        }
 
         ShopPanel { id: avatars; name: "avatars"; tab: 2 }
         ShopPanel { id: stickers; name: "stickers"; tab: 3 }

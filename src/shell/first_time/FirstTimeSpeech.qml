@@ -15,9 +15,10 @@ FirstTimeStep {
     width: 2020
     height: 1060
 
-    BartenderNiche { id: niche; x: 90; y: 80 }
+    // He stands where a line begins, and his words follow him.
+    BartenderNiche { id: niche; x: Language.rightToLeft ? dialog.width - width - 90 : 90; y: 80 }
     Column {
-        x: 900
+        x: Language.rightToLeft ? dialog.width - width - 900 : 900
         anchors.verticalCenter: parent.verticalCenter
         width: 1020
         spacing: 36

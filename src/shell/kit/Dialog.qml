@@ -13,6 +13,9 @@ Panel {
     // Has a close button, and closes on back and on a tap beside it.
     property bool closable: true
     readonly property alias body: body
+    // Of modal dialogs open together only the first dims the screen, so that a second does not darken it twice.
+    readonly property bool dimsScreen: modal
+    readonly property bool _dims: Navigator.openPanels.find(panel => panel.dimsScreen === true) === dialog
 
     anchors.fill: undefined
     anchors.centerIn: parent
@@ -30,7 +33,11 @@ Panel {
         height: 3000
         z: -1001
         color: Theme.scrim
+        // It still takes the taps beside the frame when another dialog dims.
+        opacity: dialog._dims ? 1 : 0
         visible: dialog.modal
+
+        Behavior on opacity { NumberAnimation { duration: dialog.hideDuration } }
 
         Blocker { onClicked: if (dialog.closable && dialog.isOpen) dialog.back() }
     }

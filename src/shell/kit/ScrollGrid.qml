@@ -10,6 +10,7 @@ Flickable {
     default property alias cells: flow.data
     readonly property Item container: flow
     property alias spacing: flow.spacing
+    property alias layoutDirection: flow.layoutDirection
     // Room for the glow and the shadow of the outer cells.
     property real padding: 20
 

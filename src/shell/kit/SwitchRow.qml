@@ -22,7 +22,7 @@ Toggle {
     }
     Paragraph {
         id: caption
-        anchors { fill: parent; leftMargin: rightToLeft ? 196 : 116; rightMargin: rightToLeft ? 116 : 196 }
+        anchors { fill: parent; leftMargin: rightToLeft ? 212 : 116; rightMargin: rightToLeft ? 116 : 212 }
         leading: true
         size: 40
     }

@@ -13,7 +13,15 @@ Item {
         id: closeButton
         visible: false
         name: "match:settingsClose"; icon: "close"; handler: "OnIngameSettingPanelClicked"; argument: false
+        onVisibleChanged: visible ? drawerBack.show() : drawerBack.hide()
     }
+    // While the drawer is out, Back slides it in and asks nothing else.
+    Panel {
+        id: drawerBack
+        modal: false
+        onWentBack: slideIn.send()
+    }
+    Handler { id: slideIn; name: "OnIngameSettingPanelClicked"; argument: false }
 
     Item { id: drawerIn; x: -186; y: 144; width: drawer.width; height: drawer.height }
     Item { id: drawerOut; x: -1100; y: drawerIn.y; width: drawer.width; height: drawer.height }

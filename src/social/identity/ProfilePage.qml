@@ -64,6 +64,7 @@ Page {
         id: tabs
         anchors { horizontalCenter: sheets.horizontalCenter; top: page.body.top }
         currentIndex: 1
+        layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
         Tab { index: 0; width: 560; name: "profile:details"; icon: "profile"; words: ProfileTexts.details }
         Tab { index: 1; width: 560; name: "profile:statistics"; icon: "stats"; words: ProfileTexts.statistics }

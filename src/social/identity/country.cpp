@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/settings.h"
+#include "base/catalogue.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -101,6 +102,13 @@ void HandleNoResult(bool backend_was_silent) {
 }
 
 }  // namespace
+
+LocalizedText CountryName(const std::string& code, const std::string& english) {
+  static const Json kNames = ReadCatalogue("countries");
+  const auto found = kNames.find(ToUpper(code));
+  if (found == kNames.end()) return LocalizedText::All(english);
+  return found->get<LocalizedText>();
+}
 
 REGISTER_VIEW(QN_UserIp);
 

@@ -2,12 +2,17 @@
 
 #include <string>
 
+#include "base/localized_text.h"
 #include "ecs/ecs.h"
 #include "engine/view.h"
 
 namespace dicehaven {
 
 inline constexpr char kIran[] = "Iran";
+
+// The country of a two-letter code in every language; the English name as the look-up gave it where the code is not
+// one of the countries the game ships the names of.
+LocalizedText CountryName(const std::string& code, const std::string& english);
 
 // Finds out where the player is, by asking the look-up services of the settings in turn. The answer is `UserIp`.
 class QN_UserIp final : public Service<QN_UserIp>, public IAnyPlayfabTitleDataListener {

@@ -68,8 +68,8 @@ class ProfileView final : public View,
 
   void OnAnyMyEstate(CoreEntity&, int province) override { EstatesDropdown.SetIndex(province); }
 
-  void OnAnyUserIp(CoreEntity&, const std::string&, const std::string& country, const std::string&) override {
-    LanguageService::SetAllLanguagesString(CountryText, country);
+  void OnAnyUserIp(CoreEntity&, const std::string&, const std::string& country, const std::string& code) override {
+    LanguageService::SetText(CountryText, CountryName(code, country));
     CountryText.SetActive(country != kIran);
     EstatesDropdown.SetActive(country == kIran);
   }

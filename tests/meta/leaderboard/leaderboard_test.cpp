@@ -104,6 +104,15 @@ TEST_F(Leaderboard, ThePlaceByRatingIsFetchedAtLoginAndRemembered) {
   EXPECT_TRUE(game().Shows("Internet is not connected."));
 }
 
+TEST_F(Leaderboard, ARatingNobodyHasEarnedYetSaysSoOnAFreshServer) {
+  Open();
+  Press("leaders:rating");
+  EXPECT_TRUE(game().Shows("Nobody has scored on this board yet"));
+  EXPECT_TRUE(game().Shows("You are not on this list yet"));
+  Press("leaders:onlineWins");
+  EXPECT_FALSE(game().Shows("Nobody has scored on this board yet"));
+}
+
 using PlayFabLeaderboard = GameTest;
 
 TEST_F(PlayFabLeaderboard, CountsFromZeroAndSurvivesAnUnreadableAvatar) {
@@ -116,6 +125,19 @@ TEST_F(PlayFabLeaderboard, CountsFromZeroAndSurvivesAnUnreadableAvatar) {
   game().Tap("leaders");
   game().Wait(1);
   EXPECT_THAT(game().Texts(), IsSupersetOf({"1", "Ada", "77"}));
+  Quit();
+}
+
+TEST_F(PlayFabLeaderboard, ABoardNobodyHasScoredOnSaysSo) {
+  const std::string nobody = R"({"Leaderboard":[]})";
+  const ScriptedPlayFab playfab(options.settings, "{}",
+                                {{"/Client/GetLeaderboard", nobody}, {"/Client/GetLeaderboardAroundPlayer", nobody}});
+  LaunchToMenu().Wait(1);
+  game().Tap("leaders");
+  game().Wait(1);
+  EXPECT_TRUE(game().Shows("Nobody has scored on this board yet"));
+  EXPECT_TRUE(game().Shows("You are not on this list yet"));
+  EXPECT_FALSE(game().CanTap("retry"));
   Quit();
 }
 

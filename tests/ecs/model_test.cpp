@@ -243,6 +243,8 @@ TEST_F(EntityModel, AFailureIsReportedByNameAndTheFrameGoesOn) {
 }
 
 TEST_F(EntityModel, CleanupDestroysRequestsAndLowersMarks) {
+  // The cleanup sleeps through a frame with nothing to clean, and wakes for what comes.
+  Frame();
   const GameEntityRef request = game.CreateEntity(), checker = WithId(1);
   request->isStartGame(true);
   checker->isClicked(true);

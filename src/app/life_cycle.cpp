@@ -1,6 +1,7 @@
 #include "app/life_cycle.h"
 
-#include <optional>
+#include <algorithm>
+#include <vector>
 
 #include "app/settings.h"
 #include "engine/clock.h"
@@ -13,6 +14,9 @@
 namespace dicehaven {
 namespace {
 
+// Knocks fall on the frame that a wait of the same length would end on.
+constexpr double kHalfAFrame = 1.0 / 120;
+
 // Watches the way to the server and the game's pauses. "Internet" means the configured backend's machine, so a server
 // on this one counts even with no network at all.
 class PlatformLifeCycleService final : public Service<PlatformLifeCycleService> {
@@ -22,7 +26,9 @@ class PlatformLifeCycleService final : public Service<PlatformLifeCycleService> 
  private:
   void Create() override { Expose("ApplicationQuit", Device::Quit); }
   void Start() override {
-    StartRoutine(StartCheckingInternet());
+    // The checks that overlap at most.
+    checks_due_.reserve(static_cast<size_t>(time_out_time_ / std::max(interval_ping_time_, 1.f)) + 2);
+    StartRoutine(CheckTheWayToTheServer());
     StartRoutine(WifiOrDataConnected());
   }
 
@@ -31,20 +37,28 @@ class PlatformLifeCycleService final : public Service<PlatformLifeCycleService> 
     if (!paused) Core().CreateEntity().isGetPlayfabTime(true);
   }
 
-  // Checks overlap, and all wait on the newest ping: one lost reply does not put the player offline.
-  Routine StartCheckingInternet() {
+  // A check begins with each knock, and ends when the newest knock is answered or when its own time is up. Checks
+  // overlap, so one lost reply does not put the player offline. One routine does it all, because a frame that starts
+  // one allocates.
+  Routine CheckTheWayToTheServer() {
+    co_await Seconds(1);
     for (;;) {
-      StartRoutine(CheckConnection());
-      co_await Seconds(interval_ping_time_);
+      ping_.Knock(Settings::Current().server_host, Settings::Current().backend_port);
+      checks_due_.push_back(Clock::Now() + time_out_time_);
+      for (const double next = Clock::Now() + interval_ping_time_; Clock::Now() < next - kHalfAFrame;) {
+        co_await NextFrame();
+        EndChecks();
+      }
     }
   }
 
-  Routine CheckConnection() {
-    co_await Seconds(1);
-    ping_.emplace(Settings::Current().server_host, Settings::Current().backend_port);
-    const double deadline = Clock::Now() + time_out_time_;
-    co_await Until([this, deadline] { return ping_->isDone() || Clock::Now() > deadline; });
-    isInternetConnected = ping_->isDone();
+  void EndChecks() {
+    if (ping_.isDone()) {
+      if (!checks_due_.empty()) isInternetConnected = true;
+      checks_due_.clear();
+    } else if (std::erase_if(checks_due_, [now = Clock::Now()](double due) { return now > due; }) > 0) {
+      isInternetConnected = false;
+    }
   }
 
   static Routine WifiOrDataConnected() {
@@ -56,7 +70,8 @@ class PlatformLifeCycleService final : public Service<PlatformLifeCycleService> 
 
   float time_out_time_ = Field("timeOutTime");
   float interval_ping_time_ = Field("intervalPingTime");
-  std::optional<HostPing> ping_;
+  HostPing ping_;
+  std::vector<double> checks_due_;
 };
 REGISTER_VIEW(PlatformLifeCycleService);
 

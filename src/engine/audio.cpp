@@ -34,6 +34,8 @@ struct Recording {
   std::weak_ptr<const std::vector<int16_t>> samples;
 };
 
+constexpr size_t kRoomForAName = 64;
+
 Recording& FindRecording(const std::string& name) {
   const auto [entry, is_new] = PerRun<std::map<std::string, Recording>>().try_emplace(name);
   Recording& recording = entry->second;
@@ -151,14 +153,17 @@ void OpenSoundDevice() {
 
 float AudioClip::Length() const { return *this ? static_cast<float>(FindRecording(name).frames) / kSampleRate : 0; }
 
-AudioSource::AudioSource() = default;
+AudioSource::AudioSource() {
+  // Room for the longest name, so that changing clips never allocates.
+  clip_.name.reserve(kRoomForAName);
+}
 AudioSource::~AudioSource() { fade_.Kill(); }
 
 double AudioSource::Now() { return Clock::Now(); }
 
-void AudioSource::SetClip(AudioClip clip) {
+void AudioSource::SetClip(const AudioClip& clip) {
   Stop();
-  clip_ = std::move(clip);
+  clip_ = clip;
 }
 
 void AudioSource::Play(float offset) {

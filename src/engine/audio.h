@@ -26,8 +26,8 @@ class AudioSource {
   ~AudioSource();
 
   const AudioClip& Clip() const { return clip_; }
-  // Stops what is playing.
-  void SetClip(AudioClip clip);
+  // Stops what is playing. A copy into the one already held, whose room for the name is reused.
+  void SetClip(const AudioClip& clip);
   void SetLooping(bool looping) { looping_ = looping; }
 
   // From `offset` seconds into the clip, also when it is playing already.

@@ -214,6 +214,25 @@ TEST_F(EntityModel, ASystemWakesOncePerEntityAndForItsOwnChangesNextFrame) {
   EXPECT_THAT(Frame(), ElementsAre("2"));
 }
 
+TEST_F(EntityModel, ASystemWokenByAnotherRunsInThatFrameWhenItComesLaterAndInTheNextWhenEarlier) {
+  const auto hear = [&](const char* word) { return [this, word](GameEntity&) { ear.Hear(word); }; };
+  logic->Add<Probe>(contexts, hear("earlier"), Added(GameMatcher::Rolling));
+  logic->Add<Probe>(
+      contexts,
+      [&](GameEntity& entity) {
+        ear.Hear("waker");
+        entity.isRolling(true);
+      },
+      Added(GameMatcher::Id));
+  logic->Add<Probe>(contexts, hear("later"), Added(GameMatcher::Rolling));
+  WithId(1);
+  EXPECT_THAT(Frame(), ElementsAre("waker", "later"));
+  EXPECT_THAT(Frame(), ElementsAre("earlier"));
+  EXPECT_THAT(Frame(), IsEmpty());
+  game.CreateEntity().isRolling(true);
+  EXPECT_THAT(Frame(), ElementsAre("earlier", "later"));
+}
+
 TEST_F(EntityModel, AFailureIsReportedByNameAndTheFrameGoesOn) {
   logic->Add<Probe>(
       contexts, [&](GameEntity& entity) { ear.Hear(std::to_string(entity.id().id)); }, Added(GameMatcher::Rolling));
@@ -224,6 +243,8 @@ TEST_F(EntityModel, AFailureIsReportedByNameAndTheFrameGoesOn) {
 }
 
 TEST_F(EntityModel, CleanupDestroysRequestsAndLowersMarks) {
+  // The cleanup sleeps through a frame with nothing to clean, and wakes for what comes.
+  Frame();
   const GameEntityRef request = game.CreateEntity(), checker = WithId(1);
   request->isStartGame(true);
   checker->isClicked(true);

@@ -1,3 +1,4 @@
+#include <QImage>
 #include <filesystem>
 #include <fstream>
 
@@ -8,6 +9,7 @@
 #include "engine/clock.h"
 #include "engine/device.h"
 #include "engine/prefs.h"
+#include "engine/probe.h"
 #include "engine/view.h"
 
 namespace dicehaven {
@@ -246,6 +248,35 @@ TEST_F(Scene, DamagedStoredSettingsAreSetAsideNeverOverwritten) {
   }
   EXPECT_EQ(ReadFile(path + ".damaged"), "{\"Credit\": 7");
   EXPECT_EQ(ReadFile(path + ".damaged-2"), "[1]");
+}
+
+// A drawing may be staged a second time at the size it has in the default window, and drawn from that there.
+TEST_F(Scene, AFullScreenDrawingLooksTheSameInWindowsOfEverySize) {
+  const std::string sprite = "backgrounds/loading_default";
+  const QImage whole(QString::fromStdString(DataPath("art/" + sprite + ".png")));
+  ASSERT_FALSE(whole.isNull());
+  for (const QSize window : {QSize(1600, 900), QSize(1920, 1080), QSize(1280, 720)}) {
+    options.window_size = {static_cast<float>(window.width()), static_cast<float>(window.height())};
+    LaunchScene("Picture { width: 2560; height: 1440; fit: Picture.Stretch; sprite: '" + sprite + "' }");
+    const std::string shot = options.settings.profile + "/shot.png";
+    Probe::SaveScreenshot(shot);
+
+    const QImage drawn = QImage(QString::fromStdString(shot)).convertToFormat(QImage::Format_RGB32);
+    const QImage expected =
+        whole.scaled(window, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(drawn.size(), window);
+    double difference = 0;
+    for (int y = 0; y < window.height(); ++y) {
+      const auto* a = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+      const auto* b = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+      for (int x = 0; x < window.width(); ++x) {
+        difference += std::abs(qRed(a[x]) - qRed(b[x])) + std::abs(qGreen(a[x]) - qGreen(b[x])) +
+                      std::abs(qBlue(a[x]) - qBlue(b[x]));
+      }
+    }
+    // In levels of 255, for each channel of each pixel: the same picture moved by four pixels differs by eight.
+    EXPECT_LT(difference / (3.0 * window.width() * window.height()), 2.5) << window.width();
+  }
 }
 
 }  // namespace

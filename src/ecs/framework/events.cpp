@@ -1,5 +1,7 @@
 #include "ecs/framework/events.h"
 
+#include <utility>
+
 #include "base/guard.h"
 
 namespace dicehaven::ecs {
@@ -54,7 +56,16 @@ void EventSystems::TellListenersOn(const Entity& holder, const Event& event, Ent
   }
 }
 
+CleanupSystems::CleanupSystems(Context& context, std::span<const CleanupRule> rules)
+    : context_(context), rules_(rules) {
+  for (const CleanupRule& rule : rules) added_.Watch(context.GroupOf(rule.component), Change::Added);
+}
+
 void CleanupSystems::Cleanup() {
+  if (!std::exchange(first_, false) && added_.IsEmpty()) return context_.Sweep();
+  // What comes while this runs is cleaned up in the next frame.
+  added_.TakeInto(taken_);
+  taken_.clear();
   for (const auto& [component, destroys_entity] : rules_) {
     GroupBase& holders = context_.GroupOf(component);
     if (holders.Count() == 0) continue;

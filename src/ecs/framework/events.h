@@ -49,11 +49,16 @@ class CleanupSystems : public System {
   std::span<const CleanupRule> Rules() const { return rules_; }
 
  protected:
-  CleanupSystems(Context& context, std::span<const CleanupRule> rules) : context_(context), rules_(rules) {}
+  CleanupSystems(Context& context, std::span<const CleanupRule> rules);
 
  private:
   Context& context_;
   std::span<const CleanupRule> rules_;
+  // What has come since the last cleanup: in most frames nothing, and then no group need be looked at.
+  Collector added_;
+  // Holders may be there before it is.
+  bool first_ = true;
+  std::vector<EntityRef<Entity>> taken_;
 };
 
 }  // namespace dicehaven::ecs

@@ -74,6 +74,7 @@ void Collector::Collect(Entity& entity) {
   if (std::ranges::count(entity.collected_by_, this) > 0) return;
   entity.collected_by_.push_back(this);
   collected_.emplace_back(entity);
+  if (flags_) (*flags_)[flag_] = true;
 }
 
 void Collector::TakeInto(std::vector<EntityRef<Entity>>& batch) {

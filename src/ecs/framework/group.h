@@ -65,6 +65,11 @@ class Collector {
 
   void Watch(GroupBase& group, Change change);
   bool IsEmpty() const { return collected_.empty(); }
+  // Sets (*flags)[index] to 1 whenever something is gathered, so that its owner can be passed over without a look.
+  void RaiseOnCollect(std::vector<char>& flags, size_t index) {
+    flags_ = &flags;
+    flag_ = index;
+  }
   // Moves what has been gathered into `batch`, which must be empty.
   void TakeInto(std::vector<EntityRef<Entity>>& batch);
 
@@ -74,6 +79,8 @@ class Collector {
 
   std::vector<EntityRef<Entity>> collected_;
   std::vector<GroupBase*> watched_;
+  std::vector<char>* flags_ = nullptr;
+  size_t flag_ = 0;
 };
 
 // A live view of a group; cheap to copy and to keep. Entities may change or be destroyed in a loop over it.

@@ -25,12 +25,22 @@ std::string System::Name() const { return TypeName(typeid(*this)); }
 
 void Feature::Adopt(System* child, bool cleans_up, bool tears_down) {
   children_.emplace_back(child);
+  Collector* waker = child->Waker();
+  awake_.push_back(waker ? kWoken : kAlwaysAwake);
+  if (waker) waker->RaiseOnCollect(awake_, awake_.size() - 1);
   if (cleans_up) cleaning_.push_back(child);
   if (tears_down) tearing_down_.push_back(child);
 }
 
 void Feature::Initialize() { RunEach(children_, &System::Initialize); }
-void Feature::RunFrame() { RunEach(children_, &System::RunFrame); }
+void Feature::RunFrame() {
+  for (size_t i = 0; i < children_.size(); ++i) {
+    if (awake_[i] == kAsleep) continue;
+    // One that is woken again while it runs runs again in the next frame.
+    if (awake_[i] == kWoken) awake_[i] = kAsleep;
+    RunGuarded(*children_[i], [&] { children_[i]->RunFrame(); });
+  }
+}
 void Feature::Cleanup() { RunEach(cleaning_, &System::Cleanup); }
 void Feature::TearDown() { RunEach(tearing_down_, &System::TearDown); }
 

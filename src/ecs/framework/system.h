@@ -20,6 +20,9 @@ class System {
 
   // Its class, for the log.
   std::string Name() const;
+
+  // What wakes a system that runs only when something has changed; none for one that runs in every frame.
+  virtual Collector* Waker() { return nullptr; }
 };
 
 // Systems and other features, run in the order they were added. One that throws is reported and the rest go on.
@@ -48,7 +51,14 @@ class Feature : public System {
 
   void Adopt(System* child, bool cleans_up, bool tears_down);
 
+  // A collector raises its flag to 1.
+  enum Wakefulness : char { kAsleep = 0, kWoken = 1, kAlwaysAwake };
+
   std::string name_;
+  // For each child, whether it may have something to do in this frame. Most sleep in most frames, and a flag beside
+  // the others is read far sooner than the child itself, which lies anywhere in memory. Its collectors write here, so
+  // it outlives the children.
+  std::vector<char> awake_;
   std::vector<std::unique_ptr<System>> children_;
   std::vector<System*> cleaning_, tearing_down_;
 };
@@ -72,6 +82,8 @@ class ReactiveCore {
 template <class E, class Base>
 class ReactiveSystem : public Base, ReactiveCore {
  public:
+  Collector* Waker() final { return &collector_; }
+
   void RunFrame() final {
     if (collector_.IsEmpty()) return;
     woken_by_.clear();

@@ -38,6 +38,8 @@ constexpr qreal kLargePicture = 900;
 
 struct Gallery {
   QHash<QString, QSize> sizes;
+  // By path.
+  QHash<QString, QSize> rendition_sizes;
   QHash<QString, QImage> downloaded;
   // The sprite read last: a tint or a radial fill that is being animated asks for it in every frame.
   std::pair<QString, QImage> recent;
@@ -90,11 +92,28 @@ QPainterPath Sector(const QRectF& bounds, int degrees) {
   return shape;
 }
 
+// Beside a large opaque drawing, the same drawing may be staged at the size it has in a window of the default size, as
+// SPRITE@WIDTH.jpg. Decoding that costs a quarter of decoding the PNG, and the loading screen's first frame waits for
+// it.
+QImage DecodeShownSize(const Look& look) {
+  const QSize whole = SpriteSize(ToQt(look.sprite));
+  if (look.crop_width != whole.width() || look.crop_height != whole.height() || look.width >= whole.width()) return {};
+  const QString path = ToQt(DataPath("art/" + look.sprite + '@' + std::to_string(look.width) + ".jpg"));
+  auto& sizes = PerRun<Gallery>().rendition_sizes;
+  if (!sizes.contains(path)) sizes[path] = QImageReader(path, "jpg").size();
+  return sizes[path] == QSize(look.width, look.height) ? QImage(path, "jpg") : QImage();
+}
+
 QImage Paint(const Look& look) {
-  QImage image = Decode(ToQt(look.sprite));
-  image = image.copy((image.width() - look.crop_width) / 2, (image.height() - look.crop_height) / 2, look.crop_width,
-                     look.crop_height);
-  image = image.scaled(look.width, look.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QImage image = DecodeShownSize(look);
+  if (image.isNull()) {
+    image = Decode(ToQt(look.sprite));
+    if (image.width() != look.crop_width || image.height() != look.crop_height) {
+      image = image.copy((image.width() - look.crop_width) / 2, (image.height() - look.crop_height) / 2,
+                         look.crop_width, look.crop_height);
+    }
+    image = image.scaled(look.width, look.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
   if (look.tint != qRgb(255, 255, 255) || look.greyed) Recolor(image, look.tint, look.greyed);
   if (look.corner_radius != 0) image = Cut(image, Outline(image.rect(), look.corner_radius));
   if (look.sweep_degrees < 360) image = Cut(image, Sector(image.rect(), look.sweep_degrees));

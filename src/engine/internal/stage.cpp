@@ -130,7 +130,11 @@ Stage::Stage(const EngineOptions& options) {
     QCoreApplication::sendEvent(window_.get(), &focus);
   } else {
     window_->setTitle(QCoreApplication::applicationName());
-    window_->setIcon(QIcon(art("ui/app_icon").toLocalFile()));
+    // After the first frame, which waits for nothing that it does not show.
+    connect(
+        window_.get(), &QQuickWindow::frameSwapped, this,
+        [this] { window_->setIcon(QIcon(art("ui/app_icon").toLocalFile())); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     window_->setMinimumSize({640, 360});
     window_->show();
   }

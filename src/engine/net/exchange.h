@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/lifetime.h"
@@ -13,6 +14,15 @@ class QNetworkProxy;
 
 // Private to the network layer: what its parts share.
 namespace dicehaven::net_internal {
+
+// Work done on a thread of its own, whose outcome the frame's thread takes in.
+struct PendingWork {
+  virtual ~PendingWork() = default;
+  // Whether an answer is still to come. Cheap: a virtual clock asks between all frames.
+  virtual bool IsOwed() const = 0;
+  // Takes in what has come, at `Network::Deliver`.
+  virtual void Deliver() = 0;
+};
 
 // The run's queue of callbacks, and the parent of its Qt objects, so that no socket outlives the run.
 struct Exchange : QObject {
@@ -24,6 +34,10 @@ struct Exchange : QObject {
   std::vector<Letter> letters;
   uint64_t lines_opened = 0;
   int owed_answers = 0;
+  std::vector<PendingWork*> pending;
+  // The host asked about last, and whether it is this machine: the question comes every second.
+  std::string known_host;
+  bool known_host_is_loopback = false;
 };
 
 // One request's or connection's way into the queue. Its callbacks keep their order, and are dropped with it.

@@ -46,6 +46,7 @@ bool IsOuterLink(const QNetworkInterface& link) {
 }  // namespace
 
 void Network::Deliver() {
+  for (PendingWork* work : TheExchange().pending) work->Deliver();
   auto& waiting = TheExchange().letters;
   if (waiting.empty()) return;
   auto letters = std::exchange(waiting, {});
@@ -65,12 +66,17 @@ void Network::Pump(WallDuration patience) {
 void Network::AwaitOwedAnswers() {
   // Every debt has its alarm, so the wait always wakes.
   const Exchange& exchange = TheExchange();
-  while (exchange.owed_answers > 0) ProcessEvents(QEventLoop::WaitForMoreEvents);
+  const auto owed = [&] { return std::ranges::any_of(exchange.pending, &PendingWork::IsOwed); };
+  while (exchange.owed_answers > 0 || owed()) ProcessEvents(QEventLoop::WaitForMoreEvents);
 }
 
 bool Network::IsReachable(const std::string& host) {
-  return IsLoopback(QString::fromStdString(host)) ||
-         std::ranges::any_of(QNetworkInterface::allInterfaces(), IsOuterLink);
+  Exchange& exchange = TheExchange();
+  if (exchange.known_host != host) {
+    exchange.known_host = host;
+    exchange.known_host_is_loopback = IsLoopback(QString::fromStdString(host));
+  }
+  return exchange.known_host_is_loopback || std::ranges::any_of(QNetworkInterface::allInterfaces(), IsOuterLink);
 }
 
 struct OwedAnswer::Debt {

@@ -21,7 +21,7 @@ struct Network {
   // Serves the sockets and the wall timers without delivering anything, waiting at most `patience` for something to do.
   static void Pump(WallDuration patience = {});
   // Pumps until every HTTP request, connect, ping and `OwedAnswer` is answered or timed out. A virtual clock calls it
-  // between frames, so that its speed never changes a result. Costs a comparison when nothing is owed.
+  // between frames, so that its speed never changes a result. Costs little when nothing is owed.
   static void AwaitOwedAnswers();
 
   // Whether the device has a link over which `host` could be reached. This machine itself always can.

@@ -1,5 +1,7 @@
 #include "shell/audio/audio_service.h"
 
+#include <algorithm>
+
 #include "base/random.h"
 #include "engine/navigation.h"
 
@@ -82,6 +84,8 @@ Routine AudioService::Loop(float duration, AudioClip clip, float start_delay, fl
 Routine AudioService::BackgroundNoises() {
   const Clips::List noises[] = {Clips::DiceRoll, Clips::CheckerMove, Clips::List(1, Clips::Door),
                                 Clips::List(1, Clips::CreditLoss)};
+  // Looked up now, so that a menu left alone reads no file when one sounds.
+  for (const Clips::List& clips : noises) std::ranges::for_each(clips, &AudioClip::Length);
   for (;;) {
     co_await Seconds(static_cast<float>(Random().Range(5, 20)));
     if (Core().isSettingMusic()) PlayRandomSoundFromList(Random().Pick(noises), kBackgroundNoiseVolume);

@@ -132,6 +132,22 @@ TEST_F(NetworkTest, AMachineAnswersAPingWithOrWithoutAListener) {
   EXPECT_TRUE(refused.isDone());
 }
 
+TEST_F(NetworkTest, AKnockAgainForgetsTheEarlierAnswerUntilItsOwnComes) {
+  const ScriptedPeer peer(StaySilent);
+  HostPing ping("127.0.0.1", peer.port());
+  Frame();
+  ASSERT_TRUE(ping.isDone());
+  for (const int port : {DeadPort(), peer.port()}) {
+    ping.Knock("localhost", port);
+    EXPECT_FALSE(ping.isDone());
+    Frame();
+    EXPECT_TRUE(ping.isDone()) << port;
+  }
+  // Given up while on its way: nothing is owed any longer once the ping is gone.
+  HostPing(std::string("127.0.0.1"), peer.port());
+  Frame();
+}
+
 TEST_F(NetworkTest, NothingOfAnEndedRunIsOwedOrDelivered) {
   const ScriptedPeer silent(StaySilent);
   Fetch({.url = silent.url(), .time_out = 1h}, [&](const auto&) { heard_.push_back("http"); });

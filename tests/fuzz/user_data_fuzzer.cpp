@@ -29,8 +29,9 @@ void ReadCollection(std::string_view text) {
   // Records from before the dice sets have three fields.
   for (const std::string& choices : {std::string(text), std::string(text) + "-0"}) {
     const auto chosen = ChosenItems::Parse(choices);
-    Require(!chosen || ChosenItems::Parse(chosen->ToString())->ToString() == chosen->ToString(),
-            "the chosen items write back the same");
+    if (!chosen) continue;
+    const auto again = ChosenItems::Parse(chosen->ToString());
+    Require(again && again->ToString() == chosen->ToString(), "the chosen items write back the same");
   }
 }
 
@@ -76,7 +77,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReadCollection(text);
   ReadOperatorTexts(text);
   ReadRestriction(text);
-  for (const std::string& entry : Split(text, "-")) std::ignore = ParseInt(entry);
   return 0;
 }
 

@@ -18,6 +18,7 @@ soak() {
 fuzz() {
   install_packages clang libclang-rt-dev
   build fuzz build-fuzz fuzzers
-  printf '%s\n' "$root"/build-fuzz/fuzz-* |
+  # Each target keeps its corpus in a folder beside it, of the same name.
+  find "$root/build-fuzz" -maxdepth 1 -name 'fuzz-*' -type f -executable |
     xargs -P "$(nproc)" -I {} env {} -max_total_time="$1" -verbosity=0 -artifact_prefix="$root/build-fuzz/"
 }

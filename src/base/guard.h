@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -17,10 +18,18 @@ std::vector<std::string>& Faults();
 // A class's name without its namespaces, to say where a fault was.
 std::string TypeName(const std::type_info& type);
 
+// A file that ships with the game is broken. No frame is whole without it, so it is no fault to go on from: it ends the
+// run, and its message says where the file must be mended.
+struct BrokenDataFile : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 template <class Action>
 void Guarded(std::string_view where, Action&& action) {
   try {
     action();
+  } catch (const BrokenDataFile&) {
+    throw;
   } catch (const std::exception& failure) {
     ReportFault(where, failure.what());
   }

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/catalogue.h"
 #include "base/files.h"
 #include "base/guard.h"
 #include "driver/commands.h"
@@ -57,6 +58,15 @@ struct Token final : View {
 };
 REGISTER_VIEW(Token);
 
+// Reads a shipped catalogue whose second entry lacks its id.
+struct Shelf final : View {
+  void Create() override {
+    ReadEntries("shelf", ParseCatalogue("shelf", R"([{"id": 1}, {"art": "jar"}])"),
+                [](const nlohmann::json& entry) { return entry.at("id").get<int>(); });
+  }
+};
+REGISTER_VIEW(Shelf);
+
 class Scene : public GameTest {
  protected:
   Playground& Open() {
@@ -88,6 +98,13 @@ TEST_F(Scene, AMissingFieldStopsTheLoadByName) {
 TEST_F(Scene, AnUnknownHandlerStopsTheLoadByName) {
   EXPECT_THAT([&] { LaunchScene("Button { handler: 'OnNothing' }"); },
               ThrowsMessage<SceneError>(HasSubstr("OnNothing")));
+}
+
+// Any other failure of a view is a fault that the frame goes on from; without its catalogue, the game would go on
+// half made and fall over later.
+TEST_F(Scene, ABrokenCatalogueStopsTheStartByFileEntryAndKey) {
+  EXPECT_THAT([&] { LaunchScene("View { type: 'Shelf' }"); },
+              ThrowsMessage<BrokenDataFile>("catalogues/shelf.json, entry 2: key 'id' not found"));
 }
 
 TEST_F(Scene, APageCoversWhatIsBeneathUntilBack) {

@@ -2,7 +2,7 @@
 
 #include "backend/facade/account_reads.h"
 #include "backend/facade/backend_service.h"
-#include "backend/playfab/operator_texts.h"
+#include "backend/playfab/operator_news.h"
 #include "engine/device.h"
 #include "engine/view.h"
 #include "shell/language/language_service.h"

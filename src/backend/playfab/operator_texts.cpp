@@ -5,15 +5,8 @@
 #include "base/enum_names.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "engine/prefs.h"
 
 namespace dicehaven {
-
-bool IsNews(const std::string& key, int serial) {
-  if (Prefs::HasKey(key) && Prefs::GetInt(key) == serial) return false;
-  Prefs::SetInt(key, serial);
-  return true;
-}
 
 std::optional<int> VersionNumber(std::string_view version) { return ParseInt(ReplaceAll(version, ".", "")); }
 
@@ -26,9 +19,7 @@ std::optional<Grant> Grant::Parse(std::string_view text) {
   return Grant{*type, *amount, *serial};
 }
 
-void Grant::RaiseOnce(CoreContext& core) const {
-  if (IsNews(fmt::format("Granted{}", EnumName(type)), serial)) core.CreateEntity().AddGrantedRecieved(type, amount);
-}
+std::string Grant::ToString() const { return fmt::format("{}-{}-{}", EnumName(type), amount, serial); }
 
 OperatorMessage OperatorMessage::ToPlayer(std::string_view value) {
   const auto fields = Split(value, "-");
@@ -41,6 +32,23 @@ OperatorMessage OperatorMessage::ToEveryone(std::string_view value) {
   OperatorMessage message = ToPlayer(halves[0]);
   if (halves.size() > 1 && !halves[1].empty()) message.version = VersionNumber(halves[1].substr(1));
   return message;
+}
+
+Restriction Restriction::Parse(std::string_view text, const QnDateTime& now) {
+  auto fields = Split(text, "|");
+  fields.resize(2);
+  return {fields[0] == "Perm" ? now.AddYears(1) : QnDateTime::Parse(fields[0], now), fields[1]};
+}
+
+std::optional<SettingEdit> SettingEdit::Parse(std::string_view record) {
+  const auto fields = Split(record, "╝");
+  if (fields.size() < 3) return std::nullopt;
+  SettingEdit edit{fields[0], fields[1]};
+  if (fields[2] == "string") return edit.kind = Kind::String, edit;
+  if (fields[2] == "delete") return edit.kind = Kind::Delete, edit;
+  if (fields[2] == "int" && ParseInt(edit.value)) return edit.kind = Kind::Int, edit;
+  if (fields[2] == "float" && ParseFloat(edit.value)) return edit.kind = Kind::Float, edit;
+  return std::nullopt;
 }
 
 }  // namespace dicehaven

@@ -4,13 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "ecs/ecs.h"
+#include "backend/playfab/playfab_types.h"
+#include "base/qn_date_time.h"
 
 // The texts that an operator writes into the title data and into a player's user data.
 namespace dicehaven {
-
-// Stores a serial under the key, and says whether it differs from the one this device saw last.
-bool IsNews(const std::string& key, int serial);
 
 // Versions are compared as their digits without the dots: "2.5.1" is 251, and "2.10.0" is 2100.
 std::optional<int> VersionNumber(std::string_view version);
@@ -20,12 +18,13 @@ struct Grant {
   static constexpr char kKey[] = "Granted";
 
   static std::optional<Grant> Parse(std::string_view text);
-  // Raises GrantedRecieved, unless this serial was the last of its type on this device.
-  void RaiseOnce(CoreContext& core) const;
+  std::string ToString() const;
 
   GrantedType type;
   int amount;
   int serial;
+
+  friend bool operator==(const Grant&, const Grant&) = default;
 };
 
 // "12-Welcome back". In the title data it is followed by the game's version that it is for: "|v2.5.1", or "|v0" for
@@ -39,6 +38,29 @@ struct OperatorMessage {
   // Up to its first '-'.
   std::string text;
   std::optional<int> version;
+};
+
+// A ban or a mute: "2026-05-01 12:00:00|spam", or "Perm|cheating" for a year from now.
+struct Restriction {
+  // Never fails: a date that cannot be read is taken from `now`, and so is over.
+  static Restriction Parse(std::string_view text, const QnDateTime& now);
+
+  QnDateTime expiry;
+  std::string reason;
+};
+
+// One change to a stored setting. The user data "EditPrefs" holds a few, each ended by kEnd:
+// "Lang╝English╝stringÜSettingsMusic╝╝delete".
+struct SettingEdit {
+  static constexpr char kEnd[] = "Ü";
+  enum class Kind { String, Int, Float, Delete };
+
+  // A number is checked here, so that applying the edit cannot fail.
+  static std::optional<SettingEdit> Parse(std::string_view record);
+
+  std::string name;
+  std::string value;
+  Kind kind = Kind::String;
 };
 
 }  // namespace dicehaven

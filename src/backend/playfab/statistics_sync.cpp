@@ -6,7 +6,7 @@
 #include "backend/facade/account_reads.h"
 #include "backend/facade/backend_service.h"
 #include "backend/facade/logins.h"
-#include "backend/playfab/operator_texts.h"
+#include "backend/playfab/operator_news.h"
 #include "backend/playfab/playfab_login.h"
 #include "engine/prefs.h"
 #include "meta/progression/statistics.h"

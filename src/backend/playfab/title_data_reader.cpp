@@ -2,7 +2,7 @@
 
 #include "app/game_controller.h"
 #include "app/version.h"
-#include "backend/playfab/operator_texts.h"
+#include "backend/playfab/operator_news.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "shell/language/language_service.h"
@@ -48,7 +48,7 @@ bool ApplyMinVersion(CoreContext& core, const std::string&, const std::string& v
 // Everybody can be granted coins; the other types are for one player's user data.
 bool ApplyGrant(CoreContext& core, const std::string&, const std::string& value) {
   const auto grant = Grant::Parse(value);
-  if (grant && grant->type == GrantedType::Credit) grant->RaiseOnce(core);
+  if (grant && grant->type == GrantedType::Credit) RaiseOnce(core, *grant);
   return grant.has_value();
 }
 

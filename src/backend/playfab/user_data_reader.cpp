@@ -3,7 +3,7 @@
 #include "app/prefs_keys.h"
 #include "backend/facade/account_reads.h"
 #include "backend/facade/backend_service.h"
-#include "backend/playfab/operator_texts.h"
+#include "backend/playfab/operator_news.h"
 #include "backend/playfab/playfab_login.h"
 #include "backend/playfab/user_data_upload.h"
 #include "base/log.h"
@@ -85,7 +85,7 @@ bool ApplyClientMessage(CoreContext& core, const std::string& value) {
 
 bool ApplyGrant(CoreContext& core, const std::string& value) {
   const auto grant = Grant::Parse(value);
-  if (grant) grant->RaiseOnce(core);
+  if (grant) RaiseOnce(core, *grant);
   return grant.has_value();
 }
 
@@ -95,15 +95,12 @@ bool ApplyPurchaseTotal(CoreContext& core, const std::string& value) {
   return total.has_value();
 }
 
-// A ban or a mute: "2026-05-01 12:00:00|spam", or "Perm|cheating" for a year from each reading. One that is over does
-// nothing.
+// One that is over does nothing.
 template <class Impose>
 bool ApplyRestriction(const std::string& value, Impose impose) {
-  auto fields = Split(value, "|");
-  fields.resize(2);
   const QnDateTime now = QnDateTime::Now();
-  const QnDateTime expiry = fields[0] == "Perm" ? now.AddYears(1) : QnDateTime::Parse(fields[0], now);
-  if (expiry > now) impose(expiry, fields[1]);
+  const auto [expiry, reason] = Restriction::Parse(value, now);
+  if (expiry > now) impose(expiry, reason);
   return true;
 }
 
@@ -116,20 +113,22 @@ bool ApplyMute(CoreContext& core, const std::string& value) {
                           [&](const auto& expiry, const auto& reason) { core.ReplaceForceMute(expiry, reason); });
 }
 
-bool EditSetting(const std::string& name, const std::string& value, const std::string& type) {
-  if (type == "string") return Prefs::SetString(name, value), true;
-  if (type == "delete") return Prefs::DeleteKey(name), true;
-  if (const auto number = ParseInt(value); number && type == "int") return Prefs::SetInt(name, *number), true;
-  if (const auto number = ParseFloat(value); number && type == "float") return Prefs::SetFloat(name, *number), true;
-  return false;
+void ApplyEdit(const SettingEdit& edit) {
+  switch (edit.kind) {
+    case SettingEdit::Kind::String: Prefs::SetString(edit.name, edit.value); break;
+    case SettingEdit::Kind::Int: Prefs::SetInt(edit.name, *ParseInt(edit.value)); break;
+    case SettingEdit::Kind::Float: Prefs::SetFloat(edit.name, *ParseFloat(edit.value)); break;
+    case SettingEdit::Kind::Delete: Prefs::DeleteKey(edit.name); break;
+  }
 }
 
-// "Lang╝English╝stringÜSettingsMusic╝╝delete"
+// The edits that can be read are made even when another is malformed.
 bool ApplySettingEdits(CoreContext&, const std::string& value) {
   bool sound = true;
-  for (const std::string& record : SplitSkippingEmpty(value, "Ü")) {
-    const auto fields = Split(record, "╝");
-    sound &= fields.size() >= 3 && EditSetting(fields[0], fields[1], fields[2]);
+  for (const std::string& record : SplitSkippingEmpty(value, SettingEdit::kEnd)) {
+    const auto edit = SettingEdit::Parse(record);
+    if (edit) ApplyEdit(*edit);
+    sound &= edit.has_value();
   }
   return sound;
 }

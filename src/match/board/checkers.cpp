@@ -190,8 +190,9 @@ class AddHighlightedToCheckersWithRefreshCheckerHighlightSystem final : public G
     if (IsOwnTurn() && Match().ClickProhibitor.IsActive()) return;
 
     const std::vector<Place> sources = Sources(Match().board, *seat, roll);
-    // A rejoin can pass over the move that would have put the last turn's lights out.
-    for (GameEntity& lit : game.GetGroup(GameMatcher::Highlighted)) {
+    // A rejoin can pass over the move that would have put the last turn's lights out. Lit points are a selection's
+    // destinations, and an empty one has no owner.
+    for (GameEntity& lit : game.GetGroup(GameMatcher::AllOf(GameMatcher::Highlighted, GameMatcher::Checker))) {
       if (OwnerOf(lit) != *seat) lit.isHighlighted(false);
     }
     for (const Place place : sources) Match().GetTopChecker(place)->isHighlighted(true);

@@ -55,10 +55,10 @@ std::string TableRecord::ToString() const {
   return fmt::format("{},{},{},{},{}", Id, EntryFee, Prize, MaxDoubleBetStack, BoolText(Playable));
 }
 
-std::vector<TableValues> ReadTables() {
-  std::vector<TableValues> tables;
-  for (const auto& entry : ReadCatalogue("tables")) tables.push_back(ReadTable(entry));
-  return tables;
+std::vector<TableValues> ReadTables() { return ReadEntries("tables", ReadCatalogue("tables"), ReadTable); }
+
+std::vector<TableValues> ReadTables(std::string_view catalogue) {
+  return ReadEntries("tables", ParseCatalogue("tables", catalogue), ReadTable);
 }
 
 std::string WithVariantToken(const std::string& variant, std::string_view token) {

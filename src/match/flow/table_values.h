@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/localized_text.h"
@@ -56,6 +57,8 @@ struct TableValues : TableRecord {
 
 // In the order of the lobby.
 std::vector<TableValues> ReadTables();
+// The same from a text in the catalogue's form.
+std::vector<TableValues> ReadTables(std::string_view catalogue);
 
 // "1.0+7" becomes "1.0+N": only players with the same text meet. One without a '+' stays as it is.
 std::string WithVariantToken(const std::string& variant, std::string_view token);

@@ -34,12 +34,18 @@ CollectionItem ReadItem(CollectionItemType kind, const nlohmann::json& record) {
   return item;
 }
 
+std::vector<CollectionItem> ReadItems(CollectionItemType kind, const nlohmann::json& catalogue) {
+  return ReadEntries(FileOf(kind), catalogue, [kind](const nlohmann::json& record) { return ReadItem(kind, record); });
+}
+
 }  // namespace
 
 std::vector<CollectionItem> ReadItemCatalogue(CollectionItemType kind) {
-  std::vector<CollectionItem> items;
-  for (const nlohmann::json& record : ReadCatalogue(FileOf(kind))) items.push_back(ReadItem(kind, record));
-  return items;
+  return ReadItems(kind, ReadCatalogue(FileOf(kind)));
+}
+
+std::vector<CollectionItem> ReadItemCatalogue(CollectionItemType kind, std::string_view catalogue) {
+  return ReadItems(kind, ParseCatalogue(FileOf(kind), catalogue));
 }
 
 }  // namespace dicehaven

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/localized_text.h"
@@ -37,5 +38,7 @@ struct CollectionItem {
 
 // In the order of the kind's file in assets/catalogues.
 std::vector<CollectionItem> ReadItemCatalogue(CollectionItemType kind);
+// The same from a text in the form of the kind's file.
+std::vector<CollectionItem> ReadItemCatalogue(CollectionItemType kind, std::string_view catalogue);
 
 }  // namespace dicehaven

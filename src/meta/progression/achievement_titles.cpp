@@ -5,8 +5,11 @@
 namespace dicehaven {
 
 LocalizedText AchievementTitle(int index) {
-  for (const nlohmann::json& card : ReadCatalogue("achievements")) {
-    if (card.at("index") == index) return card.at("title");
+  const auto titles = ReadEntries("achievements", ReadCatalogue("achievements"), [](const nlohmann::json& card) {
+    return std::pair<int, LocalizedText>(card.at("index"), card.at("title"));
+  });
+  for (const auto& [card, title] : titles) {
+    if (card == index) return title;
   }
   throw std::out_of_range(fmt::format("there is no achievement {}", index));
 }

@@ -90,6 +90,19 @@ TEST_F(BoardScreen, WithoutTheBiggerDieSettingATapSelects) {
   EXPECT_THAT(InRoom("BoardData"), EndsWith("_12|1|17|3"));
 }
 
+// A refresh can come while a checker is selected, and some of the points it lights are empty.
+TEST_F(BoardScreen, ARefreshOfTheLightsLeavesASelectionsPointsAlone) {
+  SitDownAs(Seat::One);
+  Core().isSettingMoveWithBiggerDice(false);
+  RollDice(5, 3);
+  Tap(Checker(12));
+  Game().CreateEntity().isRefreshCheckerHighlights(true);
+  game().Frame();
+  EXPECT_THAT(game().Errors(), IsEmpty());
+  EXPECT_THAT(MatchProbe::LitPoints(), ElementsAre(15, 17, 20));
+  EXPECT_THAT(MatchProbe::LitCheckers(), UnorderedElementsAre(1, 12, 17, 19));
+}
+
 TEST_F(BoardScreen, TheBarGoesFirstAndAHitSendsTheRivalToIts) {
   SitDownAs(Seat::Two);
   Core().isSettingMoveWithBiggerDice(false);

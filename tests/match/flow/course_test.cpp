@@ -172,5 +172,19 @@ TEST(Tables, TheSuggestionIsTheDearestEverydayTableWithinReach) {
   EXPECT_EQ(SuggestTable(all, {.coins = 99})->Id, 4);
 }
 
+TEST(Tables, AnEntryThatLacksAKeyIsNamedWithItsFile) {
+  constexpr char kCatalogue[] = R"([
+    {"id": 4, "mode": "Offline", "fee": 0, "prize": 0, "cubeLevels": 3, "turnsBeforeCube": 2, "tournamentPoints": 0,
+     "looks": ["garden"], "name": {"en": "", "fa": "", "ar": "", "es": "", "tr": "", "ru": ""}},
+    {"id": 5, "mode": "Offline", "fee": 100, "cubeLevels": 3}
+  ])";
+  try {
+    ReadTables(kCatalogue);
+    ADD_FAILURE() << "a table without a prize was read";
+  } catch (const std::runtime_error& mistake) {
+    EXPECT_STREQ(mistake.what(), "catalogues/tables.json, entry 2 (id 5): key 'prize' not found");
+  }
+}
+
 }  // namespace
 }  // namespace dicehaven

@@ -65,5 +65,31 @@ TEST(ItemCatalogue, EveryAchievementTitleNamesAnAchievement) {
   }
 }
 
+// A shipped file that is broken stops the start, with a message that says where to mend it.
+TEST(ItemCatalogue, AMistakeNamesTheFileTheEntryAndTheKey) {
+  const struct {
+    CollectionItemType kind;
+    const char* catalogue;
+    const char* message;
+  } kCases[] = {
+      {Avatar, R"([{"id": 0, "type": "Man"}, {"art": "avatars/kaveh"}])",
+       "catalogues/avatars.json, entry 2: key 'id' not found"},
+      {Title, R"([{"id": 3, "text": {"fa": "", "en": "", "es": "", "tr": "", "ar": ""}}])",
+       "catalogues/titles.json, entry 1 (id 3): key 'ru' not found"},
+      {Sticker, R"([{"id": 0}, {"id": 9, "type": "Grumpy"}])",
+       "catalogues/stickers.json, entry 2 (id 9): a catalogue names the unknown type Grumpy"},
+      {DiceSet, R"({"id": 0})", "catalogues/dice_sets.json is not a list of entries"},
+      {CheckerSet, R"([{"id": 0},])", "catalogues/checker_sets.json: parse error"},
+  };
+  for (const auto& [kind, catalogue, message] : kCases) {
+    try {
+      ReadItemCatalogue(kind, catalogue);
+      ADD_FAILURE() << catalogue << " was read";
+    } catch (const std::runtime_error& mistake) {
+      EXPECT_THAT(mistake.what(), testing::StartsWith(message));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dicehaven

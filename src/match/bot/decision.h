@@ -2,7 +2,6 @@
 
 #include "ecs/ecs.h"
 #include "engine/view.h"
-#include "match/bot/brain/monte_carlo_ai.h"
 
 // How the computer decides a turn. When its dice have stopped and it has thought a moment, each way to play the roll
 // becomes a candidate entity; all are scored in that frame, and the best gets `BestMove`. See docs/bot.md.
@@ -25,19 +24,6 @@ class BotMoveTimerService final : public Service<BotMoveTimerService> {
   float Test_BotTimer_Move = Field("thinkSeconds");
   const float MinTimeForTakeOrDropDoubleStack = Field("minTimeForTakeOrDropDoubleStack");
   const float MaxTimeForTakeOrDropDoubleStack = Field("maxTimeForTakeOrDropDoubleStack");
-};
-
-// Rates the computer's first moves by tree search, into `AllWinPercentageMCTS`. It is in no feature: add it after
-// BotFeature to watch the ratios in AllWinPercentageView.
-class RequestMCTSaiMoveSystem final : public GameReactiveSystem {
- public:
-  explicit RequestMCTSaiMoveSystem(Contexts& contexts);
-
- private:
-  bool Filter(const GameEntity& die) const override;
-  void ExecuteBatch(Batch<GameEntity>) override;
-
-  bot::MonteCarloAI search_{Random()};
 };
 
 }  // namespace dicehaven

@@ -97,6 +97,19 @@ std::string RequirePlayer(const Backend& backend, std::string_view token) {
   return std::move(*player);
 }
 
+// Logging in takes the server key, and every other call a player's session, whose player makes the call.
+void Authorize(const Backend& backend, const Route& route, std::string_view authorization, std::string_view server_key,
+               Call& call) {
+  if (route.access == Access::ServerKey) return RequireServerKey(authorization, server_key);
+  call.user_id = RequirePlayer(backend, Credential(authorization, "Bearer "));
+}
+
+Json RequireJsonBody(std::string_view body) {
+  auto json = ParseJson(body.empty() ? "null" : body);
+  Require(json.has_value(), "The body is not valid JSON.");
+  return std::move(*json);
+}
+
 int HttpStatus(ErrorCode code) {
   switch (code) {
     case ErrorCode::Invalid: return 400;
@@ -177,28 +190,25 @@ void Backend::Serve(HttpRequest request, HttpReply reply) {
     auto target = Target::Parse(request.target);
     Require(target.has_value(), "Malformed address.");
     call.target = std::move(*target);
-
-    if (call.target.path == std::vector<std::string>{"ws"}) {
-      std::string player = RequirePlayer(*this, call.target.Value("token"));
-      Require(request.wants_socket, "A WebSocket upgrade was expected.");
-      const bool appear_online = ParseBool(call.target.Value("status")).value_or(false);
-      return exchange->reply({.socket = store_->sockets.Open(std::move(player), appear_online)});
-    }
+    if (call.target.path == std::vector<std::string>{"ws"})
+      return exchange->reply({.socket = OpenSocket(request, call)});
 
     const Route& route = FindRoute(request.method, call);
-    if (route.access == Access::ServerKey) {
-      RequireServerKey(request.authorization, server_key_);
-    } else {
-      call.user_id = RequirePlayer(*this, Credential(request.authorization, "Bearer "));
-    }
-    auto body = ParseJson(request.body.empty() ? "null" : request.body);
-    Require(body.has_value(), "The body is not valid JSON.");
-    call.body = std::move(*body);
+    Authorize(*this, route, request.authorization, server_key_, call);
+    call.body = RequireJsonBody(request.body);
     call.now = UnixTime();
     committer_->Submit(JobFor(*store_, route, exchange));
   } catch (const std::exception&) {
     exchange->reply(Refusal(std::current_exception(), request.target));
   }
+}
+
+// The socket's owner is named by the token in its address, which the upgrade carries in place of a header.
+std::shared_ptr<SocketListener> Backend::OpenSocket(const HttpRequest& request, const Call& call) {
+  std::string player = RequirePlayer(*this, call.target.Value("token"));
+  Require(request.wants_socket, "A WebSocket upgrade was expected.");
+  const bool appear_online = ParseBool(call.target.Value("status")).value_or(false);
+  return store_->sockets.Open(std::move(player), appear_online);
 }
 
 std::optional<std::string> Backend::PlayerOf(std::string_view token) const {

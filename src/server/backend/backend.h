@@ -12,6 +12,7 @@
 namespace dicehaven::server {
 
 class Committer;
+struct Call;
 struct Store;
 
 // The built-in backend: accounts, storage, leaderboards, friends and notifications on Nakama's wire format. A request
@@ -34,6 +35,8 @@ class Backend final : public HttpService {
   void Stop();
 
  private:
+  std::shared_ptr<SocketListener> OpenSocket(const HttpRequest& request, const Call& call);
+
   std::string server_key_;
   std::unique_ptr<Store> store_;
   std::unique_ptr<Committer> committer_;

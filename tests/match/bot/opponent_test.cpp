@@ -7,6 +7,7 @@
 #include "engine/prefs.h"
 #include "match/board/backgammon_service.h"
 #include "match/bot/decision.h"
+#include "match/bot/tree_search.h"
 #include "match/flow/board_data.h"
 #include "match/flow/scoring.h"
 #include "match/flow/seats.h"

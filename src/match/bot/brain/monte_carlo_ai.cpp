@@ -61,6 +61,18 @@ struct MonteCarloAI::Turn {
   }
   bool won() const { return std::abs(position[is_computers ? kMoverTray : kOpponentTray]) == kCheckersPerSeat; }
 
+  void Play(const Option& option) {
+    position = option.position;
+    dice[option.die] = kSpent;
+  }
+  // A side that cannot move hands the dice it has left to the other; a roll is made only once both are spent.
+  void Pass() { is_computers = !is_computers; }
+  void PassIfPlayedOut(RandomSource& random) {
+    if (dice != std::array{kSpent, kSpent}) return;
+    Pass();
+    for (int& die : dice) die = random.Range(1, kDieFaces + 1);
+  }
+
   Cells position;
   std::array<int, 2> dice;
   bool is_computers = true;
@@ -96,29 +108,29 @@ void MonteCarloAI::runSimulation(Turn turn) {
   for (int level = 1; level <= maxMoves; ++level) {
     const std::vector<Option> options = turn.Options();
     if (options.empty()) {
-      turn.is_computers = !turn.is_computers;
+      turn.Pass();
       continue;
     }
-    const Option& chosen = Select(options);
-    turn.position = chosen.position;
-    turn.dice[chosen.die] = kSpent;
-
+    turn.Play(Select(options));
+    // The tree grows by the first new position of each rollout.
     if (may_expand && tallies_.try_emplace(turn.position).second) {
       may_expand = false;
       maxDepth = std::max(maxDepth, level);
     }
     if (const auto known = tallies_.find(turn.position); known != tallies_.end())
       visited.emplace_back(&known->second, turn.is_computers);
-
     if (turn.won()) break;
-    if (turn.dice == std::array{kSpent, kSpent}) {
-      turn.is_computers = !turn.is_computers;
-      for (int& die : turn.dice) die = random_.Range(1, kDieFaces + 1);
-    }
+    turn.PassIfPlayedOut(random_);
   }
+  Credit(visited, turn.is_computers);
+}
+
+// A rollout is the computer's win when it ends on the computer's side: with its last checker borne off, or with the
+// dice in its hands when the rollout runs out of moves.
+void MonteCarloAI::Credit(const std::vector<std::pair<Tally*, bool>>& visited, bool ends_with_computer) {
   for (const auto& [tally, is_computers] : visited) {
     ++tally->plays;
-    tally->wins += is_computers && turn.is_computers;
+    tally->wins += is_computers && ends_with_computer;
   }
 }
 

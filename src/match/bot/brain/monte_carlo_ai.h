@@ -2,6 +2,8 @@
 
 #include <map>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "base/random.h"
 #include "match/bot/brain/cells.h"
@@ -36,6 +38,7 @@ class MonteCarloAI {
   struct Turn;
 
   void runSimulation(Turn turn);
+  static void Credit(const std::vector<std::pair<Tally*, bool>>& visited, bool ends_with_computer);
   const Option& Select(const std::vector<Option>& options);
   const Tally* Find(const Cells& position) const;
 

@@ -1,6 +1,7 @@
 #include "driver/game_test.h"
 #include "engine/prefs.h"
 #include "match/flow/board_data.h"
+#include "match/flow/table_list.h"
 #include "net/client/dizozeza_mirror.h"
 
 namespace dicehaven {
@@ -83,6 +84,31 @@ TEST_F(Matchmaking, AMatchLeftUnfinishedBarsTheSearch) {
   game().Wait(1);
   EXPECT_FALSE(game().CanTap("matchmaking:cancel"));
   EXPECT_FALSE(Mirror::InRoom());
+}
+
+// The rank is dimmed where the rating is not at stake, and a line under it says so.
+TEST_F(Matchmaking, TheRankSaysWhenATableDoesNotCountForIt) {
+  LaunchToMenu();
+  Core().ReplaceCredit(5000);
+  Core().ReplaceTicket(5);
+  // As if the backend had answered: only then can anybody be met online.
+  Mirror::AppSettings().AppVersion = "1";
+  int ranked = 0, others = 0;
+  for (BoardData* table : BoardDataConfigService::instance->BoardDatasList) {
+    // The first choice may only bring the card to the middle.
+    for (int choice = 0; choice < 2 && !game().CanTap("matchmaking:cancel"); ++choice) {
+      table->ChoseMe();
+      game().Wait(0.8);
+    }
+    if (!game().CanTap("matchmaking:cancel")) continue;
+    const bool counts = table->IsOnline() && table->IsRanked();
+    EXPECT_EQ(game().Shows("This table leaves your rating as it is"), !counts) << table->Id;
+    ++(counts ? ranked : others);
+    game().Tap("matchmaking:cancel");
+    game().WaitFor("shop", 5);
+  }
+  EXPECT_GT(ranked, 0);
+  EXPECT_GT(others, 0);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "driver/game_test.h"
+#include "engine/probe.h"
 
 namespace dicehaven {
 namespace {
@@ -30,6 +31,21 @@ TEST_F(Kit, ADialogCoversThePageUntilItIsClosedInAnyWay) {
     game().Wait(0.5);
     ASSERT_TRUE(game().CanTap("ask"));
   }
+}
+
+// The main button is the last one read: rightmost in English, leftmost where the language reads from the right.
+TEST_F(Kit, ADialogsMainButtonStandsWhereTheLanguageEnds) {
+  const auto main_is_left = [&] {
+    game().Tap("ask");
+    game().Wait(0.5);
+    const bool left = Probe::Locate("question:accept")->x < Probe::Locate("question:decline")->x;
+    game().Tap("question:close");
+    game().Wait(0.5);
+    return left;
+  };
+  EXPECT_FALSE(main_is_left());
+  game().Tap("persian");
+  EXPECT_TRUE(main_is_left());
 }
 
 TEST_F(Kit, ADropDownShowsThePickAndBackClosesOnlyItsList) {

@@ -224,6 +224,19 @@ class CreateRefreshCheckerHighlightWithRollingRemovedSystem final : public GameR
   void ExecuteBatch(Batch<GameEntity>) override { RefreshHighlightsSoon(); }
 };
 
+// A match that ends in the middle of a turn, by a time-out or a player who leaves, leaves no checker lit behind it.
+class RemoveHighlightsWhenWinnerSystem final : public GameReactiveSystem {
+ public:
+  explicit RemoveHighlightsWhenWinnerSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::Winner)) {}
+
+ private:
+  void ExecuteBatch(Batch<GameEntity>) override {
+    DropSelection();
+    for (GameEntity& lit : game.GetGroup(GameMatcher::Highlighted)) lit.isHighlighted(false);
+  }
+};
+
 class AddColorToCheckerWithSettingColorSystem final : public GameReactiveSystem {
  public:
   explicit AddColorToCheckerWithSettingColorSystem(Contexts& contexts)
@@ -275,6 +288,7 @@ BackgammonCheckersFeature::BackgammonCheckersFeature(Contexts& contexts) : Featu
   Add<CreateRefreshCheckerHighlightWithAvailableToPlayRemovedSystem>(contexts);
   Add<CreateRefreshCheckerHighlightWithRollingRemovedSystem>(contexts);
   Add<AddColorToCheckerWithSettingColorSystem>(contexts);
+  Add<RemoveHighlightsWhenWinnerSystem>(contexts);
 }
 
 }  // namespace dicehaven

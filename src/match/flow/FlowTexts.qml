@@ -64,6 +64,14 @@ QtObject {
         tr: "Son maçını bitmeden terk ettin. Lütfen maçlarını tamamla: biri hamleni bekliyor.",
         ru: "Вы вышли из прошлой партии до её конца. Доигрывайте партии: соперник ждёт вашего хода."
     })
+    readonly property var leftComputerWords: ({
+        en: "You left your last match against the computer before its end. Please play your matches out.",
+        fa: "بازی قبلی با رایانه را نیمه‌کاره رها کردی. لطفا بازی‌ها را تا آخر ادامه بده.",
+        ar: "غادرت مباراتك الأخيرة ضد الحاسوب قبل نهايتها. أكمل مبارياتك من فضلك.",
+        es: "Dejaste tu última partida contra la máquina antes del final. Termina tus partidas.",
+        tr: "Bilgisayara karşı son maçını bitmeden terk ettin. Lütfen maçlarını tamamla.",
+        ru: "Вы вышли из прошлой партии с компьютером до её конца. Доигрывайте партии."
+    })
 
     // The table.
     readonly property var pips: ({ en: "pips", fa: "خانه", ar: "خطوة", es: "pasos", tr: "adım", ru: "пипсы" })

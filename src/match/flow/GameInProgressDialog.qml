@@ -2,9 +2,11 @@ import QtQuick
 import Dicehaven
 
 MessageDialog {
+    property bool againstComputer: false
+
     name: "unfinished"
     title: FlowTexts.leftTitle
-    words: FlowTexts.leftWords
+    words: againstComputer ? FlowTexts.leftComputerWords : FlowTexts.leftWords
     accept { words: FlowTexts.play; handler: "OnOkClicked" }
 
     View { type: "GameInProgressView" }

@@ -10,10 +10,11 @@ Item {
     required property Item rivalSide
 
     component Wins: Pill { y: controls.ownSide.y - 40; width: 190; height: 96; sprite: "icons/trophies"; picture.color: Theme.brass; visible: !!words }
+    // Beside the top of its card, where the bartender's arch is still narrow.
     component Farewell: Card {
-        y: controls.ownSide.y + 40
-        width: 460
-        height: 130
+        y: controls.ownSide.y + 12
+        width: 420
+        height: 120
         tone: "cream"
         visible: false
 
@@ -28,8 +29,8 @@ Item {
 
     Wins { id: ownWins; x: controls.ownSide.x + controls.ownSide.width - 140 }
     Wins { id: rivalWins; x: controls.rivalSide.x - 50 }
-    Farewell { id: ownFarewell; x: controls.ownSide.x - 380 }
-    Farewell { id: rivalFarewell; x: controls.rivalSide.x + 480 }
+    Farewell { id: ownFarewell; x: controls.ownSide.x - 290 }
+    Farewell { id: rivalFarewell; x: controls.rivalSide.x + controls.rivalSide.width + 290 - width }
 
     Dialog {
         id: sent

@@ -142,9 +142,10 @@ struct RemoveEligibleForRematchWithManualDisconnectSystem final : RoomPropertySy
   explicit RemoveEligibleForRematchWithManualDisconnectSystem(Contexts& contexts)
       : RoomPropertySystem(contexts, RoomKeys::kManualDc) {}
   void OnValue(const std::string&) override {
-    // By then the player may be at another table, which must not be reset.
+    // By then the player may be at another table, which must not be reset. One who left the match has no seats any
+    // more, but still looks at its score screen.
     After(2, [seat = PlayerAt(Seat::One)] {
-      if (seat) EndEligibility(Cause::ManualLeaving);
+      if (seat || Core().isOnScoringSectionState()) EndEligibility(Cause::ManualLeaving);
     });
   }
 };

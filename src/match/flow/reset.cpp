@@ -4,6 +4,7 @@
 #include "engine/prefs.h"
 #include "match/flow/board_data.h"
 #include "match/flow/flow_features.h"
+#include "match/flow/table_list.h"
 #include "match/match_room.h"
 #include "match/match_systems.h"
 
@@ -77,7 +78,12 @@ class GameInProgressView final : public View, public IAnyYouLeftGameInProgressLi
     });
     Game().Listen(*this);
   }
-  void OnAnyYouLeftGameInProgress(GameEntity&) override { node().As<Panel>().Show(); }
+  void OnAnyYouLeftGameInProgress(GameEntity&) override {
+    // Nobody waits on a match against the computer. The stored table may since have left the list.
+    const BoardData* left = BoardDataConfigService::instance->Find(Prefs::GetInt(kGameInProgressKey));
+    node().Set("againstComputer", left && !left->IsOnline());
+    node().As<Panel>().Show();
+  }
 };
 REGISTER_VIEW(GameInProgressView);
 

@@ -74,12 +74,21 @@ Panel {
         }
         MatchmakingFace { id: ownFace; x: 1710 - 110 * panel.clash + 600 * panel.handOver; y: 280 }
         RatingBar {
+            id: rank
             anchors.horizontalCenter: ownFace.horizontalCenter
-            y: 1200
+            y: 1166
             scale: 0.5
             transformOrigin: Item.Top
 
             View { type: "RankView" }
+        }
+        // The rank is dimmed at a table that does not count for it; this says why.
+        Caption {
+            anchors.horizontalCenter: rank.horizontalCenter
+            y: rank.y + rank.height * rank.scale + 8
+            width: 640
+            words: MatchmakingTexts.unranked
+            visible: rank.opacity < 1
         }
 
         Item {

@@ -16,4 +16,8 @@ QtObject {
         en: "Good luck!", fa: "موفق باشی!", ar: "حظًا موفقًا!",
         es: "¡Buena suerte!", tr: "Bol şans!", ru: "Удачи!" })
     readonly property var versus: ({ en: "VS", fa: "برابر", ar: "ضد", es: "VS", tr: "VS", ru: "VS" })
+    readonly property var unranked: ({
+        en: "This table leaves your rating as it is", fa: "این میز امتیاز لیگت را تغییر نمی‌دهد",
+        ar: "هذه الطاولة لا تغيّر تصنيفك", es: "Esta mesa no cambia tu puntuación",
+        tr: "Bu masa dereceni değiştirmez", ru: "Этот стол не меняет твой рейтинг" })
 }

@@ -7,13 +7,16 @@ Card {
 
     property alias words: message.words
     property color textColor: "white"
-    property bool atTop: false
-    readonly property real _widest: 1700
+    // "low", "top", or "score": over the foot of the score screen's cards, between its title and the notes under them.
+    property string place: "low"
+    // On the score screen it keeps between the two cards, and a longer message takes a second line.
+    readonly property real _widest: place === "score" ? 760 : 1700
     // Just below the lobby's Play buttons. A longer message grows downwards, over the dock, and never over them.
     readonly property real _lowTop: parent.height - 310
+    readonly property real _scoreFoot: 1060
 
     anchors.horizontalCenter: parent.horizontalCenter
-    y: atTop ? Theme.margin : _lowTop
+    y: place === "top" ? Theme.margin : place === "score" ? _scoreFoot - height : _lowTop
     width: message.contentWidth + 140
     height: message.height + 48
     tone: "lit"

@@ -40,8 +40,9 @@ class GlobalPopUpView final : public View,
   }
 
   Routine ShowMessage(float duration) {
-    // The score screen keeps its buttons at the bottom.
-    popup_.Set("atTop", Core().isOnScoringSectionState() || Game().isWinner());
+    // The score screen keeps its title at the top and its buttons at the bottom; the board of a finished match is
+    // looked at no more.
+    popup_.Set("place", Core().isOnScoringSectionState() ? "score" : Game().isWinner() ? "top" : "low");
     popup_.KillTweens();
     popup_.SetActive(true);
     popup_.SetOpacity(0);

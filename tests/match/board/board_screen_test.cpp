@@ -72,6 +72,16 @@ TEST_P(EitherSeat, ADragMovesOnlyToALitPoint) {
   EXPECT_TRUE(BackgammonSerivce::instance->roll.IsPlayedOut());
 }
 
+TEST_P(EitherSeat, LeavingInTheMiddleOfATurnLeavesNothingLit) {
+  RollDice(6, 1);
+  ASSERT_THAT(MatchProbe::LitCheckers(), testing::Not(IsEmpty()));
+  Tap("match:exit");
+  Tap("exit:accept");
+  game().WaitFor("score:menu");
+  EXPECT_THAT(MatchProbe::LitCheckers(), IsEmpty());
+  EXPECT_THAT(MatchProbe::LitPoints(), IsEmpty());
+}
+
 TEST_F(BoardScreen, WithoutTheBiggerDieSettingATapSelects) {
   SitDownAs(Seat::One);
   Core().isSettingMoveWithBiggerDice(false);

@@ -309,5 +309,17 @@ TEST_F(BotOnline, AFakePlayerMayAgreeToARematch) {
   EXPECT_THAT(ItsAnswerTo(Board::Opening(), 3, 1), ElementsAre(IntPair(8, 5), IntPair(6, 5)));
 }
 
+// Nobody is left at the table to play again with one who walked away from it.
+TEST_F(BotOnline, LeavingAMatchEndsItsRematchOffer) {
+  SitDown(kOpenTable, Seat::One);
+  game().Tap("match:exit");
+  game().Wait(1);
+  game().Tap("exit:accept");
+  game().WaitFor("score:menu");
+  game().Wait(3);
+  EXPECT_FALSE(game().CanTap("score:rematch"));
+  EXPECT_TRUE(game().CanTap("score:next"));
+}
+
 }  // namespace
 }  // namespace dicehaven

@@ -136,6 +136,28 @@ TEST_F(Course, BadTextsAndRematchAnswersOutOfPlaceChangeNothing) {
   EXPECT_EQ(Coins(), coins);
 }
 
+// Only a rival online waits for the move of one who left. The device remembers the table of a match that it left
+// unfinished, and any choice of a table then recalls it.
+TEST_F(Course, AMatchLeftUnfinishedIsRecalledInWordsThatFitItsTable) {
+  constexpr int kOnlineTable = 1;
+  const struct {
+    int table;
+    std::string_view words;
+  } cases[] = {
+      {kTableOfFee100, "You left your last match against the computer before its end. Please play your matches out."},
+      {kOnlineTable,
+       "You left your last match before its end. Please play your matches out: somebody is waiting for your move."},
+  };
+  for (const auto& [table, words] : cases) {
+    LaunchToMenu().Wait(1);
+    Prefs::SetInt(kGameInProgressKey, table);
+    // The first tap may only bring the card to the middle.
+    for (int tap = 0; tap < 2 && !game().CanTap("unfinished:accept"); ++tap) Tap("table:5");
+    EXPECT_TRUE(game().Shows(words)) << table;
+    EXPECT_FALSE(DizozezaMirror::InRoom());
+  }
+}
+
 TEST_F(Course, TheLobbyCentresBeforeItChoosesAndComesBackToTheFavourite) {
   LaunchToMenu();
   Tap("table:5");

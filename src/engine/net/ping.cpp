@@ -94,8 +94,10 @@ struct Errand {
       if (ended) return;
       const uint64_t knock = knocks;
       const std::string asked_host = host;
+      const int asked_port = port;
+      const WallDuration asked_time_out = time_out;
       lock.unlock();
-      const bool reply = Answers(asked_host, port, time_out, [this, knock] {
+      const bool reply = Answers(asked_host, asked_port, asked_time_out, [this, knock] {
         const std::lock_guard guard(mutex);
         return ended || knocks != knock;
       });

@@ -1,7 +1,7 @@
 import QtQuick
 import Dicehaven
 
-// The six languages, each under its own name. Their buttons are "language:English" and so on.
+// The six languages, each under its own name, in the order its language reads. Their buttons are "language:English" and so on.
 Grid {
     id: choice
 
@@ -9,6 +9,7 @@ Grid {
 
     columns: 6
     spacing: 20
+    layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
     Repeater {
         model: [

@@ -37,8 +37,17 @@ Page {
         anchors { left: page.body.left; right: page.body.right; top: page.body.top; topMargin: 10 }
         height: 180
 
-        Icon { x: 44; anchors.verticalCenter: parent.verticalCenter; icon: "language"; size: 88 }
-        LanguageChoice { x: 168; anchors.verticalCenter: parent.verticalCenter; buttonWidth: 358 }
+        Icon {
+            x: Language.rightToLeft ? parent.width - width - 44 : 44
+            anchors.verticalCenter: parent.verticalCenter
+            icon: "language"
+            size: 88
+        }
+        LanguageChoice {
+            x: Language.rightToLeft ? parent.width - width - 168 : 168
+            anchors.verticalCenter: parent.verticalCenter
+            buttonWidth: 358
+        }
     }
 
     Row {

@@ -23,6 +23,7 @@ Dialog {
             id: stars
             anchors.centerIn: parent
             spacing: 16
+            layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
             Repeater {
                 model: dialog.visible ? 7 : 0

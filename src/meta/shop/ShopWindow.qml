@@ -47,10 +47,19 @@ Page {
         property int tipCount: ShopTexts.tips.length
     }
 
-    MyAvatar { x: 220; y: 40; width: 120 }
-    MyDice { x: 306; y: 112; width: 56; rotation: 12 }
-    MyTitle { x: 390; y: 68; width: 400; horizontalAlignment: Text.AlignLeft; size: Theme.bodySize }
-    PurseCounters { anchors { right: parent.right; rightMargin: Theme.margin } y: 46 }
+    // The player's look and purse, mirrored where the language reads from the right; the back button keeps its corner.
+    function lead(x, width) { return Language.rightToLeft ? shop.width - x - width : x }
+
+    MyAvatar { x: shop.lead(220, width); y: 40; width: 120 }
+    MyDice { x: shop.lead(306, width); y: 112; width: 56; rotation: Language.rightToLeft ? -12 : 12 }
+    MyTitle {
+        x: shop.lead(390, width)
+        y: 68
+        width: 400
+        horizontalAlignment: Language.rightToLeft ? Text.AlignRight : Text.AlignLeft
+        size: Theme.bodySize
+    }
+    PurseCounters { x: Language.rightToLeft ? 220 : shop.width - width - Theme.margin; y: 46 }
 
     Column {
         x: Language.rightToLeft ? shop.body.x + shop.body.width - width : shop.body.x

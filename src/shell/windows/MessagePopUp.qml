@@ -25,6 +25,8 @@ Card {
     Paragraph {
         id: message
         anchors.centerIn: parent
+        // A word joined by a hyphen stays whole on its line: a word joiner after the hyphen keeps the break away.
+        text: Stage.forDisplay(content, rightToLeft).replace(/-/g, "-\u2060")
         width: popup._widest
         size: rightToLeft ? 40 : 44
         bold: !rightToLeft && Language.current !== "ru"

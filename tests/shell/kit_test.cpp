@@ -48,6 +48,24 @@ TEST_F(Kit, ADialogsMainButtonStandsWhereTheLanguageEnds) {
   EXPECT_TRUE(main_is_left());
 }
 
+// The close button stands on the top corner where a line of the language begins.
+TEST_F(Kit, ADialogsCloseButtonStandsWhereTheLanguageBegins) {
+  const auto close_is_left = [&] {
+    game().Tap("ask");
+    game().Wait(0.5);
+    const float close = Probe::Locate("question:close")->x;
+    const bool left = close < Probe::Locate("question:accept")->x && close < Probe::Locate("question:decline")->x;
+    const bool right = close > Probe::Locate("question:accept")->x && close > Probe::Locate("question:decline")->x;
+    EXPECT_NE(left, right);
+    game().Tap("question:close");
+    game().Wait(0.5);
+    return left;
+  };
+  EXPECT_FALSE(close_is_left());
+  game().Tap("persian");
+  EXPECT_TRUE(close_is_left());
+}
+
 TEST_F(Kit, ADropDownShowsThePickAndBackClosesOnlyItsList) {
   game().Tap("choice");
   game().Tap("choice:1");

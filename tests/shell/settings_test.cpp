@@ -2,6 +2,7 @@
 #include "ecs/ecs.h"
 #include "engine/navigation.h"
 #include "engine/prefs.h"
+#include "engine/probe.h"
 #include "engine/scenes.h"
 #include "engine/widgets.h"
 
@@ -95,6 +96,22 @@ TEST_F(SettingsPage, ALanguageChangesEveryLabelAtOnce) {
   for (const std::string language : {"Farsi", "Arabic", "Spanish", "Turkish", "Russian", "English"}) {
     game().Tap("language:" + language);
     for (const char* label : labels) EXPECT_EQ(game().Shows(label), language == "English") << language << ": " << label;
+  }
+}
+
+// Read in the language's own direction, the buttons always come in the same order, English first.
+TEST_F(SettingsPage, TheLanguageButtonsRunTheWayTheLanguageReads) {
+  Open();
+  const std::string order[] = {"English", "Farsi", "Arabic", "Spanish", "Turkish", "Russian"};
+  for (const std::string& language : order) {
+    game().Tap("language:" + language);
+    game().Wait(0.1);
+    const bool from_the_right = language == "Farsi" || language == "Arabic";
+    for (size_t i = 1; i < std::size(order); ++i) {
+      const float before = Probe::Locate("language:" + order[i - 1])->x;
+      const float after = Probe::Locate("language:" + order[i])->x;
+      EXPECT_EQ(after < before, from_the_right) << language << ": " << order[i - 1] << " and " << order[i];
+    }
   }
 }
 

@@ -12,6 +12,19 @@ class Kit : public GameTest {
     options.scene = SHELL_TEST_SCENES "/KitGallery.qml";
     Launch().Wait(0.5);
   }
+
+  // What `look` sees of the open question, before it is closed again.
+  template <class Look>
+  auto SeeQuestion(Look look) {
+    game().Tap("ask");
+    game().Wait(0.5);
+    const auto seen = look();
+    game().Tap("question:close");
+    game().Wait(0.5);
+    return seen;
+  }
+
+  static float X(std::string_view control) { return Probe::Locate(control)->x; }
 };
 
 TEST_F(Kit, ADialogCoversThePageUntilItIsClosedInAnyWay) {
@@ -35,35 +48,23 @@ TEST_F(Kit, ADialogCoversThePageUntilItIsClosedInAnyWay) {
 
 // The main button is the last one read: rightmost in English, leftmost where the language reads from the right.
 TEST_F(Kit, ADialogsMainButtonStandsWhereTheLanguageEnds) {
-  const auto main_is_left = [&] {
-    game().Tap("ask");
-    game().Wait(0.5);
-    const bool left = Probe::Locate("question:accept")->x < Probe::Locate("question:decline")->x;
-    game().Tap("question:close");
-    game().Wait(0.5);
-    return left;
-  };
-  EXPECT_FALSE(main_is_left());
+  const auto main_is_left = [&] { return X("question:accept") < X("question:decline"); };
+  EXPECT_FALSE(SeeQuestion(main_is_left));
   game().Tap("persian");
-  EXPECT_TRUE(main_is_left());
+  EXPECT_TRUE(SeeQuestion(main_is_left));
 }
 
 // The close button stands on the top corner where a line of the language begins.
 TEST_F(Kit, ADialogsCloseButtonStandsWhereTheLanguageBegins) {
-  const auto close_is_left = [&] {
-    game().Tap("ask");
-    game().Wait(0.5);
-    const float close = Probe::Locate("question:close")->x;
-    const bool left = close < Probe::Locate("question:accept")->x && close < Probe::Locate("question:decline")->x;
-    const bool right = close > Probe::Locate("question:accept")->x && close > Probe::Locate("question:decline")->x;
-    EXPECT_NE(left, right);
-    game().Tap("question:close");
-    game().Wait(0.5);
-    return left;
+  // Beside both buttons, never between them.
+  const auto close_side = [&] {
+    const float close = X("question:close");
+    const auto [first, last] = std::minmax(X("question:accept"), X("question:decline"));
+    return close < first ? "left" : close > last ? "right" : "between";
   };
-  EXPECT_FALSE(close_is_left());
+  EXPECT_STREQ(SeeQuestion(close_side), "right");
   game().Tap("persian");
-  EXPECT_TRUE(close_is_left());
+  EXPECT_STREQ(SeeQuestion(close_side), "left");
 }
 
 TEST_F(Kit, ADropDownShowsThePickAndBackClosesOnlyItsList) {

@@ -102,16 +102,6 @@ class AddSelfAndSitPosToPlayerSystem final : public NewPlayerSystem {
         [] { return DizozezaMirror::InRoom() && DizozezaMirror::LocalPlayer().isLocal; }, TakeOwnSeat);
   }
 
-  static void TakeOwnSeat() {
-    const GameEntityRef self = Players().Find([](const GameEntity& player) {
-      return player.hasConnectionId() && player.connectionId().id == DizozezaMirror::LocalPlayer().connectionId;
-    });
-    if (!self) return;
-    self->isSelf(true);
-    for (GameEntity& player : Players())
-      player.ReplaceSitPos(player.isSelf() ? PlayerSitPosition::Right : PlayerSitPosition::Left);
-  }
-
   RoutineHandle waiting_;
 };
 
@@ -141,6 +131,16 @@ struct MakeRoomVisibleAsMasterWithSelfSystem final : GameReactiveSystem {
 
 GameEntityRef PlayerAt(Seat seat) {
   return Players().Find([=](const GameEntity& player) { return player.id().id == SeatId(seat); });
+}
+
+void TakeOwnSeat() {
+  const GameEntityRef self = Players().Find([](const GameEntity& player) {
+    return player.hasConnectionId() && player.connectionId().id == DizozezaMirror::LocalPlayer().connectionId;
+  });
+  if (!self) return;
+  self->isSelf(true);
+  for (GameEntity& player : Players())
+    player.ReplaceSitPos(player.isSelf() ? PlayerSitPosition::Right : PlayerSitPosition::Left);
 }
 
 bool AnySeatHasBot() {

@@ -74,13 +74,19 @@ class ChangePlayerConnectionStateWithPlayerDisconnectSystem final : public GameR
       : GameReactiveSystem(contexts, Added(GameMatcher::OnQnLeftRoom), Added(GameMatcher::OnQnPlayerLeftRoom)) {}
 
  private:
-  bool Filter(const GameEntity&) const override { return !DizozezaMirror::IsOffline() && game.isSelf(); }
+  bool Filter(const GameEntity& event) const override {
+    return !DizozezaMirror::IsOffline() && (game.isSelf() || event.isOnQnLeftRoom());
+  }
   void Execute(GameEntity& event) override {
     if (event.hasOnQnPlayerLeftRoom()) return MarkGone(event.onQnPlayerLeftRoom().thePlayer->connectionId);
 
     const GameState state = game.gameState().State;
     // Before a match there is nothing to come back to, and matchmaking ends the search by itself.
     if (state != GameState::NormalGame && state != GameState::GameFinished) return;
+    // Lost between the join that took the player back and the event that names them in the room, which would have
+    // given them their seat: the join has already said which one it is.
+    if (!game.isSelf()) TakeOwnSeat();
+    if (!game.isSelf()) return Log::Warning("The room is lost, and no seat of this match is the player's own");
     if (game.selfEntity()->isTimesUp()) {
       if (!IsIn(game, State::Impossible)) game.ReplaceReconnectState(State::Impossible);
     } else if (state == GameState::GameFinished) {

@@ -7,6 +7,7 @@
 #include "driver/game_test.h"
 #include "engine/device.h"
 #include "engine/prefs.h"
+#include "engine/probe.h"
 #include "match/bot/seat_profile.h"
 #include "social/identity/account_profile.h"
 #include "social/identity/names.h"
@@ -124,6 +125,19 @@ TEST_F(ProfileTest, DetailsAreCheckedAndSurviveARestart) {
   EXPECT_EQ(Core().myEmail().Value, "ann@home.org");
   EXPECT_EQ(Core().myGender().value, Gender::Female);
   EXPECT_TRUE(game().Shows("Ardabil"));
+}
+
+// The player's card leads the page the way its language reads, the tabs beside it.
+TEST_F(ProfileTest, ThePlayersCardStandsWhereTheLanguageBegins) {
+  for (const auto& [language, card_on_the_right] : {std::pair{"English", false}, {"Farsi", true}, {"Arabic", true}}) {
+    EditStoredSettings([&] { Prefs::SetString("Lang", language); });
+    LaunchToMenu().Wait(1);
+    TapAndWait("profile");
+    const float card = Probe::Locate("profile:rename")->x;
+    for (const char* tab : {"profile:details", "profile:statistics"}) {
+      EXPECT_EQ(card > Probe::Locate(tab)->x, card_on_the_right) << language << ", " << tab;
+    }
+  }
 }
 
 // A PlayFab account with a profile that may be out of reach, on a title where somebody is called "Taken".

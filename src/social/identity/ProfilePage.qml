@@ -30,9 +30,11 @@ Page {
         property Item countryText: details.countryText
     }
 
+    // The card leads the line: on the left in English, on the right where the language reads from the right.
     Card {
         id: portrait
         anchors { left: page.body.left; top: page.body.top; bottom: page.body.bottom }
+        LayoutMirroring.enabled: Language.rightToLeft
         width: 760
 
         Halo { anchors.centerIn: avatar; width: 700; opacity: 0.35; turns: false }
@@ -72,6 +74,7 @@ Page {
     Item {
         id: sheets
         anchors { right: page.body.right; bottom: page.body.bottom }
+        LayoutMirroring.enabled: Language.rightToLeft
         width: 1660
         height: 1040
 

@@ -1,5 +1,6 @@
 #include "driver/game_test.h"
 #include "ecs/ecs.h"
+#include "engine/device.h"
 #include "engine/navigation.h"
 #include "engine/prefs.h"
 #include "engine/probe.h"
@@ -88,6 +89,18 @@ TEST_F(SettingsPage, ThePlusHintsComeOnce) {
   Open();
   EXPECT_FALSE(game().CanTap("setting:plusHintClose"));
   EXPECT_FALSE(game().CanTap("setting:autoMoveHint"));
+}
+
+// The Plus hint is closed at the end of its line: on the right in English, on the left where the language reads
+// from the right.
+TEST_F(SettingsPage, ThePlusHintClosesAtTheEndOfItsLine) {
+  Open();
+  const float middle = kCanvasSize.x / 2;
+  for (const auto& [language, on_the_left] : {std::pair{"English", false}, {"Farsi", true}, {"Arabic", true}}) {
+    game().Tap(std::string("language:") + language);
+    game().Wait(0.1);
+    EXPECT_EQ(Probe::Locate("setting:plusHintClose")->x < middle, on_the_left) << language;
+  }
 }
 
 TEST_F(SettingsPage, ALanguageChangesEveryLabelAtOnce) {

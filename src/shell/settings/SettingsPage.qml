@@ -143,10 +143,12 @@ Page {
         height: 150
         tone: "turquoise"
 
-        Icon { x: 48; anchors.verticalCenter: parent.verticalCenter; icon: "crown"; size: 80 }
+        // The crown begins the line and the close button ends it, in the language's own direction.
+        Icon { x: Language.rightToLeft ? parent.width - width - 48 : 48; anchors.verticalCenter: parent.verticalCenter; icon: "crown"; size: 80 }
         Label { anchors.centerIn: parent; width: parent.width - 360; words: SettingsTexts.plusExplanation }
         IconButton {
             anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
+            LayoutMirroring.enabled: Language.rightToLeft
             name: "setting:plusHintClose"
             icon: "close"
             handler: "OnNewPlusSettingsCloseClicked"

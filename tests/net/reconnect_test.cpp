@@ -46,17 +46,17 @@ TEST_F(Reconnect, ATryThatFailsSaysSoAndOffersAnother) {
   EXPECT_FALSE(game().Shows(kLost));
 }
 
-// Drops the connection as soon as the room has taken the player back, before the event that names them in it.
-class CutAtTheRejoin final : public IQnmCallbacks {
+// Acts as soon as the room has taken the player back, before the event that names them in it.
+class AtTheRejoin final : public IQnmCallbacks {
  public:
-  void Arm() {
-    armed_ = true;
+  void Arm(std::function<void()> act) {
+    act_ = std::move(act);
     DizozezaMirror::AddListener(*this);
   }
 
  private:
   void OnQnJoinedRoom() override {
-    if (std::exchange(armed_, false)) DizozezaMirror::Disconnect();
+    if (const auto act = std::exchange(act_, nullptr)) act();
   }
   void OnQnConnectedToMaster() override {}
   void OnQnDisconnected(const std::string&) override {}
@@ -73,17 +73,29 @@ class CutAtTheRejoin final : public IQnmCallbacks {
   void OnQnRoomListUpdate(const std::vector<std::shared_ptr<QnmRoom>>&) override {}
   void OnQnMessageReceived(const QnmNetworkMessage&) override {}
 
-  bool armed_ = false;
+  std::function<void()> act_;
 };
 
+// The room client keeps its listeners as long as the game runs.
+AtTheRejoin& Rejoin() {
+  static AtTheRejoin rejoin;
+  return rejoin;
+}
+
+// The room names the player, but under a connection that no seat of the match has.
+void LoseTheOwnSeat() {
+  QnmPlayer& own = DizozezaMirror::LocalPlayer();
+  own.customProperties->Remove(PlayerKeys::kSeat);
+  own.connectionId += 1000;
+  own.isLocal = true;
+}
+
 TEST_F(Reconnect, ACutBetweenTheRejoinAndTheOwnSeatLeavesBothWaysOut) {
-  // The room client keeps its listeners as long as the game runs.
-  static CutAtTheRejoin cut;
   ASSERT_NO_FATAL_FAILURE(SitDown());
   const auto cut_at_the_rejoin = [this] {
     DizozezaMirror::Disconnect();
     game().WaitFor("reconnect:accept");
-    cut.Arm();
+    Rejoin().Arm(DizozezaMirror::Disconnect);
     game().Tap("reconnect:accept");
     game().WaitFor("reconnect:accept", 5);
     // Giving up needs it.
@@ -97,6 +109,28 @@ TEST_F(Reconnect, ACutBetweenTheRejoinAndTheOwnSeatLeavesBothWaysOut) {
   ASSERT_NO_FATAL_FAILURE(cut_at_the_rejoin());
   game().Tap("reconnect:decline");
   game().WaitFor("score:menu");
+}
+
+TEST_F(Reconnect, ARejoinThatFindsNoOwnSeatFailsAndLeavesBothWaysOut) {
+  ASSERT_NO_FATAL_FAILURE(SitDown());
+  const auto rejoin_without_a_seat = [this] {
+    DizozezaMirror::Disconnect();
+    game().WaitFor("reconnect:accept");
+    Rejoin().Arm(LoseTheOwnSeat);
+    game().Tap("reconnect:accept");
+    game().WaitFor("reconnect:accept", 5);
+    EXPECT_TRUE(game().Shows(kStillLost));
+  };
+
+  ASSERT_NO_FATAL_FAILURE(rejoin_without_a_seat());
+  game().Tap("reconnect:accept");
+  EXPECT_TRUE(game().WaitUntil([] { return DizozezaMirror::InRoom() && Game().isSelf(); }, 10));
+
+  ASSERT_NO_FATAL_FAILURE(rejoin_without_a_seat());
+  game().Tap("reconnect:decline");
+  game().WaitFor("table:1");
+  EXPECT_FALSE(DizozezaMirror::InRoom());
+  EXPECT_EQ(Game().gameState().State, GameState::OnMenu);
 }
 
 }  // namespace

@@ -1,17 +1,24 @@
 #include "net/reconnect/reconnect_view.h"
 
+#include "engine/navigation.h"
+
 namespace dicehaven {
 
 void ReconnectView::Create() {
   Game().Listen(*this);
   Expose("OnReconnectClicked", [] { Game().CreateEntity().isOnReconnectClicked(true); });
-  Expose("OnReconnectRejectClicked", [] {
-    if (Game().isSelf()) Game().selfEntity()->isTimesUp(true);
+  Expose("OnReconnectRejectClicked", [this] {
+    if (Game().isSelf()) return Game().selfEntity()->isTimesUp(true);
+    // Without a seat there is no match left to lose, only the way back.
+    offer_.Hide();
+    Navigation::Send("Open_MainMenu");
   });
 }
 
 void ReconnectView::OnAnyReconnectState(GameEntity&, ReconnectStateEnum state) {
-  const bool after_a_try = std::exchange(last_state_, state) == ReconnectStateEnum::Trying;
+  const ReconnectStateEnum before = std::exchange(last_state_, state);
+  // Also a rejoin that did not hold.
+  const bool after_a_try = before == ReconnectStateEnum::Trying || before == ReconnectStateEnum::Reconnected;
   if (state == ReconnectStateEnum::Possible) {
     // Whatever the player was waiting for will not come now.
     Core().isGlobalLoading(false);

@@ -13,39 +13,6 @@ constexpr char kLost[] = "The match goes on, and so does the clock. Come back be
 constexpr char kStillLost[] =
     "The game could not reach the table. Check the connection and try again: the clock is still running.";
 
-// Against the fake player that the server seats, with a server that can go away.
-class Reconnect : public GameTest {
- protected:
-  Reconnect() {
-    options.settings.backend_port = server.backend_port();
-    options.settings.room_port = server.room_port();
-    LaunchToMenu().Wait(1);
-  }
-  ~Reconnect() override { Quit(); }
-
-  void SitDown() {
-    for (int choice = 0; choice < 2 && !DizozezaMirror::InRoom(); ++choice) {
-      BoardDataConfigService::instance->Find(kOpenTable)->ChoseMe();
-      std::ignore = game().WaitUntil(DizozezaMirror::InRoom, 2);
-    }
-    ASSERT_TRUE(game().WaitUntil([] { return Game().gameState().State == GameState::NormalGame; }, 30));
-  }
-
-  TestServer server;
-};
-
-TEST_F(Reconnect, ATryThatFailsSaysSoAndOffersAnother) {
-  ASSERT_NO_FATAL_FAILURE(SitDown());
-  server.Kill();
-  game().WaitFor("reconnect:accept");
-  EXPECT_TRUE(game().Shows(kLost));
-
-  game().Tap("reconnect:accept");
-  game().WaitFor("reconnect:accept");
-  EXPECT_TRUE(game().Shows(kStillLost));
-  EXPECT_FALSE(game().Shows(kLost));
-}
-
 // Acts as soon as the room has taken the player back, before the event that names them in it.
 class AtTheRejoin final : public IQnmCallbacks {
  public:
@@ -90,14 +57,52 @@ void LoseTheOwnSeat() {
   own.isLocal = true;
 }
 
+// Against the fake player that the server seats, with a server that can go away.
+class Reconnect : public GameTest {
+ protected:
+  Reconnect() {
+    options.settings.backend_port = server.backend_port();
+    options.settings.room_port = server.room_port();
+    LaunchToMenu().Wait(1);
+  }
+  ~Reconnect() override { Quit(); }
+
+  void SitDown() {
+    for (int choice = 0; choice < 2 && !DizozezaMirror::InRoom(); ++choice) {
+      BoardDataConfigService::instance->Find(kOpenTable)->ChoseMe();
+      std::ignore = game().WaitUntil(DizozezaMirror::InRoom, 2);
+    }
+    ASSERT_TRUE(game().WaitUntil([] { return Game().gameState().State == GameState::NormalGame; }, 30));
+  }
+
+  // Loses the connection, and takes the offer to come back with `at_the_rejoin` armed; returns at the next offer.
+  void RejoinAfterALoss(void (*at_the_rejoin)()) {
+    DizozezaMirror::Disconnect();
+    game().WaitFor("reconnect:accept");
+    Rejoin().Arm(at_the_rejoin);
+    game().Tap("reconnect:accept");
+    game().WaitFor("reconnect:accept", 5);
+  }
+
+  TestServer server;
+};
+
+TEST_F(Reconnect, ATryThatFailsSaysSoAndOffersAnother) {
+  ASSERT_NO_FATAL_FAILURE(SitDown());
+  server.Kill();
+  game().WaitFor("reconnect:accept");
+  EXPECT_TRUE(game().Shows(kLost));
+
+  game().Tap("reconnect:accept");
+  game().WaitFor("reconnect:accept");
+  EXPECT_TRUE(game().Shows(kStillLost));
+  EXPECT_FALSE(game().Shows(kLost));
+}
+
 TEST_F(Reconnect, ACutBetweenTheRejoinAndTheOwnSeatLeavesBothWaysOut) {
   ASSERT_NO_FATAL_FAILURE(SitDown());
   const auto cut_at_the_rejoin = [this] {
-    DizozezaMirror::Disconnect();
-    game().WaitFor("reconnect:accept");
-    Rejoin().Arm(DizozezaMirror::Disconnect);
-    game().Tap("reconnect:accept");
-    game().WaitFor("reconnect:accept", 5);
+    RejoinAfterALoss(DizozezaMirror::Disconnect);
     // Giving up needs it.
     EXPECT_TRUE(Game().isSelf());
   };
@@ -114,11 +119,7 @@ TEST_F(Reconnect, ACutBetweenTheRejoinAndTheOwnSeatLeavesBothWaysOut) {
 TEST_F(Reconnect, ARejoinThatFindsNoOwnSeatFailsAndLeavesBothWaysOut) {
   ASSERT_NO_FATAL_FAILURE(SitDown());
   const auto rejoin_without_a_seat = [this] {
-    DizozezaMirror::Disconnect();
-    game().WaitFor("reconnect:accept");
-    Rejoin().Arm(LoseTheOwnSeat);
-    game().Tap("reconnect:accept");
-    game().WaitFor("reconnect:accept", 5);
+    RejoinAfterALoss(LoseTheOwnSeat);
     EXPECT_TRUE(game().Shows(kStillLost));
   };
 

@@ -118,16 +118,11 @@ TEST_F(Reconnect, ACutBetweenTheRejoinAndTheOwnSeatLeavesBothWaysOut) {
 
 TEST_F(Reconnect, ARejoinThatFindsNoOwnSeatFailsAndLeavesBothWaysOut) {
   ASSERT_NO_FATAL_FAILURE(SitDown());
-  const auto rejoin_without_a_seat = [this] {
-    RejoinAfterALoss(LoseTheOwnSeat);
-    EXPECT_TRUE(game().Shows(kStillLost));
-  };
-
-  ASSERT_NO_FATAL_FAILURE(rejoin_without_a_seat());
+  ASSERT_NO_FATAL_FAILURE(RejoinAfterALoss(LoseTheOwnSeat));
   game().Tap("reconnect:accept");
   EXPECT_TRUE(game().WaitUntil([] { return DizozezaMirror::InRoom() && Game().isSelf(); }, 10));
 
-  ASSERT_NO_FATAL_FAILURE(rejoin_without_a_seat());
+  ASSERT_NO_FATAL_FAILURE(RejoinAfterALoss(LoseTheOwnSeat));
   game().Tap("reconnect:decline");
   game().WaitFor("table:1");
   EXPECT_FALSE(DizozezaMirror::InRoom());

@@ -16,9 +16,7 @@ void ReconnectView::Create() {
 }
 
 void ReconnectView::OnAnyReconnectState(GameEntity&, ReconnectStateEnum state) {
-  const ReconnectStateEnum before = std::exchange(last_state_, state);
-  // Also a rejoin that did not hold.
-  const bool after_a_try = before == ReconnectStateEnum::Trying || before == ReconnectStateEnum::Reconnected;
+  const bool after_a_try = std::exchange(last_state_, state) == ReconnectStateEnum::Trying;
   if (state == ReconnectStateEnum::Possible) {
     // Whatever the player was waiting for will not come now.
     Core().isGlobalLoading(false);

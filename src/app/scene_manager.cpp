@@ -47,7 +47,11 @@ void DorrikSceneManager::Start() {
 }
 
 void DorrikSceneManager::Update() {
-  progress_text_.SetText(fmt::format("{} / 100", static_cast<int>(bar_.Fill() * 100)));
+  // In every language's own digits, as the words beside it are.
+  if (const int percent = static_cast<int>(bar_.Fill() * 100); percent != shown_percent_) {
+    shown_percent_ = percent;
+    LanguageService::SetText(progress_text_, LocalizedText::All(fmt::format("{} / 100", percent)));
+  }
   black_image_.SetOpacity(1 - bar_.Fill());
 }
 

@@ -32,6 +32,7 @@ class DorrikSceneManager final : public Service<DorrikSceneManager> {
   Node run_without_internet_button_ = Field("offlineButton");
   Handle language_ = Field("language");
   bool start_offline_ = false;
+  int shown_percent_ = -1;
 };
 
 }  // namespace dicehaven

@@ -34,11 +34,18 @@ TEST_F(StartUp, WithNoBackendThePlayerMayGoOnAfterHalfAMinute) {
   EXPECT_TRUE(DorrikSceneManager::instance->IsFinished());
 }
 
+// The count too, in the digits of the words beside it.
 TEST_F(StartUp, TheLoadingScreenSpeaksTheStoredLanguageFromItsFirstFrame) {
   EditStoredSettings([] { Prefs::SetString("Lang", "Russian"); });
   EXPECT_TRUE(Launch().Shows(kCookingPopcorn.ru));
-  EditStoredSettings([] { Prefs::SetString("Lang", "Farsi"); });
-  EXPECT_TRUE(Launch().Shows(ReverseText(Fix(kCookingPopcorn.fa))));
+  EXPECT_TRUE(game().Shows("0 / 100"));
+  for (const char* language : {"Farsi", "Arabic"}) {
+    EditStoredSettings([&] { Prefs::SetString("Lang", language); });
+    Launch();
+    EXPECT_TRUE(game().Shows(ReverseText(Fix(kCookingPopcorn.In(*ParseGameLanguage(language)))))) << language;
+    EXPECT_TRUE(game().Shows(ReverseText(Fix("0 / 100")))) << language;
+    EXPECT_FALSE(game().Shows("0 / 100")) << language;
+  }
 }
 
 TEST_F(StartUp, AWideWindowGetsBarsBesideTheCanvas) {

@@ -13,6 +13,50 @@ constexpr char kLost[] = "The match goes on, and so does the clock. Come back be
 constexpr char kStillLost[] =
     "The game could not reach the table. Check the connection and try again: the clock is still running.";
 
+// Acts as soon as the room has taken the player back, before the event that names them in it.
+class AtTheRejoin final : public IQnmCallbacks {
+ public:
+  void Arm(std::function<void()> act) {
+    act_ = std::move(act);
+    DizozezaMirror::AddListener(*this);
+  }
+
+ private:
+  void OnQnJoinedRoom() override {
+    if (const auto act = std::exchange(act_, nullptr)) act();
+  }
+  void OnQnConnectedToMaster() override {}
+  void OnQnDisconnected(const std::string&) override {}
+  void OnQnCreatedRoom() override {}
+  void OnQnCreateRoomFailed(const std::string&) override {}
+  void OnQnJoinRandomFailed(const std::string&) override {}
+  void OnQnJoinRoomFailed(const std::string&) override {}
+  void OnQnLeftRoom() override {}
+  void OnQnPlayerEnteredRoom(const std::shared_ptr<QnmPlayer>&) override {}
+  void OnQnPlayerLeftRoom(const std::shared_ptr<QnmPlayer>&) override {}
+  void OnQnRoomPropertiesUpdate(const PropertyTable&) override {}
+  void OnQnMasterClientSwitched(const std::shared_ptr<QnmPlayer>&) override {}
+  void OnQnJoinedLobby() override {}
+  void OnQnRoomListUpdate(const std::vector<std::shared_ptr<QnmRoom>>&) override {}
+  void OnQnMessageReceived(const QnmNetworkMessage&) override {}
+
+  std::function<void()> act_;
+};
+
+// The room client keeps its listeners as long as the game runs.
+AtTheRejoin& Rejoin() {
+  static AtTheRejoin rejoin;
+  return rejoin;
+}
+
+// The room names the player, but under a connection that no seat of the match has.
+void LoseTheOwnSeat() {
+  QnmPlayer& own = DizozezaMirror::LocalPlayer();
+  own.customProperties->Remove(PlayerKeys::kSeat);
+  own.connectionId += 1000;
+  own.isLocal = true;
+}
+
 // Against the fake player that the server seats, with a server that can go away.
 class Reconnect : public GameTest {
  protected:
@@ -31,6 +75,15 @@ class Reconnect : public GameTest {
     ASSERT_TRUE(game().WaitUntil([] { return Game().gameState().State == GameState::NormalGame; }, 30));
   }
 
+  // Loses the connection, and takes the offer to come back with `at_the_rejoin` armed; returns at the next offer.
+  void RejoinAfterALoss(void (*at_the_rejoin)()) {
+    DizozezaMirror::Disconnect();
+    game().WaitFor("reconnect:accept");
+    Rejoin().Arm(at_the_rejoin);
+    game().Tap("reconnect:accept");
+    game().WaitFor("reconnect:accept", 5);
+  }
+
   TestServer server;
 };
 
@@ -46,46 +99,10 @@ TEST_F(Reconnect, ATryThatFailsSaysSoAndOffersAnother) {
   EXPECT_FALSE(game().Shows(kLost));
 }
 
-// Drops the connection as soon as the room has taken the player back, before the event that names them in it.
-class CutAtTheRejoin final : public IQnmCallbacks {
- public:
-  void Arm() {
-    armed_ = true;
-    DizozezaMirror::AddListener(*this);
-  }
-
- private:
-  void OnQnJoinedRoom() override {
-    if (std::exchange(armed_, false)) DizozezaMirror::Disconnect();
-  }
-  void OnQnConnectedToMaster() override {}
-  void OnQnDisconnected(const std::string&) override {}
-  void OnQnCreatedRoom() override {}
-  void OnQnCreateRoomFailed(const std::string&) override {}
-  void OnQnJoinRandomFailed(const std::string&) override {}
-  void OnQnJoinRoomFailed(const std::string&) override {}
-  void OnQnLeftRoom() override {}
-  void OnQnPlayerEnteredRoom(const std::shared_ptr<QnmPlayer>&) override {}
-  void OnQnPlayerLeftRoom(const std::shared_ptr<QnmPlayer>&) override {}
-  void OnQnRoomPropertiesUpdate(const PropertyTable&) override {}
-  void OnQnMasterClientSwitched(const std::shared_ptr<QnmPlayer>&) override {}
-  void OnQnJoinedLobby() override {}
-  void OnQnRoomListUpdate(const std::vector<std::shared_ptr<QnmRoom>>&) override {}
-  void OnQnMessageReceived(const QnmNetworkMessage&) override {}
-
-  bool armed_ = false;
-};
-
 TEST_F(Reconnect, ACutBetweenTheRejoinAndTheOwnSeatLeavesBothWaysOut) {
-  // The room client keeps its listeners as long as the game runs.
-  static CutAtTheRejoin cut;
   ASSERT_NO_FATAL_FAILURE(SitDown());
   const auto cut_at_the_rejoin = [this] {
-    DizozezaMirror::Disconnect();
-    game().WaitFor("reconnect:accept");
-    cut.Arm();
-    game().Tap("reconnect:accept");
-    game().WaitFor("reconnect:accept", 5);
+    RejoinAfterALoss(DizozezaMirror::Disconnect);
     // Giving up needs it.
     EXPECT_TRUE(Game().isSelf());
   };
@@ -97,6 +114,19 @@ TEST_F(Reconnect, ACutBetweenTheRejoinAndTheOwnSeatLeavesBothWaysOut) {
   ASSERT_NO_FATAL_FAILURE(cut_at_the_rejoin());
   game().Tap("reconnect:decline");
   game().WaitFor("score:menu");
+}
+
+TEST_F(Reconnect, ARejoinThatFindsNoOwnSeatFailsAndLeavesBothWaysOut) {
+  ASSERT_NO_FATAL_FAILURE(SitDown());
+  ASSERT_NO_FATAL_FAILURE(RejoinAfterALoss(LoseTheOwnSeat));
+  game().Tap("reconnect:accept");
+  EXPECT_TRUE(game().WaitUntil([] { return DizozezaMirror::InRoom() && Game().isSelf(); }, 10));
+
+  ASSERT_NO_FATAL_FAILURE(RejoinAfterALoss(LoseTheOwnSeat));
+  game().Tap("reconnect:decline");
+  game().WaitFor("table:1");
+  EXPECT_FALSE(DizozezaMirror::InRoom());
+  EXPECT_EQ(Game().gameState().State, GameState::OnMenu);
 }
 
 }  // namespace

@@ -175,11 +175,22 @@ class ReadRoomPropertiesWithReconnectedSystem final : public ReconnectStateSyste
   }
 
   Routine ReadBack() {
-    // The join has made the seats anew; the own one is known an event later.
-    co_await Until([this] { return game.isSelf(); });
+    // The join has made the seats anew; the own one is known once the room names the player, an event later.
+    co_await Until([this] { return game.isSelf() || IsNamedInRoom(); });
+    if (!game.isSelf()) TakeOwnSeat();
+    if (!game.isSelf()) co_return OfferAgain();
     if (DizozezaMirror::InRoom()) RestorePosition(DizozezaMirror::RoomProperties());
     co_await Seconds(kMoment);
     if (DizozezaMirror::InRoom()) Resume(DizozezaMirror::RoomProperties());
+  }
+
+  static bool IsNamedInRoom() { return DizozezaMirror::InRoom() && DizozezaMirror::LocalPlayer().isLocal; }
+
+  // A room that has taken the player back without a seat has no match for them: the try has failed.
+  void OfferAgain() {
+    Log::Warning("The room took the player back, but no seat of this match has their connection");
+    game.ReplaceReconnectState(State::Possible);
+    DizozezaMirror::Disconnect();
   }
 
   void RestorePosition(const PropertyTable& room) {

@@ -1,12 +1,17 @@
 #include "net/reconnect/reconnect_view.h"
 
+#include "engine/navigation.h"
+
 namespace dicehaven {
 
 void ReconnectView::Create() {
   Game().Listen(*this);
   Expose("OnReconnectClicked", [] { Game().CreateEntity().isOnReconnectClicked(true); });
-  Expose("OnReconnectRejectClicked", [] {
-    if (Game().isSelf()) Game().selfEntity()->isTimesUp(true);
+  Expose("OnReconnectRejectClicked", [this] {
+    if (Game().isSelf()) return Game().selfEntity()->isTimesUp(true);
+    // Without a seat there is no match left to lose, only the way back.
+    offer_.Hide();
+    Navigation::Send("Open_MainMenu");
   });
 }
 

@@ -15,8 +15,10 @@ Page {
 
     View { type: "LogViewer" }
 
+    // In the top corner that the back button leaves free.
     Row {
         anchors { right: page.body.right; top: parent.top; topMargin: 40 }
+        LayoutMirroring.enabled: Language.rightToLeft
         spacing: 20
 
         RoundButton { name: "log:refresh"; icon: "refresh"; handler: "OnRefreshLogClicked" }

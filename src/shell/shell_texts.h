@@ -89,7 +89,7 @@ inline const LocalizedText kCheckingConnection{
 inline const LocalizedText kFixingATable{
     .fa = "در حال چیدن یک میز برای شما...",
     .en = "Fixing a table for you...",
-    .es = "Preparando una mesa para usted...",
+    .es = "Preparando una mesa para ti...",
     .ru = "Готовим для вас стол...",
     .tr = "Sizin için bir masa hazırlanıyor...",
     .ar = "جارٍ تجهيز طاولة لك...",

@@ -1,4 +1,5 @@
 #include "driver/game_test.h"
+#include "engine/device.h"
 #include "engine/probe.h"
 
 namespace dicehaven {
@@ -65,6 +66,15 @@ TEST_F(Kit, ADialogsCloseButtonStandsWhereTheLanguageBegins) {
   EXPECT_STREQ(SeeQuestion(close_side), "right");
   game().Tap("persian");
   EXPECT_STREQ(SeeQuestion(close_side), "left");
+}
+
+// So does a page's back button.
+TEST_F(Kit, APagesBackButtonStandsWhereTheLanguageBegins) {
+  const auto back_side = [&] { return X("gallery:back") < kCanvasSize.x / 2 ? "left" : "right"; };
+  EXPECT_STREQ(back_side(), "left");
+  game().Tap("persian");
+  game().Wait(0.5);
+  EXPECT_STREQ(back_side(), "right");
 }
 
 TEST_F(Kit, ADropDownShowsThePickAndBackClosesOnlyItsList) {

@@ -17,6 +17,9 @@ Item {
     readonly property alias badges: badges
     readonly property alias frame: league
 
+    // The left edge of something `width` wide that stands `x` from where a line begins.
+    function lead(x, width) { return Language.rightToLeft ? face.width - x - width : x }
+
     width: 340
     height: 430
 
@@ -33,8 +36,10 @@ Item {
             GoldenRing { anchors.margins: 0; visible: face.goldenAvatar }
         }
     }
-    Flag { id: flag; x: 18; y: 212; z: 1 }
-    LevelStar { x: 222; y: 196; z: 1; width: 96; words: face.level; visible: face.level !== "" }
+    // The flag on the portrait's leading corner and the level on the other, swapped where the language reads from the
+    // right.
+    Flag { id: flag; x: face.lead(18, width); y: 212; z: 1 }
+    LevelStar { x: face.lead(222, width); y: 196; z: 1; width: 96; words: face.level; visible: face.level !== "" }
     NameLabel { x: 16; y: 304; width: face.width - 2 * x; size: 46; words: face.playerName }
     Label { x: 12; y: 368; width: face.width - 2 * x; size: 34; color: face.goldenTitle ? Theme.brass : Theme.muted; words: face.title }
     BadgeRow { id: badges; anchors.horizontalCenter: parent.horizontalCenter; y: 388; badgeSize: 54; room: face.width - 16 }

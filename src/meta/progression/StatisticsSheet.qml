@@ -28,7 +28,8 @@ Item {
             columns: 2
             layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
             rowSpacing: 28
-            columnSpacing: 12
+            // Wide enough that two names side by side never read as one line, as the Spanish ones would.
+            columnSpacing: 40
 
             Repeater {
                 model: 6
@@ -37,7 +38,7 @@ Item {
                     required property int index
 
                     // The second column names backgammons, the longer word in every language.
-                    width: index % 2 ? 428 : 340
+                    width: index % 2 ? 412 : 328
                     words: sheet.captions[index]
                     value { words: sheet.counts[side.first + index]; color: index >= 4 ? Theme.bad : index >= 1 ? Theme.good : Theme.cream }
                 }

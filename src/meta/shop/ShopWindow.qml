@@ -47,7 +47,8 @@ Page {
         property int tipCount: ShopTexts.tips.length
     }
 
-    // The player's look and purse, mirrored where the language reads from the right; the back button keeps its corner.
+    // The player's look beside the back button and the purse in the other corner, mirrored with them where the language
+    // reads from the right.
     function lead(x, width) { return Language.rightToLeft ? shop.width - x - width : x }
 
     MyAvatar { x: shop.lead(220, width); y: 40; width: 120 }
@@ -59,7 +60,7 @@ Page {
         horizontalAlignment: Language.rightToLeft ? Text.AlignRight : Text.AlignLeft
         size: Theme.bodySize
     }
-    PurseCounters { x: Language.rightToLeft ? 220 : shop.width - width - Theme.margin; y: 46 }
+    PurseCounters { x: shop.lead(shop.width - width - Theme.margin, width); y: 46 }
 
     Column {
         x: Language.rightToLeft ? shop.body.x + shop.body.width - width : shop.body.x

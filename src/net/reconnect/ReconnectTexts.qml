@@ -10,7 +10,7 @@ QtObject {
         fa: "بازی ادامه دارد و زمان هم می‌گذرد. پیش از تمام شدن وقتت برگرد.",
         ar: "المباراة مستمرة والوقت يمضي. عد قبل أن ينتهي وقتك.",
         es: "La partida sigue y el reloj también. Vuelve antes de que se acabe tu tiempo.",
-        tr: "Maç sürüyor, saat de işliyor. Süren dolmadan geri dön.",
+        tr: "Maç sürüyor, saat de işliyor. Süren dolmadan masaya geri dön.",
         ru: "Партия продолжается, и часы идут. Вернитесь, пока не вышло время." })
     readonly property var stillLostWords: ({
         en: "The game could not reach the table. Check the connection and try again: the clock is still running.",

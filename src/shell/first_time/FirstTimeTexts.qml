@@ -44,7 +44,7 @@ QtObject {
     readonly property var woman: ({ en: "Woman", fa: "خانم", ar: "امرأة", es: "Mujer", tr: "Kadın", ru: "Женщина" })
     readonly property var tablesTitle: ({
         en: "Take any seat", fa: "هر جا دوست داری بنشین", ar: "اجلس حيث تشاء", es: "Siéntate donde quieras",
-        tr: "Dilediğin yere otur", ru: "Садитесь где нравится"
+        tr: "Dilediğin yere otur", ru: "Садитесь, где нравится"
     })
     readonly property var tables: ({
         en: "Practise against the computer for free, or stake your coins against players from all over the world. You can change your answers in the settings.",

@@ -2,6 +2,9 @@ import QtQuick
 import Dicehaven
 
 // A full screen over the menu, with its title and the way back. Lay the content out in `body`.
+//
+// The back button stands in the top corner where the language begins, its arrow pointing back along the line: top left
+// in English, top right in Persian and Arabic. A page's own buttons up there take the other corner.
 Panel {
     id: page
 
@@ -16,10 +19,10 @@ Panel {
 
     Backdrop { z: -2 }
     RoundButton {
-        x: Theme.margin
+        x: Language.rightToLeft ? page.width - width - Theme.margin : Theme.margin
         y: 40
         name: page.name + ":back"
-        icon: "back"
+        icon: Language.rightToLeft ? "forward" : "back"
         onTapped: Navigator.back()
     }
     Heading { id: heading; anchors.horizontalCenter: parent.horizontalCenter; y: 32; width: 1000; size: Theme.titleSize }

@@ -17,8 +17,10 @@ Page {
 
     View { type: "SettingsView" }
 
+    // In the top corner that the back button leaves free.
     Row {
         anchors { right: page.body.right; top: parent.top; topMargin: 40 }
+        LayoutMirroring.enabled: Language.rightToLeft
         spacing: 20
 
         ActionButton {

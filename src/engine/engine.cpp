@@ -3,8 +3,11 @@
 #include <QAbstractAnimation>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QThreadPool>
 #include <QTimer>
 #include <clocale>
 #include <csignal>
@@ -57,6 +60,13 @@ void StartQt(const EngineOptions& options) {
   QGuiApplication::setApplicationName(name);
   // Persian and Arabic letters come from a font with the same line height, whatever else the machine has installed.
   for (const char* family : {"Noto Sans", "Noto Serif"}) QFont::insertSubstitution(family, "Noto Sans Arabic UI");
+  // Reading the list of the machine's fonts, and finding the fallbacks of the body font in it, are the longest steps
+  // before the first words can be laid out. They go on beside the compiling of the first scene; Qt's font database
+  // holds its lock until they are done.
+  QThreadPool::globalInstance()->start([] {
+    QFontDatabase::families();
+    QFontMetricsF(QFont("Noto Sans")).height();
+  });
   // Qt has just adopted the user's locale, which numbers must not follow.
   std::setlocale(LC_NUMERIC, "C");
 }

@@ -134,6 +134,9 @@ Engine::Engine(const EngineOptions& options) {
   parts_ = std::make_unique<Parts>(options);
   parts_->stage.Load(options.first_scene);
   parts_->stage.AdvanceLoads(true);
+  // After the first scene, whose compiling imports what the surround needs too: the window draws its first, empty
+  // frame while Qt's loader thread compiles the scene, instead of both waiting for the surround's imports first.
+  parts_->stage.ShowSurround();
 }
 
 Engine::~Engine() = default;

@@ -116,7 +116,6 @@ Stage::Stage(const EngineOptions& options) {
   canvas_->setClip(true);
   wings_.setSize(canvas_->size());
   FitCanvas();
-  ShowSurround();
   window_->installEventFilter(this);
   resize_pause_.setSingleShot(true);
   resize_pause_.callOnTimeout(this, &Stage::resized);

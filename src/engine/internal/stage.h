@@ -50,6 +50,9 @@ class Stage final : public QObject {
   // Works on the scenes that are loading; without a window, or when told to `finish`, to their end.
   void AdvanceLoads(bool finish);
 
+  // Behind the canvas, for the parts of the window that it leaves.
+  void ShowSurround();
+
   void DeleteAtEndOfFrame(QQuickItem* item) { doomed_.emplace_back(item); }
   void EndFrame();
   void ClearScenes();
@@ -72,8 +75,6 @@ class Stage final : public QObject {
   };
 
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // Behind the canvas, for the parts of the window that it leaves.
-  void ShowSurround();
   void FitCanvas();
   void DetectSwipe(QPointF release);
 

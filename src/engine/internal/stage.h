@@ -40,6 +40,7 @@ class Stage final : public QObject {
   QQuickItem& wings() { return wings_; }
   QQuickWindow& window() const { return *window_; }
   bool headless() const { return render_control_ != nullptr; }
+  bool paints_ahead() const { return paints_ahead_; }
   Handle Navigator();
 
   // Holds a callback until the start of the next frame; it is dropped if `owner` is gone by then.
@@ -87,6 +88,7 @@ class Stage final : public QObject {
   Handle navigator_;
   QImage picture_;
   bool needs_drawing_ = true;
+  bool paints_ahead_;
   QTimer resize_pause_;
   QPointF press_;
   std::vector<std::unique_ptr<Loading>> loads_;

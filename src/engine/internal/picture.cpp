@@ -304,9 +304,12 @@ QRectF Picture::ShownRect() const {
   return shown;
 }
 
-// A fill or a tint that is being animated changes its look in every frame; only a new picture is painted ahead.
+// Only before the first drawing: a picture whose size or tint is being animated has a new look in every frame, which
+// the frame paints from the sprite it read last.
 void Picture::PaintAheadIfShown() {
-  if (isComponentComplete() && Stage::Get().paints_ahead() && Shown()) PaintAhead(LookFor(ShownRect().size()));
+  if (!drawn_ && isComponentComplete() && Stage::Get().paints_ahead() && Shown()) {
+    PaintAhead(LookFor(ShownRect().size()));
+  }
 }
 
 Look Picture::LookFor(QSizeF shown) const {
@@ -336,6 +339,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
   const QRectF shown = ShownRect();
   const auto texture = TextureFor(LookFor(shown.size()), *window());
+  drawn_ = true;
 
   const qreal across = fill_method_ == Horizontal ? std::min(fill_, 1.) : 1;
   const qreal up = fill_method_ == Vertical ? std::min(fill_, 1.) : 1;

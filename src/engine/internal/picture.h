@@ -43,7 +43,8 @@ class Picture : public QQuickItem {
   void TakeSpriteSize();
   bool Shown() const;
   QRectF ShownRect() const;
-  // Where the engine paints ahead, a picture that is made or resized in sight is painted on another thread at once.
+  // Where the engine paints ahead, a picture that is made or resized in sight before it is first drawn is painted on
+  // another thread at once.
   void PaintAheadIfShown();
   struct Look LookFor(QSizeF shown) const;
 
@@ -57,6 +58,7 @@ class Picture : public QQuickItem {
   qreal fill_ = 1;
   FillMethod fill_method_ = Horizontal;
   QSize sprite_size_;
+  bool drawn_ = false;
 };
 
 }  // namespace dicehaven

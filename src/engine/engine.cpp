@@ -114,6 +114,8 @@ struct Engine::Parts {
     stage.ClearScenes();
     // What the run has made may still use the stage as it goes.
     EndRun();
+    // The fonts and pictures being read on other threads use Qt's globals, which the end of the process destroys.
+    QThreadPool::globalInstance()->waitForDone();
   }
 
   RunScope run;

@@ -3,8 +3,11 @@
 #include <QAbstractAnimation>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QThreadPool>
 #include <QTimer>
 #include <clocale>
 #include <csignal>
@@ -57,6 +60,13 @@ void StartQt(const EngineOptions& options) {
   QGuiApplication::setApplicationName(name);
   // Persian and Arabic letters come from a font with the same line height, whatever else the machine has installed.
   for (const char* family : {"Noto Sans", "Noto Serif"}) QFont::insertSubstitution(family, "Noto Sans Arabic UI");
+  // Reading the list of the machine's fonts, and finding the fallbacks of the body font in it, are the longest steps
+  // before the first words can be laid out. They go on beside the compiling of the first scene; Qt's font database
+  // holds its lock until they are done.
+  QThreadPool::globalInstance()->start([] {
+    QFontDatabase::families();
+    QFontMetricsF(QFont("Noto Sans")).height();
+  });
   // Qt has just adopted the user's locale, which numbers must not follow.
   std::setlocale(LC_NUMERIC, "C");
 }
@@ -104,6 +114,8 @@ struct Engine::Parts {
     stage.ClearScenes();
     // What the run has made may still use the stage as it goes.
     EndRun();
+    // The fonts and pictures being read on other threads use Qt's globals, which the end of the process destroys.
+    QThreadPool::globalInstance()->waitForDone();
   }
 
   RunScope run;
@@ -124,6 +136,9 @@ Engine::Engine(const EngineOptions& options) {
   parts_ = std::make_unique<Parts>(options);
   parts_->stage.Load(options.first_scene);
   parts_->stage.AdvanceLoads(true);
+  // After the first scene, whose compiling imports what the surround needs too: the window draws its first, empty
+  // frame while Qt's loader thread compiles the scene, instead of both waiting for the surround's imports first.
+  parts_->stage.ShowSurround();
 }
 
 Engine::~Engine() = default;

@@ -19,6 +19,9 @@ struct EngineOptions {
   Renderer renderer = Renderer::Automatic;
   // No window and no sound device; time moves only with Frame.
   bool headless = false;
+  // Pictures are painted on other threads as soon as they are made in sight, so that the frame that first draws them
+  // does not wait for their decoding. Without a window nothing is drawn until asked, so that the driver leaves it off.
+  bool paint_ahead = true;
   // What a headless device's calendar says at the start; the real time unless set.
   std::optional<std::chrono::system_clock::time_point> start_time;
 };

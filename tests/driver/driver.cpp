@@ -32,6 +32,7 @@ EngineOptions Prepare(const DriverOptions& options) {
 
   EngineOptions engine = EngineOptionsFor(options.settings);
   engine.headless = true;
+  engine.paint_ahead = options.paint_ahead;
   engine.window_size = options.window_size;
   engine.start_time = options.start_time;
   if (!options.scene.empty()) engine.first_scene = options.scene;

@@ -18,6 +18,8 @@ struct DriverOptions {
   Vec2 window_size = {1920, 1080};
   // A QML file to run in place of the game.
   std::string scene;
+  // As a window does; see EngineOptions.
+  bool paint_ahead = false;
 };
 
 // The real game with its real scenes, headless, on a virtual clock that waits for the answers a live server owes.

@@ -296,5 +296,30 @@ TEST_F(Scene, AFullScreenDrawingLooksTheSameInWindowsOfEverySize) {
   }
 }
 
+// A window paints its pictures on other threads before the frame that draws them: a loading screen's drawing as soon
+// as it is named, the others once made. What it draws is what the frame would have painted itself, also for a picture
+// that changed its size after it was made.
+TEST_F(Scene, PicturesPaintedAheadLookAsThosePaintedInTheFrame) {
+  const std::string pictures =
+      "Picture { anchors.fill: parent; fit: Picture.Stretch; sprite: 'backgrounds/loading_default' }"
+      "Picture { x: 100; y: 100; width: 600; height: 150; sprite: 'ui/logo'; color: '#1FA6A0'; mirror: true }"
+      "Picture { x: 100; y: 400; width: 300; height: 300; sprite: 'icons/wifi_off'; round: true; greyed: true }"
+      "Picture { x: 500; y: 400; width: 500; height: 300; fit: Picture.Cover; sprite: 'ui/box_night'; radius: 40 }"
+      "Picture { x: 1100; y: 400; width: 300; height: 300; sprite: 'ui/box_night'; fill: 0.3;"
+      "          fillMethod: Picture.Radial }"
+      "Picture { x: 1500; y: 400; width: 100; height: 100; sprite: 'ui/logo'; Component.onCompleted: width = 900 }";
+  std::vector<QImage> shots;
+  for (const bool ahead : {false, true}) {
+    options.window_size = {1600, 900};
+    options.paint_ahead = ahead;
+    LaunchScene(pictures);
+    const std::string shot = options.settings.profile + "/shot.png";
+    Probe::SaveScreenshot(shot);
+    shots.push_back(QImage(QString::fromStdString(shot)).convertToFormat(QImage::Format_RGB32));
+  }
+  ASSERT_EQ(shots[0].size(), QSize(1600, 900));
+  EXPECT_TRUE(shots[0] == shots[1]);
+}
+
 }  // namespace
 }  // namespace dicehaven

@@ -6,7 +6,11 @@
 #include <QQmlInfo>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QThreadPool>
+#include <functional>
+#include <future>
 #include <map>
+#include <optional>
 #include <span>
 
 #include "base/files.h"
@@ -35,6 +39,23 @@ namespace {
 
 // A picture this wide costs the software renderer most of a frame to scale, so it is kept at just its size on screen.
 constexpr qreal kLargePicture = 900;
+// A picture painted ahead that no frame has drawn by then had changed its look in the meantime.
+constexpr int kFramesToKeepUnclaimed = 300;
+
+// What painting a look starts from, gathered beforehand so that painting touches nothing shared.
+struct Source {
+  // A sprite that is already in memory, or being decoded on another thread; otherwise it is read from the file.
+  QImage decoded;
+  std::shared_future<QImage> decoding;
+  QString path;
+  // The file holds the sprite at the size of the look.
+  bool shown_size = false;
+};
+
+struct Ahead {
+  std::shared_future<QImage> image;
+  int asked_in_frame;
+};
 
 struct Gallery {
   QHash<QString, QSize> sizes;
@@ -44,21 +65,16 @@ struct Gallery {
   // The sprite read last: a tint or a radial fill that is being animated asks for it in every frame.
   std::pair<QString, QImage> recent;
   std::map<Look, std::weak_ptr<QSGTexture>> textures;
+  std::map<Look, Ahead> painted_ahead;
+  // By path.
+  std::map<QString, Ahead> decoded_ahead;
+  int frame = 0;
 };
 
 QSize SpriteSize(const QString& sprite) {
   auto& sizes = PerRun<Gallery>().sizes;
   if (!sizes.contains(sprite)) sizes[sprite] = QImageReader(SpritePath(sprite), "png").size();
   return sizes[sprite];
-}
-
-QImage Decode(const QString& sprite) {
-  Gallery& gallery = PerRun<Gallery>();
-  if (gallery.downloaded.contains(sprite)) return gallery.downloaded[sprite];
-  if (gallery.recent.first == sprite) return gallery.recent.second;
-  const QImage image(SpritePath(sprite));
-  if (image.width() < kLargePicture) gallery.recent = {sprite, image};
-  return image;
 }
 
 void Recolor(QImage& image, QRgb tint, bool greyed) {
@@ -92,22 +108,68 @@ QPainterPath Sector(const QRectF& bounds, int degrees) {
   return shape;
 }
 
+// Renderers filter well down to half size and no further, so the rest of the way is done beforehand.
+QSize PixelsToKeep(QSize source, QSizeF on_screen) {
+  if (on_screen.width() >= kLargePicture) return source.boundedTo(on_screen.toSize()).expandedTo({1, 1});
+  while (source.width() >= 2 * on_screen.width() && source.height() >= 2 * on_screen.height() && source.width() > 1) {
+    source /= 2;
+  }
+  return source.expandedTo({1, 1});
+}
+
 // Beside a large opaque drawing, the same drawing may be staged at the size it has in a window of the default size, as
 // SPRITE@WIDTH.jpg. Decoding that costs a quarter of decoding the PNG, and the loading screen's first frame waits for
 // it.
-QImage DecodeShownSize(const Look& look) {
-  const QSize whole = SpriteSize(ToQt(look.sprite));
-  if (look.crop_width != whole.width() || look.crop_height != whole.height() || look.width >= whole.width()) return {};
-  const QString path = ToQt(DataPath("art/" + look.sprite + '@' + std::to_string(look.width) + ".jpg"));
+std::optional<QString> Rendition(const QString& sprite, QSize pixels) {
+  const QString path = ToQt(DataPath("art/")) + sprite + '@' + QString::number(pixels.width()) + ".jpg";
   auto& sizes = PerRun<Gallery>().rendition_sizes;
   if (!sizes.contains(path)) sizes[path] = QImageReader(path, "jpg").size();
-  return sizes[path] == QSize(look.width, look.height) ? QImage(path, "jpg") : QImage();
+  return sizes[path] == pixels ? std::optional(path) : std::nullopt;
 }
 
-QImage Paint(const Look& look) {
-  QImage image = DecodeShownSize(look);
-  if (image.isNull()) {
-    image = Decode(ToQt(look.sprite));
+// Qt's pool starts its work in the order it was given, so that a painting that waits for a decoding given before it
+// always gets it.
+std::shared_future<QImage> OnAnotherThread(std::function<QImage()> work) {
+  auto promise = std::make_shared<std::promise<QImage>>();
+  std::shared_future<QImage> result = promise->get_future().share();
+  QThreadPool::globalInstance()->start([work = std::move(work), promise] {
+    try {
+      promise->set_value(work());
+    } catch (...) {
+      promise->set_exception(std::current_exception());
+    }
+  });
+  return result;
+}
+
+Source SourceFor(const Look& look) {
+  Gallery& gallery = PerRun<Gallery>();
+  const QString sprite = ToQt(look.sprite);
+  const QSize whole = SpriteSize(sprite);
+  if (look.crop_width == whole.width() && look.crop_height == whole.height() && look.width < whole.width()) {
+    if (const auto path = Rendition(sprite, {look.width, look.height})) {
+      Source source{.path = *path, .shown_size = true};
+      if (const auto ahead = gallery.decoded_ahead.find(*path); ahead != gallery.decoded_ahead.end()) {
+        source.decoding = ahead->second.image;
+        gallery.decoded_ahead.erase(ahead);
+      }
+      return source;
+    }
+  }
+  if (gallery.downloaded.contains(sprite)) return {.decoded = gallery.downloaded[sprite]};
+  if (gallery.recent.first == sprite) return {.decoded = gallery.recent.second};
+  return {.path = SpritePath(sprite)};
+}
+
+QImage Decode(const Source& source) {
+  if (source.decoding.valid()) return source.decoding.get();
+  if (!source.decoded.isNull()) return source.decoded;
+  return source.shown_size ? QImage(source.path, "jpg") : QImage(source.path);
+}
+
+// Reads nothing but its arguments, so that it may run on any thread.
+QImage Paint(const Look& look, const Source& source, QImage image) {
+  if (!source.shown_size) {
     if (image.width() != look.crop_width || image.height() != look.crop_height) {
       image = image.copy((image.width() - look.crop_width) / 2, (image.height() - look.crop_height) / 2,
                          look.crop_width, look.crop_height);
@@ -121,22 +183,53 @@ QImage Paint(const Look& look) {
   return image;
 }
 
+QImage PaintNow(const Look& look) {
+  Gallery& gallery = PerRun<Gallery>();
+  if (const auto ahead = gallery.painted_ahead.find(look); ahead != gallery.painted_ahead.end()) {
+    QImage image = ahead->second.image.get();
+    gallery.painted_ahead.erase(ahead);
+    return image;
+  }
+  const Source source = SourceFor(look);
+  QImage decoded = Decode(source);
+  if (source.decoded.isNull() && !source.shown_size && decoded.width() < kLargePicture) {
+    gallery.recent = {ToQt(look.sprite), decoded};
+  }
+  return Paint(look, source, std::move(decoded));
+}
+
+// On a thread of Qt's pool, so that the frame that draws the picture finds it painted.
+void PaintAhead(const Look& look) {
+  Gallery& gallery = PerRun<Gallery>();
+  if (gallery.painted_ahead.contains(look)) return;
+  if (const auto drawn = gallery.textures.find(look); drawn != gallery.textures.end() && !drawn->second.expired())
+    return;
+  gallery.painted_ahead[look] = {
+      .image = OnAnotherThread([look, source = SourceFor(look)] { return Paint(look, source, Decode(source)); }),
+      .asked_in_frame = gallery.frame};
+}
+
+// A drawing staged at the size that a whole canvas has in this window is one of the loading screens, the first frame's
+// longest wait. It is decoded as soon as a picture names it, before the picture's size is settled.
+void DecodeAhead(const QString& sprite) {
+  Gallery& gallery = PerRun<Gallery>();
+  const QSizeF canvas = Stage::Get().canvas()->size() * Stage::Get().canvas()->scale() *
+                        Stage::Get().window().effectiveDevicePixelRatio();
+  const QSize whole = SpriteSize(sprite);
+  if (canvas.width() < kLargePicture || whole.width() <= canvas.width()) return;
+  const auto path = Rendition(sprite, PixelsToKeep(whole, canvas));
+  if (!path || gallery.decoded_ahead.contains(*path)) return;
+  gallery.decoded_ahead[*path] = {.image = OnAnotherThread([path = *path] { return QImage(path, "jpg"); }),
+                                  .asked_in_frame = gallery.frame};
+}
+
 std::shared_ptr<QSGTexture> TextureFor(const Look& look, const QQuickWindow& window) {
   auto& textures = PerRun<Gallery>().textures;
   if (auto texture = textures[look].lock()) return texture;
-  std::shared_ptr<QSGTexture> texture(window.createTextureFromImage(Paint(look)));
+  std::shared_ptr<QSGTexture> texture(window.createTextureFromImage(PaintNow(look)));
   textures[look] = texture;
   std::erase_if(textures, [](const auto& entry) { return entry.second.expired(); });
   return texture;
-}
-
-// Renderers filter well down to half size and no further, so the rest of the way is done beforehand.
-QSize PixelsToKeep(QSize source, QSizeF on_screen) {
-  if (on_screen.width() >= kLargePicture) return source.boundedTo(on_screen.toSize()).expandedTo({1, 1});
-  while (source.width() >= 2 * on_screen.width() && source.height() >= 2 * on_screen.height() && source.width() > 1) {
-    source /= 2;
-  }
-  return source.expandedTo({1, 1});
 }
 
 struct PictureNode final : QSGNode {
@@ -154,6 +247,16 @@ struct PictureNode final : QSGNode {
 QString SpritePath(const QString& sprite) { return ToQt(DataPath("art/")) + sprite + ".png"; }
 bool SpriteExists(const Sprite& sprite) { return SpriteSize(ToQt(sprite.name)).isValid(); }
 
+void ForgetPicturesPaintedInVain() {
+  Gallery& gallery = PerRun<Gallery>();
+  ++gallery.frame;
+  const auto unclaimed = [&](const auto& entry) {
+    return gallery.frame - entry.second.asked_in_frame > kFramesToKeepUnclaimed;
+  };
+  std::erase_if(gallery.painted_ahead, unclaimed);
+  std::erase_if(gallery.decoded_ahead, unclaimed);
+}
+
 std::optional<Sprite> DecodeSprite(std::string_view bytes) {
   const QImage image = QImage::fromData(QByteArrayView(bytes.data(), std::ssize(bytes)));
   if (image.isNull()) return std::nullopt;
@@ -166,6 +269,7 @@ std::optional<Sprite> DecodeSprite(std::string_view bytes) {
 Picture::Picture() {
   setFlag(ItemHasContents);
   connect(this, &Picture::spriteChanged, this, &Picture::TakeSpriteSize);
+  connect(this, &Picture::spriteChanged, this, &Picture::PaintAheadIfShown);
   for (const auto signal : {&Picture::spriteChanged, &Picture::lookChanged, &Picture::fillChanged}) {
     connect(this, signal, this, &QQuickItem::update);
   }
@@ -177,18 +281,42 @@ void Picture::TakeSpriteSize() {
   sprite_size_ = sprite_.isEmpty() ? QSize(0, 0) : SpriteSize(sprite_);
   if (!sprite_size_.isValid()) qmlWarning(this) << "there is no sprite " << sprite_;
   setImplicitSize(std::max(0, sprite_size_.width()), std::max(0, sprite_size_.height()));
+  if (sprite_size_.isValid() && Stage::Get().paints_ahead()) DecodeAhead(sprite_);
+}
+
+void Picture::componentComplete() {
+  QQuickItem::componentComplete();
+  PaintAheadIfShown();
 }
 
 void Picture::geometryChange(const QRectF& now, const QRectF& before) {
   QQuickItem::geometryChange(now, before);
-  if (now.size() != before.size()) update();
+  if (now.size() == before.size()) return;
+  update();
+  PaintAheadIfShown();
+}
+
+bool Picture::Shown() const { return isVisible() && !sprite_size_.isEmpty() && !size().isEmpty() && fill_ > 0; }
+
+QRectF Picture::ShownRect() const {
+  QRectF shown({}, fit_ == Contain ? QSizeF(sprite_size_).scaled(size(), Qt::KeepAspectRatio) : size());
+  shown.moveCenter(boundingRect().center());
+  return shown;
+}
+
+// Only before the first drawing: a picture whose size or tint is being animated has a new look in every frame, which
+// the frame paints from the sprite it read last.
+void Picture::PaintAheadIfShown() {
+  if (!drawn_ && isComponentComplete() && Stage::Get().paints_ahead() && Shown()) {
+    PaintAhead(LookFor(ShownRect().size()));
+  }
 }
 
 Look Picture::LookFor(QSizeF shown) const {
   const QSize crop =
       fit_ == Cover ? shown.scaled(sprite_size_, Qt::KeepAspectRatio).toSize().expandedTo({1, 1}) : sprite_size_;
   const QSize pixels =
-      PixelsToKeep(crop, shown * Stage::Get().canvas()->scale() * window()->effectiveDevicePixelRatio());
+      PixelsToKeep(crop, shown * Stage::Get().canvas()->scale() * Stage::Get().window().effectiveDevicePixelRatio());
   return {.sprite = sprite_.toStdString(),
           .crop_width = crop.width(),
           .crop_height = crop.height(),
@@ -204,14 +332,14 @@ Look Picture::LookFor(QSizeF shown) const {
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   // A hidden picture is not decoded, but keeps what it has.
   if (!isVisible()) return old;
-  if (sprite_size_.isEmpty() || size().isEmpty() || fill_ <= 0) {
+  if (!Shown()) {
     delete old;
     return nullptr;
   }
 
-  QRectF shown({}, fit_ == Contain ? QSizeF(sprite_size_).scaled(size(), Qt::KeepAspectRatio) : size());
-  shown.moveCenter(boundingRect().center());
+  const QRectF shown = ShownRect();
   const auto texture = TextureFor(LookFor(shown.size()), *window());
+  drawn_ = true;
 
   const qreal across = fill_method_ == Horizontal ? std::min(fill_, 1.) : 1;
   const qreal up = fill_method_ == Vertical ? std::min(fill_, 1.) : 1;

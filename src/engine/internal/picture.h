@@ -6,6 +6,8 @@
 namespace dicehaven {
 
 QString SpritePath(const QString& sprite);
+// Once a frame: lets go of pictures painted ahead that no frame has drawn for a while.
+void ForgetPicturesPaintedInVain();
 
 // QML's `Picture`: a sprite, tinted, cut or partly filled without a shader, so that every renderer can draw it.
 class Picture : public QQuickItem {
@@ -36,8 +38,14 @@ class Picture : public QQuickItem {
 
  private:
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+  void componentComplete() override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
   void TakeSpriteSize();
+  bool Shown() const;
+  QRectF ShownRect() const;
+  // Where the engine paints ahead, a picture that is made or resized in sight before it is first drawn is painted on
+  // another thread at once.
+  void PaintAheadIfShown();
   struct Look LookFor(QSizeF shown) const;
 
   QString sprite_;
@@ -50,6 +58,7 @@ class Picture : public QQuickItem {
   qreal fill_ = 1;
   FillMethod fill_method_ = Horizontal;
   QSize sprite_size_;
+  bool drawn_ = false;
 };
 
 }  // namespace dicehaven

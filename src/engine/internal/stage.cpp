@@ -94,7 +94,7 @@ class Stage::Loading final : private QQmlIncubator {
   QQmlComponent component_;
 };
 
-Stage::Stage(const EngineOptions& options) {
+Stage::Stage(const EngineOptions& options) : paints_ahead_(options.paint_ahead) {
   g_stage = this;
   [[maybe_unused]] static const bool registered = RegisterTypes();
   QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
@@ -116,7 +116,6 @@ Stage::Stage(const EngineOptions& options) {
   canvas_->setClip(true);
   wings_.setSize(canvas_->size());
   FitCanvas();
-  ShowSurround();
   window_->installEventFilter(this);
   resize_pause_.setSingleShot(true);
   resize_pause_.callOnTimeout(this, &Stage::resized);
@@ -199,6 +198,7 @@ void Stage::AdvanceLoads(bool finish) {
 
 void Stage::EndFrame() {
   for (const auto& item : std::exchange(doomed_, {})) delete item.data();
+  ForgetPicturesPaintedInVain();
   // Lists build their spare rows in the background.
   if (loads_.empty() && incubation_.incubatingObjectCount() > 0) incubation_.incubateFor(kLoadingMillisecondsPerFrame);
   if (headless()) render_control_->polishItems();

@@ -40,6 +40,7 @@ class Stage final : public QObject {
   QQuickItem& wings() { return wings_; }
   QQuickWindow& window() const { return *window_; }
   bool headless() const { return render_control_ != nullptr; }
+  bool paints_ahead() const { return paints_ahead_; }
   Handle Navigator();
 
   // Holds a callback until the start of the next frame; it is dropped if `owner` is gone by then.
@@ -49,6 +50,9 @@ class Stage final : public QObject {
   SceneLoad Load(std::string_view scene);
   // Works on the scenes that are loading; without a window, or when told to `finish`, to their end.
   void AdvanceLoads(bool finish);
+
+  // Behind the canvas, for the parts of the window that it leaves.
+  void ShowSurround();
 
   void DeleteAtEndOfFrame(QQuickItem* item) { doomed_.emplace_back(item); }
   void EndFrame();
@@ -72,8 +76,6 @@ class Stage final : public QObject {
   };
 
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // Behind the canvas, for the parts of the window that it leaves.
-  void ShowSurround();
   void FitCanvas();
   void DetectSwipe(QPointF release);
 
@@ -86,6 +88,7 @@ class Stage final : public QObject {
   Handle navigator_;
   QImage picture_;
   bool needs_drawing_ = true;
+  bool paints_ahead_;
   QTimer resize_pause_;
   QPointF press_;
   std::vector<std::unique_ptr<Loading>> loads_;

@@ -13,21 +13,6 @@ Item {
     readonly property bool _beside: _shown.x > 0
     readonly property bool _above: _shown.y > 0
 
-    component Edge: Rectangle {
-        color: "#E3B659"
-        opacity: 0.45
-    }
-    component Shadow: Rectangle {
-        property bool horizontal: true
-        property bool towardsCanvas: true
-
-        gradient: Gradient {
-            orientation: horizontal ? Gradient.Horizontal : Gradient.Vertical
-            GradientStop { position: 0; color: Qt.rgba(0, 0, 0, towardsCanvas ? 0 : 0.55) }
-            GradientStop { position: 1; color: Qt.rgba(0, 0, 0, towardsCanvas ? 0.55 : 0) }
-        }
-    }
-
     anchors.fill: parent
 
     // Its tiles line up with the canvas's, so the wall seems to run on behind it. A window of the canvas's shape does
@@ -38,7 +23,7 @@ Item {
         y: surround._shown.y % surround._tile - surround._tile
         width: surround.width + 2 * surround._tile
         height: surround.height + 2 * surround._tile
-        source: Stage.art("backgrounds/surround")
+        source: visible ? Stage.art("backgrounds/surround") : ""
         sourceSize: Qt.size(surround._tile, surround._tile)
         fillMode: Image.Tile
         smooth: true
@@ -47,19 +32,19 @@ Item {
     readonly property real _edge: Math.max(1, 4 * _scale)
     readonly property real _shade: 90 * _scale
 
-    Shadow { visible: surround._beside; x: surround._shown.x - width; width: surround._shade; height: surround.height }
-    Shadow {
+    SurroundShadow { visible: surround._beside; x: surround._shown.x - width; width: surround._shade; height: surround.height }
+    SurroundShadow {
         visible: surround._beside
         x: surround._shown.x + surround._shown.width
         width: surround._shade
         height: surround.height
         towardsCanvas: false
     }
-    Edge { visible: surround._beside; x: surround._shown.x - width; width: surround._edge; height: surround.height }
-    Edge { visible: surround._beside; x: surround._shown.x + surround._shown.width; width: surround._edge; height: surround.height }
+    SurroundEdge { visible: surround._beside; x: surround._shown.x - width; width: surround._edge; height: surround.height }
+    SurroundEdge { visible: surround._beside; x: surround._shown.x + surround._shown.width; width: surround._edge; height: surround.height }
 
-    Shadow { visible: surround._above; y: surround._shown.y - height; width: surround.width; height: surround._shade; horizontal: false }
-    Shadow {
+    SurroundShadow { visible: surround._above; y: surround._shown.y - height; width: surround.width; height: surround._shade; horizontal: false }
+    SurroundShadow {
         visible: surround._above
         y: surround._shown.y + surround._shown.height
         width: surround.width
@@ -67,6 +52,6 @@ Item {
         horizontal: false
         towardsCanvas: false
     }
-    Edge { visible: surround._above; y: surround._shown.y - height; width: surround.width; height: surround._edge }
-    Edge { visible: surround._above; y: surround._shown.y + surround._shown.height; width: surround.width; height: surround._edge }
+    SurroundEdge { visible: surround._above; y: surround._shown.y - height; width: surround.width; height: surround._edge }
+    SurroundEdge { visible: surround._above; y: surround._shown.y + surround._shown.height; width: surround.width; height: surround._edge }
 }

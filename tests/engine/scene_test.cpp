@@ -207,6 +207,21 @@ TEST_F(Scene, ACopyGoesThroughItsStepsHiddenOrNotAndItsHandleOutlivesIt) {
   EXPECT_THAT(scene.notes, ElementsAre("a created", "a started", "a enabled", "a disabled"));
 }
 
+TEST_F(Scene, AHeldPropertyWritesUntilItsObjectIsGoneAndAnUnknownNameStopsAtOnce) {
+  Playground& scene = Open();
+  const Property fill(scene.ring, "fill");
+  fill.Set(0.25);
+  EXPECT_EQ(scene.ring.Fill(), 0.25f);
+  EXPECT_THAT([&] { Property(scene.ring, "fil"); }, ThrowsMessage<SceneError>(HasSubstr("property \"fil\"")));
+
+  const Node token = scene.token_prefab.Instantiate(scene.shelf, {{"word", "a"}});
+  const Property opacity(token, "opacity");
+  token.Destroy();
+  game().Frame();
+  opacity.Set(0.5);
+  EXPECT_FALSE(token);
+}
+
 TEST_F(Scene, ReparentingKeepsTheWorldPosition) {
   const Playground& scene = Open();
   scene.box.SetParent(scene.shelf);

@@ -256,8 +256,8 @@ TEST_F(Scene, StoredSettingsAndTheDeviceIdSurviveARestart) {
   Prefs::SetInt("Credit", 7);
   Prefs::SetFloat("Volume", 1);
   Prefs::SetString("Name", "شیرین");
+  // The quit right after the frame that handed them over does not lose them.
   game().Frame();
-  EXPECT_THAT(ReadFile(Device::ProfilePath("stored-settings.json")).value(), HasSubstr("Credit"));
 
   Open();
   EXPECT_EQ(Device::Id(), id);
@@ -268,6 +268,27 @@ TEST_F(Scene, StoredSettingsAndTheDeviceIdSurviveARestart) {
   using std::filesystem::perms;
   EXPECT_EQ(std::filesystem::status(Device::ProfilePath("device-id")).permissions(),
             perms::owner_read | perms::owner_write);
+}
+
+TEST_F(Scene, AStoredSettingsWriteThatFailsIsReportedAndTheNextChangeIsWritten) {
+  Open();
+  const std::string path = Device::ProfilePath("stored-settings.json");
+  Prefs::SetInt("Credit", 7);
+  Prefs::Flush();
+  EXPECT_THAT(ReadFile(path).value(), HasSubstr(R"("Credit": 7)"));
+
+  // The draft cannot be opened for writing, whoever runs the game.
+  std::filesystem::create_directory(path + ".new");
+  Prefs::SetInt("Credit", 8);
+  game().Frame();
+  EXPECT_THAT([] { Prefs::Flush(); }, ThrowsMessage<std::system_error>(HasSubstr("cannot write " + path)));
+  EXPECT_THAT(ReadFile(path).value(), HasSubstr(R"("Credit": 7)"));
+
+  std::filesystem::remove(path + ".new");
+  Prefs::SetInt("Credit", 9);
+  game().Frame();
+  Open();
+  EXPECT_EQ(Prefs::GetInt("Credit"), 9);
 }
 
 TEST_F(Scene, DamagedStoredSettingsAreSetAsideNeverOverwritten) {

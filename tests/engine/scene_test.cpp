@@ -18,6 +18,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 struct Playground final : Service<Playground> {
@@ -66,6 +67,19 @@ struct Shelf final : View {
   }
 };
 REGISTER_VIEW(Shelf);
+
+struct Burst final : Service<Burst> {
+  std::vector<Vec2> Shown() const {
+    std::vector<Vec2> shown;
+    for (const Node& particle : burst.Children()) {
+      if (particle.IsShown()) shown.push_back(particle.Position());
+    }
+    return shown;
+  }
+
+  Particles burst = Field("burst");
+};
+REGISTER_VIEW(Burst);
 
 class Scene : public GameTest {
  protected:
@@ -220,6 +234,28 @@ TEST_F(Scene, AHeldPropertyWritesUntilItsObjectIsGoneAndAnUnknownNameStopsAtOnce
   game().Frame();
   opacity.Set(0.5);
   EXPECT_FALSE(token);
+}
+
+TEST_F(Scene, ParticlesShowOnlyWhileTheyPlayAndAreThrownAfreshEachTime) {
+  LaunchScene(
+      "View { type: 'Burst' } "
+      "Particles { id: burst; width: 100; height: 100; sprites: ['ui/spark']; count: 6 }");
+  game().Frame();
+  const Burst& scene = *Burst::instance;
+  EXPECT_THAT(scene.Shown(), IsEmpty());
+
+  std::vector<std::vector<Vec2>> throws;
+  for (int play = 0; play < 2; ++play) {
+    scene.burst.Play();
+    game().Wait(0.3);
+    EXPECT_TRUE(scene.burst.IsPlaying());
+    throws.push_back(scene.Shown());
+    EXPECT_EQ(throws.back().size(), 6);
+    game().Wait(0.5);
+    EXPECT_FALSE(scene.burst.IsPlaying());
+    EXPECT_THAT(scene.Shown(), IsEmpty());
+  }
+  EXPECT_NE(throws[0], throws[1]);
 }
 
 TEST_F(Scene, ReparentingKeepsTheWorldPosition) {

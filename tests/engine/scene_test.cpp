@@ -81,6 +81,12 @@ struct Burst final : Service<Burst> {
 };
 REGISTER_VIEW(Burst);
 
+struct Turned final : Service<Turned> {
+  Node card = Field("card");
+  Handle turn = Field("turn");
+};
+REGISTER_VIEW(Turned);
+
 class Scene : public GameTest {
  protected:
   Playground& Open() {
@@ -256,6 +262,25 @@ TEST_F(Scene, ParticlesShowOnlyWhileTheyPlayAndAreThrownAfreshEachTime) {
     EXPECT_THAT(scene.Shown(), IsEmpty());
   }
   EXPECT_NE(throws[0], throws[1]);
+}
+
+// The card turns about the upright through its top left corner, after its own step to the right.
+TEST_F(Scene, AFlatTurnMakesItsOwnTurnFirstAndTellsHowSquarelyItFaces) {
+  LaunchScene(
+      "View { type: 'Turned' } "
+      "Item { id: card; x: 500; y: 500; width: 100; height: 100; property real angle: 0; "
+      "  transform: FlatTurn { id: turn; "
+      "    pose: { const m = Qt.matrix4x4(); m.rotate(card.angle, Qt.vector3d(0, 1, 0)); return m } "
+      "    turn: { const m = Qt.matrix4x4(); m.translate(Qt.vector3d(10, 0, 0)); return m } } }");
+  game().Frame();
+  const Turned& scene = *Turned::instance;
+  for (const auto& [angle, centre_x, facing] :
+       {std::tuple{0.f, 560.f, 1.f}, {60.f, 530.f, 0.5f}, {180.f, 440.f, -1.f}}) {
+    scene.card.Set("angle", angle);
+    EXPECT_NEAR(scene.card.WorldPosition().x, centre_x, 0.01) << angle;
+    EXPECT_NEAR(scene.card.WorldPosition().y, 550, 0.01) << angle;
+    EXPECT_NEAR(scene.turn.Get("facing").As<float>(), facing, 1e-4) << angle;
+  }
 }
 
 TEST_F(Scene, ReparentingKeepsTheWorldPosition) {

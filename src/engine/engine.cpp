@@ -109,7 +109,7 @@ struct Engine::Parts {
   explicit Parts(const EngineOptions& options) : stage(options) {}
   ~Parts() {
     Views::Get().Broadcast([](View& view) { view.OnApplicationQuit(); });
-    Guarded("stored settings", Prefs::Save);
+    Guarded("stored settings", Prefs::Flush);
     Views::Get().DestroyAll();
     stage.ClearScenes();
     // What the run has made may still use the stage as it goes.
@@ -172,7 +172,8 @@ void Engine::Frame(double seconds) {
 void Engine::SetPaused(bool paused) {
   if (std::exchange(parts_->paused, paused) == paused) return;
   Views::Get().Broadcast([paused](View& view) { view.OnApplicationPause(paused); });
-  Guarded("stored settings", Prefs::Save);
+  // A device may end a paused game without asking.
+  Guarded("stored settings", Prefs::Flush);
 }
 
 void Engine::Run() {

@@ -160,6 +160,28 @@ Tween Handle::TweenTo(const char* property, float value, float seconds) const {
   });
 }
 
+// Property
+
+struct Property::Target {
+  QPointer<QObject> object;
+  QQmlProperty property;
+};
+
+Property::Property(const Handle& owner, const char* name) {
+  QObject* object = SceneAccess::Object(owner);
+  if (!object) return;
+  QQmlProperty property(object, name);
+  if (!property.isValid()) ThrowUnknown(*object, "property", name);
+  target_ = std::make_shared<const Target>(Target{object, std::move(property)});
+}
+
+void Property::Set(const SceneValue& value) const {
+  if (!target_ || !target_->object) return;
+  if (!target_->property.write(SceneAccess::Variant(value))) {
+    ThrowUnknown(*target_->object, "property that takes this value named", qPrintable(target_->property.name()));
+  }
+}
+
 // Node
 
 void Node::SetActive(bool active) const {

@@ -58,6 +58,22 @@ class Handle {
   std::shared_ptr<const Target> target_;
 };
 
+// One property of a scene object, looked up once: for what is written often. Like a handle, it does nothing once its
+// object is gone.
+class Property {
+ public:
+  Property() = default;
+  // An unknown name throws.
+  Property(const Handle& owner, const char* name);
+
+  void Set(const SceneValue& value) const;
+
+ private:
+  struct Target;
+
+  std::shared_ptr<const Target> target_;
+};
+
 // A scene item. Its position is that of its centre; the world is the 2560 × 1440 canvas.
 class Node : public Handle {
  public:

@@ -1,8 +1,11 @@
 #include "engine/prefs.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -13,10 +16,65 @@ namespace {
 
 using Json = nlohmann::json;
 
+// Writes the newest text it is given to one file, on a thread of its own: a frame hands the settings over and never
+// waits for the disk. What waits when a newer text comes is never written.
+class Scribe {
+ public:
+  explicit Scribe(std::string path) : path_(std::move(path)), thread_([this](std::stop_token stop) { Serve(stop); }) {}
+
+  void Write(std::string content) {
+    {
+      const std::scoped_lock lock(mutex_);
+      waiting_ = std::move(content);
+    }
+    waking_.notify_one();
+  }
+
+  // Throws what a write threw since the last call; with `wait`, once all that was given is on the disk.
+  void Check(bool wait) {
+    std::unique_lock lock(mutex_);
+    if (wait) done_.wait(lock, [this] { return !waiting_ && !writing_; });
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+  }
+
+ private:
+  void Serve(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    // Asked to stop, it still writes what is waiting.
+    while (waking_.wait(lock, stop, [this] { return waiting_.has_value(); })) {
+      const std::string content = *std::exchange(waiting_, std::nullopt);
+      writing_ = true;
+      lock.unlock();
+      std::exception_ptr failure;
+      try {
+        WritePrivateFile(path_, content);
+      } catch (const std::exception&) {
+        failure = std::current_exception();
+      }
+      lock.lock();
+      writing_ = false;
+      if (failure) failure_ = failure;
+      done_.notify_all();
+    }
+  }
+
+  const std::string path_;
+  std::mutex mutex_;
+  std::condition_variable_any waking_;
+  std::condition_variable done_;
+  std::optional<std::string> waiting_;
+  bool writing_ = false;
+  std::exception_ptr failure_;
+  // Last, so that it starts when the rest is ready, and is stopped and joined before the rest goes.
+  std::jthread thread_;
+};
+
 struct Store {
   Json values = Json::object();
   std::string path;
   bool changed = false;
+  // Made with the first change.
+  std::unique_ptr<Scribe> scribe;
 };
 
 const Json& Find(std::string_view key) {
@@ -93,9 +151,16 @@ void Prefs::Open(const std::string& path) {
 
 void Prefs::Save() {
   Store& store = PerRun<Store>();
+  if (store.scribe) store.scribe->Check(false);
   // A write that fails is tried again with the next change, not in every frame.
   if (!std::exchange(store.changed, false) || store.path.empty()) return;
-  WritePrivateFile(store.path, store.values.dump(1, ' ', false, Json::error_handler_t::replace));
+  if (!store.scribe) store.scribe = std::make_unique<Scribe>(store.path);
+  store.scribe->Write(store.values.dump(1, ' ', false, Json::error_handler_t::replace));
+}
+
+void Prefs::Flush() {
+  Save();
+  if (Store& store = PerRun<Store>(); store.scribe) store.scribe->Check(true);
 }
 
 }  // namespace dicehaven

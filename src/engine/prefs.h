@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-// The stored settings of this device. Changes reach the disk at the end of the frame, all or none. Reading a key that
-// is absent, or holds another type, gives the fallback.
+// The stored settings of this device. The changes of a frame are handed to a thread of their own at its end, which
+// writes them all or none. Reading a key that is absent, or holds another type, gives the fallback.
 namespace dicehaven::Prefs {
 
 bool HasKey(std::string_view key);
@@ -24,7 +24,9 @@ void DeleteAll();
 // Reads the file and keeps it up to date from now on; without this the settings live in memory. A damaged file is set
 // aside.
 void Open(const std::string& path);
-// Writes now, if anything has changed.
+// Hands the settings over to be written, if anything has changed. Throws what the last write threw.
 void Save();
+// Saves, and waits until the disk has it all.
+void Flush();
 
 }  // namespace dicehaven::Prefs

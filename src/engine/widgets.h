@@ -42,6 +42,8 @@ class Image : public Node {
 class Gauge : public Node {
  public:
   static constexpr const char* kMark = "fill";
+  // A `Picture` filled round its centre is drawn in whole degrees: this many steps to the whole.
+  static constexpr int kRadialSteps = 360;
 
   float Fill() const;
   void SetFill(float fill) const;

@@ -43,7 +43,9 @@ void Drag(Driver& driver, const std::string& arguments) {
   driver.Drag(from, to);
 }
 
+// What it answers is on the disk.
 Json Stored(Driver&, const std::string& key) {
+  Prefs::Flush();
   const auto value = Prefs::Describe(key);
   return value ? Json(*value) : Json();
 }

@@ -45,7 +45,7 @@ void GameTest::EditStoredSettings(const std::function<void()>& edit) {
   Quit();
   OpenProfile(options.settings.profile);
   edit();
-  Prefs::Save();
+  Prefs::Flush();
   EndRun();
 }
 

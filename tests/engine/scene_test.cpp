@@ -18,6 +18,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 struct Playground final : Service<Playground> {
@@ -66,6 +67,25 @@ struct Shelf final : View {
   }
 };
 REGISTER_VIEW(Shelf);
+
+struct Burst final : Service<Burst> {
+  std::vector<Vec2> Shown() const {
+    std::vector<Vec2> shown;
+    for (const Node& particle : burst.Children()) {
+      if (particle.IsShown()) shown.push_back(particle.Position());
+    }
+    return shown;
+  }
+
+  Particles burst = Field("burst");
+};
+REGISTER_VIEW(Burst);
+
+struct Turned final : Service<Turned> {
+  Node card = Field("card");
+  Handle turn = Field("turn");
+};
+REGISTER_VIEW(Turned);
 
 class Scene : public GameTest {
  protected:
@@ -207,6 +227,62 @@ TEST_F(Scene, ACopyGoesThroughItsStepsHiddenOrNotAndItsHandleOutlivesIt) {
   EXPECT_THAT(scene.notes, ElementsAre("a created", "a started", "a enabled", "a disabled"));
 }
 
+TEST_F(Scene, AHeldPropertyWritesUntilItsObjectIsGoneAndAnUnknownNameStopsAtOnce) {
+  Playground& scene = Open();
+  const Property fill(scene.ring, "fill");
+  fill.Set(0.25);
+  EXPECT_EQ(scene.ring.Fill(), 0.25f);
+  EXPECT_THAT([&] { Property(scene.ring, "fil"); }, ThrowsMessage<SceneError>(HasSubstr("property \"fil\"")));
+
+  const Node token = scene.token_prefab.Instantiate(scene.shelf, {{"word", "a"}});
+  const Property opacity(token, "opacity");
+  token.Destroy();
+  game().Frame();
+  opacity.Set(0.5);
+  EXPECT_FALSE(token);
+}
+
+TEST_F(Scene, ParticlesShowOnlyWhileTheyPlayAndAreThrownAfreshEachTime) {
+  LaunchScene(
+      "View { type: 'Burst' } "
+      "Particles { id: burst; width: 100; height: 100; sprites: ['ui/spark']; count: 6 }");
+  game().Frame();
+  const Burst& scene = *Burst::instance;
+  EXPECT_THAT(scene.Shown(), IsEmpty());
+
+  std::vector<std::vector<Vec2>> throws;
+  for (int play = 0; play < 2; ++play) {
+    scene.burst.Play();
+    game().Wait(0.3);
+    EXPECT_TRUE(scene.burst.IsPlaying());
+    throws.push_back(scene.Shown());
+    EXPECT_EQ(throws.back().size(), 6);
+    game().Wait(0.5);
+    EXPECT_FALSE(scene.burst.IsPlaying());
+    EXPECT_THAT(scene.Shown(), IsEmpty());
+  }
+  EXPECT_NE(throws[0], throws[1]);
+}
+
+// The card turns about the upright through its top left corner, after its own step to the right.
+TEST_F(Scene, AFlatTurnMakesItsOwnTurnFirstAndTellsHowSquarelyItFaces) {
+  LaunchScene(
+      "View { type: 'Turned' } "
+      "Item { id: card; x: 500; y: 500; width: 100; height: 100; property real angle: 0; "
+      "  transform: FlatTurn { id: turn; "
+      "    pose: { const m = Qt.matrix4x4(); m.rotate(card.angle, Qt.vector3d(0, 1, 0)); return m } "
+      "    turn: { const m = Qt.matrix4x4(); m.translate(Qt.vector3d(10, 0, 0)); return m } } }");
+  game().Frame();
+  const Turned& scene = *Turned::instance;
+  for (const auto& [angle, centre_x, facing] :
+       {std::tuple{0.f, 560.f, 1.f}, {60.f, 530.f, 0.5f}, {180.f, 440.f, -1.f}}) {
+    scene.card.Set("angle", angle);
+    EXPECT_NEAR(scene.card.WorldPosition().x, centre_x, 0.01) << angle;
+    EXPECT_NEAR(scene.card.WorldPosition().y, 550, 0.01) << angle;
+    EXPECT_NEAR(scene.turn.Get("facing").As<float>(), facing, 1e-4) << angle;
+  }
+}
+
 TEST_F(Scene, ReparentingKeepsTheWorldPosition) {
   const Playground& scene = Open();
   scene.box.SetParent(scene.shelf);
@@ -241,8 +317,8 @@ TEST_F(Scene, StoredSettingsAndTheDeviceIdSurviveARestart) {
   Prefs::SetInt("Credit", 7);
   Prefs::SetFloat("Volume", 1);
   Prefs::SetString("Name", "شیرین");
+  // The quit right after the frame that handed them over does not lose them.
   game().Frame();
-  EXPECT_THAT(ReadFile(Device::ProfilePath("stored-settings.json")).value(), HasSubstr("Credit"));
 
   Open();
   EXPECT_EQ(Device::Id(), id);
@@ -253,6 +329,27 @@ TEST_F(Scene, StoredSettingsAndTheDeviceIdSurviveARestart) {
   using std::filesystem::perms;
   EXPECT_EQ(std::filesystem::status(Device::ProfilePath("device-id")).permissions(),
             perms::owner_read | perms::owner_write);
+}
+
+TEST_F(Scene, AStoredSettingsWriteThatFailsIsReportedAndTheNextChangeIsWritten) {
+  Open();
+  const std::string path = Device::ProfilePath("stored-settings.json");
+  Prefs::SetInt("Credit", 7);
+  Prefs::Flush();
+  EXPECT_THAT(ReadFile(path).value(), HasSubstr(R"("Credit": 7)"));
+
+  // The draft cannot be opened for writing, whoever runs the game.
+  std::filesystem::create_directory(path + ".new");
+  Prefs::SetInt("Credit", 8);
+  game().Frame();
+  EXPECT_THAT([] { Prefs::Flush(); }, ThrowsMessage<std::system_error>(HasSubstr("cannot write " + path)));
+  EXPECT_THAT(ReadFile(path).value(), HasSubstr(R"("Credit": 7)"));
+
+  std::filesystem::remove(path + ".new");
+  Prefs::SetInt("Credit", 9);
+  game().Frame();
+  Open();
+  EXPECT_EQ(Prefs::GetInt("Credit"), 9);
 }
 
 TEST_F(Scene, DamagedStoredSettingsAreSetAsideNeverOverwritten) {

@@ -15,6 +15,7 @@
 #include "engine/device.h"
 #include "engine/display_text.h"
 #include "engine/internal/clip_player.h"
+#include "engine/internal/flat_turn.h"
 #include "engine/internal/picture.h"
 #include "engine/internal/scene_access.h"
 #include "engine/internal/view_elements.h"
@@ -35,6 +36,7 @@ bool RegisterTypes() {
   qmlRegisterType<HandlerElement>("Dicehaven", 1, 0, "Handler");
   qmlRegisterType<Picture>("Dicehaven", 1, 0, "Picture");
   qmlRegisterType<ClipPlayer>("Dicehaven", 1, 0, "ClipPlayer");
+  qmlRegisterType<FlatTurn>("Dicehaven", 1, 0, "FlatTurn");
   qmlRegisterSingletonType<Stage>("Dicehaven", 1, 0, "Stage", [](QQmlEngine*, QJSEngine*) { return g_stage; });
   return true;
 }

@@ -1,7 +1,8 @@
 import QtQuick
 import Dicehaven
 
-// A burst of small pictures from the item's area. They exist only while it plays.
+// A burst of small pictures from the item's area. They are made once, at load, and shown only while it plays: making
+// them at the start of each burst took a frame's whole budget.
 Item {
     id: burst
 
@@ -25,10 +26,17 @@ Item {
     property bool looping: false
     readonly property bool playing: timeline.running
 
-    function play() { timeline.restart() }
+    function play() {
+        _round += 1
+        timeline.restart()
+    }
     function stop() { timeline.stop() }
+    // Five draws between 0 and 1, made again for each play.
+    function draws(round) { return [Math.random(), Math.random(), Math.random(), Math.random(), Math.random()] }
 
     property real _time: 0
+    // Each play throws the particles afresh.
+    property int _round: 0
 
     NumberAnimation {
         id: timeline
@@ -41,14 +49,15 @@ Item {
     }
 
     Repeater {
-        model: burst.playing ? burst.count : 0
+        model: burst.count
 
         Picture {
             required property int index
-            readonly property real angle: (burst.direction + (Math.random() - 0.5) * burst.spread) * Math.PI / 180
-            readonly property real reach: burst.distance * (0.35 + 0.65 * Math.random())
-            readonly property real turn: burst.spin * (2 * Math.random() - 1)
-            readonly property point origin: Qt.point(Math.random() * burst.width, Math.random() * burst.height)
+            readonly property var luck: burst.draws(burst._round)
+            readonly property real angle: (burst.direction + (luck[0] - 0.5) * burst.spread) * Math.PI / 180
+            readonly property real reach: burst.distance * (0.35 + 0.65 * luck[1])
+            readonly property real turn: burst.spin * (2 * luck[2] - 1)
+            readonly property point origin: Qt.point(luck[3] * burst.width, luck[4] * burst.height)
             readonly property real age: (burst._time - burst.emission * index / burst.count) / burst.life
             readonly property real travel: reach * age * (2 - age)
 
@@ -60,6 +69,7 @@ Item {
             y: origin.y + Math.sin(angle) * travel + burst.fall * age * age - height / 2
             rotation: turn * age
             scale: 1 + (burst.endScale - 1) * age
+            visible: burst.playing
             opacity: age < 0 || age > 1 ? 0 : Math.min(1, 2.5 * (1 - age))
         }
     }

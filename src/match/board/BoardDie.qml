@@ -67,26 +67,24 @@ Item {
 
                 required property int index
                 required property var modelData
-                readonly property matrix4x4 turned: {
-                    const turn = Qt.matrix4x4()
-                    turn.rotate(modelData[0], Qt.vector3d(1, 0, 0))
-                    turn.rotate(modelData[1], Qt.vector3d(0, 1, 0))
-                    turn.translate(Qt.vector3d(-width / 2, -width / 2, width / 2))
-                    return die.pose.times(turn)
-                }
-                // How squarely it faces the player.
-                readonly property real facing: turned.m33
 
-                visible: facing > 0.02
+                visible: turned.facing > 0.02
                 width: BoardGeometry.die
                 height: width
                 sprite: die.faces[index] ?? ""
-                transform: Matrix4x4 {
-                    matrix: Qt.matrix4x4(face.turned.m11, face.turned.m12, 0, face.turned.m14,
-                                         face.turned.m21, face.turned.m22, 0, face.turned.m24, 0, 0, 1, 0, 0, 0, 0, 1)
+                transform: FlatTurn {
+                    id: turned
+                    pose: die.pose
+                    turn: {
+                        const turn = Qt.matrix4x4()
+                        turn.rotate(face.modelData[0], Qt.vector3d(1, 0, 0))
+                        turn.rotate(face.modelData[1], Qt.vector3d(0, 1, 0))
+                        turn.translate(Qt.vector3d(-face.width / 2, -face.width / 2, face.width / 2))
+                        return turn
+                    }
                 }
 
-                Picture { anchors.fill: parent; sprite: "board/die_shade"; opacity: Math.max(0.36 * die.spent, 0.5 * (1 - face.facing)) }
+                Picture { anchors.fill: parent; sprite: "board/die_shade"; opacity: Math.max(0.36 * die.spent, 0.5 * (1 - turned.facing)) }
             }
         }
     }

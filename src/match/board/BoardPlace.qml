@@ -84,7 +84,8 @@ Item {
         height: width
         sprite: "board/counter"
 
-        Label { anchors.fill: parent; words: place.count; size: 36; bold: true }
+        // Laid out only where it is seen: a text costs even where it is hidden.
+        Label { anchors.fill: parent; words: parent.visible ? place.count : ""; size: 36; bold: true }
     }
 
     Picture {

@@ -137,7 +137,10 @@ void CheckerView::Dress() {
 
 void CheckerView::GoToSlot() {
   LetGo();
-  debug_text_.SetText(fmt::format("posX: {}\nposY: {}", place(), LinkedEntity->positionY().Pos));
+  // Laying out a text costs even where it is hidden.
+  if (BackgammonSerivce::instance->CheckersDebugTexts) {
+    debug_text_.SetText(fmt::format("posX: {}\nposY: {}", place(), LinkedEntity->positionY().Pos));
+  }
   const Place from = std::exchange(former_pointer_, place());
   flight_.Stop();
   if (!node().IsShown()) return Land();

@@ -36,6 +36,9 @@ Rgba ReserveColor(float share_left) {
   return {1, Rgba::Yellow().g * t, Rgba::Yellow().b * t};
 }
 
+// The colour in the levels in which it is drawn. Red is always full.
+int Tint(Rgba color) { return static_cast<int>(std::lround(color.g * 255) << 8 | std::lround(color.b * 255)); }
+
 }  // namespace
 
 void ShowPing(const Text& text, int milliseconds) {
@@ -71,23 +74,35 @@ void PlayerView::OnTimerState(GameEntity& player, TimerStateEnum state) {
   extra_timer_.SetActive(in_reserve);
   turn_timer_.SetActive(!in_reserve);
   time_cap_ = std::max(1.f, in_reserve ? player.remainingTime().vale : TurnSeconds());
+  shown_.reset();
 }
 
 void PlayerView::OnDecreasingTimer(GameEntity& player, float seconds) {
   const float share = std::max(seconds, 0.f) / time_cap_;
-  if (player.timerState().state == TimerStateEnum::ExtraTime) {
-    extra_timer_.SetFill(share);
-    extra_timer_.Set("color", ReserveColor(share));
-  } else {
-    turn_timer_.SetFill(share);
+  const bool in_reserve = player.timerState().state == TimerStateEnum::ExtraTime;
+  const Rgba tint = ReserveColor(share);
+  const ClockFace face = {
+      .ring = static_cast<int>(std::lround(std::clamp<double>(share, 0, 1) * Gauge::kRadialSteps)),
+      .reserve_tint = in_reserve ? Tint(tint) : -1,
+      // Offline no clock runs out, so none counts down.
+      .seconds = CurrentTable().IsOnline() ? static_cast<int>(seconds) : -1,
+  };
+  const std::optional<ClockFace> before = std::exchange(shown_, face);
+  if (!before || face.ring != before->ring || face.reserve_tint != before->reserve_tint) {
+    if (in_reserve) {
+      extra_fill_.Set(share);
+      extra_tint_.Set(tint);
+    } else {
+      turn_fill_.Set(share);
+    }
   }
-  // Offline no clock runs out, so none counts down.
-  turn_timer_text_.Set("seconds", CurrentTable().IsOnline() ? static_cast<int>(seconds) : -1);
+  if (!before || face.seconds != before->seconds) seconds_shown_.Set(face.seconds);
 }
 
 void PlayerView::OnDecreasingTimerRemoved(GameEntity&) {
   extra_timer_.SetFill(0);
   turn_timer_text_.Set("seconds", -1);
+  shown_.reset();
 }
 
 void PlayerView::OnConnectionState(GameEntity& player, PlayerConnectionState state) {

@@ -43,15 +43,30 @@ class PlayerView final : public View,
   void DressPieces(const PropertyTable& card) const;
   void SetOnFaces(const char* property, const SceneValue& value) const;
 
+  // What the clocks show, in the steps in which they are drawn.
+  struct ClockFace {
+    int ring;
+    // None outside the reserve.
+    int reserve_tint;
+    int seconds;
+  };
+
   const Animator turn_animator_ = Field("turnAnimator");
   const Gauge turn_timer_ = Field("turnTimer");
   const Text turn_timer_text_ = Field("turnTimerText");
   const Gauge extra_timer_ = Field("extraTimer");
+  // Written in every frame of a turn.
+  const Property turn_fill_{turn_timer_, "fill"};
+  const Property extra_fill_{extra_timer_, "fill"};
+  const Property extra_tint_{extra_timer_, "color"};
+  const Property seconds_shown_{turn_timer_text_, "seconds"};
   const Node disconnect_sign_ = Field("disconnectSign");
   const Text ping_text_ = Field("pingText");
   const std::vector<Image> flags_ = Field("flags");
   // The seconds that a full ring stands for.
   float time_cap_ = 1;
+  // As last written; none after something else has written them.
+  std::optional<ClockFace> shown_;
 };
 
 // The two cards, and where each side of the screen has its own.

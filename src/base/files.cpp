@@ -31,14 +31,22 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return std::move(content).str();
 }
 
-void WritePrivateFile(const std::string& path, std::string_view content) {
+void WritePrivateFile(const std::string& path, std::string_view content, Durability durability) {
   const std::string draft = path + ".new";
   const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  const bool replaced =
-      file >= 0 && WriteAll(file, content) && ::fdatasync(file) == 0 && ::rename(draft.c_str(), path.c_str()) == 0;
+  const bool replaced = file >= 0 && WriteAll(file, content) &&
+                        (durability == Durability::Later || ::fdatasync(file) == 0) &&
+                        ::rename(draft.c_str(), path.c_str()) == 0;
   const int error = errno;
   if (file >= 0) ::close(file);
   if (!replaced) throw std::system_error(error, std::generic_category(), "cannot write " + path);
+}
+
+bool SyncFile(const std::string& path) {
+  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const bool synced = file >= 0 && ::fdatasync(file) == 0;
+  if (file >= 0) ::close(file);
+  return synced;
 }
 
 std::string DataPath(std::string_view name) {

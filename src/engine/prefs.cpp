@@ -16,44 +16,43 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Writes the newest text it is given to one file, on a thread of its own: a frame hands the settings over and never
-// waits for the disk. What waits when a newer text comes is never written.
-class Scribe {
+// The frame that changes the settings replaces their file before it ends, which a kill cannot undo; this waits on a
+// thread of its own until the disk has the file too, so that no frame waits for the disk.
+class Keeper {
  public:
-  explicit Scribe(std::string path) : path_(std::move(path)), thread_([this](std::stop_token stop) { Serve(stop); }) {}
+  explicit Keeper(std::string path) : path_(std::move(path)), thread_([this](std::stop_token stop) { Serve(stop); }) {}
 
-  void Write(std::string content) {
+  void Replaced() {
     {
       const std::scoped_lock lock(mutex_);
-      waiting_ = std::move(content);
+      due_ = true;
     }
     waking_.notify_one();
   }
 
-  // Throws what a write threw since the last call; with `wait`, once all that was given is on the disk.
-  void Check(bool wait) {
+  void WaitForTheDisk() {
     std::unique_lock lock(mutex_);
-    if (wait) done_.wait(lock, [this] { return !waiting_ && !writing_; });
-    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+    done_.wait(lock, [this] { return !due_ && !syncing_; });
+  }
+
+  // Whether a sync has failed since the last call. The log is the main thread's, so the failure is told from there.
+  bool TakeFailure() {
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(failed_, false);
   }
 
  private:
   void Serve(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
-    // Asked to stop, it still writes what is waiting.
-    while (waking_.wait(lock, stop, [this] { return waiting_.has_value(); })) {
-      const std::string content = *std::exchange(waiting_, std::nullopt);
-      writing_ = true;
+    // Asked to stop, it still syncs what is due.
+    while (waking_.wait(lock, stop, [this] { return due_; })) {
+      due_ = false;
+      syncing_ = true;
       lock.unlock();
-      std::exception_ptr failure;
-      try {
-        WritePrivateFile(path_, content);
-      } catch (const std::exception&) {
-        failure = std::current_exception();
-      }
+      const bool synced = SyncFile(path_);
       lock.lock();
-      writing_ = false;
-      if (failure) failure_ = failure;
+      failed_ |= !synced;
+      syncing_ = false;
       done_.notify_all();
     }
   }
@@ -62,9 +61,9 @@ class Scribe {
   std::mutex mutex_;
   std::condition_variable_any waking_;
   std::condition_variable done_;
-  std::optional<std::string> waiting_;
-  bool writing_ = false;
-  std::exception_ptr failure_;
+  bool due_ = false;
+  bool syncing_ = false;
+  bool failed_ = false;
   // Last, so that it starts when the rest is ready, and is stopped and joined before the rest goes.
   std::jthread thread_;
 };
@@ -74,7 +73,7 @@ struct Store {
   std::string path;
   bool changed = false;
   // Made with the first change.
-  std::unique_ptr<Scribe> scribe;
+  std::unique_ptr<Keeper> keeper;
 };
 
 const Json& Find(std::string_view key) {
@@ -151,16 +150,20 @@ void Prefs::Open(const std::string& path) {
 
 void Prefs::Save() {
   Store& store = PerRun<Store>();
-  if (store.scribe) store.scribe->Check(false);
+  if (store.keeper && store.keeper->TakeFailure()) {
+    Log::Warning("The disk could not be made to keep {} at once; it holds it when the system writes its cache",
+                 store.path);
+  }
   // A write that fails is tried again with the next change, not in every frame.
   if (!std::exchange(store.changed, false) || store.path.empty()) return;
-  if (!store.scribe) store.scribe = std::make_unique<Scribe>(store.path);
-  store.scribe->Write(store.values.dump(1, ' ', false, Json::error_handler_t::replace));
+  WritePrivateFile(store.path, store.values.dump(1, ' ', false, Json::error_handler_t::replace), Durability::Later);
+  if (!store.keeper) store.keeper = std::make_unique<Keeper>(store.path);
+  store.keeper->Replaced();
 }
 
 void Prefs::Flush() {
   Save();
-  if (Store& store = PerRun<Store>(); store.scribe) store.scribe->Check(true);
+  if (Store& store = PerRun<Store>(); store.keeper) store.keeper->WaitForTheDisk();
 }
 
 }  // namespace dicehaven

@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
-// The stored settings of this device. The changes of a frame are handed to a thread of their own at its end, which
-// writes them all or none. Reading a key that is absent, or holds another type, gives the fallback.
+// The stored settings of this device. The changes of a frame replace the file, all or none, at the frame's end, which a
+// kill cannot undo; a thread of their own waits until the disk has them. Reading a key that is absent, or holds another
+// type, gives the fallback.
 namespace dicehaven::Prefs {
 
 bool HasKey(std::string_view key);
@@ -24,9 +25,9 @@ void DeleteAll();
 // Reads the file and keeps it up to date from now on; without this the settings live in memory. A damaged file is set
 // aside.
 void Open(const std::string& path);
-// Hands the settings over to be written, if anything has changed. Throws what the last write threw.
+// Writes now, if anything has changed. Throws std::system_error.
 void Save();
-// Saves, and waits until the disk has it all.
+// Saves, and waits until the disk itself has it all.
 void Flush();
 
 }  // namespace dicehaven::Prefs

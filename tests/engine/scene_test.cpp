@@ -317,8 +317,9 @@ TEST_F(Scene, StoredSettingsAndTheDeviceIdSurviveARestart) {
   Prefs::SetInt("Credit", 7);
   Prefs::SetFloat("Volume", 1);
   Prefs::SetString("Name", "شیرین");
-  // The quit right after the frame that handed them over does not lose them.
+  // The file holds them when the frame that changed them ends, whatever happens to the game then.
   game().Frame();
+  EXPECT_THAT(ReadFile(Device::ProfilePath("stored-settings.json")).value(), HasSubstr("Credit"));
 
   Open();
   EXPECT_EQ(Device::Id(), id);
@@ -341,8 +342,7 @@ TEST_F(Scene, AStoredSettingsWriteThatFailsIsReportedAndTheNextChangeIsWritten) 
   // The draft cannot be opened for writing, whoever runs the game.
   std::filesystem::create_directory(path + ".new");
   Prefs::SetInt("Credit", 8);
-  game().Frame();
-  EXPECT_THAT([] { Prefs::Flush(); }, ThrowsMessage<std::system_error>(HasSubstr("cannot write " + path)));
+  EXPECT_THAT([] { Prefs::Save(); }, ThrowsMessage<std::system_error>(HasSubstr("cannot write " + path)));
   EXPECT_THAT(ReadFile(path).value(), HasSubstr(R"("Credit": 7)"));
 
   std::filesystem::remove(path + ".new");

@@ -129,7 +129,7 @@ Panel {
         tone: "lit"
         visible: false
 
-        RatingBar { anchors.centerIn: parent; anchors.horizontalCenterOffset: -16; showsChange: true }
+        RatingBar { anchors.centerIn: parent; anchors.horizontalCenterOffset: Language.rightToLeft ? 16 : -16; showsChange: true }
     }
 
 

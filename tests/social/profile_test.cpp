@@ -140,6 +140,18 @@ TEST_F(ProfileTest, ThePlayersCardStandsWhereTheLanguageBegins) {
   }
 }
 
+// On the menu the player's chip begins the header the way the language reads, and the settings end it.
+TEST_F(ProfileTest, TheMenusHeaderBeginsWithThePlayer) {
+  for (const auto& [language, chip_on_the_right] : {std::pair{"English", false}, {"Farsi", true}, {"Arabic", true}}) {
+    EditStoredSettings([&] { Prefs::SetString("Lang", language); });
+    LaunchToMenu().Wait(1);
+    const float chip = Probe::Locate("profile")->x;
+    const float settings = Probe::Locate("settings")->x;
+    EXPECT_EQ(chip > 1280, chip_on_the_right) << language;
+    EXPECT_EQ(settings < 1280, chip_on_the_right) << language;
+  }
+}
+
 // A PlayFab account with a profile that may be out of reach, on a title where somebody is called "Taken".
 class PlayFabProfileTest : public ProfileTest {
  protected:

@@ -96,10 +96,11 @@ Panel {
             height: 190
             visible: dock.children.length > 0
 
-            // One DockButton for each page.
+            // One DockButton for each page, in the language's direction.
             Row {
                 id: dock
                 x: 40
+                layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
                 DockButton { name: "shop"; icon: "shop"; words: ShopTexts.shop; event: "Open_Shop" }
                 DockButton { name: "leaders"; icon: "leaders"; words: LeaderboardTexts.leaders; event: "Open_Leaderboard" }

@@ -143,15 +143,17 @@ TEST_F(ProfileTest, ThePlayersCardStandsWhereTheLanguageBegins) {
   }
 }
 
-// On the menu the player's chip begins the header the way the language reads, and the settings end it.
-TEST_F(ProfileTest, TheMenusHeaderBeginsWithThePlayer) {
-  for (const auto& [language, chip_on_the_right] : {std::pair{"English", false}, {"Farsi", true}, {"Arabic", true}}) {
+// The menu runs the way the language reads: the player's chip begins the header and the settings end it, the dock
+// begins with the shop, and a table's star ends the line of its title.
+TEST_F(ProfileTest, TheMenuRunsTheWayTheLanguageReads) {
+  const auto x = [](std::string_view control) { return Probe::Locate(control)->x; };
+  for (const auto& [language, from_the_right] : {std::pair{"English", false}, {"Farsi", true}, {"Arabic", true}}) {
     EditStoredSettings([&] { Prefs::SetString("Lang", language); });
     LaunchToMenu().Wait(1);
-    const float chip = Probe::Locate("profile")->x;
-    const float settings = Probe::Locate("settings")->x;
-    EXPECT_EQ(chip > 1280, chip_on_the_right) << language;
-    EXPECT_EQ(settings < 1280, chip_on_the_right) << language;
+    EXPECT_EQ(x("profile") > 1280, from_the_right) << language;
+    EXPECT_EQ(x("settings") < 1280, from_the_right) << language;
+    EXPECT_EQ(x("shop") > x("leaders"), from_the_right) << language;
+    EXPECT_EQ(x("favorite:1") < x("table:1"), from_the_right) << language;
   }
 }
 

@@ -24,8 +24,9 @@ Page {
         RoundButton { name: "log:refresh"; icon: "refresh"; handler: "OnRefreshLogClicked" }
         RoundButton { name: "log:copy"; icon: "copy"; handler: "OnCopyLogClicked" }
     }
+    // Clear of the notes on saving and uploading, which take the bottom corner of every screen.
     Card {
-        anchors.fill: page.body
+        anchors { fill: page.body; bottomMargin: 40 }
 
         ListView {
             anchors { fill: parent; margins: 36 }

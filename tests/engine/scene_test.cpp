@@ -1,4 +1,7 @@
+#include <QGlyphRun>
 #include <QImage>
+#include <QRawFont>
+#include <QTextLayout>
 #include <filesystem>
 #include <fstream>
 
@@ -416,6 +419,21 @@ TEST_F(Scene, PicturesPaintedAheadLookAsThosePaintedInTheFrame) {
   }
   ASSERT_EQ(shots[0].size(), QSize(1600, 900));
   EXPECT_TRUE(shots[0] == shots[1]);
+}
+
+// Some log lines begin with a mark, which the game's own fonts lack: another font draws it, not an empty box.
+TEST_F(Scene, TheMarksOfTheLogLinesComeFromAFontThatHasThem) {
+  LaunchScene("");
+  for (const char32_t mark : {U'\u2705', U'\u274C', U'\u26A0'}) {
+    QTextLayout layout(QString::fromUcs4(&mark, 1), QFont(QStringLiteral("Noto Sans")));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_TRUE(runs[0].rawFont().supportsCharacter(static_cast<uint>(mark)))
+        << std::hex << static_cast<uint>(mark) << " falls to " << runs[0].rawFont().familyName().toStdString();
+  }
 }
 
 }  // namespace

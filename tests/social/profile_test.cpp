@@ -127,7 +127,8 @@ TEST_F(ProfileTest, DetailsAreCheckedAndSurviveARestart) {
   EXPECT_TRUE(game().Shows("Ardabil"));
 }
 
-// The player's card leads the page the way its language reads, the tabs beside it.
+// The player's card leads the page the way its language reads, the tabs beside it, and the choices of the details run
+// the same way.
 TEST_F(ProfileTest, ThePlayersCardStandsWhereTheLanguageBegins) {
   for (const auto& [language, card_on_the_right] : {std::pair{"English", false}, {"Farsi", true}, {"Arabic", true}}) {
     EditStoredSettings([&] { Prefs::SetString("Lang", language); });
@@ -137,6 +138,22 @@ TEST_F(ProfileTest, ThePlayersCardStandsWhereTheLanguageBegins) {
     for (const char* tab : {"profile:details", "profile:statistics"}) {
       EXPECT_EQ(card > Probe::Locate(tab)->x, card_on_the_right) << language << ", " << tab;
     }
+    TapAndWait("profile:details");
+    EXPECT_EQ(Probe::Locate("profile:male")->x > Probe::Locate("profile:female")->x, card_on_the_right) << language;
+  }
+}
+
+// The menu runs the way the language reads: the player's chip begins the header and the settings end it, the dock
+// begins with the shop, and a table's star ends the line of its title.
+TEST_F(ProfileTest, TheMenuRunsTheWayTheLanguageReads) {
+  const auto x = [](std::string_view control) { return Probe::Locate(control)->x; };
+  for (const auto& [language, from_the_right] : {std::pair{"English", false}, {"Farsi", true}, {"Arabic", true}}) {
+    EditStoredSettings([&] { Prefs::SetString("Lang", language); });
+    LaunchToMenu().Wait(1);
+    EXPECT_EQ(x("profile") > 1280, from_the_right) << language;
+    EXPECT_EQ(x("settings") < 1280, from_the_right) << language;
+    EXPECT_EQ(x("shop") > x("leaders"), from_the_right) << language;
+    EXPECT_EQ(x("favorite:1") < x("table:1"), from_the_right) << language;
   }
 }
 

@@ -10,7 +10,7 @@ Item {
     property bool shown: false
 
     anchors { bottom: parent.bottom; margins: 12 }
-    width: note.x + note.width + 28
+    width: note.width + 100
     height: 64
     opacity: shown ? 0.92 : 0
     visible: opacity > 0
@@ -18,13 +18,14 @@ Item {
     Behavior on opacity { NumberAnimation { duration: 250 } }
 
     View { type: "MyPlayfabView" }
+    // The mark leads the word, on the right where the language reads from the right.
     CapsuleSkin {}
     Icon {
-        x: 20
+        x: Language.rightToLeft ? strip.width - width - 20 : 20
         anchors.verticalCenter: parent.verticalCenter
         size: 40
         icon: ({ started: "cloud", finished: "check", failed: "wifi_off" })[strip.status]
         color: ({ started: Theme.muted, finished: Theme.good, failed: Theme.bad })[strip.status]
     }
-    Caption { id: note; x: 72; anchors.verticalCenter: parent.verticalCenter; size: Theme.smallestSize; words: OperatorTexts.upload[strip.status] }
+    Caption { id: note; x: Language.rightToLeft ? 28 : 72; anchors.verticalCenter: parent.verticalCenter; size: Theme.smallestSize; words: OperatorTexts.upload[strip.status] }
 }

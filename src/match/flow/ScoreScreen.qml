@@ -84,10 +84,12 @@ Panel {
     // He ends level with the cards, which leaves the row under them to the pop-ups.
     BartenderNiche { id: niche; anchors.horizontalCenter: parent.horizontalCenter; y: 372; scale: 0.78; transformOrigin: Item.Top }
 
+    // The way out first, in the language's direction: the sides above keep their seats.
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 1230
         spacing: 48
+        layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
         ActionButton {
             name: "score:menu"
@@ -129,7 +131,7 @@ Panel {
         tone: "lit"
         visible: false
 
-        RatingBar { anchors.centerIn: parent; anchors.horizontalCenterOffset: -16; showsChange: true }
+        RatingBar { anchors.centerIn: parent; anchors.horizontalCenterOffset: Language.rightToLeft ? 16 : -16; showsChange: true }
     }
 
 

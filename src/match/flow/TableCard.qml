@@ -44,7 +44,7 @@ Item {
         Heading { id: nameText; x: 116; y: 30; width: parent.width - 2 * x; size: 68; color: Theme.cream }
         Label { x: 40; y: 122; width: parent.width - 2 * x; size: 42; color: Theme.brass; words: FlowTexts.kinds[table.kind] }
         Picture { id: board; anchors.horizontalCenter: parent.horizontalCenter; y: 192; width: 496; height: 380 }
-        Pill { id: tickets; x: 530; y: 500; width: 190; height: 88; sprite: "ui/ticket" }
+        Pill { id: tickets; x: Language.rightToLeft ? 40 : 530; y: 500; width: 190; height: 88; sprite: "ui/ticket" }
 
         Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 600; size: 120; icon: "eye"; visible: !figures.visible }
         Row {
@@ -75,13 +75,15 @@ Item {
             }
         }
 
+        // The star ends the title's line and the skins begin it, on the other sides where the language reads from the
+        // right.
         Corner {
             name: "favorite:" + table.tableId
             handler: "FavoriteMe"
-            x: parent.width - width
+            x: Language.rightToLeft ? 0 : parent.width - width
             icon: table.isFavorite ? "star_filled" : "star"
             color: table.isFavorite ? Theme.brass : Theme.muted
         }
-        Corner { id: skinButton; name: "skins:" + table.tableId; icon: "board"; visible: false }
+        Corner { id: skinButton; x: Language.rightToLeft ? parent.width - width : 0; name: "skins:" + table.tableId; icon: "board"; visible: false }
     }
 }

@@ -1,9 +1,11 @@
 import QtQuick
 import Dicehaven
 
-// The player's coins and tickets. It keeps itself up to date, and rewards fly to it while it is in sight.
+// The player's coins and tickets, the coins first in the language's direction. It keeps itself up to date, and rewards
+// fly to it while it is in sight.
 Row {
     spacing: 20
+    layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
     View {
         type: "PurseCountersView"

@@ -1,7 +1,8 @@
 import QtQuick
 import Dicehaven
 
-// The player's cup, league and rating, and how far the next division is. Legible down to a scale of 0.4.
+// The player's cup, league and rating, and how far the next division is. Legible down to a scale of 0.4. The cup leads
+// the line, on the right where the language reads from the right.
 Item {
     id: bar
 
@@ -13,11 +14,11 @@ Item {
     onVisibleChanged: if (visible && showsChange) ShownRating.change = 0
 
     Picture { anchors.centerIn: cup; width: 560; height: width; sprite: "ui/glow"; color: Theme.brass; opacity: 0.35 }
-    Picture { id: cup; width: 400; height: 400; sprite: ShownRating.cup }
+    Picture { id: cup; x: Language.rightToLeft ? bar.width - width : 0; width: 400; height: 400; sprite: ShownRating.cup }
 
     Item {
-        x: 420
-        width: parent.width - x
+        x: Language.rightToLeft ? 0 : 420
+        width: parent.width - 420
 
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -33,6 +34,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 250
             spacing: 32
+            layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
             Label { size: 88; bold: true; words: Math.round(ShownRating.rating) }
             Label {

@@ -1,7 +1,8 @@
 import QtQuick
 import Dicehaven
 
-// A capsule that shows a short fact or a count, after a picture if it has one.
+// A capsule that shows a short fact or a count, after a picture if it has one: the picture leads the line, on the right
+// in Persian and Arabic.
 Item {
     id: pill
 
@@ -15,10 +16,17 @@ Item {
     height: 108
 
     CapsuleSkin { id: skin }
-    Picture { id: mark; x: y; y: pill.height * 0.12; width: pill.height - 2 * y; height: width }
+    Picture { id: mark; x: Language.rightToLeft ? pill.width - width - y : y; y: pill.height * 0.12; width: pill.height - 2 * y; height: width }
     Label {
         id: caption
-        anchors { fill: parent; leftMargin: pill.height * (pill.sprite ? 0.95 : 0.3); rightMargin: pill.height * 0.3 }
+
+        readonly property real leadMargin: pill.height * (pill.sprite ? 0.95 : 0.3)
+
+        anchors {
+            fill: parent
+            leftMargin: Language.rightToLeft ? pill.height * 0.3 : leadMargin
+            rightMargin: Language.rightToLeft ? leadMargin : pill.height * 0.3
+        }
         size: Math.max(Theme.smallestSize, pill.height * 0.44)
         bold: true
         color: Theme.inkOn(pill.tone)

@@ -1,7 +1,7 @@
 import QtQuick
 import Dicehaven
 
-// A groove that fills from the left.
+// A groove that fills from where the line begins: from the left, or from the right in Persian and Arabic.
 Item {
     id: bar
 
@@ -13,6 +13,8 @@ Item {
 
     CapsuleSkin { tone: "well" }
     Item {
+        anchors.left: parent.left
+        LayoutMirroring.enabled: Language.rightToLeft
         width: height + (bar.width - height) * Math.min(1, bar.fill)
         height: bar.height
         visible: bar.fill > 0

@@ -68,16 +68,25 @@ Panel {
             width: parent.width - 2 * x
             height: 160
 
+            // The player where the line begins, the purse and the settings where it ends: mirrored where the language
+            // reads from the right.
             Row {
                 id: player
-                anchors.verticalCenter: parent.verticalCenter
+                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                LayoutMirroring.enabled: Language.rightToLeft
                 spacing: 20
 
                 ProfileChip { id: profileChip }
             }
             Picture { anchors.centerIn: parent; width: 680; height: 170; sprite: "ui/logo" }
-            PurseCounters { anchors { right: settings.left; rightMargin: 20; verticalCenter: parent.verticalCenter } }
-            SettingsButton { id: settings; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
+            Row {
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                LayoutMirroring.enabled: Language.rightToLeft
+                spacing: 20
+
+                PurseCounters { anchors.verticalCenter: parent.verticalCenter }
+                SettingsButton { anchors.verticalCenter: parent.verticalCenter }
+            }
         }
 
         Card {
@@ -87,10 +96,11 @@ Panel {
             height: 190
             visible: dock.children.length > 0
 
-            // One DockButton for each page.
+            // One DockButton for each page, in the language's direction.
             Row {
                 id: dock
                 x: 40
+                layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
                 DockButton { name: "shop"; icon: "shop"; words: ShopTexts.shop; event: "Open_Shop" }
                 DockButton { name: "leaders"; icon: "leaders"; words: LeaderboardTexts.leaders; event: "Open_Leaderboard" }

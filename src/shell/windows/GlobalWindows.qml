@@ -48,15 +48,16 @@ Item {
 
         x: -width + slide * (width + 12)
         y: parent.height - height - 12
-        width: saving.x + saving.width + 28
+        width: saving.width + 100
         height: 64
         visible: slide > 0
 
+        // The spinner leads the word, on the right where the language reads from the right.
         CapsuleSkin {}
-        Spinner { x: 18; anchors.verticalCenter: parent.verticalCenter; width: 44 }
+        Spinner { x: Language.rightToLeft ? syncPanel.width - width - 18 : 18; anchors.verticalCenter: parent.verticalCenter; width: 44 }
         Caption {
             id: saving
-            x: 72
+            x: Language.rightToLeft ? 28 : 72
             anchors.verticalCenter: parent.verticalCenter
             size: Theme.smallestSize
             words: ({

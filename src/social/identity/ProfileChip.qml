@@ -1,10 +1,15 @@
 import QtQuick
 import Dicehaven
 
-// The player in the menu's corner, and the way to the profile.
+// The player in the menu's corner, and the way to the profile. The avatar leads the line and the flag ends it, mirrored
+// where the language reads from the right.
 Item {
+    id: chip
+
     readonly property alias nameText: nameText
     readonly property alias badges: badges
+
+    function lead(x, width) { return Language.rightToLeft ? chip.width - x - width : x }
 
     width: 720
     height: 152
@@ -15,10 +20,25 @@ Item {
         event: "Open_Profile"
 
         CapsuleSkin {}
-        MyAvatar { x: 14; y: 12; width: 128 }
-        Label { id: nameText; x: 172; y: 14; width: 416; size: 46; bold: true; horizontalAlignment: Text.AlignLeft }
-        MyFlag { x: 592; y: 18; width: 80 }
-        ExperienceBar { x: 166; y: 76; width: 506; height: 68 }
+        MyAvatar { x: chip.lead(14, width); y: 12; width: 128 }
+        Label {
+            id: nameText
+            x: chip.lead(172, width)
+            y: 14
+            width: 416
+            size: 46
+            bold: true
+            horizontalAlignment: Language.rightToLeft ? Text.AlignRight : Text.AlignLeft
+        }
+        MyFlag { x: chip.lead(592, width); y: 18; width: 80 }
+        ExperienceBar { x: chip.lead(166, width); y: 76; width: 506; height: 68 }
     }
-    BadgeRow { id: badges; x: 150; y: parent.height; badgeSize: 72; room: 570 }
+    BadgeRow {
+        id: badges
+        x: chip.lead(150, width)
+        y: parent.height
+        layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+        badgeSize: 72
+        room: 570
+    }
 }

@@ -91,7 +91,8 @@ Card {
 
                     required property string modelData
 
-                    x: modelData === "female" ? 550 : 0
+                    // In the order of the model from where the line begins.
+                    x: (modelData === "female") !== Language.rightToLeft ? 550 : 0
                     width: 530
                     height: Theme.touchSize
                     name: "profile:" + modelData

@@ -1,6 +1,7 @@
 #include "driver/game_test.h"
 #include "ecs/ecs.h"
 #include "engine/prefs.h"
+#include "engine/probe.h"
 #include "engine/scenes.h"
 #include "shell/mascot/bartender.h"
 
@@ -44,6 +45,21 @@ TEST_F(Welcome, ResumesWhereItWasLeftAndKeepsTheAnswers) {
   EXPECT_EQ(Core().myGender().value, Gender::Female);
   EXPECT_EQ(Core().myAvatar().Index, 1);
   EXPECT_TRUE(game().CanTap("settings"));
+}
+
+// Of two answers, the first stands where a line begins: on the right once the player has chosen Persian.
+TEST_F(Welcome, TheFirstAnswerStandsWhereTheLanguageBegins) {
+  const auto x = [](std::string_view control) { return Probe::Locate(control)->x; };
+  for (const auto& [language, from_the_right] : {std::pair{"English", false}, {"Farsi", true}}) {
+    EditStoredSettings([] { Prefs::DeleteAll(); });
+    Arrive();
+    Answer({(std::string("language:") + language).c_str(), "intro0:next"});
+    EXPECT_EQ(x("intro1:no") > x("intro1:yes"), from_the_right) << language;
+    Answer({"intro1:yes", "intro2:yes"});
+    EXPECT_EQ(x("intro3:white") > x("intro3:black"), from_the_right) << language;
+    Answer({"intro3:white"});
+    EXPECT_EQ(x("intro4:man") > x("intro4:woman"), from_the_right) << language;
+  }
 }
 
 TEST_F(Welcome, BackSendsTheBartenderAwayButSkipsNoStep) {

@@ -10,11 +10,16 @@ Flickable {
     property real spacing: 0
     default property alias panels: row.data
     readonly property Item container: row
+    // Qt.RightToLeft puts the first card on the right, and the row runs leftwards from it.
+    property alias layoutDirection: row.layoutDirection
     readonly property real _step: panelWidth + spacing
     readonly property int count: Math.round((row.width + spacing) / _step)
-    // Which card is in the middle, with a fraction while the list moves.
+    // Where the middle of the list lies, in cards from its left end, with a fraction while the list moves.
     readonly property real position: contentX / _step
-    readonly property int centredPanel: _nearest(position)
+    // Which card, counted from the first, is in the middle.
+    readonly property int centredPanel: _nearest(_fromLeft(position))
+    property int _chosen: 0
+    readonly property bool _mirrored: row.effectiveLayoutDirection === Qt.RightToLeft
 
     // The list has chosen the card it will rest on.
     signal panelSelected(int index)
@@ -23,24 +28,35 @@ Flickable {
         row.forceLayout()
         cancelFlick()
         const chosen = _nearest(index)
-        glide.to = chosen * _step
+        _chosen = chosen
+        glide.to = _fromLeft(chosen) * _step
         glide.restart()
         panelSelected(chosen)
     }
 
     function _nearest(place) { return Math.max(0, Math.min(count - 1, Math.round(place))) }
+    // A card's place from the left end for its place from the first card, and the other way round.
+    function _fromLeft(place) { return _mirrored ? count - 1 - place : place }
+    // A card added or a turn of direction moves the cards under the middle, so the chosen one is brought back.
+    function _keepChosen() {
+        glide.stop()
+        cancelFlick()
+        contentX = _fromLeft(_chosen) * _step
+    }
 
     contentWidth: width + row.width - panelWidth
     flickableDirection: Flickable.HorizontalFlick
     onDragStarted: glide.stop()
     // A throw carries on for about as far as it would coast in this many seconds.
-    onDragEnded: Qt.callLater(goToPanel, position + horizontalVelocity * 0.15 / _step)
-    onMovementEnded: if (!glide.running) goToPanel(position)
+    onDragEnded: Qt.callLater(goToPanel, _fromLeft(position + horizontalVelocity * 0.15 / _step))
+    onMovementEnded: if (!glide.running) goToPanel(_fromLeft(position))
+    onCountChanged: if (_mirrored) Qt.callLater(_keepChosen)
+    on_MirroredChanged: Qt.callLater(_keepChosen)
 
     data: WheelHandler {
         onWheel: wheel => {
             if (!glide.running)
-                list.goToPanel(list.centredPanel - Math.sign(wheel.angleDelta.y || wheel.angleDelta.x))
+                list.goToPanel(list._fromLeft(list._nearest(list.position) - Math.sign(wheel.angleDelta.y || wheel.angleDelta.x)))
         }
     }
     resources: NumberAnimation { id: glide; target: list; property: "contentX"; duration: 380; easing.type: Easing.OutCubic }

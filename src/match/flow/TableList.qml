@@ -20,7 +20,14 @@ Item {
         width: lobby.width
         height: lobby.height
 
-        SnapList { id: list; name: "tables"; anchors.fill: parent; panelWidth: 650 }
+        // The first table stands where a line begins, and the row runs on from it.
+        SnapList {
+            id: list
+            name: "tables"
+            anchors.fill: parent
+            panelWidth: 650
+            layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+        }
     }
     Component { id: card; TableCard { row: list } }
 }

@@ -15,6 +15,8 @@ ItemCard {
         parent: card.face
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 24 }
         spacing: 14
+        // From one to six, from where a line begins.
+        layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
         Repeater {
             model: card.faces

@@ -50,8 +50,10 @@ Item {
             anchors { fill: parent; margins: card.bare ? 18 : 32; bottomMargin: card.bare ? 18 : 104 }
             dimmed: !card.owned
         }
+        // The mark of a chosen or locked item sits in the corner where a line ends.
         Picture {
             anchors { right: parent.right; top: parent.top; margins: -8 }
+            LayoutMirroring.enabled: Language.rightToLeft
             width: 64
             height: width
             visible: card.chosen || !card.owned
@@ -85,10 +87,20 @@ Item {
 
                 readonly property var style: ItemStyle.signs[card.method]
 
+                // Where the icon begins, from the side where the line begins.
+                readonly property real lead: (width - signLabel.contentWidth - 56) / 2
+
                 anchors.fill: parent
                 visible: !card.owned && style !== undefined
+                LayoutMirroring.enabled: Language.rightToLeft
+                LayoutMirroring.childrenInherit: true
 
-                Icon { x: (sign.width - signLabel.contentWidth - 56) / 2; y: 10; size: 44; icon: sign.style?.icon ?? "" }
+                Icon {
+                    x: Language.rightToLeft ? sign.width - sign.lead - width : sign.lead
+                    y: 10
+                    size: 44
+                    icon: sign.style?.icon ?? ""
+                }
                 Caption { id: signLabel; anchors { fill: parent; leftMargin: 56 } words: card.signWords ?? sign.style?.words ?? ""; color: Theme.cream }
             }
         }

@@ -8,9 +8,12 @@ Item {
 
     Behavior on opacity { NumberAnimation { duration: 300 } }
 
+    // The first of two options stands where a line begins.
     component Option: Tile {
         property alias words: caption.words
+        property bool second: false
 
+        x: second !== Language.rightToLeft ? 730 : 130
         y: 240
         width: 540
         height: 590
@@ -60,11 +63,11 @@ Item {
         title: FirstTimeTexts.colorQuestion
 
         Option {
-            x: 130; name: "intro3:white"; words: FirstTimeTexts.white; handler: step3.stepHandler; argument: true
+            name: "intro3:white"; words: FirstTimeTexts.white; handler: step3.stepHandler; argument: true
             Picture { x: 110; y: 80; width: 320; height: 320; sprite: "board/checker_white" }
         }
         Option {
-            x: 730; name: "intro3:black"; words: FirstTimeTexts.black; handler: step3.stepHandler; argument: false
+            second: true; name: "intro3:black"; words: FirstTimeTexts.black; handler: step3.stepHandler; argument: false
             Picture { x: 110; y: 80; width: 320; height: 320; sprite: "board/checker_black" }
         }
     }
@@ -74,11 +77,11 @@ Item {
         title: FirstTimeTexts.portraitQuestion
 
         Option {
-            x: 130; name: "intro4:man"; words: FirstTimeTexts.man; handler: step4.stepHandler; argument: true
+            name: "intro4:man"; words: FirstTimeTexts.man; handler: step4.stepHandler; argument: true
             AvatarFrame { x: 100; y: 70; width: 340; sprite: "avatars/kaveh" }
         }
         Option {
-            x: 730; name: "intro4:woman"; words: FirstTimeTexts.woman; handler: step4.stepHandler; argument: false
+            second: true; name: "intro4:woman"; words: FirstTimeTexts.woman; handler: step4.stepHandler; argument: false
             AvatarFrame { x: 100; y: 70; width: 340; sprite: "avatars/shirin" }
         }
     }

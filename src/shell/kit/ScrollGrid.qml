@@ -19,9 +19,10 @@ Flickable {
     clip: true
 
     Flow { id: flow; x: list.padding; y: list.padding; width: list.width - 2 * list.padding; spacing: Theme.gap }
+    // The bar stands where the cells' rows end.
     Rectangle {
         parent: list
-        x: list.width - width
+        x: flow.effectiveLayoutDirection === Qt.RightToLeft ? 0 : list.width - width
         y: list.visibleArea.yPosition * list.height
         width: 8
         height: list.visibleArea.heightRatio * list.height

@@ -1,11 +1,14 @@
 #include "engine/prefs.h"
+#include "engine/probe.h"
 #include "match/board/backgammon_service.h"
 #include "match/flow/board_data.h"
 #include "match/flow/reset.h"
 #include "match/flow/seats.h"
+#include "match/flow/table_list.h"
 #include "match/match_room.h"
 #include "match/table_fixture.h"
 #include "net/protocol/op_codes.h"
+#include "shell/language/language_service.h"
 
 namespace dicehaven {
 namespace {
@@ -158,16 +161,42 @@ TEST_F(Course, AMatchLeftUnfinishedIsRecalledInWordsThatFitItsTable) {
   }
 }
 
+// The first table stands where a line begins and the row runs on from it, to the left where the language reads from the
+// right; a tap, a drag and the return to the favourite bring the same table to the middle in every language.
 TEST_F(Course, TheLobbyCentresBeforeItChoosesAndComesBackToTheFavourite) {
+  const auto x = [](std::string_view control) { return Probe::Locate(control)->x; };
+  for (const auto& [language, from_the_right] : {std::pair{"English", false}, {"Farsi", true}, {"Arabic", true}}) {
+    EditStoredSettings([&] {
+      Prefs::SetString("Lang", language);
+      Prefs::DeleteKey(kFavoriteTableKey);
+    });
+    LaunchToMenu();
+    EXPECT_EQ(x("table:4") > x("table:5"), from_the_right) << language;
+    Tap("table:5");
+    EXPECT_FALSE(DizozezaMirror::InRoom()) << language;
+    EXPECT_NEAR(x("table:5"), 1280, 1) << language;
+    game().Drag("table:1", "table:5");
+    game().Wait(1);
+    EXPECT_NEAR(x("table:1"), 1280, 1) << language;
+    Tap("favorite:4");
+
+    LaunchToMenu().Wait(6);
+    Tap("table:4");
+    EXPECT_TRUE(DizozezaMirror::InRoom()) << language;
+    EXPECT_EQ(CurrentTable().Id, kFreeTable) << language;
+  }
+}
+
+// A change of language turns the row about the table in the middle.
+TEST_F(Course, TheLobbyKeepsItsTableInTheMiddleWhenTheLanguageTurns) {
   LaunchToMenu();
   Tap("table:5");
-  EXPECT_FALSE(DizozezaMirror::InRoom());
-  Tap("favorite:4");
-
-  LaunchToMenu().Wait(6);
-  Tap("table:4");
-  EXPECT_TRUE(DizozezaMirror::InRoom());
-  EXPECT_EQ(CurrentTable().Id, kFreeTable);
+  for (const GameLanguage language : {GameLanguage::Arabic, GameLanguage::English}) {
+    LanguageService::Pick(language);
+    game().Wait(1);
+    EXPECT_NEAR(Probe::Locate("table:5")->x, 1280, 1) << NameOf(language);
+    EXPECT_EQ(Probe::Locate("table:4")->x > 1280, language == GameLanguage::Arabic) << NameOf(language);
+  }
 }
 
 TEST_F(Course, TitleDataChangesATableForGoodAndBadRecordsAreSkipped) {

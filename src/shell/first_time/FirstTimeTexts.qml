@@ -58,7 +58,7 @@ QtObject {
         en: "The tea is ready", fa: "چای آماده است", ar: "الشاي جاهز", es: "El té está listo", tr: "Çay hazır", ru: "Чай готов"
     })
     readonly property var ready: ({
-        en: "And so is your table. May the dice be kind to you!",
+        en: "And so is your table. May the dice be kind!",
         fa: "میزت هم آماده است. تاس یارت باشد!",
         ar: "وطاولتك جاهزة أيضا. ليكن النرد حليفك!",
         es: "Y tu mesa también. ¡Que los dados te sonrían!",

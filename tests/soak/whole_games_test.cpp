@@ -4,6 +4,18 @@
 
 #include <ranges>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define DICEHAVEN_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DICEHAVEN_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef DICEHAVEN_ADDRESS_SANITIZER
+// Of the sanitizer's runtime, which GCC gives no header for.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include "driver/random_player.h"
 #include "match/board/backgammon_service.h"
 #include "match/flow/board_data.h"
@@ -35,9 +47,18 @@ std::string NewestEntities() {
   return lines;
 }
 
+// The sanitizers' allocator keeps its own books, which malloc's figures do not see.
+int64_t BytesInUse() {
+#ifdef DICEHAVEN_ADDRESS_SANITIZER
+  return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+  return static_cast<int64_t>(mallinfo2().uordblks);
+#endif
+}
+
 struct Footprint {
   int entities = Game().EntityCount() + Core().EntityCount();
-  int64_t bytes = mallinfo2().uordblks;
+  int64_t bytes = BytesInUse();
 };
 
 class WholeGames : public SoakTest {

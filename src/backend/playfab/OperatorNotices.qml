@@ -5,28 +5,10 @@ import Dicehaven
 Item {
     anchors.fill: parent
 
-    component Notice: MessageDialog {
-        id: notice
-
-        property alias icon: mark.icon
-
-        height: 880
-        message.anchors.topMargin: 170
-
-        Icon { id: mark; anchors.horizontalCenter: parent.horizontalCenter; y: notice.body.y + 20; size: 150 }
-    }
-    component Barrier: Dialog {
-        id: barrier
-
-        closable: false
-
-        DialogButtons { ActionButton { name: barrier.name + ":quit"; words: OperatorTexts.quit; handler: "OnQuitClicked" } }
-    }
-
     View { type: "PlayfabMessageView" }
     View { type: "UpdateView" }
 
-    Notice {
+    OperatorNotice {
         // Coins are named with their number; any other gift is only announced.
         property int coins: 0
 
@@ -37,12 +19,12 @@ Item {
 
         View { type: "GrantedView" }
     }
-    Notice { id: serverMessage; name: "news"; icon: "bell"; title: OperatorTexts.news; width: 1500; height: 1040 }
-    Notice { id: clientMessage; name: "message"; icon: "mail"; title: OperatorTexts.message; width: 1500; height: 1040 }
-    Notice { name: "edited"; icon: "cloud_down"; title: OperatorTexts.edited; words: OperatorTexts.editedNote; showOn: ["Open_DataEditedFromServer"] }
-    Notice { id: optionalUpdate; name: "update"; icon: "refresh"; title: OperatorTexts.newVersion; words: OperatorTexts.mayUpdate }
+    OperatorNotice { id: serverMessage; name: "news"; icon: "bell"; title: OperatorTexts.news; width: 1500; height: 1040 }
+    OperatorNotice { id: clientMessage; name: "message"; icon: "mail"; title: OperatorTexts.message; width: 1500; height: 1040 }
+    OperatorNotice { name: "edited"; icon: "cloud_down"; title: OperatorTexts.edited; words: OperatorTexts.editedNote; showOn: ["Open_DataEditedFromServer"] }
+    OperatorNotice { id: optionalUpdate; name: "update"; icon: "refresh"; title: OperatorTexts.newVersion; words: OperatorTexts.mayUpdate }
 
-    Barrier {
+    OperatorBarrier {
         id: forcedUpdate
         name: "outdated"
         title: OperatorTexts.newVersion
@@ -50,7 +32,7 @@ Item {
 
         Paragraph { anchors { fill: forcedUpdate.body; bottomMargin: 150 } size: 48; words: OperatorTexts.mustUpdate }
     }
-    Barrier {
+    OperatorBarrier {
         id: ban
         name: "ban"
         title: OperatorTexts.banned

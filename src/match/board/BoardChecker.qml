@@ -72,30 +72,10 @@ Item {
         ClipPlayer {
             id: animator
 
-            Swipe { name: "Checker_Swip_BOT"; turner: body; wake: streak; twist: 24 }
-            Swipe { name: "Checker_Swip_BOT_RTL"; turner: body; wake: streak; twist: -24 }
+            CheckerSwipe { name: "Checker_Swip_BOT"; turner: body; wake: streak; twist: 24 }
+            CheckerSwipe { name: "Checker_Swip_BOT_RTL"; turner: body; wake: streak; twist: -24 }
         }
     }
 
     TextElement { id: debugText; visible: false; anchors.centerIn: parent; color: "magenta"; font.pixelSize: 22 }
-
-    // The flick of the wrist that sends a checker on its way.
-    component Swipe: Clip {
-        id: clip
-
-        required property Item turner
-        required property Item wake
-        required property real twist
-
-        ClipEvent { handler: "OnStart" }
-        ParallelAnimation {
-            NumberAnimation { target: clip.turner; property: "rotation"; to: clip.twist; duration: 110 }
-            NumberAnimation { target: clip.wake; property: "opacity"; to: 0.8; duration: 110 }
-        }
-        ParallelAnimation {
-            NumberAnimation { target: clip.turner; property: "rotation"; to: 0; duration: 250; easing.type: Easing.OutQuad }
-            NumberAnimation { target: clip.wake; property: "opacity"; to: 0; duration: 200 }
-        }
-        ClipEvent { handler: "OnFinish" }
-    }
 }

@@ -103,29 +103,7 @@ Item {
     ClipPlayer {
         id: animator
 
-        Throw { name: "Dice_Rolling_Self_" + die.dieId; thrown: die; own: true }
-        Throw { name: "dice_rolloing_opponent_" + die.dieId; thrown: die; own: false }
-    }
-
-    component Throw: Clip {
-        id: clip
-
-        required property Item thrown
-        required property bool own
-
-        ScriptAction {
-            script: {
-                clip.thrown.ownThrow = clip.own
-                clip.thrown.restAngle = 22 * Math.random() - 11
-            }
-        }
-        NumberAnimation {
-            target: clip.thrown
-            property: "tumble"
-            from: clip.thrown.dieId > 2 ? 0 : 1
-            to: 0
-            duration: 620
-            easing.type: Easing.OutQuad
-        }
+        DieThrow { name: "Dice_Rolling_Self_" + die.dieId; thrown: die; own: true }
+        DieThrow { name: "dice_rolloing_opponent_" + die.dieId; thrown: die; own: false }
     }
 }

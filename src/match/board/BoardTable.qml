@@ -45,12 +45,10 @@ Item {
     Item {
         id: dirts
 
-        Dirt {}
-        Dirt {}
-        Dirt {}
+        BoardDirt {}
+        BoardDirt {}
+        BoardDirt {}
     }
     BoardBurst { id: hitEffect; colors: ["#FFF3C4", Theme.brass, "#FF8A4A"]; count: 22; distance: 230; ringColor: "#FFD98A" }
     BoardBurst { id: undoEffect; colors: [Theme.good, "white"]; count: 10; distance: 120; ringColor: Theme.good }
-
-    component Dirt: Particles { sprites: ["board/dust"]; colors: ["#EADBB8"]; count: 9; size: 44; endScale: 1.8; distance: 70; life: 0.5 }
 }

@@ -10,13 +10,6 @@ Item {
     // From 0 to 1 while the seat is on turn.
     property real onTurn: 0
 
-    component ClockRing: Picture {
-        parent: face.frame
-        anchors { fill: parent; margins: -26 }
-        sprite: "ui/ring"
-        fillMethod: Picture.Radial
-    }
-
     anchors.fill: parent
 
     View {
@@ -28,8 +21,8 @@ Item {
     CardSkin {}
     CardSkin { tone: "lit"; opacity: card.onTurn }
 
-    ClockRing { id: turnTimer; color: Theme.good; opacity: card.onTurn }
-    ClockRing { id: extraTimer; visible: false }
+    ClockRing { id: turnTimer; parent: face.frame; color: Theme.good; opacity: card.onTurn }
+    ClockRing { id: extraTimer; parent: face.frame; visible: false }
     PlayerFace { id: face }
 
     Item {

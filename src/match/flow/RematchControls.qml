@@ -9,28 +9,15 @@ Item {
     required property Item ownSide
     required property Item rivalSide
 
-    component Wins: Pill { y: controls.ownSide.y - 40; width: 190; height: 96; sprite: "icons/trophies"; picture.color: Theme.brass; visible: !!words }
-    // Beside the top of its card, where the bartender's arch is still narrow.
-    component Farewell: Card {
-        y: controls.ownSide.y + 12
-        width: 420
-        height: 120
-        tone: "cream"
-        visible: false
-
-        Label { anchors { fill: parent; margins: 20 } bold: true; color: Theme.ink; words: FlowTexts.haveToGo }
-    }
-    // Above the buttons, clear of them and of the words.
-    component Countdown: ProgressBar { anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - 272; width: 800; fill: 1 }
-
     anchors.fill: parent
 
     View { type: "RematchView" }
 
-    Wins { id: ownWins; x: controls.ownSide.x + controls.ownSide.width - 140 }
-    Wins { id: rivalWins; x: controls.rivalSide.x - 50 }
-    Farewell { id: ownFarewell; x: controls.ownSide.x - 290 }
-    Farewell { id: rivalFarewell; x: controls.rivalSide.x + controls.rivalSide.width + 290 - width }
+    SeriesWins { id: ownWins; x: controls.ownSide.x + controls.ownSide.width - 140; y: controls.ownSide.y - 40 }
+    SeriesWins { id: rivalWins; x: controls.rivalSide.x - 50; y: controls.ownSide.y - 40 }
+    // Beside the top of its card, where the bartender's arch is still narrow.
+    RematchFarewell { id: ownFarewell; x: controls.ownSide.x - 290; y: controls.ownSide.y + 12 }
+    RematchFarewell { id: rivalFarewell; x: controls.rivalSide.x + controls.rivalSide.width + 290 - width; y: controls.ownSide.y + 12 }
 
     Dialog {
         id: sent
@@ -40,7 +27,7 @@ Item {
         closable: false
 
         Paragraph { anchors { fill: sent.body; bottomMargin: 100 } size: 48; words: FlowTexts.rematchSent }
-        Countdown { id: sentTimer; y: 420 }
+        RematchCountdown { id: sentTimer; y: 420 }
     }
     MessageDialog {
         id: received
@@ -53,6 +40,6 @@ Item {
         accept { words: CommonTexts.yes; handler: "OnAcceptClicked" }
         decline { words: CommonTexts.no; handler: "OnDeclineClicked" }
 
-        Countdown { id: receivedTimer }
+        RematchCountdown { id: receivedTimer }
     }
 }

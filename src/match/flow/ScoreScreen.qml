@@ -13,23 +13,6 @@ Panel {
     property real arrived: 0
     property real judged: 0
 
-    component Side: Item {
-        readonly property alias seat: seat
-        readonly property alias halo: halo
-
-        y: 360
-        width: 560
-        height: 700
-        opacity: screen.arrived
-
-        Halo { id: halo; anchors.centerIn: parent; anchors.verticalCenterOffset: -110; width: 1100; visible: false }
-        Card { anchors.fill: parent; tone: halo.visible ? "lit" : "night" }
-        Item { id: seat; x: 110; y: 10; width: 340; height: 430; scale: 1.45; transformOrigin: Item.Top }
-        Picture { anchors.horizontalCenter: parent.horizontalCenter; y: -84; width: 150; height: 150; sprite: "icons/crown"; color: Theme.brass; visible: halo.visible }
-    }
-
-    component WinBadge: Pill { anchors.centerIn: parent; width: 560; height: 100; tone: "turquoise"; visible: false }
-
     isPage: true
     showOn: ["Open_ScoreScreen"]
     hideOn: ["Open_MainMenu", "Rematch", "Start_Game"]
@@ -76,8 +59,8 @@ Panel {
         WinBadge { id: backgammonBadge; tone: "madder"; words: FlowTexts.backgammon }
     }
 
-    Side { id: leftSide; x: 240 - 300 * (1 - screen.arrived) }
-    Side { id: rightSide; x: screen.width - width - leftSide.x }
+    ScoreSide { id: leftSide; x: 240 - 300 * (1 - screen.arrived); opacity: screen.arrived }
+    ScoreSide { id: rightSide; x: screen.width - width - leftSide.x; opacity: screen.arrived }
     PlayerFace { id: seatOneFace; parent: rightSide.seat }
     PlayerFace { id: seatTwoFace; parent: leftSide.seat }
 

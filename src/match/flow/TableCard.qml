@@ -14,10 +14,6 @@ Item {
     readonly property real distance: Math.min(1, Math.abs(x / width - row.position))
     readonly property real side: Math.max(-1, Math.min(1, x / width - row.position))
 
-    // Sized for a card at the side, which is drawn smaller.
-    component Figure: Stat { caption.size: 40; value.size: 62 }
-    component Corner: IconButton { y: 8; width: 136 }
-
     width: row.panelWidth
     height: row.height
 
@@ -54,9 +50,9 @@ Item {
             layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
             visible: table.kind !== "Spectate"
 
-            Figure { id: entry; words: FlowTexts.entry }
-            Figure { id: prize; words: FlowTexts.prize; value.color: Theme.brass }
-            Figure { id: cube; words: FlowTexts.cube; visible: table.hasCube }
+            TableCardFigure { id: entry; words: FlowTexts.entry }
+            TableCardFigure { id: prize; words: FlowTexts.prize; value.color: Theme.brass }
+            TableCardFigure { id: cube; words: FlowTexts.cube; visible: table.hasCube }
         }
         Item {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -77,13 +73,13 @@ Item {
 
         // The star ends the title's line and the skins begin it, on the other sides where the language reads from the
         // right.
-        Corner {
+        TableCardCorner {
             name: "favorite:" + table.tableId
             handler: "FavoriteMe"
             x: Language.rightToLeft ? 0 : parent.width - width
             icon: table.isFavorite ? "star_filled" : "star"
             color: table.isFavorite ? Theme.brass : Theme.muted
         }
-        Corner { id: skinButton; x: Language.rightToLeft ? parent.width - width : 0; name: "skins:" + table.tableId; icon: "board"; visible: false }
+        TableCardCorner { id: skinButton; x: Language.rightToLeft ? parent.width - width : 0; name: "skins:" + table.tableId; icon: "board"; visible: false }
     }
 }

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-
-#include "shell/language/language_service.h"
+#include <string>
 
 namespace dicehaven {
 namespace {
@@ -13,8 +12,8 @@ constexpr int kCountingSteps = 25;
 
 class PurseCountersView final : public View {
   void Create() override {
-    CreditView::instance->counters.Add(Field("coinText"), Field("coinIcon"));
-    TicketView::instance->counters.Add(Field("ticketText"), Field("ticketIcon"));
+    CreditView::instance->counters.Add({node(), "coinFigure"}, Field("coinIcon"));
+    TicketView::instance->counters.Add({node(), "ticketFigure"}, Field("ticketIcon"));
   }
 };
 REGISTER_VIEW(PurseCountersView);
@@ -39,8 +38,8 @@ REGISTER_VIEW(CreditView);
 REGISTER_VIEW(TicketView);
 
 void Counters::Show(int amount) const {
-  for (const Counter& counter : counters_)
-    LanguageService::SetAllLanguagesString(counter.number, std::to_string(amount));
+  const std::string figure = std::to_string(amount);
+  for (const Counter& counter : counters_) counter.figure.Set(figure);
 }
 
 void Counters::Pulse() const {

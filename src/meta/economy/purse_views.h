@@ -11,7 +11,7 @@ namespace dicehaven {
 // Every counter of one currency, from the back of the scene to its front.
 class Counters {
  public:
-  void Add(const Text& number, const Node& icon) { counters_.push_back({number, icon}); }
+  void Add(const Property& figure, const Node& icon) { counters_.push_back({figure, icon}); }
   void Show(int amount) const;
   void Pulse() const;
   // The foremost icon in sight, where a flight ends.
@@ -19,7 +19,7 @@ class Counters {
 
  private:
   struct Counter {
-    Text number;
+    Property figure;
     Node icon;
   };
 

@@ -29,16 +29,6 @@ Page {
     // A list is never left standing under the other section's tabs.
     readonly property bool hasList: shownTab !== undefined && shownTab.online === showsOnline
 
-    component Section: Tab {
-        property bool online
-
-        width: 290
-        handler: "OnSectionClicked"
-        argument: online
-        selected: page.showsOnline === online
-        tone: selected ? "brass" : "night"
-    }
-
     name: "leaders"
     title: LeaderboardTexts.title
     showOn: ["Open_Leaderboard"]
@@ -61,8 +51,8 @@ Page {
             spacing: 16
             bottomPadding: 24
 
-            Section { name: "leaders:online"; online: true; words: ProgressionTexts.online }
-            Section { name: "leaders:offline"; online: false; words: ProgressionTexts.offline }
+            LeaderboardSection { name: "leaders:online"; online: true; showsOnline: page.showsOnline; words: ProgressionTexts.online }
+            LeaderboardSection { name: "leaders:offline"; online: false; showsOnline: page.showsOnline; words: ProgressionTexts.offline }
         }
         Repeater {
             model: page.tabs

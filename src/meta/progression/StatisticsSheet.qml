@@ -5,46 +5,8 @@ import Dicehaven
 Item {
     id: sheet
 
-    // The six offline counters, then the six online ones, each in the order of `captions`.
+    // The six offline counters, then the six online ones, each in the order of StatisticsCounts's captions.
     property var counts: []
-    readonly property var captions: [
-        ProgressionTexts.played, ProgressionTexts.won, ProgressionTexts.gammonsWon, ProgressionTexts.backgammonsWon,
-        ProgressionTexts.gammonsLost, ProgressionTexts.backgammonsLost
-    ]
-
-    component Counts: Card {
-        id: side
-
-        property alias title: heading.words
-        property int first
-
-        anchors { top: league.bottom; topMargin: Theme.gap; bottom: parent.bottom }
-        width: (parent.width - Theme.gap) / 2
-
-        Heading { id: heading; y: 24; width: parent.width }
-        Grid {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 130
-            columns: 2
-            layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
-            rowSpacing: 28
-            // Wide enough that two names side by side never read as one line, as the Spanish ones would.
-            columnSpacing: 40
-
-            Repeater {
-                model: 6
-
-                Stat {
-                    required property int index
-
-                    // The second column names backgammons, the longer word in every language.
-                    width: index % 2 ? 412 : 328
-                    words: sheet.captions[index]
-                    value { words: sheet.counts[side.first + index]; color: index >= 4 ? Theme.bad : index >= 1 ? Theme.good : Theme.cream }
-                }
-            }
-        }
-    }
 
     anchors.fill: parent
 
@@ -84,6 +46,6 @@ Item {
             }
         }
     }
-    Counts { x: Language.rightToLeft ? parent.width - width : 0; title: ProgressionTexts.online; first: 6 }
-    Counts { x: Language.rightToLeft ? 0 : parent.width - width; title: ProgressionTexts.offline; first: 0 }
+    StatisticsCounts { x: Language.rightToLeft ? parent.width - width : 0; anchors.top: league.bottom; title: ProgressionTexts.online; counts: sheet.counts; first: 6 }
+    StatisticsCounts { x: Language.rightToLeft ? 0 : parent.width - width; anchors.top: league.bottom; title: ProgressionTexts.offline; counts: sheet.counts; first: 0 }
 }

@@ -16,25 +16,6 @@ Page {
     property int filter: 0
     property int tip: 0
 
-    component ShopTab: Tab {
-        width: 420
-        height: Theme.touchSize
-        selected: index === shop.currentTab
-        handler: "OnShopPanelsClicked"
-    }
-    component FilterTab: Tab {
-        width: 372
-        selected: index === shop.filter
-    }
-    // Other features open a panel by its `tab` number, so the numbers stay as they are.
-    component ShopPanel: ScrollGrid {
-        property int tab
-
-        anchors.fill: parent
-        visible: false
-        layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
-    }
-
     name: "shop"
     title: ShopTexts.shop
     showOn: ["Open_Shop"]
@@ -67,11 +48,11 @@ Page {
         y: shop.body.y + 8
         spacing: 20
 
-        ShopTab { name: "shop:avatars"; index: 2; icon: "profile"; words: ShopTexts.avatars }
-        ShopTab { name: "shop:stickers"; index: 3; icon: "smile"; words: CollectionTexts.stickers }
-        ShopTab { name: "shop:titles"; index: 4; icon: "title"; words: ShopTexts.titles }
-        ShopTab { name: "shop:checkers"; index: 5; icon: "checker"; words: ShopTexts.checkers }
-        ShopTab { name: "shop:dice"; index: 6; icon: "dice"; words: ShopTexts.dice }
+        ShopTab { current: shop.currentTab; name: "shop:avatars"; index: 2; icon: "profile"; words: ShopTexts.avatars }
+        ShopTab { current: shop.currentTab; name: "shop:stickers"; index: 3; icon: "smile"; words: CollectionTexts.stickers }
+        ShopTab { current: shop.currentTab; name: "shop:titles"; index: 4; icon: "title"; words: ShopTexts.titles }
+        ShopTab { current: shop.currentTab; name: "shop:checkers"; index: 5; icon: "checker"; words: ShopTexts.checkers }
+        ShopTab { current: shop.currentTab; name: "shop:dice"; index: 6; icon: "dice"; words: ShopTexts.dice }
     }
 
     // In the order of MarketsView::Filter.
@@ -82,11 +63,11 @@ Page {
         layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
         spacing: 20
 
-        FilterTab { name: "filter:all"; index: 0; words: ShopTexts.all; handler: "OnShowOwnedOnlyClicked"; argument: false }
-        FilterTab { name: "filter:owned"; index: 1; words: ShopTexts.owned; handler: "OnShowOwnedOnlyClicked"; argument: true }
-        FilterTab { name: "filter:boxes"; index: 2; words: ShopTexts.boxes; handler: "OnShowLootBox" }
-        FilterTab { name: "filter:achievements"; index: 3; words: ShopTexts.achievements; handler: "OnShowAchOnlyClicked"; argument: true }
-        FilterTab { name: "filter:plus"; index: 4; words: CollectionTexts.plus; handler: "OnShowAchOnlyClicked"; argument: false }
+        ShopFilterTab { current: shop.filter; name: "filter:all"; index: 0; words: ShopTexts.all; handler: "OnShowOwnedOnlyClicked"; argument: false }
+        ShopFilterTab { current: shop.filter; name: "filter:owned"; index: 1; words: ShopTexts.owned; handler: "OnShowOwnedOnlyClicked"; argument: true }
+        ShopFilterTab { current: shop.filter; name: "filter:boxes"; index: 2; words: ShopTexts.boxes; handler: "OnShowLootBox" }
+        ShopFilterTab { current: shop.filter; name: "filter:achievements"; index: 3; words: ShopTexts.achievements; handler: "OnShowAchOnlyClicked"; argument: true }
+        ShopFilterTab { current: shop.filter; name: "filter:plus"; index: 4; words: CollectionTexts.plus; handler: "OnShowAchOnlyClicked"; argument: false }
     }
 
     Item {

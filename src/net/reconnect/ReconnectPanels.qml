@@ -1,33 +1,16 @@
 import QtQuick
 import Dicehaven
 
+// A lost connection in a match: the offer to come back, and how the match ended without it.
 Item {
-    // Says how the match ended, at the foot of the score screen and without getting in its way.
-    component Notice: Panel {
-        id: notice
-
-        property alias words: pill.words
-
-        modal: false
-        ignoresBack: true
-        hideOn: ["Open_MainMenu", "Rematch"]
-
-        Pill { id: pill; anchors.horizontalCenter: parent.horizontalCenter; y: 1096 + 30 * (1 - notice.progress); width: 880 }
-        SequentialAnimation {
-            running: notice.isOpen
-            PauseAnimation { duration: 5000 }
-            ScriptAction { script: notice.hide() }
-        }
-    }
-
     anchors.fill: parent
 
     View { type: "ReconnectView" }
 
-    Notice { id: reconnectNotPossiblePanel; words: ReconnectTexts.forfeited }
-    Notice { id: opponentDisconnectedPanel; words: ReconnectTexts.rivalForfeited }
-    Notice { id: ownDropPanel; words: ReconnectTexts.dropped }
-    Notice { id: rivalDropPanel; words: ReconnectTexts.rivalDropped }
+    ReconnectNotice { id: reconnectNotPossiblePanel; words: ReconnectTexts.forfeited }
+    ReconnectNotice { id: opponentDisconnectedPanel; words: ReconnectTexts.rivalForfeited }
+    ReconnectNotice { id: ownDropPanel; words: ReconnectTexts.dropped }
+    ReconnectNotice { id: rivalDropPanel; words: ReconnectTexts.rivalDropped }
 
     MessageDialog {
         id: reconnectPanel

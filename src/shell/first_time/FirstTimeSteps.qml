@@ -8,20 +8,6 @@ Item {
 
     Behavior on opacity { NumberAnimation { duration: 300 } }
 
-    // The first of two options stands where a line begins.
-    component Option: Tile {
-        property alias words: caption.words
-        property bool second: false
-
-        x: second !== Language.rightToLeft ? 730 : 130
-        y: 240
-        width: 540
-        height: 590
-        tone: "row"
-
-        Label { id: caption; x: 30; y: 460; width: parent.width - 2 * x; size: 56; bold: true }
-    }
-
     View {
         type: "FirstTimeView"
         property list<Item> steps: [step0, step1, step2, step3, step4, step5, step6]
@@ -62,11 +48,11 @@ Item {
         step: 3
         title: FirstTimeTexts.colorQuestion
 
-        Option {
+        FirstTimeOption {
             name: "intro3:white"; words: FirstTimeTexts.white; handler: step3.stepHandler; argument: true
             Picture { x: 110; y: 80; width: 320; height: 320; sprite: "board/checker_white" }
         }
-        Option {
+        FirstTimeOption {
             second: true; name: "intro3:black"; words: FirstTimeTexts.black; handler: step3.stepHandler; argument: false
             Picture { x: 110; y: 80; width: 320; height: 320; sprite: "board/checker_black" }
         }
@@ -76,11 +62,11 @@ Item {
         step: 4
         title: FirstTimeTexts.portraitQuestion
 
-        Option {
+        FirstTimeOption {
             name: "intro4:man"; words: FirstTimeTexts.man; handler: step4.stepHandler; argument: true
             AvatarFrame { x: 100; y: 70; width: 340; sprite: "avatars/kaveh" }
         }
-        Option {
+        FirstTimeOption {
             second: true; name: "intro4:woman"; words: FirstTimeTexts.woman; handler: step4.stepHandler; argument: false
             AvatarFrame { x: 100; y: 70; width: 340; sprite: "avatars/shirin" }
         }

@@ -26,9 +26,6 @@ Item {
     height: 900
     visible: false
 
-    component Move: NumberAnimation { duration: 260; easing.type: Easing.InOutSine }
-    component Bend: Move { property: "elbow" }
-
     View { type: "Bartender"; property string firstName: "Karim" }
 
     Item {
@@ -75,26 +72,26 @@ Item {
             name: "Karim Bartender_move in panel"
             next: "Wave"
             ScriptAction { script: karim.rest("smile") }
-            Move { target: karim; property: "sunk"; from: 800; to: 0; duration: 520; easing.type: Easing.OutBack; easing.overshoot: 0.8 }
+            BartenderMove { target: karim; property: "sunk"; from: 800; to: 0; duration: 520; easing.type: Easing.OutBack; easing.overshoot: 0.8 }
         }
         Clip {
             name: "Karim Bartender_move in 2"
             next: "Wave"
             ScriptAction { script: { karim.rest("laugh"); poof.visible = true } }
-            Move { target: karim; property: "headTilt"; from: -10; to: 0; duration: 520 }
+            BartenderMove { target: karim; property: "headTilt"; from: -10; to: 0; duration: 520 }
         }
         Clip {
             name: "Wave"
             ClipEvent { handler: "PlayGreetingSound" }
             ParallelAnimation {
-                Move { target: near; property: "shoulder"; to: 40 }
-                Bend { target: near; to: 135 }
-                Move { target: karim; property: "headTilt"; to: 4 }
+                BartenderMove { target: near; property: "shoulder"; to: 40 }
+                BartenderBend { target: near; to: 135 }
+                BartenderMove { target: karim; property: "headTilt"; to: 4 }
             }
             SequentialAnimation {
                 loops: 3
-                Bend { target: near; to: 112; duration: 200 }
-                Bend { target: near; to: 142; duration: 200 }
+                BartenderBend { target: near; to: 112; duration: 200 }
+                BartenderBend { target: near; to: 142; duration: 200 }
             }
             PropertyAction { target: karim; property: "face"; value: "smile" }
         }
@@ -102,15 +99,15 @@ Item {
             name: "Karim Bartender_has a gift"
             ScriptAction { script: { karim.rest("laugh"); karim.hasGift = true } }
             ClipEvent { handler: "PlayGreetingSound" }
-            Move { target: karim; property: "sunk"; from: 800; to: 0; duration: 520; easing.type: Easing.OutCubic }
-            Move { target: karim; property: "headTilt"; to: -6 }
+            BartenderMove { target: karim; property: "sunk"; from: 800; to: 0; duration: 520; easing.type: Easing.OutCubic }
+            BartenderMove { target: karim; property: "headTilt"; to: -6 }
         }
         Clip {
             name: "Karim Bartender_business_enter"
             ScriptAction { script: karim.rest("smile") }
             ClipEvent { handler: "PlayBusinesStartSound" }
-            Move { target: karim; property: "sunk"; from: 800; to: 0; duration: 520; easing.type: Easing.OutCubic }
-            Move { target: karim; property: "headTilt"; to: 6 }
+            BartenderMove { target: karim; property: "sunk"; from: 800; to: 0; duration: 520; easing.type: Easing.OutCubic }
+            BartenderMove { target: karim; property: "headTilt"; to: 6 }
             PauseAnimation { duration: 900 }
             ClipEvent { handler: "PlayBusinesFinishSound" }
         }
@@ -118,19 +115,19 @@ Item {
             name: "Karim Bartender_win"
             ScriptAction { script: karim.rest("laugh") }
             ClipEvent { handler: "PlayCheerSound" }
-            Bend { targets: [near, far]; to: -150 }
+            BartenderBend { targets: [near, far]; to: -150 }
             ClipEvent { handler: "PlayClapSound" }
             SequentialAnimation {
                 loops: 5
                 ParallelAnimation {
-                    Move { targets: [near, far]; property: "shoulder"; to: 26; duration: 120 }
-                    Bend { targets: [near, far]; to: -172; duration: 120 }
-                    Move { target: karim; property: "sunk"; to: 10; duration: 120 }
+                    BartenderMove { targets: [near, far]; property: "shoulder"; to: 26; duration: 120 }
+                    BartenderBend { targets: [near, far]; to: -172; duration: 120 }
+                    BartenderMove { target: karim; property: "sunk"; to: 10; duration: 120 }
                 }
                 ParallelAnimation {
-                    Move { targets: [near, far]; property: "shoulder"; to: 0; duration: 80 }
-                    Bend { targets: [near, far]; to: -128; duration: 80 }
-                    Move { target: karim; property: "sunk"; to: 0; duration: 80 }
+                    BartenderMove { targets: [near, far]; property: "shoulder"; to: 0; duration: 80 }
+                    BartenderBend { targets: [near, far]; to: -128; duration: 80 }
+                    BartenderMove { target: karim; property: "sunk"; to: 0; duration: 80 }
                 }
             }
         }
@@ -139,20 +136,20 @@ Item {
             ScriptAction { script: karim.rest("sad") }
             ClipEvent { handler: "PlaySighSound" }
             ParallelAnimation {
-                Move { target: karim; property: "sunk"; to: 24; duration: 700 }
-                Move { target: karim; property: "headDrop"; to: 22; duration: 700 }
+                BartenderMove { target: karim; property: "sunk"; to: 24; duration: 700 }
+                BartenderMove { target: karim; property: "headDrop"; to: 22; duration: 700 }
             }
             SequentialAnimation {
                 loops: 2
-                Move { target: karim; property: "headTilt"; to: 5; duration: 420 }
-                Move { target: karim; property: "headTilt"; to: -5; duration: 420 }
+                BartenderMove { target: karim; property: "headTilt"; to: 5; duration: 420 }
+                BartenderMove { target: karim; property: "headTilt"; to: -5; duration: 420 }
             }
         }
         Clip {
             name: "Karim Bartender_exit"
             ClipEvent { handler: "PlayFarewellSound" }
-            Move { target: karim; property: "sunk"; to: 800; duration: 420; easing.type: Easing.InBack }
-            Move { target: karim; property: "opacity"; to: 0; duration: 160 }
+            BartenderMove { target: karim; property: "sunk"; to: 800; duration: 420; easing.type: Easing.InBack }
+            BartenderMove { target: karim; property: "opacity"; to: 0; duration: 160 }
             ClipEvent { handler: "SetActiveFalse" }
         }
     }

@@ -3,16 +3,6 @@ import Dicehaven
 
 // Sparks and stars for good news.
 Item {
-    component Firework: Particles {
-        sprites: ["ui/spark"]
-        colors: [Theme.brass, Theme.cream, Theme.good]
-        count: 42
-        size: 96
-        life: 1.3
-        distance: 400
-        fall: 140
-    }
-
     anchors.fill: parent
 
     View {

@@ -16,70 +16,32 @@ Card {
     readonly property alias copyButton: copyButton
     readonly property alias copiedNote: copiedNote
 
-    // A caption on the side from which the language is read, and what it names beside it.
-    component Line: Row {
-        property alias icon: glyph.icon
-        property alias words: caption.words
-        default property alias content: place.data
-
-        spacing: 28
-        layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
-
-        data: [
-            Icon { id: glyph; y: 24 },
-            Label { id: caption; width: 330; height: Theme.touchSize; leading: true; color: Theme.muted },
-            Item { id: place; width: 1080; height: Theme.touchSize }
-        ]
-    }
-    // A field that is committed by Enter or by the button beside it.
-    component Entry: Item {
-        id: entry
-
-        property string name
-        property string handler
-        property bool isSaved: false
-        readonly property alias field: field
-
-        anchors.fill: parent
-
-        Handler { id: commit; name: entry.handler }
-        TextField { id: field; name: entry.name; width: 936; onAccepted: commit.send() }
-        RoundButton {
-            anchors.right: parent.right
-            name: entry.name + ":save"
-            icon: "check"
-            tone: entry.isSaved ? "turquoise" : "night"
-            handler: entry.handler
-        }
-    }
-    component Note: Pill { y: 116; z: 1; height: 72; visible: false }
-
     anchors.fill: parent
 
     Column {
         anchors.centerIn: parent
         spacing: 72
 
-        Line {
+        ProfileLine {
             icon: "edit"
             words: ProfileTexts.name
 
-            Entry { id: nameEntry; name: "profile:name"; handler: "OnNameEndValueChanged"; field.hint: ProfileTexts.nameHint }
+            ProfileEntry { id: nameEntry; name: "profile:name"; handler: "OnNameEndValueChanged"; field.hint: ProfileTexts.nameHint }
         }
-        Line {
+        ProfileLine {
             icon: "mail"
             words: ProfileTexts.email
 
-            Entry {
+            ProfileEntry {
                 id: mailEntry
                 name: "profile:email"
                 handler: "OnMailEndValueChanged"
                 isSaved: field.text !== "" && field.text === details.savedEmail
                 field.hint: ProfileTexts.emailHint
             }
-            Note { id: wrongEmailNote; width: 936; tone: "madder"; words: ProfileTexts.wrongEmail }
+            ProfileNote { id: wrongEmailNote; width: 936; tone: "madder"; words: ProfileTexts.wrongEmail }
         }
-        Line {
+        ProfileLine {
             icon: "profile"
             words: ProfileTexts.gender
 
@@ -105,7 +67,7 @@ Card {
                 }
             }
         }
-        Line {
+        ProfileLine {
             icon: "pin"
             words: provinces.visible ? ProfileTexts.province : ProfileTexts.country
 
@@ -121,7 +83,7 @@ Card {
                 Handler { id: move; name: "OnChangeEstate" }
             }
         }
-        Line {
+        ProfileLine {
             icon: "friends"
             words: ProfileTexts.playerId
 
@@ -134,7 +96,7 @@ Card {
                 handler: "OnCopyPlayfabIdClicked"
                 visible: false
             }
-            Note { id: copiedNote; anchors.right: parent.right; width: 360; tone: "turquoise"; words: ProfileTexts.copied }
+            ProfileNote { id: copiedNote; anchors.right: parent.right; width: 360; tone: "turquoise"; words: ProfileTexts.copied }
         }
     }
 }

@@ -34,6 +34,14 @@ class PurseTest : public GameTest {
     game().Wait(4);
   }
 
+  // What the text beside a counter's picture holds, seen or not.
+  static std::string FigureBeside(const Node& icon) {
+    for (const Node& part : icon.Parent().Children()) {
+      if (const auto figure = part.As<Text>()) return figure.GetText();
+    }
+    return "";
+  }
+
   static size_t EventsNaming(std::string_view word) {
     return Split(ReadFile(Device::ProfilePath("analytics.jsonl")).value_or(""), word).size() - 1;
   }
@@ -69,6 +77,25 @@ TEST_F(PurseTest, AGainIsCountedUpOnceItsCoinsHaveLanded) {
   EXPECT_TRUE(game().WaitUntil([&] { return game().Shows("1004"); }, 0.3));
   game().Wait(1);
   EXPECT_TRUE(game().Shows("1111"));
+}
+
+// A text costs its layout even where it is hidden: a count-up that nobody sees writes none, and a purse that comes into
+// sight has its figure from the first frame.
+TEST_F(PurseTest, AHiddenCounterHoldsNoFigureAndShowsTheRightOneOnceSeen) {
+  LaunchToMenu();
+  StartStakedMatch();
+  const Node counter = CreditView::instance->counters.Destination();
+  ASSERT_FALSE(counter.IsShown());
+  Change(55);
+  game().Wait(4);
+  EXPECT_EQ(FigureBeside(counter), "");
+
+  game().Tap("match:exit");
+  game().Wait(0.5);
+  game().Tap("exit:accept");
+  ASSERT_TRUE(game().WaitUntil([] { return CreditView::instance->counters.Destination().IsShown(); }));
+  EXPECT_EQ(FigureBeside(CreditView::instance->counters.Destination()), std::to_string(Coins()));
+  EXPECT_EQ(Coins(), 955);
 }
 
 TEST_F(PurseTest, AMatchChargesOnceAndPaysOnlyItsWinner) {

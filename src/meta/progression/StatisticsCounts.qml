@@ -1,0 +1,43 @@
+import QtQuick
+import Dicehaven
+
+// The six lifetime counts of online or of offline matches, under their heading.
+Card {
+    id: side
+
+    property alias title: heading.words
+    // Six of these, from `first` on, in the order of `captions`.
+    property var counts: []
+    property int first
+    readonly property var captions: [
+        ProgressionTexts.played, ProgressionTexts.won, ProgressionTexts.gammonsWon, ProgressionTexts.backgammonsWon,
+        ProgressionTexts.gammonsLost, ProgressionTexts.backgammonsLost
+    ]
+
+    anchors { topMargin: Theme.gap; bottom: parent.bottom }
+    width: (parent.width - Theme.gap) / 2
+
+    Heading { id: heading; y: 24; width: parent.width }
+    Grid {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 130
+        columns: 2
+        layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+        rowSpacing: 28
+        // Wide enough that two names side by side never read as one line, as the Spanish ones would.
+        columnSpacing: 40
+
+        Repeater {
+            model: 6
+
+            Stat {
+                required property int index
+
+                // The second column names backgammons, the longer word in every language.
+                width: index % 2 ? 412 : 328
+                words: side.captions[index]
+                value { words: side.counts[side.first + index]; color: index >= 4 ? Theme.bad : index >= 1 ? Theme.good : Theme.cream }
+            }
+        }
+    }
+}

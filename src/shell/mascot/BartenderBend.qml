@@ -1,0 +1,5 @@
+import QtQuick
+import Dicehaven
+
+// Karim bends an arm at its elbow.
+BartenderMove { property: "elbow" }

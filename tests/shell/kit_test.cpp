@@ -60,7 +60,8 @@ TEST_F(Kit, ADialogsCloseButtonStandsWhereTheLanguageBegins) {
   // Beside both buttons, never between them.
   const auto close_side = [&] {
     const float close = X("question:close");
-    const auto [first, last] = std::minmax(X("question:accept"), X("question:decline"));
+    // Of a list, so that the pair holds the values and not references to them.
+    const auto [first, last] = std::minmax({X("question:accept"), X("question:decline")});
     return close < first ? "left" : close > last ? "right" : "between";
   };
   EXPECT_STREQ(SeeQuestion(close_side), "right");

@@ -21,7 +21,7 @@ Item {
     // The mark leads the word, on the right where the language reads from the right.
     CapsuleSkin {}
     Icon {
-        x: Language.rightToLeft ? strip.width - width - 20 : 20
+        x: Language.fromStart(20, width, strip.width)
         anchors.verticalCenter: parent.verticalCenter
         size: 40
         icon: ({ started: "cloud", finished: "check", failed: "wifi_off" })[strip.status]

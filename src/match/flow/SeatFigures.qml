@@ -13,7 +13,7 @@ MatchArea {
     // Read from the side where the line starts.
     Stat {
         id: pips
-        x: Language.rightToLeft ? card.width - width - 12 : 12
+        x: Language.fromStart(12, width, card.width)
         y: card.height - 150
         width: 128
         value.size: 50

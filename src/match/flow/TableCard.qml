@@ -80,6 +80,6 @@ Item {
             icon: table.isFavorite ? "star_filled" : "star"
             color: table.isFavorite ? Theme.brass : Theme.muted
         }
-        TableCardCorner { id: skinButton; x: Language.rightToLeft ? parent.width - width : 0; name: "skins:" + table.tableId; icon: "board"; visible: false }
+        TableCardCorner { id: skinButton; x: Language.fromStart(0, width, parent.width); name: "skins:" + table.tableId; icon: "board"; visible: false }
     }
 }

@@ -14,7 +14,7 @@ Item {
     onVisibleChanged: if (visible && showsChange) ShownRating.change = 0
 
     Picture { anchors.centerIn: cup; width: 560; height: width; sprite: "ui/glow"; color: Theme.brass; opacity: 0.35 }
-    Picture { id: cup; x: Language.rightToLeft ? bar.width - width : 0; width: 400; height: 400; sprite: ShownRating.cup }
+    Picture { id: cup; x: Language.fromStart(0, width, bar.width); width: 400; height: 400; sprite: ShownRating.cup }
 
     Item {
         x: Language.rightToLeft ? 0 : 420

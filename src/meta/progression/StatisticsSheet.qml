@@ -19,7 +19,7 @@ Item {
 
         // The rating stands where a line begins, the leagues after it.
         RatingBar {
-            x: Language.rightToLeft ? parent.width - width - 28 : 28
+            x: Language.fromStart(28, width, parent.width)
             anchors.verticalCenter: parent.verticalCenter
             scale: 0.76
             transformOrigin: Language.rightToLeft ? Item.Right : Item.Left
@@ -46,6 +46,6 @@ Item {
             }
         }
     }
-    StatisticsCounts { x: Language.rightToLeft ? parent.width - width : 0; anchors.top: league.bottom; title: ProgressionTexts.online; counts: sheet.counts; first: 6 }
+    StatisticsCounts { x: Language.fromStart(0, width, parent.width); anchors.top: league.bottom; title: ProgressionTexts.online; counts: sheet.counts; first: 6 }
     StatisticsCounts { x: Language.rightToLeft ? 0 : parent.width - width; anchors.top: league.bottom; title: ProgressionTexts.offline; counts: sheet.counts; first: 0 }
 }

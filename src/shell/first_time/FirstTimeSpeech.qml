@@ -16,9 +16,9 @@ FirstTimeStep {
     height: 1060
 
     // He stands where a line begins, and his words follow him.
-    BartenderNiche { id: niche; x: Language.rightToLeft ? dialog.width - width - 90 : 90; y: 80 }
+    BartenderNiche { id: niche; x: Language.fromStart(90, width, dialog.width); y: 80 }
     Column {
-        x: Language.rightToLeft ? dialog.width - width - 900 : 900
+        x: Language.fromStart(900, width, dialog.width)
         anchors.verticalCenter: parent.verticalCenter
         width: 1020
         spacing: 36

@@ -19,7 +19,7 @@ Panel {
 
     Backdrop { z: -2 }
     RoundButton {
-        x: Language.rightToLeft ? page.width - width - Theme.margin : Theme.margin
+        x: Language.fromStart(Theme.margin, width, page.width)
         y: 40
         name: page.name + ":back"
         icon: Language.rightToLeft ? "forward" : "back"

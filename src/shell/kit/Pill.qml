@@ -16,7 +16,7 @@ Item {
     height: 108
 
     CapsuleSkin { id: skin }
-    Picture { id: mark; x: Language.rightToLeft ? pill.width - width - y : y; y: pill.height * 0.12; width: pill.height - 2 * y; height: width }
+    Picture { id: mark; x: Language.fromStart(y, width, pill.width); y: pill.height * 0.12; width: pill.height - 2 * y; height: width }
     Label {
         id: caption
 

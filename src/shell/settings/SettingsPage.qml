@@ -40,13 +40,13 @@ Page {
         height: 180
 
         Icon {
-            x: Language.rightToLeft ? parent.width - width - 44 : 44
+            x: Language.fromStart(44, width, parent.width)
             anchors.verticalCenter: parent.verticalCenter
             icon: "language"
             size: 88
         }
         LanguageChoice {
-            x: Language.rightToLeft ? parent.width - width - 168 : 168
+            x: Language.fromStart(168, width, parent.width)
             anchors.verticalCenter: parent.verticalCenter
             buttonWidth: 358
         }
@@ -93,7 +93,7 @@ Page {
 
                 Button {
                     id: autoMoveBadge
-                    x: Language.rightToLeft ? parent.width - width : 0
+                    x: Language.fromStart(0, width, parent.width)
                     width: 116
                     height: parent.height
                     name: "setting:autoMoveHint"
@@ -146,7 +146,7 @@ Page {
         tone: "turquoise"
 
         // The crown begins the line and the close button ends it, in the language's own direction.
-        Icon { x: Language.rightToLeft ? parent.width - width - 48 : 48; anchors.verticalCenter: parent.verticalCenter; icon: "crown"; size: 80 }
+        Icon { x: Language.fromStart(48, width, parent.width); anchors.verticalCenter: parent.verticalCenter; icon: "crown"; size: 80 }
         Label { anchors.centerIn: parent; width: parent.width - 360; words: SettingsTexts.plusExplanation }
         IconButton {
             anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }

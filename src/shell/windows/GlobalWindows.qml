@@ -54,7 +54,7 @@ Item {
 
         // The spinner leads the word, on the right where the language reads from the right.
         CapsuleSkin {}
-        Spinner { x: Language.rightToLeft ? syncPanel.width - width - 18 : 18; anchors.verticalCenter: parent.verticalCenter; width: 44 }
+        Spinner { x: Language.fromStart(18, width, syncPanel.width); anchors.verticalCenter: parent.verticalCenter; width: 44 }
         Caption {
             id: saving
             x: Language.rightToLeft ? 28 : 72

@@ -47,7 +47,7 @@ Page {
             MyLeagueFrame { GoldenRing { anchors.margins: 0; visible: avatar.golden } }
         }
         // On the portrait's corner where the line begins; the card's mirroring moves anchors only.
-        MyFlag { x: Language.rightToLeft ? portrait.width - width - 126 : 126; y: 380; width: 170 }
+        MyFlag { x: Language.fromStart(126, width, portrait.width); y: 380; width: 170 }
         Label { id: pingText; x: 560; y: 24; width: 170; size: Theme.smallestSize; visible: false }
         Label { id: nameText; x: 40; y: 530; width: parent.width - 2 * x; size: 68; bold: true }
         MyTitle { x: 40; y: 626; width: parent.width - 2 * x; size: Theme.bodySize }

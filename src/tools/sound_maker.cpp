@@ -131,7 +131,13 @@ class Clip {
 
   void Write(const std::string& sound_font) {
     if (!score_.IsEmpty()) MixIn(score_.Render(path_, sound_font));
-    loops_ ? WrapAround(length_ > 0 ? length_ : score_.Seconds()) : TrimTail();
+    if (loops_) {
+      WrapAround(length_ > 0 ? length_ : score_.Seconds());
+      CentreOnZero();
+    } else {
+      CentreOnZero();
+      TrimTail();
+    }
     const float gain = 32767 * peak_ / Peak(samples_);
     const auto little = [](size_t value, int count) { return Bytes(value, count, std::endian::little); };
     std::string data;
@@ -199,6 +205,22 @@ class Clip {
     const size_t size = 2 * std::lround(seconds * kRate);
     for (size_t i = size; i < samples_.size(); ++i) samples_[i % size] += samples_[i];
     samples_.resize(size);
+  }
+
+  // Some instruments of the sound font sit off zero. Below hearing that only takes headroom, and it clicks wherever a
+  // sound starts or is cut off, so a high pass at 10 Hz takes it out. A loop is filtered as if it had played once
+  // already, so that its end still meets its beginning.
+  void CentreOnZero() {
+    constexpr float kPole = 1 - kTau * 10 / kRate;
+    for (size_t channel = 0; channel < 2; ++channel) {
+      float last_in = 0, out = 0;
+      for (int pass = loops_ ? 0 : 1; pass < 2; ++pass) {
+        for (size_t i = channel; i < samples_.size(); i += 2) {
+          out = samples_[i] - std::exchange(last_in, samples_[i]) + kPole * out;
+          if (pass == 1) samples_[i] = out;
+        }
+      }
+    }
   }
 
   void TrimTail() {

@@ -11,6 +11,25 @@ benchmark_rows() {
     }'
 }
 
+# A clean build on 8 cores without the cache, then a rebuild after one feature's file has changed.
+build_rows() {
+  local folder=$root/build-timing feature=src/match/flow/undo.cpp cores=() start clean
+  (($(nproc) > 8)) && command -v taskset >/dev/null && cores=(taskset -c 0-7)
+  rm -rf "$folder"
+  start=${EPOCHREALTIME/./}
+  CCACHE_DISABLE=1 "${cores[@]}" cmake -S "$root" -B "$folder" --preset default --log-level=WARNING >/dev/null
+  CCACHE_DISABLE=1 "${cores[@]}" cmake --build "$folder" --parallel 8 >/dev/null
+  clean=$((${EPOCHREALTIME/./} - start))
+  touch "$root/$feature"
+  start=${EPOCHREALTIME/./}
+  CCACHE_DISABLE=1 "${cores[@]}" cmake --build "$folder" --parallel 8 >/dev/null
+  awk -v clean=$clean -v again=$((${EPOCHREALTIME/./} - start)) -v feature="$feature" 'BEGIN {
+    printf "| A clean build on 8 cores, without ccache | %.0f s | under 8 min |\n", clean / 1e6
+    printf "| A rebuild after editing `%s` | %.1f s | under 15 s |\n", feature, again / 1e6
+  }'
+  rm -rf "$folder"
+}
+
 bench_table() {
   local program
   echo "$(nproc) cores of $(sed -n '/^model name/{s/.*: //p;q}' /proc/cpuinfo), $(sed -n 's/^PRETTY_NAME="\(.*\)"/\1/p' /etc/os-release)," \
@@ -21,6 +40,7 @@ bench_table() {
     benchmark_rows $program
   done
   "$root/build/room-load" | sed -n 's/^\([^:]*\): \(.*\)/| room-load: \1 | \2 | |/p'
+  build_rows
 }
 
 # Prints the table, and puts it in place of the one that ends docs/performance.md.

@@ -76,7 +76,7 @@ Item {
         FloatingExperience {}
         GlobalWindows { id: windows }
         CurrencyFlights {}
-        UploadStrip { x: windows.freeCornerX }
+        UploadStrip { x: Language.fromStart(windows.cornerInset, width, parent.width) }
         PingText { id: ping }
         DeveloperMark { id: developerMark }
     }

@@ -1,5 +1,7 @@
 #include "base/arabic_script.h"
 #include "driver/game_test.h"
+#include "engine/scenes.h"
+#include "engine/widgets.h"
 #include "shell/language/language_service.h"
 #include "shell/navigation/panelflow_service.h"
 #include "shell/shell_texts.h"
@@ -15,6 +17,16 @@ class GlobalWindows : public GameTest {
   bool ShowsAfter(double seconds, std::string_view text) {
     game().Wait(seconds);
     return game().Shows(text);
+  }
+
+  // The middle of the text in sight that reads so, on the canvas.
+  static std::optional<Vec2> WhereItReads(std::string_view text, const Node& within = Scenes::Canvas()) {
+    for (const Node& part : within.Children()) {
+      if (!part.IsShown()) continue;
+      if (const auto label = part.As<Text>(); label && label.GetText() == text) return label.WorldPosition();
+      if (const auto found = WhereItReads(text, part)) return found;
+    }
+    return std::nullopt;
   }
 };
 
@@ -54,6 +66,33 @@ TEST_F(GlobalWindows, TheHeaderRunsOnlyTheActionOfTheRequestThatLasts) {
   EXPECT_EQ(ran, "");
   game().Wait(5);
   EXPECT_EQ(ran, "second");
+}
+
+// Both notes stand in the bottom corner where a line begins, the saving note first and the upload's beside it.
+TEST_F(GlobalWindows, TheNotesOfSavingStandInTheCornerWhereALineBegins) {
+  struct Case {
+    GameLanguage language;
+    std::string saving, uploading;
+    bool on_the_right;
+  };
+  const Case cases[] = {
+      {GameLanguage::English, "Saving", "Uploading", false},
+      {GameLanguage::Farsi, ReverseText(Fix("در حال ذخیره")), ReverseText(Fix("در حال ارسال")), true},
+      {GameLanguage::Arabic, ReverseText(Fix("جارٍ الحفظ")), ReverseText(Fix("جارٍ الرفع")), true},
+  };
+  for (const Case& one : cases) {
+    LanguageService::Pick(one.language);
+    Core().CreateEntity().isShowGlobalSyncWindow(true);
+    Core().CreateEntity().isUploadingDataToServerStarted(true);
+    game().Wait(1);
+    const auto saving = WhereItReads(one.saving), uploading = WhereItReads(one.uploading);
+    ASSERT_TRUE(saving && uploading) << NameOf(one.language);
+    EXPECT_GT(saving->y, 1300) << NameOf(one.language);
+    EXPECT_LT(one.on_the_right ? 2560 - saving->x : saving->x, 400) << NameOf(one.language);
+    EXPECT_EQ(uploading->x < saving->x, one.on_the_right) << NameOf(one.language);
+    EXPECT_LT(std::abs(uploading->x - saving->x), 600) << NameOf(one.language);
+    game().Wait(4);
+  }
 }
 
 TEST_F(GlobalWindows, TheSavingSignComesAndGoes) {

@@ -42,8 +42,10 @@ void Counters::Show(int amount) const {
   for (const Counter& counter : counters_) counter.figure.Set(figure);
 }
 
+// Only where it is seen: a pulse out of sight would cost frames for nothing.
 void Counters::Pulse() const {
   for (const Counter& counter : counters_) {
+    if (!counter.icon.IsShown()) continue;
     counter.icon.KillTweens();
     counter.icon.SetScale(1);
     counter.icon.PunchScale(0.35f, 0.5f, 5);

@@ -3,8 +3,8 @@ import Dicehaven
 
 // The windows that any feature can raise over any screen. Only the busy cover takes taps.
 Item {
-    // Where the next note in the bottom corner may start.
-    readonly property real freeCornerX: syncPanel.x + syncPanel.width + 12
+    // How far from the side where a line begins the next note in the bottom corner may start.
+    readonly property real cornerInset: 12 + syncPanel.slide * (syncPanel.width + 12)
 
     anchors.fill: parent
 
@@ -40,13 +40,13 @@ Item {
         }
     }
 
-    // In the bottom corner, where no screen keeps anything to read.
+    // In the bottom corner where a line begins, where no screen keeps anything to read; it slides in from that side.
     Item {
         id: syncPanel
 
         property real slide: 0
 
-        x: -width + slide * (width + 12)
+        x: Language.fromStart(-width + slide * (width + 12), width, parent.width)
         y: parent.height - height - 12
         width: saving.width + 100
         height: 64

@@ -98,6 +98,27 @@ TEST_F(PurseTest, AHiddenCounterHoldsNoFigureAndShowsTheRightOneOnceSeen) {
   EXPECT_EQ(Coins(), 955);
 }
 
+// The coin of a purse in sight pulses as a gain is counted up; one out of sight keeps still, and costs no frame.
+TEST_F(PurseTest, OnlyACoinInSightPulsesOnAGain) {
+  for (const bool in_a_match : {false, true}) {
+    LaunchToMenu();
+    if (in_a_match) StartStakedMatch();
+    const Node coin = CreditView::instance->counters.Destination();
+    ASSERT_EQ(coin.IsShown(), !in_a_match);
+    Change(55);
+    float widest_swing = 0;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+      game().Frame();
+      widest_swing = std::max(widest_swing, std::abs(coin.Scale() - 1));
+    }
+    if (in_a_match) {
+      EXPECT_EQ(widest_swing, 0);
+    } else {
+      EXPECT_GT(widest_swing, 0.1);
+    }
+  }
+}
+
 TEST_F(PurseTest, AMatchChargesOnceAndPaysOnlyItsWinner) {
   struct Case {
     bool won, is_plus;

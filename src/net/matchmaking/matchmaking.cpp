@@ -10,6 +10,7 @@
 #include "net/client/net_texts.h"
 #include "net/matchmaking/matchmaking_views.h"
 #include "net/protocol/key_codes.h"
+#include "net/reconnect/ping_exchange.h"
 #include "net/reconnect/reconnect.h"
 #include "shell/windows/global_pop_up.h"
 

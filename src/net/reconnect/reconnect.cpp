@@ -267,27 +267,6 @@ struct LeaveTheRoomWithOpponentTimesUpSystem final : GameStateSystem {
   }
 };
 
-struct SendMyPingWithRoomPropsUpdateSystem final : FlagSystem {
-  explicit SendMyPingWithRoomPropsUpdateSystem(Contexts& contexts)
-      : FlagSystem(contexts, GameMatcher::OnQnRoomPropertiesUpdate) {}
-  void ExecuteBatch(Batch<GameEntity>) override {
-    const int ping = static_cast<int>(DizozezaMirror::Ping());
-    if (core.hasMyAvatar()) core.myAvatarEntity()->ReplacePing(ping);
-    if (game.isSelf()) game.selfEntity()->ReplacePing(ping);
-    SendOnlineMessage(OpCodes::Ping, std::to_string(ping));
-  }
-};
-
-struct OnPingMessageReceivedSystem final : OnlineMessageSystem {
-  explicit OnPingMessageReceivedSystem(Contexts& contexts) : OnlineMessageSystem(contexts, OpCodes::Ping) {}
-  void OnMessage(const std::string& text) override {
-    const std::optional<int> ping = ParseInt(text);
-    if (!ping || *ping < 0) return Log::Warning("Ignoring the rival's ping \"{:.40}\"", text);
-    const std::optional<Seat> own = OwnSeat();
-    if (const GameEntityRef rival = own ? PlayerAt(Rival(*own)) : nullptr) rival->ReplacePing(*ping);
-  }
-};
-
 }  // namespace
 
 DisconnectAndReconnecFeature::DisconnectAndReconnecFeature(Contexts& contexts)
@@ -304,11 +283,6 @@ DisconnectAndReconnecFeature::DisconnectAndReconnecFeature(Contexts& contexts)
   Add<ReadRoomPropertiesWithReconnectedSystem>(contexts, clock_asked_for_);
   Add<ProcessTurnTimeMessageAfterReconnectSystem>(contexts, clock_asked_for_);
   Add<LeaveTheRoomWithOpponentTimesUpSystem>(contexts);
-}
-
-PingExchangeFeature::PingExchangeFeature(Contexts& contexts) : Feature("PingExchangeFeature") {
-  Add<SendMyPingWithRoomPropsUpdateSystem>(contexts);
-  Add<OnPingMessageReceivedSystem>(contexts);
 }
 
 }  // namespace dicehaven

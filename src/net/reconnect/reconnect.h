@@ -16,10 +16,4 @@ class DisconnectAndReconnecFeature final : public Feature {
   GameEntityRef clock_asked_for_;
 };
 
-// The players tell each other their ping whenever the room changes.
-class PingExchangeFeature final : public Feature {
- public:
-  explicit PingExchangeFeature(Contexts& contexts);
-};
-
 }  // namespace dicehaven

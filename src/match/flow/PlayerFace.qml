@@ -18,7 +18,7 @@ Item {
     readonly property alias frame: league
 
     // The left edge of something `width` wide that stands `x` from where a line begins.
-    function lead(x, width) { return Language.rightToLeft ? face.width - x - width : x }
+    function lead(x, width) { return Language.fromStart(x, width, face.width) }
 
     width: 340
     height: 430

@@ -11,7 +11,7 @@ Card {
     readonly property string medal: ["", "#EDBE52", "#C3CFDA", "#D98C55"][entry.place] ?? ""
 
     // The left edge of something `width` wide that stands `x` from where a line begins.
-    function lead(x, width) { return Language.rightToLeft ? row.width - x - width : x }
+    function lead(x, width) { return Language.fromStart(x, width, row.width) }
 
     height: 168
     tone: entry.isOwn ? "lit" : "night"

@@ -30,7 +30,7 @@ Page {
 
     // The player's look beside the back button and the purse in the other corner, mirrored with them where the language
     // reads from the right.
-    function lead(x, width) { return Language.rightToLeft ? shop.width - x - width : x }
+    function lead(x, width) { return Language.fromStart(x, width, shop.width) }
 
     MyAvatar { x: shop.lead(220, width); y: 40; width: 120 }
     MyDice { x: shop.lead(306, width); y: 112; width: 56; rotation: Language.rightToLeft ? -12 : 12 }

@@ -99,7 +99,7 @@ Page {
                     name: "setting:autoMoveHint"
                     handler: "OnNewPlusSettingsAutoMoveClicked"
 
-                    Badge { x: Language.rightToLeft ? parent.width - width + 8 : -8; y: -12; words: "?" }
+                    Badge { x: Language.fromStart(-8, width, parent.width); y: -12; words: "?" }
                 }
             }
             SwitchRow {

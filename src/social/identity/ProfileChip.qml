@@ -9,7 +9,7 @@ Item {
     readonly property alias nameText: nameText
     readonly property alias badges: badges
 
-    function lead(x, width) { return Language.rightToLeft ? chip.width - x - width : x }
+    function lead(x, width) { return Language.fromStart(x, width, chip.width) }
 
     width: 720
     height: 152

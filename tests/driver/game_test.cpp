@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "base/per_run.h"
 #include "engine/prefs.h"
@@ -28,6 +29,12 @@ GameTest::~GameTest() {
 
 Driver& GameTest::Launch() { return Start(false); }
 Driver& GameTest::LaunchToMenu() { return Start(true); }
+
+Driver& GameTest::LaunchScene(const std::string& items) {
+  options.scene = options.settings.profile + "/Scene.qml";
+  std::ofstream(options.scene) << "import QtQuick\nimport Dicehaven\nItem { " << items << " }";
+  return Launch();
+}
 
 Driver& GameTest::Start(bool skip_intro) {
   Quit();

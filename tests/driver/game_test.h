@@ -19,6 +19,8 @@ class GameTest : public testing::Test {
   Driver& Launch();
   // The same, but straight to the main menu with the first-time steps done.
   Driver& LaunchToMenu();
+  // At a scene of nothing but these QML items, in place of the game's own.
+  Driver& LaunchScene(const std::string& items);
   void Quit();
   // Runs `edit` with the profile's stored settings open, while no game runs.
   void EditStoredSettings(const std::function<void()>& edit);

@@ -1,7 +1,3 @@
-#include <QGlyphRun>
-#include <QImage>
-#include <QRawFont>
-#include <QTextLayout>
 #include <filesystem>
 #include <fstream>
 
@@ -97,12 +93,6 @@ class Scene : public GameTest {
     Launch().Frame();
     EXPECT_THAT(std::exchange(Playground::instance->notes, {}), ElementsAre("home"));
     return *Playground::instance;
-  }
-
-  void LaunchScene(const std::string& body) {
-    options.scene = options.settings.profile + "/Broken.qml";
-    std::ofstream(options.scene) << "import QtQuick\nimport Dicehaven\nItem { " << body << " }";
-    Launch();
   }
 };
 
@@ -365,75 +355,6 @@ TEST_F(Scene, DamagedStoredSettingsAreSetAsideNeverOverwritten) {
   }
   EXPECT_EQ(ReadFile(path + ".damaged"), "{\"Credit\": 7");
   EXPECT_EQ(ReadFile(path + ".damaged-2"), "[1]");
-}
-
-// A drawing may be staged a second time at the size it has in the default window, and drawn from that there.
-TEST_F(Scene, AFullScreenDrawingLooksTheSameInWindowsOfEverySize) {
-  const std::string sprite = "backgrounds/loading_default";
-  const QImage whole(QString::fromStdString(DataPath("art/" + sprite + ".png")));
-  ASSERT_FALSE(whole.isNull());
-  for (const QSize window : {QSize(1600, 900), QSize(1920, 1080), QSize(1280, 720)}) {
-    options.window_size = {static_cast<float>(window.width()), static_cast<float>(window.height())};
-    LaunchScene("Picture { width: 2560; height: 1440; fit: Picture.Stretch; sprite: '" + sprite + "' }");
-    const std::string shot = options.settings.profile + "/shot.png";
-    Probe::SaveScreenshot(shot);
-
-    const QImage drawn = QImage(QString::fromStdString(shot)).convertToFormat(QImage::Format_RGB32);
-    const QImage expected =
-        whole.scaled(window, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(drawn.size(), window);
-    double difference = 0;
-    for (int y = 0; y < window.height(); ++y) {
-      const auto* a = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
-      const auto* b = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
-      for (int x = 0; x < window.width(); ++x) {
-        difference += std::abs(qRed(a[x]) - qRed(b[x])) + std::abs(qGreen(a[x]) - qGreen(b[x])) +
-                      std::abs(qBlue(a[x]) - qBlue(b[x]));
-      }
-    }
-    // In levels of 255, for each channel of each pixel: the same picture moved by four pixels differs by eight.
-    EXPECT_LT(difference / (3.0 * window.width() * window.height()), 2.5) << window.width();
-  }
-}
-
-// A window paints its pictures on other threads before the frame that draws them: a loading screen's drawing as soon
-// as it is named, the others once made. What it draws is what the frame would have painted itself, also for a picture
-// that changed its size after it was made.
-TEST_F(Scene, PicturesPaintedAheadLookAsThosePaintedInTheFrame) {
-  const std::string pictures =
-      "Picture { anchors.fill: parent; fit: Picture.Stretch; sprite: 'backgrounds/loading_default' }"
-      "Picture { x: 100; y: 100; width: 600; height: 150; sprite: 'ui/logo'; color: '#1FA6A0'; mirror: true }"
-      "Picture { x: 100; y: 400; width: 300; height: 300; sprite: 'icons/wifi_off'; round: true; greyed: true }"
-      "Picture { x: 500; y: 400; width: 500; height: 300; fit: Picture.Cover; sprite: 'ui/box_night'; radius: 40 }"
-      "Picture { x: 1100; y: 400; width: 300; height: 300; sprite: 'ui/box_night'; fill: 0.3;"
-      "          fillMethod: Picture.Radial }"
-      "Picture { x: 1500; y: 400; width: 100; height: 100; sprite: 'ui/logo'; Component.onCompleted: width = 900 }";
-  std::vector<QImage> shots;
-  for (const bool ahead : {false, true}) {
-    options.window_size = {1600, 900};
-    options.paint_ahead = ahead;
-    LaunchScene(pictures);
-    const std::string shot = options.settings.profile + "/shot.png";
-    Probe::SaveScreenshot(shot);
-    shots.push_back(QImage(QString::fromStdString(shot)).convertToFormat(QImage::Format_RGB32));
-  }
-  ASSERT_EQ(shots[0].size(), QSize(1600, 900));
-  EXPECT_TRUE(shots[0] == shots[1]);
-}
-
-// Some log lines begin with a mark, which the game's own fonts lack: another font draws it, not an empty box.
-TEST_F(Scene, TheMarksOfTheLogLinesComeFromAFontThatHasThem) {
-  LaunchScene("");
-  for (const char32_t mark : {U'\u2705', U'\u274C', U'\u26A0'}) {
-    QTextLayout layout(QString::fromUcs4(&mark, 1), QFont(QStringLiteral("Noto Sans")));
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    ASSERT_EQ(runs.size(), 1);
-    EXPECT_TRUE(runs[0].rawFont().supportsCharacter(static_cast<uint>(mark)))
-        << std::hex << static_cast<uint>(mark) << " falls to " << runs[0].rawFont().familyName().toStdString();
-  }
 }
 
 }  // namespace

@@ -76,10 +76,24 @@ std::optional<Vec2> FreeSpot(const Sighting& target, const std::vector<Sighting>
   return std::nullopt;
 }
 
+// When a finger's event happened, in milliseconds of the game clock. Qt keeps the pointer's last event for as long as
+// the process and measures the finger's speed from it, while the clock starts again with each run of the game: so
+// the stamps of a run carry on after those of the run before, as if the finger had rested a while in between. A
+// stamp that went back would leave Qt the speed of the run before.
+quint64 Stamp() {
+  constexpr qint64 kRestBetweenRuns = 1000;
+  // Outlives the runs, as Qt's pointer does.
+  static qint64 run_start = 0, last = 0;
+  const qint64 now = 1 + std::llround(Clock::Now() * 1000);
+  if (run_start + now < last) run_start = last + kRestBetweenRuns - now;
+  last = run_start + now;
+  return static_cast<quint64>(last);
+}
+
 void SendMouse(QEvent::Type type, Vec2 position, Qt::MouseButton changed, Qt::MouseButtons held) {
   const QPointF point = Stage::Get().canvas()->mapToScene(ToQt(position));
   QMouseEvent event(type, point, point, point, changed, held, Qt::NoModifier);
-  event.setTimestamp(1 + std::llround(Clock::Now() * 1000));
+  event.setTimestamp(Stamp());
   QGuiApplication::sendEvent(&Stage::Get().window(), &event);
 }
 

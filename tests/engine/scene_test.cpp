@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "base/catalogue.h"
 #include "base/files.h"
@@ -302,6 +303,32 @@ TEST_F(Scene, FingersDragSwipeScrollAndType) {
   game().Tap("input");
   game().Type("سلام <b>x\b");
   EXPECT_EQ(scene.input.GetText(), "سلام <b>");
+}
+
+// A throw carries the list a card on, and a finger that rests before it lifts leaves the card it brought. Qt times a
+// finger on a list by the wall clock too, which a slow device's frames stretch and the driver's shrink.
+TEST_F(Scene, AListThrownGoesOnAndOneHeldStillRestsUnderTheFingerHoweverLongTheFramesTake) {
+  using namespace std::chrono_literals;
+  struct Case {
+    bool lifted_moving;
+    std::chrono::milliseconds frame_time;
+    int centred;
+  };
+  for (const auto& [lifted_moving, frame_time, centred] :
+       {Case{false, 0ms, 1}, {false, 5ms, 1}, {true, 0ms, 2}, {true, 5ms, 2}}) {
+    const Playground& scene = Open();
+    const Vec2 from = *Probe::Locate("card:1"), to = *Probe::Locate("card:0");
+    Probe::Press(from);
+    for (int step = 1; step <= 12; ++step) {
+      std::this_thread::sleep_for(frame_time);
+      game().Frame();
+      Probe::Move(from + (to - from) * static_cast<float>(step) / 12);
+    }
+    if (!lifted_moving) game().Wait(0.2);
+    Probe::Release(to);
+    game().Wait(1);
+    EXPECT_EQ(scene.cards.CentredPanel(), centred) << lifted_moving << " " << frame_time.count();
+  }
 }
 
 TEST_F(Scene, StoredSettingsAndTheDeviceIdSurviveARestart) {

@@ -46,9 +46,13 @@ Flickable {
 
     contentWidth: width + row.width - panelWidth
     flickableDirection: Flickable.HorizontalFlick
+    // Qt's own bound would stop every throw short of a card beyond the lift; a hard one may carry several.
+    maximumFlickVelocity: 12000
     onDragStarted: glide.stop()
-    // A throw carries on for about as far as it would coast in this many seconds.
-    onDragEnded: Qt.callLater(goToPanel, _fromLeft(position + horizontalVelocity * 0.15 / _step))
+    // A throw carries on for about as far as it would coast in this many seconds. Its speed is read once Qt has judged
+    // the lift a throw: while the finger is down, Qt times the row by the wall clock and keeps its last speed through a
+    // rest, so a finger that stopped before it lifted would still throw the row on.
+    onFlickStarted: Qt.callLater(goToPanel, _fromLeft(position + horizontalVelocity * 0.15 / _step))
     onMovementEnded: if (!glide.running) goToPanel(_fromLeft(position))
     onCountChanged: if (_mirrored) Qt.callLater(_keepChosen)
     on_MirroredChanged: Qt.callLater(_keepChosen)

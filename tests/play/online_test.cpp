@@ -19,6 +19,8 @@ constexpr int kFriendsTable = 3;
 constexpr int kSpectateTable = 11;
 constexpr char kWon[] = "You won!";
 constexpr char kLost[] = "You lost";
+constexpr char kForfeited[] = "You forfeited the match";
+constexpr char kRivalForfeited[] = "Your rival forfeited the match";
 
 class Online : public GameTest {
  protected:
@@ -190,7 +192,7 @@ TEST_F(Online, ADoubleIsTakenAndTheNextOneDropped) {
   Wait(1);
   EXPECT_TRUE(me().Shows("You dropped the double"));
   EXPECT_TRUE(rival().Shows("Your rival dropped the double"));
-  EXPECT_FALSE(me().Shows("You forfeited the match") || rival().Shows("Your rival forfeited the match"));
+  EXPECT_FALSE(me().Shows(kForfeited) || rival().Shows(kRivalForfeited));
 }
 
 TEST_F(Online, FriendsPlayWithNoCubeOnTheBoard) {
@@ -233,14 +235,28 @@ TEST_F(Online, AMatchIsChosenFromTheListBeforeItCanBeWatched) {
   EXPECT_TRUE(me().Shows("Finding a sit for you..."));
 }
 
-TEST_F(Online, LeavingLoses) {
+// In every match that the rival leaves, not only in the first.
+TEST_F(Online, LeavingLosesAndTheWinnerIsToldWhy) {
   ASSERT_NO_FATAL_FAILURE(Meet());
-  rival().Do("tap match:exit");
-  Wait(0.5);
-  rival().Do("tap exit:accept");
-  ASSERT_TRUE(Until([&] { return IsOver(); }, 10));
-  EXPECT_TRUE(me().Shows(kWon));
-  EXPECT_TRUE(rival().Shows(kLost));
+  for (int match = 1; match <= 2; ++match) {
+    rival().Do("tap match:exit");
+    Wait(0.5);
+    rival().Do("tap exit:accept");
+    ASSERT_TRUE(Until([&] { return IsOver(); }, 10));
+    EXPECT_TRUE(me().Shows(kWon)) << match;
+    EXPECT_TRUE(me().Shows(kRivalForfeited)) << match;
+    EXPECT_TRUE(rival().Shows(kLost)) << match;
+    EXPECT_TRUE(rival().Shows(kForfeited)) << match;
+    if (match == 2) break;
+
+    Wait(2);
+    me().Do("tap score:menu");
+    rival().Do("tap score:menu");
+    Wait(2);
+    me().ChooseTable(kTable);
+    rival().ChooseTable(kTable);
+    ASSERT_TRUE(AwaitFirstTurn());
+  }
 }
 
 TEST_F(Online, ASlowTurnEatsTheReserveAndTheNextOneLoses) {
@@ -261,9 +277,11 @@ TEST_F(Online, WhoStaysAwayTooLongCannotComeBack) {
   ASSERT_TRUE(PlayUntil([&] { return me().CanTap("roll"); }));
   DizozezaMirror::Disconnect();
   ASSERT_TRUE(Until([&] { return rival().CanTap("score:menu"); }, 70));
+  EXPECT_TRUE(rival().Shows(kRivalForfeited));
   me().Do("tap reconnect:accept");
   ASSERT_TRUE(Until([&] { return IsOver(); }, 10));
   EXPECT_TRUE(me().Shows(kLost));
+  EXPECT_TRUE(me().Shows(kForfeited));
   EXPECT_TRUE(rival().Shows(kWon));
 }
 

@@ -13,7 +13,6 @@
 #include "match/match_room.h"
 #include "match/match_systems.h"
 #include "net/client/in_room_messages.h"
-#include "net/reconnect/reconnect_view.h"
 
 namespace dicehaven {
 namespace {
@@ -253,7 +252,8 @@ class ProcessTurnTimeMessageAfterReconnectSystem final : public OnlineMessageSys
   GameEntityRef& clock_asked_for_;
 };
 
-// So that the loser finds nobody to come back to.
+// So that the loser finds nobody to come back to. The rival's forfeit has been told by then, and the leaving itself
+// raises no notice.
 struct LeaveTheRoomWithOpponentTimesUpSystem final : GameStateSystem {
   explicit LeaveTheRoomWithOpponentTimesUpSystem(Contexts& contexts)
       : GameStateSystem(contexts, GameState::GameFinished) {}
@@ -262,7 +262,6 @@ struct LeaveTheRoomWithOpponentTimesUpSystem final : GameStateSystem {
     if (!own || DizozezaMirror::IsOffline() || !DizozezaMirror::InRoom()) return;
     const GameEntityRef rival = PlayerAt(Rival(*own));
     if (!rival || !rival->isTimesUp() || game.selfEntity()->isTimesUp()) return;
-    ReconnectView::instance->doNotShowReconnect = true;
     DizozezaMirror::Disconnect();
   }
 };

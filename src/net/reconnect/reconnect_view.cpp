@@ -30,9 +30,7 @@ void ReconnectView::OnAnyReconnectState(GameEntity&, ReconnectStateEnum state) {
 
 void ReconnectView::OnAnyTimesUp(GameEntity& player) {
   offer_.Hide();
-  if (!std::exchange(doNotShowReconnect, false) && !Game().isDropBet()) {
-    (player.isSelf() ? own_loss_ : rival_gone_).Show();
-  }
+  if (!Game().isDropBet()) (player.isSelf() ? own_loss_ : rival_gone_).Show();
 }
 
 // Who drops a double gives up the match too, but has not run away, whichever of the two news comes first.

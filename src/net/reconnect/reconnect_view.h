@@ -12,10 +12,6 @@ class ReconnectView final : public Service<ReconnectView>,
                             public IAnyOnReconnectProcessRemovedListener,
                             public IAnyTimesUpListener,
                             public IAnyWinTypeListener {
- public:
-  // The next `TimesUp` passes without a notice.
-  bool doNotShowReconnect = false;
-
  private:
   void Create() override;
   void OnAnyReconnectState(GameEntity&, ReconnectStateEnum state) override;

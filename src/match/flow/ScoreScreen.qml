@@ -99,11 +99,11 @@ Panel {
         }
     }
 
-    // Under the rank, which dims the rest while it has its turn.
-    RematchControls { button: rematchButton; ownSide: rightSide; rivalSide: leftSide }
-
     Rectangle { id: dimmer; anchors.fill: parent; color: "black"; opacity: 0; visible: false }
     ExperienceBar { id: xpPlace; x: rightSide.x; y: 1090; width: rightSide.width; opacity: screen.arrived }
+    // Over the experience bar, which the dialogs' corners reach, and over the dimmer, since a question from the rival
+    // does not wait for the rank; under the rank itself.
+    RematchControls { button: rematchButton; ownSide: rightSide; rivalSide: leftSide }
     Item { id: rankMiddle; x: 1280; y: 700 }
     Item { id: rankCorner; x: 2280; y: 170 }
     Particles { id: rankParticles; x: 1280; y: 700; sprites: ["ui/spark"]; colors: [Theme.brass, Theme.cream]; count: 48; size: 90; distance: 620; life: 1.2; emission: 1.2 }

@@ -76,6 +76,21 @@ std::optional<Vec2> FreeSpot(const Sighting& target, const std::vector<Sighting>
   return std::nullopt;
 }
 
+std::string TextOf(const Sighting& sighting) {
+  const QVariant content = sighting.item->property("content");
+  return (content.isValid() ? content : sighting.item->property("text")).toString().toStdString();
+}
+
+// In drawing order, empty ones left out.
+std::vector<Sighting> TextsInSight() {
+  auto texts = Survey();
+  std::erase_if(texts, [](const Sighting& sighting) {
+    const bool is_text = sighting.item->inherits("QQuickText") || sighting.item->inherits("QQuickTextInput");
+    return sighting.opacity <= 0 || !is_text || TextOf(sighting).empty();
+  });
+  return texts;
+}
+
 // When a finger's event happened, in milliseconds of the game clock. Qt keeps the pointer's last event for as long as
 // the process and measures the finger's speed from it, while the clock starts again with each run of the game: so
 // the stamps of a run carry on after those of the run before, as if the finger had rested a while in between. A
@@ -131,13 +146,15 @@ std::optional<Vec2> Probe::Locate(std::string_view control) {
 
 std::vector<std::string> Probe::Texts() {
   std::vector<std::string> texts;
-  for (const auto& [item, bounds, opacity] : Survey()) {
-    if (opacity <= 0 || !(item->inherits("QQuickText") || item->inherits("QQuickTextInput"))) continue;
-    const QVariant content = item->property("content");
-    const QString text = (content.isValid() ? content : item->property("text")).toString();
-    if (!text.isEmpty()) texts.push_back(text.toStdString());
-  }
+  for (const Sighting& sighting : TextsInSight()) texts.push_back(TextOf(sighting));
   return texts;
+}
+
+std::optional<Vec2> Probe::LocateText(std::string_view text) {
+  for (const Sighting& sighting : TextsInSight()) {
+    if (TextOf(sighting) == text) return FromQt(sighting.bounds.center());
+  }
+  return std::nullopt;
 }
 
 void Probe::Press(Vec2 position) { SendMouse(QEvent::MouseButtonPress, position, Qt::LeftButton, Qt::LeftButton); }

@@ -19,6 +19,8 @@ std::optional<Vec2> Reach(std::string_view control);
 std::optional<Vec2> Locate(std::string_view control);
 // The texts in sight, as they were set.
 std::vector<std::string> Texts();
+// The middle of the box of a text in sight, as it was set.
+std::optional<Vec2> LocateText(std::string_view text);
 
 void Press(Vec2 position);
 void Move(Vec2 position);

@@ -78,6 +78,15 @@ TEST_F(Kit, APagesBackButtonStandsWhereTheLanguageBegins) {
   EXPECT_STREQ(back_side(), "right");
 }
 
+// Its picture leads, so its words stand past the middle the way the language reads, whatever layout holds it.
+TEST_F(Kit, APillsWordsKeepClearOfItsPictureInAMirroredLayoutToo) {
+  const auto words_right_of_middle = [&] { return Probe::LocateText("+40")->x > X("mirrored"); };
+  EXPECT_TRUE(words_right_of_middle());
+  game().Tap("persian");
+  game().Wait(0.5);
+  EXPECT_FALSE(words_right_of_middle());
+}
+
 TEST_F(Kit, ADropDownShowsThePickAndBackClosesOnlyItsList) {
   game().Tap("choice");
   game().Tap("choice:1");

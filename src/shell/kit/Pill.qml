@@ -14,6 +14,9 @@ Item {
 
     width: 340
     height: 108
+    // It places its picture and words by the language itself, which a mirrored layout around it would undo.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     CapsuleSkin { id: skin }
     Picture { id: mark; x: Language.fromStart(y, width, pill.width); y: pill.height * 0.12; width: pill.height - 2 * y; height: width }

@@ -30,6 +30,16 @@ Page {
         SliderBar { value: 0.4 }
         Pill { sprite: "ui/coin"; words: "12,450" }
         Pill { sprite: "ui/ticket"; words: 18; width: 240 }
+        // In a mirrored layout, like the experience just earned on a bar that leads from the right.
+        PressButton {
+            name: "mirrored"
+            width: 260
+            height: 104
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
+
+            Pill { anchors.fill: parent; sprite: "ui/level_star"; words: "+40" }
+        }
         Amount { words: 400 }
         AvatarFrame { sprite: "avatars/shirin"; LevelStar { x: 120; y: 116; words: 12 } }
         Stat { words: CommonTexts.loading; value.words: "46%" }

@@ -55,8 +55,8 @@ TEST_F(Kit, ADialogsMainButtonStandsWhereTheLanguageEnds) {
   EXPECT_TRUE(SeeQuestion(main_is_left));
 }
 
-// The close button stands on the top corner where a line of the language begins.
-TEST_F(Kit, ADialogsCloseButtonStandsWhereTheLanguageBegins) {
+// The close button stands on the top corner where a line of the language ends.
+TEST_F(Kit, ADialogsCloseButtonStandsWhereTheLanguageEnds) {
   // Beside both buttons, never between them.
   const auto close_side = [&] {
     const float close = X("question:close");
@@ -69,7 +69,7 @@ TEST_F(Kit, ADialogsCloseButtonStandsWhereTheLanguageBegins) {
   EXPECT_STREQ(SeeQuestion(close_side), "left");
 }
 
-// So does a page's back button.
+// A page's back button, on the other hand, stands where a line begins.
 TEST_F(Kit, APagesBackButtonStandsWhereTheLanguageBegins) {
   const auto back_side = [&] { return X("gallery:back") < kCanvasSize.x / 2 ? "left" : "right"; };
   EXPECT_STREQ(back_side(), "left");

@@ -50,7 +50,7 @@ Panel {
     Heading { id: heading; x: 130; y: 48; width: dialog.width - 2 * x; size: 64 }
     Divider { anchors.horizontalCenter: parent.horizontalCenter; y: 144; width: 480; visible: heading.content !== "" }
     Item { id: body; anchors { fill: parent; margins: 72; topMargin: heading.content ? Theme.headerHeight : 72 } }
-    // On the corner where a line of its language begins.
+    // On the corner where a line of its language ends: top left in Persian and Arabic.
     RoundButton {
         x: Language.rightToLeft ? -28 : dialog.width - width + 28
         y: -28

@@ -87,6 +87,15 @@ TEST_F(Kit, APillsWordsKeepClearOfItsPictureInAMirroredLayoutToo) {
   EXPECT_FALSE(words_right_of_middle());
 }
 
+// Its icon leads, on the right where the language reads from the right, and so its words stand to the other side.
+TEST_F(Kit, AButtonsIconLeadsItsWords) {
+  const auto words_right_of_middle = [&] { return Probe::LocateText("250")->x > X("coins"); };
+  EXPECT_TRUE(words_right_of_middle());
+  game().Tap("persian");
+  game().Wait(0.5);
+  EXPECT_FALSE(words_right_of_middle());
+}
+
 TEST_F(Kit, ADropDownShowsThePickAndBackClosesOnlyItsList) {
   game().Tap("choice");
   game().Tap("choice:1");

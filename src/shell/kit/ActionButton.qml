@@ -8,7 +8,8 @@ PressButton {
     property alias tone: skin.tone
     property alias words: caption.words
     property alias label: caption
-    // A glyph, or a picture in its own colours such as "ui/coin", before the words.
+    // A glyph, or a picture in its own colours such as "ui/coin", before the words: on their right in Persian and
+    // Arabic.
     property string icon
     property string sprite
 
@@ -20,7 +21,7 @@ PressButton {
         id: mark
         readonly property real room: sprite ? width + 16 : 0
 
-        x: (button.width - room - caption.contentWidth) / 2
+        x: Language.fromStart((button.width - room - caption.contentWidth) / 2, width, button.width)
         anchors.verticalCenter: caption.verticalCenter
         width: button.height * 0.52
         height: width
@@ -29,9 +30,9 @@ PressButton {
     }
     Label {
         id: caption
-        x: 36 + mark.room
+        x: Language.rightToLeft ? 36 : 36 + mark.room
         y: (button.height - height) / 2 - 2
-        width: button.width - x - 36
+        width: button.width - 72 - mark.room
         size: Math.min(64, button.height * 0.39)
         bold: true
         color: Theme.inkOn(button.tone)

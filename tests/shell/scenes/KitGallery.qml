@@ -15,7 +15,7 @@ Page {
 
         ActionButton { name: "ask"; words: CommonTexts.next; onTapped: question.show() }
         ActionButton { name: "persian"; words: "فارسی"; tone: "night"; icon: "language"; onTapped: Language.current = "fa" }
-        ActionButton { words: 250; tone: "turquoise"; sprite: "ui/coin"; width: 320 }
+        ActionButton { name: "coins"; words: 250; tone: "turquoise"; sprite: "ui/coin"; width: 320 }
         ActionButton { words: CommonTexts.cancel; tone: "madder"; icon: "exit" }
         RoundButton { icon: "chat"; Badge { x: 76; y: -8; words: 12 } }
         IconButton { icon: "copy" }

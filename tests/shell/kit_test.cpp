@@ -78,22 +78,18 @@ TEST_F(Kit, APagesBackButtonStandsWhereTheLanguageBegins) {
   EXPECT_STREQ(back_side(), "right");
 }
 
-// Its picture leads, so its words stand past the middle the way the language reads, whatever layout holds it.
-TEST_F(Kit, APillsWordsKeepClearOfItsPictureInAMirroredLayoutToo) {
-  const auto words_right_of_middle = [&] { return Probe::LocateText("+40")->x > X("mirrored"); };
-  EXPECT_TRUE(words_right_of_middle());
+// A button's icon and a pill's picture lead the words, so the words stand past the middle the way the language reads;
+// a pill does so in a mirrored layout too.
+TEST_F(Kit, APictureLeadsItsWords) {
+  // The words, and the control that holds them.
+  const std::pair<const char*, const char*> holders[] = {{"250", "coins"}, {"+40", "mirrored"}};
+  const auto words_right_of_middle = [&](const auto& holder) {
+    return Probe::LocateText(holder.first)->x > X(holder.second);
+  };
+  for (const auto& holder : holders) EXPECT_TRUE(words_right_of_middle(holder)) << holder.second;
   game().Tap("persian");
   game().Wait(0.5);
-  EXPECT_FALSE(words_right_of_middle());
-}
-
-// Its icon leads, on the right where the language reads from the right, and so its words stand to the other side.
-TEST_F(Kit, AButtonsIconLeadsItsWords) {
-  const auto words_right_of_middle = [&] { return Probe::LocateText("250")->x > X("coins"); };
-  EXPECT_TRUE(words_right_of_middle());
-  game().Tap("persian");
-  game().Wait(0.5);
-  EXPECT_FALSE(words_right_of_middle());
+  for (const auto& holder : holders) EXPECT_FALSE(words_right_of_middle(holder)) << holder.second;
 }
 
 TEST_F(Kit, ADropDownShowsThePickAndBackClosesOnlyItsList) {

@@ -18,6 +18,9 @@ struct CreateResetGameWithDelaySystem final : CountdownSystem {
       : CountdownSystem(contexts, GameMatcher::ResetGameAfterDelay) {}
   void ExecuteBatch(Batch<GameEntity> countdowns) override {
     for (GameEntity& countdown : countdowns) countdown.Destroy();
+    // An offline rematch leaves the finished match's room by itself. A reset still due from that match, as one who
+    // left it is owed, would leave the new room instead and strand the player behind the rematch's cover.
+    if (DizozezaMirror::IsOffline() && core.isRematchLoading()) return;
     game.CreateEntity().isResetGame(true);
   }
 };

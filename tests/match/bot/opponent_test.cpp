@@ -321,5 +321,16 @@ TEST_F(BotOnline, LeavingAMatchEndsItsRematchOffer) {
   EXPECT_TRUE(game().CanTap("score:next"));
 }
 
+// The reset owed to one who left comes due once the next search has begun, and must leave its room be.
+TEST_F(BotOnline, OneWhoLeftFindsTheNextMatchAtOnce) {
+  SitDown(kOpenTable, Seat::One);
+  game().Tap("match:exit");
+  game().Wait(1);
+  game().Tap("exit:accept");
+  game().WaitFor("score:next");
+  game().Tap("score:next");
+  EXPECT_TRUE(game().WaitUntil([] { return Game().gameState().State == GameState::NormalGame; }));
+}
+
 }  // namespace
 }  // namespace dicehaven

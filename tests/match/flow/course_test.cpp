@@ -79,9 +79,8 @@ TEST_F(Course, PlayingAgainStartsANewGameThatCanBeRolled) {
   EXPECT_EQ(PipCount(BackgammonSerivce::instance->board, Seat::One), 167);
 
   // The reset that one who leaves is owed comes due while the new game is on its way, and must leave it be.
-  game().Tap("match:exit");
-  game().Wait(0.5);
-  game().Tap("exit:accept");
+  Tap("match:exit");
+  Tap("exit:accept");
   game().WaitFor("score:next");
   game().Tap("score:next");
   game().WaitFor("roll");

@@ -18,6 +18,9 @@ struct CreateResetGameWithDelaySystem final : CountdownSystem {
       : CountdownSystem(contexts, GameMatcher::ResetGameAfterDelay) {}
   void ExecuteBatch(Batch<GameEntity> countdowns) override {
     for (GameEntity& countdown : countdowns) countdown.Destroy();
+    // An offline rematch leaves the finished match's room by itself. A reset still due from that match, as one who
+    // left it is owed, would leave the new room instead and strand the player behind the rematch's cover.
+    if (DizozezaMirror::IsOffline() && core.isRematchLoading()) return;
     game.CreateEntity().isResetGame(true);
   }
 };
@@ -26,6 +29,9 @@ struct DoTheRequiredActionsWithGameResetSystem final : FlagSystem {
   explicit DoTheRequiredActionsWithGameResetSystem(Contexts& contexts) : FlagSystem(contexts, GameMatcher::ResetGame) {}
   void ExecuteBatch(Batch<GameEntity>) override {
     if (DizozezaMirror::InRoom()) DizozezaMirror::LeaveRoom();
+    // This reset is the one any other still due was for. Once the player seeks the next match, that one would leave
+    // its room and strand the search.
+    for (GameEntity& countdown : game.GetGroup(GameMatcher::ResetGameAfterDelay)) countdown.Destroy();
     game.isChangeTurnTimer(false);
     // In two steps, so that the cards hear their seats go.
     for (GameEntity& player : game.GetGroup(GameMatcher::Player)) {

@@ -213,6 +213,12 @@ class BotOnline : public BotMatch {
   }
   ~BotOnline() override { Quit(); }
 
+  void LeaveTheMatch() {
+    game().Tap("match:exit");
+    game().Wait(1);
+    game().Tap("exit:accept");
+  }
+
   void CutAndRejoin() {
     DizozezaMirror::Disconnect();
     game().WaitFor("reconnect:accept");
@@ -312,13 +318,20 @@ TEST_F(BotOnline, AFakePlayerMayAgreeToARematch) {
 // Nobody is left at the table to play again with one who walked away from it.
 TEST_F(BotOnline, LeavingAMatchEndsItsRematchOffer) {
   SitDown(kOpenTable, Seat::One);
-  game().Tap("match:exit");
-  game().Wait(1);
-  game().Tap("exit:accept");
+  LeaveTheMatch();
   game().WaitFor("score:menu");
   game().Wait(3);
   EXPECT_FALSE(game().CanTap("score:rematch"));
   EXPECT_TRUE(game().CanTap("score:next"));
+}
+
+// The reset owed to one who left comes due once the next search has begun, and must leave its room be.
+TEST_F(BotOnline, OneWhoLeftFindsTheNextMatchAtOnce) {
+  SitDown(kOpenTable, Seat::One);
+  LeaveTheMatch();
+  game().WaitFor("score:next");
+  game().Tap("score:next");
+  EXPECT_TRUE(game().WaitUntil([] { return Game().gameState().State == GameState::NormalGame; }));
 }
 
 }  // namespace

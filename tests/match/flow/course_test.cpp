@@ -77,6 +77,14 @@ TEST_F(Course, PlayingAgainStartsANewGameThatCanBeRolled) {
   game().WaitFor("roll");
   EXPECT_FALSE(Game().isWinner());
   EXPECT_EQ(PipCount(BackgammonSerivce::instance->board, Seat::One), 167);
+
+  // The reset that one who leaves is owed comes due while the new game is on its way, and must leave it be.
+  Tap("match:exit");
+  Tap("exit:accept");
+  game().WaitFor("score:next");
+  game().Tap("score:next");
+  game().WaitFor("roll");
+  EXPECT_TRUE(DizozezaMirror::InRoom());
 }
 
 TEST_F(Course, OneInDebtIsRefusedAFeeButNeverTheFreeTable) {

@@ -16,6 +16,7 @@
 #include "engine/display_text.h"
 #include "engine/internal/clip_player.h"
 #include "engine/internal/flat_turn.h"
+#include "engine/internal/particle_flight.h"
 #include "engine/internal/picture.h"
 #include "engine/internal/scene_access.h"
 #include "engine/internal/view_elements.h"
@@ -37,6 +38,7 @@ bool RegisterTypes() {
   qmlRegisterType<Picture>("Dicehaven", 1, 0, "Picture");
   qmlRegisterType<ClipPlayer>("Dicehaven", 1, 0, "ClipPlayer");
   qmlRegisterType<FlatTurn>("Dicehaven", 1, 0, "FlatTurn");
+  qmlRegisterType<ParticleFlight>("Dicehaven", 1, 0, "ParticleFlight");
   qmlRegisterSingletonType<Stage>("Dicehaven", 1, 0, "Stage", [](QQmlEngine*, QJSEngine*) { return g_stage; });
   return true;
 }

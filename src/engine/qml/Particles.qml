@@ -27,16 +27,12 @@ Item {
     readonly property bool playing: timeline.running
 
     function play() {
-        _round += 1
+        flight.throwAnew()
         timeline.restart()
     }
     function stop() { timeline.stop() }
-    // Five draws between 0 and 1, made again for each play.
-    function draws(round) { return [Math.random(), Math.random(), Math.random(), Math.random(), Math.random()] }
 
     property real _time: 0
-    // Each play throws the particles afresh.
-    property int _round: 0
 
     NumberAnimation {
         id: timeline
@@ -48,29 +44,35 @@ Item {
         loops: burst.looping ? Animation.Infinite : 1
     }
 
+    // Each play throws the particles afresh.
+    ParticleFlight {
+        id: flight
+        area: burst
+        time: burst._time
+        emission: burst.emission
+        life: burst.life
+        direction: burst.direction
+        spread: burst.spread
+        distance: burst.distance
+        fall: burst.fall
+        spin: burst.spin
+        endScale: burst.endScale
+    }
+
     Repeater {
         model: burst.count
 
         Picture {
             required property int index
-            readonly property var luck: burst.draws(burst._round)
-            readonly property real angle: (burst.direction + (luck[0] - 0.5) * burst.spread) * Math.PI / 180
-            readonly property real reach: burst.distance * (0.35 + 0.65 * luck[1])
-            readonly property real turn: burst.spin * (2 * luck[2] - 1)
-            readonly property point origin: Qt.point(luck[3] * burst.width, luck[4] * burst.height)
-            readonly property real age: (burst._time - burst.emission * index / burst.count) / burst.life
-            readonly property real travel: reach * age * (2 - age)
 
             sprite: burst.sprites[index % burst.sprites.length]
             color: burst.colors[index % burst.colors.length]
             width: burst.size
             height: burst.size
-            x: origin.x + Math.cos(angle) * travel - width / 2
-            y: origin.y + Math.sin(angle) * travel + burst.fall * age * age - height / 2
-            rotation: turn * age
-            scale: 1 + (burst.endScale - 1) * age
             visible: burst.playing
-            opacity: age < 0 || age > 1 ? 0 : Math.min(1, 2.5 * (1 - age))
         }
+
+        onItemAdded: (index, item) => flight.take(index, item)
+        onItemRemoved: (index, item) => flight.release(index)
     }
 }

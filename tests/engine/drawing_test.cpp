@@ -43,8 +43,8 @@ TEST_F(Drawing, AFullScreenDrawingLooksTheSameInWindowsOfEverySize) {
 }
 
 // A window paints its pictures on other threads before the frame that draws them: a loading screen's drawing as soon
-// as it is named, the others once made. What it draws is what the frame would have painted itself, also for a picture
-// that changed its size after it was made.
+// as it is named, the others once made or shown. What it draws is what the frame would have painted itself, also for a
+// picture that changed its size after it was made, or that was made hidden.
 TEST_F(Drawing, PicturesPaintedAheadLookAsThosePaintedInTheFrame) {
   const std::string pictures =
       "Picture { anchors.fill: parent; fit: Picture.Stretch; sprite: 'backgrounds/loading_default' }"
@@ -53,7 +53,9 @@ TEST_F(Drawing, PicturesPaintedAheadLookAsThosePaintedInTheFrame) {
       "Picture { x: 500; y: 400; width: 500; height: 300; fit: Picture.Cover; sprite: 'ui/box_night'; radius: 40 }"
       "Picture { x: 1100; y: 400; width: 300; height: 300; sprite: 'ui/box_night'; fill: 0.3;"
       "          fillMethod: Picture.Radial }"
-      "Picture { x: 1500; y: 400; width: 100; height: 100; sprite: 'ui/logo'; Component.onCompleted: width = 900 }";
+      "Picture { x: 1500; y: 400; width: 100; height: 100; sprite: 'ui/logo'; Component.onCompleted: width = 900 }"
+      "Item { id: page; visible: false; Component.onCompleted: visible = true;"
+      "       Picture { x: 100; y: 750; width: 400; height: 100; sprite: 'ui/logo'; color: '#C04040' } }";
   std::vector<QImage> shots;
   for (const bool ahead : {false, true}) {
     options.window_size = {1600, 900};

@@ -274,6 +274,7 @@ Picture::Picture() {
     connect(this, signal, this, &QQuickItem::update);
   }
   connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
+  connect(this, &QQuickItem::visibleChanged, this, &Picture::PaintAheadIfShown);
   connect(&Stage::Get(), &Stage::resized, this, &QQuickItem::update);
 }
 

@@ -43,8 +43,8 @@ class Picture : public QQuickItem {
   void TakeSpriteSize();
   bool Shown() const;
   QRectF ShownRect() const;
-  // Where the engine paints ahead, a picture that is made or resized in sight before it is first drawn is painted on
-  // another thread at once.
+  // Where the engine paints ahead, a picture that is made, resized or shown before it is first drawn is painted on
+  // another thread at once: the pictures of a page that a scene makes hidden are painted as the page comes into sight.
   void PaintAheadIfShown();
   struct Look LookFor(QSizeF shown) const;
 

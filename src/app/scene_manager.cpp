@@ -66,6 +66,8 @@ void DorrikSceneManager::ChooseBackground() {
 Routine DorrikSceneManager::LoadGame() {
   LanguageService::SetText(notice_text_, kCookingPopcorn);
   bar_.SetFill(0);
+  // The main scene is made out of sight while the screen waits; the load that follows only brings it in.
+  Scenes::Prepare("MainScene");
   co_await Seconds(0.3f);
   co_await LoadMainScene();
 

@@ -28,6 +28,9 @@ namespace Scenes {
 
 // Adds the scene of this QML type beneath those already there, over the next frames.
 SceneLoad LoadAsync(std::string_view type);
+// Makes the scene in the next frames, out of sight and without its views, so that a later `LoadAsync` of it has
+// little left to do.
+void Prepare(std::string_view type);
 // The parent of all scenes.
 Node Canvas();
 

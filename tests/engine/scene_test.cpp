@@ -11,6 +11,7 @@
 #include "engine/device.h"
 #include "engine/prefs.h"
 #include "engine/probe.h"
+#include "engine/scenes.h"
 #include "engine/view.h"
 
 namespace dicehaven {
@@ -86,6 +87,16 @@ struct Turned final : Service<Turned> {
   Handle turn = Field("turn");
 };
 REGISTER_VIEW(Turned);
+
+struct Stager final : Service<Stager> {
+  int arrivals = 0;
+};
+REGISTER_VIEW(Stager);
+
+struct Arrival final : View {
+  void Create() override { ++Stager::instance->arrivals; }
+};
+REGISTER_VIEW(Arrival);
 
 class Scene : public GameTest {
  protected:
@@ -256,6 +267,22 @@ TEST_F(Scene, ParticlesShowOnlyWhileTheyPlayAndAreThrownAfreshEachTime) {
     EXPECT_THAT(scene.Shown(), IsEmpty());
   }
   EXPECT_NE(throws[0], throws[1]);
+}
+
+TEST_F(Scene, APreparedSceneWaitsUnseenWithoutItsViewsUntilItIsLoaded) {
+  LaunchScene("View { type: 'Stager' }");
+  const std::string next = options.settings.profile + "/Next.qml";
+  std::ofstream(next) << "import QtQuick\nimport Dicehaven\nItem { View { type: 'Arrival' } }";
+  Scenes::Prepare(next);
+  game().Wait(0.5);
+  EXPECT_EQ(Stager::instance->arrivals, 0);
+  EXPECT_EQ(Scenes::Canvas().Children().size(), 1);
+
+  const SceneLoad load = Scenes::LoadAsync(next);
+  game().Frame();
+  EXPECT_TRUE(load.IsDone());
+  EXPECT_EQ(Stager::instance->arrivals, 1);
+  EXPECT_EQ(Scenes::Canvas().Children().size(), 2);
 }
 
 // The card turns about the upright through its top left corner, after its own step to the right.

@@ -56,27 +56,38 @@ void ThrowIfAny(const QList<QQmlError>& errors) {
 
 }  // namespace
 
-// Compiles a scene on Qt's loader thread and builds its items in the wings, a slice of each frame at a time.
+// Compiles a scene on Qt's loader thread and builds its items in the wings, a slice of each frame at a time. A scene
+// that is only prepared waits there, made, until it is asked for.
 class Stage::Loading final : private QQmlIncubator {
  public:
-  Loading(Stage& stage, std::string_view scene)
-      : stage_(stage), component_(&stage.qml_, SceneUrl(scene), QQmlComponent::Asynchronous) {}
+  Loading(Stage& stage, std::string_view scene, bool asked_for)
+      : scene(scene),
+        asked_for_(asked_for),
+        stage_(stage),
+        component_(&stage.qml_, SceneUrl(scene), QQmlComponent::Asynchronous) {}
 
   void Advance() {
     ThrowIfAny(component_.errors());
     if (!component_.isReady()) return;
     if (isNull()) component_.create(*this);
-    state->progress += (1 - state->progress) * 0.1f;
-    stage_.incubation_.incubateFor(kLoadingMillisecondsPerFrame);
+    if (!isReady()) stage_.incubation_.incubateFor(kLoadingMillisecondsPerFrame);
     ThrowIfAny(errors());
+    if (!asked_for_) return;
+    state->progress += (1 - state->progress) * 0.1f;
     if (isReady()) Enter(*static_cast<QQuickItem*>(object()));
   }
 
   void Finish() {
     while (component_.isLoading()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    while (!state->done) Advance();
+    do {
+      Advance();
+    } while (asked_for_ ? !state->done : !isReady());
   }
 
+  // Brings in a scene that was prepared, once it is made.
+  void AskFor() { asked_for_ = true; }
+
+  const std::string scene;
   const std::shared_ptr<SceneLoad::State> state = std::make_shared<SceneLoad::State>();
 
  private:
@@ -94,6 +105,7 @@ class Stage::Loading final : private QQmlIncubator {
     Views::Get().CreateNew();
   }
 
+  bool asked_for_;
   Stage& stage_;
   QQmlComponent component_;
 };
@@ -190,7 +202,16 @@ void Stage::Deliver() {
 }
 
 SceneLoad Stage::Load(std::string_view scene) {
-  return SceneLoad(loads_.emplace_back(std::make_unique<Loading>(*this, scene))->state);
+  auto load = std::ranges::find(loads_, scene, &Loading::scene);
+  if (load == loads_.end()) load = loads_.insert(load, std::make_unique<Loading>(*this, scene, true));
+  (*load)->AskFor();
+  return SceneLoad((*load)->state);
+}
+
+void Stage::Prepare(std::string_view scene) {
+  if (std::ranges::find(loads_, scene, &Loading::scene) == loads_.end()) {
+    loads_.push_back(std::make_unique<Loading>(*this, scene, false));
+  }
 }
 
 void Stage::AdvanceLoads(bool finish) {
@@ -279,6 +300,7 @@ void Stage::DetectSwipe(QPointF release) {
 }
 
 SceneLoad Scenes::LoadAsync(std::string_view type) { return Stage::Get().Load(type); }
+void Scenes::Prepare(std::string_view type) { Stage::Get().Prepare(type); }
 Node Scenes::Canvas() { return SceneAccess::Wrap(Stage::Get().canvas()); }
 
 void Navigation::Send(std::string_view event) { Stage::Get().Navigator().Call("send", event); }

@@ -48,6 +48,7 @@ class Stage final : public QObject {
   void Deliver();
 
   SceneLoad Load(std::string_view scene);
+  void Prepare(std::string_view scene);
   // Works on the scenes that are loading; without a window, or when told to `finish`, to their end.
   void AdvanceLoads(bool finish);
 

@@ -85,6 +85,15 @@ class Online : public GameTest {
     Wait(1);
   }
 
+  // The local player drops out in the turn of `on_turn` and tries to come back once that player's clock has run out.
+  void StayAwayUntilTheClockOf(DrivenPlayer& on_turn) {
+    ASSERT_TRUE(PlayUntil([&] { return on_turn.CanTap("roll"); }));
+    DizozezaMirror::Disconnect();
+    ASSERT_TRUE(Until([&] { return rival().CanTap("score:menu"); }, 70));
+    me().Do("tap reconnect:accept");
+    ASSERT_TRUE(Until([&] { return IsOver(); }, 10));
+  }
+
   // Each began with 1000.
   void ExpectCoins(int mine, int rivals) {
     Wait(2);
@@ -274,15 +283,21 @@ TEST_F(Online, ASlowTurnEatsTheReserveAndTheNextOneLoses) {
 
 TEST_F(Online, WhoStaysAwayTooLongCannotComeBack) {
   ASSERT_NO_FATAL_FAILURE(Meet());
-  ASSERT_TRUE(PlayUntil([&] { return me().CanTap("roll"); }));
-  DizozezaMirror::Disconnect();
-  ASSERT_TRUE(Until([&] { return rival().CanTap("score:menu"); }, 70));
-  EXPECT_TRUE(rival().Shows(kRivalForfeited));
-  me().Do("tap reconnect:accept");
-  ASSERT_TRUE(Until([&] { return IsOver(); }, 10));
+  ASSERT_NO_FATAL_FAILURE(StayAwayUntilTheClockOf(me()));
   EXPECT_TRUE(me().Shows(kLost));
   EXPECT_TRUE(me().Shows(kForfeited));
   EXPECT_TRUE(rival().Shows(kWon));
+  EXPECT_TRUE(rival().Shows(kRivalForfeited));
+  ExpectCoins(900, 1100);
+}
+
+TEST_F(Online, WhoseTimeRunsOutWhileTheRivalIsAwayLosesToThemOnce) {
+  ASSERT_NO_FATAL_FAILURE(Meet());
+  ASSERT_NO_FATAL_FAILURE(StayAwayUntilTheClockOf(rival()));
+  EXPECT_TRUE(rival().Shows(kLost));
+  EXPECT_TRUE(me().Shows(kWon));
+  EXPECT_FALSE(me().Shows(kForfeited) || me().Shows(kLost));
+  ExpectCoins(1100, 900);
 }
 
 TEST_F(Online, ATurnTimeNobodyAskedForIsIgnored) {

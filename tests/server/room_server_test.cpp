@@ -184,7 +184,7 @@ TEST_F(RoomServerTest, EachRoundHasOneResult) {
   EXPECT_EQ(RoomIn(Join(bob_again)).settings.CustomRoomProperties.Get("GameState"), "GameFinished");
 }
 
-TEST_F(RoomServerTest, AForfeitGoesAgainstWhoeverGaveUpInThisRoundElseTheSeatOnTurn) {
+TEST_F(RoomServerTest, AForfeitGoesAgainstWhoeverGaveUpInThisRoundElseTheSeatOnTurnWhoAloneCannotComeBack) {
   Meet();
   BeginRound();
   ann.Write({{"Turn", "2"}, {"ManualDc", Player("ann").id}});
@@ -200,7 +200,13 @@ TEST_F(RoomServerTest, AForfeitGoesAgainstWhoeverGaveUpInThisRoundElseTheSeatOnT
   EXPECT_THAT(Results(ann), ElementsAre("1-gammon"));
 
   BareRoomClient bob_again = Connect("bob");
+  bob.AwaitClose();
   EXPECT_EQ(Join(bob_again).keyCode, Keys::OnJoinedSpecificRoomFailed);
+  BareRoomClient ann_again = Connect("ann");
+  ann.AwaitClose();
+  const QnmNetworkMessage back = Join(ann_again);
+  EXPECT_EQ(Seats(back), "1*");
+  EXPECT_EQ(RoomIn(back).settings.CustomRoomProperties.Get("ServerSideWinner"), "1-gammon");
 }
 
 TEST_F(RoomServerTest, AgainstAFakePlayerItDeclaresTheWinnerButDrawsNoTurn) {

@@ -83,6 +83,10 @@ Page {
 
         Grid {
             id: places
+
+            // A short list stands in one column across the whole width; a second begins at the sixth place.
+            readonly property int columnCount: page.entries.length > rows ? 2 : 1
+
             width: parent.width
             rows: 5
             flow: Grid.TopToBottom
@@ -96,7 +100,7 @@ Page {
                 LeaderboardRow {
                     required property int index
 
-                    width: (places.width - places.spacing) / 2
+                    width: (places.width - places.spacing * (places.columnCount - 1)) / places.columnCount
                     entry: page.entries[index] ?? ({})
                     countsCoins: page.shownPage === 1
                     visible: index < page.entries.length

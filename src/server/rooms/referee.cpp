@@ -40,27 +40,24 @@ void Referee::OpenRoundIfDue(QnmRoom_Server& room, const PropertyTable& changes)
 
 PropertyTable Referee::Judge(const QnmRoom_Server& room, const QnmPlayer_Server& writer, const PropertyTable& changes) {
   if (!open_) return {};
-  if (changes.Has(RoomKeys::kManualDc) && !quitter_) {
-    quitter_ = SeatOf(room, writer);
-    forfeited_ = quitter_.has_value();
-  }
+  if (changes.Has(RoomKeys::kManualDc) && !forfeiter_) forfeiter_ = SeatOf(room, writer);
 
-  if (const auto result = ResultWritten(changes); result && !quitter_) {
+  if (const auto result = ResultWritten(changes); result && !forfeiter_) {
     open_ = false;
     return {{RoomKeys::kServerSideWinner, result->ToString()}, {RoomKeys::kGameState, kGameFinished}};
   }
 
   if (changes.Get(RoomKeys::kGameState) != kGameFinished) return {};
   open_ = false;
-  forfeited_ = true;
+  forfeiter_ = Loser(room, writer);
   // Against the computer the one client has settled it. Between two, one whose clock lags would wait for ever.
   if (!room.ComputerSeats().empty()) return {};
   const Board board = Board::Parse(room.customProperties().Get(RoomKeys::kBoardData)).value_or(Board::Opening());
-  return {{RoomKeys::kServerSideWinner, ResultOfForfeit(board, Loser(room, writer)).ToString()}};
+  return {{RoomKeys::kServerSideWinner, ResultOfForfeit(board, *forfeiter_).ToString()}};
 }
 
 Seat Referee::Loser(const QnmRoom_Server& room, const QnmPlayer_Server& writer) const {
-  if (quitter_) return *quitter_;
+  if (forfeiter_) return *forfeiter_;
   if (const auto on_turn = SeatWithId(room.customProperties().GetInt(RoomKeys::kTurn).value_or(0))) return *on_turn;
   // Before the first turn no clock runs, so the writer can only have given up.
   return SeatOf(room, writer).value_or(Seat::One);

@@ -21,8 +21,8 @@ class Referee {
   PropertyTable Judge(const QnmRoom_Server& room, const QnmPlayer_Server& writer, const PropertyTable& changes);
 
   bool RoundIsOpen() const { return open_; }
-  // Somebody gave up the latest round or ran out of time in it.
-  bool WasForfeited() const { return forfeited_; }
+  // The seat that gave up the latest round or ran out of time in it, if one did.
+  std::optional<Seat> Forfeiter() const { return forfeiter_; }
 
   static bool BeginsPlay(const PropertyTable& changes);
 
@@ -30,8 +30,7 @@ class Referee {
   Seat Loser(const QnmRoom_Server& room, const QnmPlayer_Server& writer) const;
 
   bool open_ = false;
-  bool forfeited_ = false;
-  std::optional<Seat> quitter_;
+  std::optional<Seat> forfeiter_;
 };
 
 }  // namespace dicehaven::server

@@ -65,9 +65,10 @@ void RoomServer::CreateRoom(QnmPlayer_Server& creator, RoomOptions options) {
 }
 
 bool RoomServer::Admits(const QnmRoom_Server& room, const QnmPlayer_Server& player) const {
-  if (matches_.at(&room).referee.WasForfeited()) return false;
-  if (room.SeatOf(player.uniqueId)) return true;
-  return !room.HasStarted() && room.PlayerCount() < std::min(room.settings.MaxPlayer, kMaxMembers);
+  // Who forfeited has no match left to come back to, but the winner comes back to hear of the win.
+  const std::optional<Seat> forfeiter = matches_.at(&room).referee.Forfeiter();
+  if (const auto seat = room.SeatOf(player.uniqueId)) return SeatWithId(*seat) != forfeiter;
+  return !forfeiter && !room.HasStarted() && room.PlayerCount() < std::min(room.settings.MaxPlayer, kMaxMembers);
 }
 
 void RoomServer::Enter(QnmRoom_Server& room, QnmPlayer_Server& player) {

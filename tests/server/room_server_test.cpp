@@ -209,6 +209,30 @@ TEST_F(RoomServerTest, AForfeitGoesAgainstWhoeverGaveUpInThisRoundElseTheSeatOnT
   EXPECT_EQ(RoomIn(back).settings.CustomRoomProperties.Get("ServerSideWinner"), "1-gammon");
 }
 
+// Who gives up while the rival is away, and plays on elsewhere, leaves the room to the rival.
+TEST_F(RoomServerTest, TheWinnerOfAForfeitFindsTheRoomAfterTheLoserHasMovedOn) {
+  Meet();
+  BeginRound();
+  ann.connection().Close();
+  bob.Await(Keys::OnPlayerLeftRoom);
+  bob.Write({{"ManualDc", Player("bob").id}, {"GameState", "GameFinished"}});
+  EXPECT_THAT(Results(bob), ElementsAre("1-normal"));
+  bob.Request(Keys::LeaveRoom);
+  bob.Await(Keys::OnLeftRoom);
+  Create(bob, "alone");
+  bob.Write({{"FakePlayerData", "2"}, {"Start", "3"}});
+  bob.Request(Keys::LeaveRoom);
+  bob.Await(Keys::OnLeftRoom);
+  // Time enough for a room forsaken by its keeper to go.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+  BareRoomClient ann_again = Connect("ann");
+  const QnmNetworkMessage back = Join(ann_again);
+  ASSERT_NE(back.keyCode, Keys::OnJoinedSpecificRoomFailed);
+  EXPECT_EQ(Seats(back), "1*");
+  EXPECT_EQ(RoomIn(back).settings.CustomRoomProperties.Get("ServerSideWinner"), "1-normal");
+}
+
 TEST_F(RoomServerTest, AgainstAFakePlayerItDeclaresTheWinnerButDrawsNoTurn) {
   BareRoomClient solo = Connect("solo");
   Create(solo, "solo");

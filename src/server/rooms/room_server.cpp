@@ -24,6 +24,12 @@ void StampCard(std::string& card_text, const std::string& id) {
   card_text = kPlayerPropertiesUpdate.ToText(*card);
 }
 
+// Whether this player, in the room or gone from it, holds the seat that gave up the room's latest round.
+bool Forfeited(const QnmRoom_Server& room, const Referee& referee, std::string_view unique_id) {
+  const std::optional<int> seat = room.SeatOf(unique_id);
+  return seat && referee.Forfeiter() && SeatWithId(*seat) == referee.Forfeiter();
+}
+
 }  // namespace
 
 RoomServer::RoomServer(Transport& transport, RandomSource& random, const Settings& settings)
@@ -66,9 +72,10 @@ void RoomServer::CreateRoom(QnmPlayer_Server& creator, RoomOptions options) {
 
 bool RoomServer::Admits(const QnmRoom_Server& room, const QnmPlayer_Server& player) const {
   // Who forfeited has no match left to come back to, but the winner comes back to hear of the win.
-  const std::optional<Seat> forfeiter = matches_.at(&room).referee.Forfeiter();
-  if (const auto seat = room.SeatOf(player.uniqueId)) return SeatWithId(*seat) != forfeiter;
-  return !forfeiter && !room.HasStarted() && room.PlayerCount() < std::min(room.settings.MaxPlayer, kMaxMembers);
+  const Referee& referee = matches_.at(&room).referee;
+  if (room.SeatOf(player.uniqueId)) return !Forfeited(room, referee, player.uniqueId);
+  return !referee.Forfeiter() && !room.HasStarted() &&
+         room.PlayerCount() < std::min(room.settings.MaxPlayer, kMaxMembers);
 }
 
 void RoomServer::Enter(QnmRoom_Server& room, QnmPlayer_Server& player) {
@@ -116,6 +123,11 @@ void RoomServer::DrawFirstTurn(QnmRoom_Server& room) {
 }
 
 void RoomServer::KeepForRejoin(QnmRoom_Server& room, const std::string& last_to_leave) {
+  Match& match = matches_.at(&room);
+  match.removal = Schedule(settings_.empty_room_life, [this, &room] { Remove(room); });
+  // Who forfeited cannot come back, so the room waits for the rival alone, however that one moves on.
+  if (Forfeited(room, match.referee, last_to_leave)) return;
+
   if (const auto earlier = kept_for_.find(last_to_leave); earlier != kept_for_.end()) {
     QnmRoom_Server& forsaken = *earlier->second;
     CallOffRemoval(forsaken);
@@ -123,9 +135,7 @@ void RoomServer::KeepForRejoin(QnmRoom_Server& room, const std::string& last_to_
     matches_.at(&forsaken).removal = Schedule({}, [this, &forsaken] { Remove(forsaken); });
   }
   kept_for_[last_to_leave] = &room;
-  Match& match = matches_.at(&room);
   match.last_to_leave = last_to_leave;
-  match.removal = Schedule(settings_.empty_room_life, [this, &room] { Remove(room); });
 }
 
 void RoomServer::CallOffRemoval(const QnmRoom_Server& room) {

@@ -30,7 +30,7 @@ PressButton {
     }
     Label {
         id: caption
-        x: Language.rightToLeft ? 36 : 36 + mark.room
+        x: Language.fromStart(36 + mark.room, width, button.width)
         y: (button.height - height) / 2 - 2
         width: button.width - 72 - mark.room
         size: Math.min(64, button.height * 0.39)

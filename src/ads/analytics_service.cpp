@@ -4,10 +4,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "base/date_time.h"
 #include "base/enum_names.h"
 #include "base/log.h"
 #include "base/per_run.h"
-#include "base/qn_date_time.h"
 #include "engine/device.h"
 
 namespace dicehaven {

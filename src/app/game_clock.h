@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/qn_date_time.h"
+#include "base/date_time.h"
 #include "ecs/ecs.h"
 #include "engine/view.h"
 

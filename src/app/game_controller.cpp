@@ -1,16 +1,16 @@
 #include "app/game_controller.h"
 
 #include "app/settings.h"
+#include "base/date_time.h"
 #include "base/enum_names.h"
 #include "base/log.h"
-#include "base/qn_date_time.h"
 #include "base/random.h"
 #include "ecs/ecs.h"
 #include "engine/device.h"
 #include "engine/navigation.h"
 #include "engine/prefs.h"
 #include "main/all_feature.h"
-#include "net/client/dizozeza_mirror.h"
+#include "net/client/room_client.h"
 
 namespace dicehaven {
 namespace {

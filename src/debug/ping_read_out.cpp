@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/game_controller.h"
-#include "net/client/dizozeza_mirror.h"
+#include "net/client/room_client.h"
 
 namespace dicehaven {
 namespace {

@@ -15,8 +15,8 @@
 #include "app/game_pages.h"
 #include "backend/facade/records.h"
 #include "backend/playfab/playfab_types.h"
+#include "base/date_time.h"
 #include "base/localized_text.h"
-#include "base/qn_date_time.h"
 #include "base/rgba.h"
 #include "base/vec2.h"
 #include "engine/sprite.h"
@@ -30,7 +30,7 @@
 #include "meta/quests/quest_types.h"
 #include "net/client/online_types.h"
 #include "net/protocol/property_table.h"
-#include "net/protocol/qnm_network_message.h"
+#include "net/protocol/room_message.h"
 #include "shell/shell_types.h"
 #include "social/social_types.h"
 

@@ -5,7 +5,7 @@
 
 #include "ecs/ecs.h"
 #include "match/rules/place.h"
-#include "net/client/dizozeza_mirror.h"
+#include "net/client/room_client.h"
 #include "net/protocol/property_keys.h"
 
 // The questions that every part of a match asks of its room and its seats.

@@ -7,7 +7,7 @@
 #include "base/text.h"
 #include "driver/match_probe.h"
 #include "engine/prefs.h"
-#include "net/client/dizozeza_mirror.h"
+#include "net/client/room_client.h"
 
 namespace dicehaven {
 namespace {

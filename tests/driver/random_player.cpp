@@ -5,7 +5,7 @@
 #include "driver/match_probe.h"
 #include "match/flow/board_data.h"
 #include "match/flow/table_list.h"
-#include "net/client/dizozeza_mirror.h"
+#include "net/client/room_client.h"
 
 namespace dicehaven {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "base/qn_date_time.h"
+#include "base/date_time.h"
 #include "fuzz/fuzz.h"
 
 namespace dicehaven::fuzz {

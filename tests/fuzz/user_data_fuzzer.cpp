@@ -4,8 +4,8 @@
 #include <tuple>
 
 #include "backend/playfab/operator_texts.h"
+#include "base/date_time.h"
 #include "base/numbers.h"
-#include "base/qn_date_time.h"
 #include "base/text.h"
 #include "fuzz/fuzz.h"
 #include "meta/collection/collection_records.h"

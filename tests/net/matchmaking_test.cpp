@@ -2,7 +2,7 @@
 #include "engine/prefs.h"
 #include "match/flow/board_data.h"
 #include "match/flow/table_list.h"
-#include "net/client/dizozeza_mirror.h"
+#include "net/client/room_client.h"
 
 namespace dicehaven {
 namespace {

@@ -2,7 +2,7 @@
 #include "match/flow/board_data.h"
 #include "match/flow/table_list.h"
 #include "net/client/callbacks.h"
-#include "net/client/dizozeza_mirror.h"
+#include "net/client/room_client.h"
 #include "support/test_server.h"
 
 namespace dicehaven {

@@ -7,11 +7,11 @@
 #include "engine/net/scripted_peer.h"
 #include "engine/prefs.h"
 #include "net/client/chat_client.h"
-#include "net/client/dizozeza_mirror.h"
 #include "net/client/in_room_messages.h"
+#include "net/client/room_client.h"
 #include "net/client/server_settings.h"
 #include "net/protocol/key_codes.h"
-#include "net/server/qnm_offline_server.h"
+#include "net/server/offline_room_server.h"
 
 namespace dicehaven {
 namespace {

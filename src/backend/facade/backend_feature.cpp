@@ -7,7 +7,7 @@
 #include "backend/playfab/title_data_reader.h"
 #include "backend/playfab/user_data_reader.h"
 #include "engine/prefs.h"
-#include "net/client/dizozeza_mirror.h"
+#include "net/client/room_client.h"
 
 namespace dicehaven {
 namespace {

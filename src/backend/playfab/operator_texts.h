@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "backend/playfab/playfab_types.h"
-#include "base/qn_date_time.h"
+#include "base/date_time.h"
 
 // The texts that an operator writes into the title data and into a player's user data.
 namespace dicehaven {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "backend/wire/nakama_client.h"
+#include "base/date_time.h"
 #include "base/log.h"
-#include "base/qn_date_time.h"
 
 namespace dicehaven {
 

@@ -6,7 +6,7 @@
 
 #include "backend/facade/records.h"
 #include "backend/wire/callback.h"
-#include "base/qn_date_time.h"
+#include "base/date_time.h"
 
 // The requests and results of backend calls, spelled as on PlayFab's wire whichever backend serves them. Requests are
 // meant for designated initialisers: `{.PlayFabId = id}`. An empty `PlayFabId` stands for the player.

@@ -6,7 +6,7 @@
 #include "match/flow/flow_texts.h"
 #include "match/flow/table_list.h"
 #include "meta/collection/board_skins.h"
-#include "net/client/dizozeza_mirror.h"
+#include "net/client/room_client.h"
 #include "shell/language/language_service.h"
 #include "shell/windows/global_pop_up.h"
 

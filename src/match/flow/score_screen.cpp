@@ -6,7 +6,7 @@
 #include "match/flow/board_data.h"
 #include "match/flow/player_view.h"
 #include "match/flow/seats.h"
-#include "net/client/dizozeza_mirror.h"
+#include "net/client/room_client.h"
 #include "shell/audio/audio_service.h"
 #include "shell/windows/my_particles.h"
 

@@ -13,7 +13,7 @@
 #include "meta/progression/plus_bonus.h"
 #include "meta/progression/progression_texts.h"
 #include "meta/progression/rank_service.h"
-#include "net/client/dizozeza_mirror.h"
+#include "net/client/room_client.h"
 #include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {

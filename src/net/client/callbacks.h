@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "net/client/qnm_room.h"
-#include "net/protocol/qnm_network_message.h"
+#include "net/client/room_copy.h"
+#include "net/protocol/room_message.h"
 
 namespace dicehaven {
 

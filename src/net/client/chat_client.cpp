@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
-#include "net/client/dizozeza_mirror.h"
+#include "net/client/room_client.h"
 #include "net/protocol/key_codes.h"
 
 namespace dicehaven {

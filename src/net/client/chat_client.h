@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/view.h"
-#include "net/protocol/qnm_network_message.h"
+#include "net/protocol/room_message.h"
 
 namespace dicehaven {
 

@@ -1,7 +1,7 @@
 #include "net/client/in_room_messages.h"
 
 #include "base/log.h"
-#include "net/client/dizozeza_mirror.h"
+#include "net/client/room_client.h"
 
 namespace dicehaven {
 namespace {

@@ -7,8 +7,8 @@
 #include "base/text.h"
 #include "match/flow/board_data.h"
 #include "match/flow/flow_features.h"
-#include "net/client/dizozeza_mirror.h"
 #include "net/client/in_room_messages.h"
+#include "net/client/room_client.h"
 #include "net/client/server_settings.h"
 
 namespace dicehaven {

@@ -4,7 +4,7 @@
 
 #include "base/enum_names.h"
 #include "meta/collection/item_services.h"
-#include "net/client/dizozeza_mirror.h"
+#include "net/client/room_client.h"
 #include "social/identity/badges.h"
 
 namespace dicehaven {

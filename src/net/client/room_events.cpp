@@ -5,10 +5,10 @@
 #include "base/text.h"
 #include "net/client/callbacks.h"
 #include "net/client/chat_client.h"
-#include "net/client/dizozeza_mirror.h"
 #include "net/client/net_texts.h"
+#include "net/client/room_client.h"
 #include "net/protocol/key_codes.h"
-#include "net/server/qnm_offline_server.h"
+#include "net/server/offline_room_server.h"
 #include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {

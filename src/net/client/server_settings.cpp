@@ -7,7 +7,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "engine/prefs.h"
-#include "net/client/dizozeza_mirror.h"
+#include "net/client/room_client.h"
 
 namespace dicehaven {
 namespace {

@@ -6,8 +6,8 @@
 #include "match/flow/board_data.h"
 #include "meta/collection/item_services.h"
 #include "meta/progression/rank_service.h"
-#include "net/client/dizozeza_mirror.h"
 #include "net/client/player_card.h"
+#include "net/client/room_client.h"
 #include "shell/audio/audio_service.h"
 #include "shell/language/language_service.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "net/protocol/qnm_network_message.h"
+#include "net/protocol/room_message.h"
 
 // How rooms and chat travel over TCP. A frame is the u32 length of the rest, one kind byte and a body; numbers are
 // little-endian.

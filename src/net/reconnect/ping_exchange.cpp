@@ -5,8 +5,8 @@
 #include "match/flow/seats.h"
 #include "match/match_room.h"
 #include "match/match_systems.h"
-#include "net/client/dizozeza_mirror.h"
 #include "net/client/in_room_messages.h"
+#include "net/client/room_client.h"
 
 namespace dicehaven {
 namespace {

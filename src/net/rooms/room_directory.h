@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/random.h"
-#include "net/rooms/records.h"
+#include "net/rooms/room_records.h"
 
 namespace dicehaven {
 

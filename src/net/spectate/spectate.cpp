@@ -3,7 +3,7 @@
 #include "app/game_controller.h"
 #include "base/text.h"
 #include "net/client/chat_client.h"
-#include "net/client/dizozeza_mirror.h"
+#include "net/client/room_client.h"
 #include "net/spectate/spectate_texts.h"
 #include "shell/windows/global_pop_up.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "net/protocol/qnm_network_message.h"
+#include "net/protocol/room_message.h"
 #include "server/console.h"
 #include "server/workers.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "match/rules/place.h"
-#include "net/rooms/records.h"
+#include "net/rooms/room_records.h"
 
 namespace dicehaven::server {
 

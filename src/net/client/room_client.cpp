@@ -1,6 +1,6 @@
 // The room client's connection and its requests; room_events.cpp handles what comes back.
 
-#include "net/client/dizozeza_mirror.h"
+#include "net/client/room_client.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@
 #include "net/client/server_link.h"
 #include "net/client/server_settings.h"
 #include "net/protocol/key_codes.h"
-#include "net/server/qnm_offline_server.h"
+#include "net/server/offline_room_server.h"
 #include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {

@@ -1,4 +1,4 @@
-#include "net/server/qnm_offline_server.h"
+#include "net/server/offline_room_server.h"
 
 #include "base/log.h"
 #include "net/protocol/key_codes.h"

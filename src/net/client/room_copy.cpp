@@ -1,10 +1,10 @@
-#include "net/client/qnm_room.h"
+#include "net/client/room_copy.h"
 
 #include <algorithm>
 
 #include "base/numbers.h"
 #include "ecs/ecs.h"
-#include "net/client/dizozeza_mirror.h"
+#include "net/client/room_client.h"
 #include "net/protocol/key_codes.h"
 
 namespace dicehaven {

@@ -1,4 +1,4 @@
-#include "net/rooms/records.h"
+#include "net/rooms/room_records.h"
 
 #include <algorithm>
 

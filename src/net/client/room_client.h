@@ -7,7 +7,7 @@
 
 #include "ecs/ecs.h"
 #include "engine/view.h"
-#include "net/client/qnm_room.h"
+#include "net/client/room_copy.h"
 #include "net/protocol/frames.h"
 
 namespace dicehaven {

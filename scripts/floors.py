@@ -29,7 +29,8 @@ FLOORS = [
         "ads/ad_types.h", "app/game_pages.h", "backend/facade/records.h",
         "backend/playfab/playfab_types.h", "match/bot/bot_types.h", "match/flow/flow_types.h",
         "meta/collection/collection_types.h", "meta/economy/economy_types.h",
-        "meta/progression/progression_types.h", "meta/quests/quest_types.h", "net/client/online_types.h",
+        "meta/progression/progression_types.h", "meta/quests/quest_types.h", "meta/quests/battle_pass_type.h",
+        "net/client/online_types.h",
         "shell/shell_types.h", "social/social_types.h",
     ]),
     # The schema, the code generated from it, and the contexts.
@@ -62,8 +63,6 @@ APART = [
 # its file no longer makes, so that the list only shrinks.
 OWED = {
     ("app/game_clock.cpp", "backend/facade/backend_service.h"),
-    ("app/game_controller.cpp", "main/all_feature.h"),
-    ("app/game_controller.cpp", "net/client/room_client.h"),
     ("backend/facade/nakama_service.cpp", "meta/collection/item_services.h"),
     ("backend/playfab/default_records.cpp", "meta/economy/stock_features.h"),
     ("backend/playfab/playfab_feature.cpp", "social/identity/account_profile.h"),

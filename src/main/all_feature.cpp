@@ -2,6 +2,7 @@
 
 #include "ads/analytics_features.h"
 #include "app/game_clock.h"
+#include "app/game_controller.h"
 #include "app/life_cycle.h"
 #include "app/meta_game_states.h"
 #include "app/timers.h"
@@ -42,6 +43,13 @@
 #include "social/identity/profile_feature.h"
 
 namespace dicehaven {
+namespace {
+
+// The controller that runs it lies on a floor below, which cannot name it.
+[[maybe_unused]] const bool kHandedIn = GameController::HandInRootFeature(
+    [](Contexts& contexts) -> std::unique_ptr<Feature> { return std::make_unique<AllFeature>(contexts); });
+
+}  // namespace
 
 // The order is a rule of the game: a one-frame request is seen only by the features that follow its maker.
 AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {

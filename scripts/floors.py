@@ -71,7 +71,6 @@ OWED = {
     ("backend/playfab/user_data_reader.cpp", "meta/collection/item_kinds.h"),
     ("backend/playfab/user_data_upload.cpp", "meta/collection/item_kinds.h"),
     ("backend/playfab/user_data_upload.cpp", "meta/progression/achievement_service.h"),
-    ("match/backgammon_features.cpp", "net/matchmaking/matchmaking.h"),
     ("match/board/checker_view.cpp", "meta/collection/item_services.h"),
     ("match/board/dice_view.cpp", "meta/collection/item_services.h"),
     ("match/bot/seat_profile.cpp", "meta/collection/item_services.h"),
@@ -87,7 +86,6 @@ OWED = {
     ("net/client/server_settings.cpp", "backend/facade/title_data_system.h"),
     ("shell/input/input_service.cpp", "backend/facade/playfab_client_api.h"),
     ("shell/input/input_service.cpp", "match/flow/board_data.h"),
-    ("shell/language/language.cpp", "social/identity/flags.h"),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

@@ -33,12 +33,14 @@
 #include "meta/shop/shop_feature.h"
 #include "net/client/online_features.h"
 #include "net/client/server_settings.h"
+#include "net/matchmaking/matchmaking.h"
 #include "net/spectate/spectate.h"
 #include "shell/first_time/first_time.h"
 #include "shell/language/language_feature.h"
 #include "shell/settings/settings_feature.h"
 #include "shell/windows/global_pop_up.h"
 #include "social/identity/badges.h"
+#include "social/identity/flags.h"
 #include "social/identity/names.h"
 #include "social/identity/profile_feature.h"
 
@@ -59,7 +61,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   // Where and when the player is.
   Add<PhotonSelfHostedServerMiniFeature>(contexts);
 
-  Add<LanguageFeature>(contexts);
+  Add<LanguageFeature>(contexts, MakerOf<FlagsMiniFeature>());
   Add<PlayfabTimeFeature>(contexts);
 
   // Welcome, festivals and company.
@@ -133,7 +135,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<NameFeature>(contexts);
 
   // The match.
-  Add<BackgammonFeatures>(contexts);
+  Add<BackgammonFeatures>(contexts, MakerOf<BackgammonMirrorFeatures>());
 
   // What goes out to the player and to the analytics.
   Add<NewAnalyticsFeature>(contexts);

@@ -273,6 +273,27 @@ TEST_F(BackendTest, TellsTheTimeInMilliseconds) {
   EXPECT_THAT(told, AllOf(testing::Ge(before), testing::Le(std::time(nullptr) + 1)));
 }
 
+// The same cases run under Lua against the Nakama module, so that both backends answer the game alike.
+TEST_F(BackendTest, TheProceduresAnswerAsTheNakamaModuleDoes) {
+  const Json cases = server::ReadJsonFile(NAKAMA_TEST_DIR "/procedure_cases.json");
+  for (const Json& each : cases) {
+    std::string payload = each.value("payload", "");
+    if (each.contains("id_bytes")) {
+      const std::string prefix = "Dicehaven_";
+      payload =
+          Json{{"leaderboard_id", prefix + std::string(each["id_bytes"].get<size_t>() - prefix.size(), 'x')}}.dump();
+    }
+    const auto answer = Ask(ann, "POST", "rpc/" + each["procedure"].get<std::string>(), payload);
+    const std::string what = each["procedure"].get<std::string>() + ' ' + payload;
+    if (each.contains("code")) {
+      EXPECT_EQ(Json::parse(answer.body)["code"], each["code"]) << what;
+    } else {
+      ASSERT_EQ(answer.status, 200) << what << ": " << answer.body;
+      EXPECT_EQ(Json::parse(Json::parse(answer.body)["payload"].get<std::string>()), each["answer"]) << what;
+    }
+  }
+}
+
 TEST_F(BackendTest, TitleDataFollowsTheAddressesExceptWhereTheOperatorHasSpoken) {
   EXPECT_EQ(Read(ann, "TitleData", "Dicehaven", nullptr)["FlagsURL"], server.backend_url() + "/flags/");
   server.Admin({"title", "set", "AdminMessage", "12-Hello there|v0"});

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "base/numbers.h"
 #include "base/text.h"
@@ -77,6 +79,18 @@ EventMark ReadEventMark(const std::string& word) {
   return {.any = kind.starts_with("any"), .removed = kind.ends_with("removed"), .priority = *priority};
 }
 
+// "destroy@12", "remove@3": what the cleanup does, and its place in the frame's cleanup of the context.
+std::pair<bool, int> ReadCleanupMark(std::string_view word) {
+  const size_t at = word.find('@');
+  const std::string_view kind = word.substr(0, at);
+  const auto place = at == word.npos ? std::nullopt : ParseInt(word.substr(at + 1));
+  if ((kind != "destroy" && kind != "remove") || !place || *place < 1) {
+    throw Mistake(
+        fmt::format("\"{}\" is not a cleanup: write destroy@N or remove@N, N its place in the cleanup", word));
+  }
+  return {kind == "destroy", *place};
+}
+
 void ReadMark(const std::string& word, Component& component) {
   if (word == "unique") {
     component.unique = true;
@@ -138,9 +152,11 @@ void Schema::ReadLine(std::string_view line, std::vector<std::string>& contexts)
     return;
   }
   if (contexts.empty()) throw Mistake("a line \"context …\" must come first");
-  if (line.starts_with("destroy ") || line.starts_with("remove ")) {
-    const std::string name = RequireName(Trim(line.substr(line.find(' '))));
-    for (const std::string& context : contexts) AddCleanup({context, name, line.starts_with("destroy ")});
+  if (line.starts_with("destroy") || line.starts_with("remove")) {
+    const size_t space = line.find(' ');
+    const auto [destroys, place] = ReadCleanupMark(line.substr(0, space));
+    const std::string name = RequireName(space == line.npos ? "" : Trim(line.substr(space)));
+    for (const std::string& context : contexts) AddCleanup({context, name, destroys, place});
     return;
   }
   Component component = ReadComponent(line);
@@ -154,6 +170,12 @@ void Schema::AddCleanup(Cleanup cleanup) {
   const auto component = std::ranges::find(components_, cleanup.component, &Component::name);
   if (component == components_.end() || std::ranges::count(component->contexts, cleanup.context) == 0) {
     throw Mistake(fmt::format("{} has no component {}", cleanup.context, cleanup.component));
+  }
+  const auto same_place = [&](const Cleanup& other) {
+    return other.context == cleanup.context && other.place == cleanup.place;
+  };
+  if (const auto taken = std::ranges::find_if(cleanup_, same_place); taken != cleanup_.end()) {
+    throw Mistake(fmt::format("place {} of the {} cleanup is {}'s", cleanup.place, cleanup.context, taken->component));
   }
   cleanup_.push_back(std::move(cleanup));
 }
@@ -173,6 +195,7 @@ Context Schema::ContextNamed(const std::string& name) const {
   std::ranges::sort(context.lookup, {}, LookupKey);
   std::ranges::copy_if(cleanup_, std::back_inserter(context.cleanup),
                        [&](const Cleanup& rule) { return rule.context == name; });
+  std::ranges::sort(context.cleanup, {}, &Cleanup::place);
   std::ranges::stable_sort(context.events, {}, [](const Event& event) {
     return std::pair(event.mark.priority, ToUpper(event.component->name));
   });

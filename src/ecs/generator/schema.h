@@ -29,6 +29,8 @@ struct Cleanup {
   std::string context;
   std::string component;
   bool destroys_entity;
+  // Lower runs first. The schema's files may be read in any order, so the cleanup's order is written out.
+  int place;
 };
 
 struct Component {

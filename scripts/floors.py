@@ -84,7 +84,6 @@ OWED = {
     ("net/client/player_card.cpp", "meta/collection/item_services.h"),
     ("net/client/player_card.cpp", "social/identity/badges.h"),
     ("net/client/server_settings.cpp", "backend/facade/title_data_system.h"),
-    ("shell/input/input_service.cpp", "backend/facade/playfab_client_api.h"),
     ("shell/input/input_service.cpp", "match/flow/board_data.h"),
 }
 

@@ -1,7 +1,6 @@
 #include "shell/input/input_service.h"
 
 #include "ads/analytics_service.h"
-#include "backend/facade/playfab_client_api.h"
 #include "base/numbers.h"
 #include "ecs/ecs.h"
 #include "engine/device.h"
@@ -67,10 +66,10 @@ void OnGenderClicked() {
   Core().ReplaceMyGender(Core().myGender().value == Gender::Female ? Gender::Male : Gender::Female);
 }
 
-// The player search finds neighbours by this statistic.
+// The profile writes the province to the backend as well.
 void OnChangeEstate(const SceneValue& province) {
   Core().ReplaceMyEstate(province.As<int>());
-  PlayFabClientAPI::UpdatePlayerStatistics({.Statistics = {{"Estate", province.As<int>()}}});
+  InputService::instance->WriteEstate(province.As<int>());
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "base/numbers.h"
 #include "ecs/ecs.h"
 #include "engine/device.h"
-#include "match/flow/board_data.h"
 #include "shell/audio/audio_service.h"
 #include "shell/language/language_service.h"
 #include "shell/shell_texts.h"
@@ -57,7 +56,7 @@ void OnSettingAutoMoveWithOneMoveOptClickedAction() {
 
 void OnBetSignClicked(const SceneValue& is_self) {
   const bool may_be_raised =
-      Game().isDoubleBetAllow() && Core().hasCurrentBoard() && Core().currentBoard().value->IsAgainstStrangers();
+      Game().isDoubleBetAllow() && Core().hasCurrentBoard() && Core().currentBoard().value.IsAgainstStrangers();
   if (!may_be_raised) return ShowPopUp(kNoRaisePossible);
   ShowPopUp(is_self.As<bool>() ? kYouMayRaise : kOpponentMayRaise);
 }

@@ -1,5 +1,8 @@
 -- Makes a Nakama server the game's backend: its procedures, its leaderboards and its title data.
 -- docs/operating.md says how to install it. The built-in backend does the same in src/server/backend/.
+--
+-- The procedures' virtual machines give strings no metatable, so a method call on a string fails there: this module
+-- calls the string library's functions by name, string.sub(id, 1) and never id:sub(1).
 
 local nk = require("nakama")
 
@@ -21,7 +24,7 @@ end
 
 -- Any player may ask for a board, so their number and their names are limited.
 local function create_for_player(id, sort_order, operator, reset)
-  if type(id) ~= "string" or #id > 128 or id:sub(1, #GAME + 1) ~= GAME .. "_" then
+  if type(id) ~= "string" or #id > 128 or string.sub(id, 1, #GAME + 1) ~= GAME .. "_" then
     error({ "A leaderboard id begins with the game's name.", INVALID_ARGUMENT })
   end
   if #nk.leaderboards_get_id({ id }) > 0 then
@@ -34,9 +37,33 @@ local function create_for_player(id, sort_order, operator, reset)
   return nk.json_encode({ success = true, message = "The leaderboard was created." })
 end
 
+-- The payload as a table; what is not a JSON object is refused as the built-in backend refuses it.
+local function decode_payload(payload)
+  if payload == nil or payload == "" then
+    return {}
+  end
+  local read, wanted = pcall(nk.json_decode, payload)
+  if not read then
+    error({ "The payload must hold JSON.", INVALID_ARGUMENT })
+  end
+  if type(wanted) ~= "table" then
+    error({ "A JSON object was expected.", INVALID_ARGUMENT })
+  end
+  return wanted
+end
+
+local function one_of(value, choices, message)
+  for _, choice in ipairs(choices) do
+    if value == choice then
+      return value
+    end
+  end
+  error({ message, INVALID_ARGUMENT })
+end
+
 local function creator_with_reset(reset)
   return function(_, payload)
-    return create_for_player(nk.json_decode(payload).leaderboard_id, "desc", "set", reset)
+    return create_for_player(decode_payload(payload).leaderboard_id, "desc", "set", reset)
   end
 end
 
@@ -45,9 +72,14 @@ nk.register_rpc(function()
 end, "get_time")
 
 nk.register_rpc(function(_, payload)
-  local wanted = nk.json_decode(payload)
-  return create_for_player(wanted.leaderboard_id, wanted.sort_order or "desc", wanted._operator or "set",
-    wanted.reset or "")
+  local wanted = decode_payload(payload)
+  local sort_order = one_of(wanted.sort_order or "desc", { "asc", "desc" }, "The sort order is asc or desc.")
+  local operator = one_of(wanted._operator or "set", { "best", "set", "incr", "decr" },
+    "The operator is best, set, incr or decr.")
+  if wanted.reset ~= nil and type(wanted.reset) ~= "string" then
+    error({ "Invalid value for field reset.", INVALID_ARGUMENT })
+  end
+  return create_for_player(wanted.leaderboard_id, sort_order, operator, wanted.reset or "")
 end, "create_leaderboard")
 
 nk.register_rpc(creator_with_reset(""), "create_permanent_leaderboard")
@@ -75,7 +107,7 @@ local function shipped_title_data(env)
   }
   local values = nk.json_decode(nk.file_read("title_data.json"))
   for key, value in pairs(values) do
-    values[key] = value:gsub("%${([%w_]+)}", addresses)
+    values[key] = string.gsub(value, "%${([%w_]+)}", addresses)
   end
   return values
 end

@@ -29,7 +29,8 @@ FLOORS = [
         "ads/ad_types.h", "app/game_pages.h", "backend/facade/records.h",
         "backend/playfab/playfab_types.h", "match/bot/bot_types.h", "match/flow/flow_types.h",
         "meta/collection/collection_types.h", "meta/economy/economy_types.h",
-        "meta/progression/progression_types.h", "meta/quests/quest_types.h", "net/client/online_types.h",
+        "meta/progression/progression_types.h", "meta/quests/quest_types.h", "meta/quests/battle_pass_type.h",
+        "net/client/online_types.h",
         "shell/shell_types.h", "social/social_types.h",
     ]),
     # The schema, the code generated from it, and the contexts.
@@ -62,8 +63,6 @@ APART = [
 # its file no longer makes, so that the list only shrinks.
 OWED = {
     ("app/game_clock.cpp", "backend/facade/backend_service.h"),
-    ("app/game_controller.cpp", "main/all_feature.h"),
-    ("app/game_controller.cpp", "net/client/room_client.h"),
     ("backend/facade/nakama_service.cpp", "meta/collection/item_services.h"),
     ("backend/playfab/default_records.cpp", "meta/economy/stock_features.h"),
     ("backend/playfab/playfab_feature.cpp", "social/identity/account_profile.h"),
@@ -72,7 +71,6 @@ OWED = {
     ("backend/playfab/user_data_reader.cpp", "meta/collection/item_kinds.h"),
     ("backend/playfab/user_data_upload.cpp", "meta/collection/item_kinds.h"),
     ("backend/playfab/user_data_upload.cpp", "meta/progression/achievement_service.h"),
-    ("match/backgammon_features.cpp", "net/matchmaking/matchmaking.h"),
     ("match/board/checker_view.cpp", "meta/collection/item_services.h"),
     ("match/board/dice_view.cpp", "meta/collection/item_services.h"),
     ("match/bot/seat_profile.cpp", "meta/collection/item_services.h"),
@@ -88,7 +86,6 @@ OWED = {
     ("net/client/server_settings.cpp", "backend/facade/title_data_system.h"),
     ("shell/input/input_service.cpp", "backend/facade/playfab_client_api.h"),
     ("shell/input/input_service.cpp", "match/flow/board_data.h"),
-    ("shell/language/language.cpp", "social/identity/flags.h"),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

@@ -27,7 +27,7 @@ FLOORS = [
         "meta/collection/collection_records", "meta/collection/item_catalogue",
         "meta/progression/achievement_titles", "backend/playfab/operator_texts",
         "ads/ad_types.h", "app/game_pages.h", "backend/facade/records.h",
-        "backend/playfab/playfab_types.h", "match/bot/bot_types.h", "match/flow/flow_types.h",
+        "backend/playfab/playfab_types.h", "match/bot/bot_types.h", "match/flow/flow_types.h", "match/flow/table_values",
         "meta/collection/collection_types.h", "meta/economy/economy_types.h",
         "meta/progression/progression_types.h", "meta/quests/quest_types.h", "meta/quests/battle_pass_type.h",
         "net/client/online_types.h",
@@ -35,7 +35,8 @@ FLOORS = [
     ]),
     # The schema, the code generated from it, and the contexts.
     ("model", ["ecs/"]),
-    ("app", ["app/", "ads/analytics_service", "debug/debug_service"]),
+    # The base of the title data's readers needs only the model.
+    ("app", ["app/", "ads/analytics_service", "debug/debug_service", "backend/facade/title_data_system.h"]),
     # The kit, sound, language, windows and input that every screen uses.
     ("kit", [
         "shell/kit/", "shell/audio/", "shell/language/", "shell/windows/", "shell/navigation/", "shell/input/",
@@ -49,7 +50,8 @@ FLOORS = [
     ("screens", [
         "shell/", "debug/", "app/scene_manager", "app/life_cycle", "app/meta_game_states", "app/menu_class",
     ]),
-    ("net features", ["net/matchmaking/", "net/reconnect/", "net/spectate/"]),
+    # The online features put the rematch together with the room's own.
+    ("net features", ["net/matchmaking/", "net/reconnect/", "net/spectate/", "net/client/online_features"]),
     ("main", ["main/"]),
 ]
 
@@ -78,14 +80,8 @@ OWED = {
     ("match/flow/player_view.cpp", "meta/collection/item_services.h"),
     ("match/flow/player_view.cpp", "meta/progression/rank_service.h"),
     ("match/flow/player_view.cpp", "social/identity/flags.h"),
-    ("net/client/online_features.cpp", "backend/facade/title_data_system.h"),
-    ("net/client/online_features.cpp", "match/flow/board_data.h"),
-    ("net/client/online_features.cpp", "match/flow/flow_features.h"),
     ("net/client/player_card.cpp", "meta/collection/item_services.h"),
     ("net/client/player_card.cpp", "social/identity/badges.h"),
-    ("net/client/server_settings.cpp", "backend/facade/title_data_system.h"),
-    ("shell/input/input_service.cpp", "backend/facade/playfab_client_api.h"),
-    ("shell/input/input_service.cpp", "match/flow/board_data.h"),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

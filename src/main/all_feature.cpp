@@ -9,6 +9,7 @@
 #include "app/top_of_frame.h"
 #include "backend/facade/backend_feature.h"
 #include "backend/facade/nakama_feature.h"
+#include "backend/facade/server_time.h"
 #include "backend/playfab/playfab_feature.h"
 #include "match/backgammon_features.h"
 #include "match/board/board_features.h"

@@ -68,8 +68,6 @@ APART = [
 # Includes that still reach upward, each to be turned around. The check fails on any other, and on one of these that
 # its file no longer makes, so that the list only shrinks.
 OWED = {
-    ("backend/facade/nakama_service.cpp", "meta/collection/item_services.h"),
-    ("backend/playfab/default_records.cpp", "meta/economy/stock_features.h"),
     ("match/board/checker_view.cpp", "meta/collection/item_services.h"),
     ("match/board/dice_view.cpp", "meta/collection/item_services.h"),
     ("match/bot/seat_profile.cpp", "meta/collection/item_services.h"),

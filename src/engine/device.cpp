@@ -38,13 +38,25 @@ void Lock(Profile& profile) {
                                : "cannot write to the profile " + folder);
 }
 
+std::string ReadId(const std::string& path) { return std::string(Trim(ReadFile(path).value_or(""))); }
+
+// The id is the player's account, so it is kept twice: a file that is emptied or lost comes back from the other, and
+// only with both gone is the player a new one.
 std::string LoadOrMakeDeviceId() {
   const std::string path = Device::ProfilePath("device-id");
-  std::string id(Trim(ReadFile(path).value_or("")));
-  if (id.empty()) {
+  const std::string copy_path = Device::ProfilePath("device-id.copy");
+  std::string id = ReadId(path);
+  const std::string copy = ReadId(copy_path);
+  if (id.empty() && !copy.empty()) {
+    Log::Warning("The profile's device-id was empty; it is restored from device-id.copy");
+    id = copy;
+    WritePrivateFile(path, id + '\n');
+  } else if (id.empty()) {
     id = QUuid::createUuid().toString(QUuid::Id128).toStdString();
+    Log::Info("The profile has no device id; a new one makes this a new player");
     WritePrivateFile(path, id + '\n');
   }
+  if (copy != id) WritePrivateFile(copy_path, id + '\n');
   return id;
 }
 

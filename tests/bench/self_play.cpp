@@ -9,16 +9,14 @@
 #include "match/rules/moves.h"
 
 namespace dicehaven::bot {
-namespace {
-
 Moves Plan(const Board& board, Seat seat, const Roll& roll, const Weights& weights) {
   const Cells cells = CellsOf(board, seat);
   const bool is_race = IsRace(board);
+  const auto score = [&](CellsView after) { return Score(cells, after, is_race, weights); };
   const auto rank = [&](const MyNode& node) {
-    const float score = Score(cells, node.board, is_race, weights);
-    return is_race ? Rank{score} : RankInContact(score, ConvertMoves(node.moves, Seat::Two));
+    return is_race ? Rank{score(node.board)} : RankInContact(score(node.board), ConvertMoves(node.moves, Seat::Two));
   };
-  const auto nodes = GreedyAI::Candidates(cells, roll[1].number, roll[2].number);
+  const auto nodes = CandidatesToScore(cells, roll[1].number, roll[2].number, score);
   std::vector<Rank> ranks(nodes.size());
   std::ranges::transform(nodes, ranks.begin(), rank);
   return nodes.empty() ? Moves() : ConvertMoves(nodes[std::ranges::max_element(ranks) - ranks.begin()].moves, seat);
@@ -28,14 +26,13 @@ void PlayTurn(Board& board, Seat seat, Roll roll, const Moves& plan, RandomSourc
   auto step = plan.begin();
   for (auto lit = Sources(board, seat, roll); !lit.empty(); lit = Sources(board, seat, roll)) {
     const bool is_on_plan = step != plan.end() && std::ranges::count(lit, step->first) > 0;
-    const Place from = is_on_plan ? step++->first : random.Pick(lit);
-    const auto [to, die] = StepWithHighestDie(board, seat, from, roll).front();
-    board.Move(from, to);
-    roll[die].available = false;
+    const Place from = is_on_plan ? step->first : random.Pick(lit);
+    Steps steps = is_on_plan ? StepsTo(board, seat, from, step++->second, roll) : Steps();
+    if (steps.empty()) steps = StepWithHighestDie(board, seat, from, roll);
+    board = AfterSteps(board, from, steps);
+    for (const TempoMoveOpt& used : steps) roll[used.diceId].available = false;
   }
 }
-
-}  // namespace
 
 Seat PlayGame(const Player& seat_one, const Player& seat_two, uint64_t seed, const TurnWatcher& watch) {
   RandomSource dice(seed), clicks(~seed);

@@ -4,19 +4,26 @@
 #include <optional>
 
 #include "base/random.h"
+#include "match/bot/brain/cells.h"
 #include "match/bot/brain/weights.h"
 #include "match/rules/board.h"
 #include "match/rules/die.h"
 
-// Whole games without the game around them, played as in a real match: a click names only the checker, and the highest
-// die it can use is taken.
+// Whole games without the game around them, played as in a real match: a click names the checker and the planned
+// step's destination, and where that step is not open the highest die the checker can use is taken.
 namespace dicehaven::bot {
 
 // Without weights a player clicks at random.
 using Player = std::optional<Weights>;
 using TurnWatcher = std::function<void(const Board&, Seat, const Roll&)>;
 
-// Both sides break ties as seat 2 does, which is the computer's. `watch` sees each turn before it is played.
+// The steps the computer chooses for a roll, in places of the board; none when the roll cannot be played whole. Ties
+// are broken as seat 2 breaks them, which is the computer's.
+Moves Plan(const Board& board, Seat seat, const Roll& roll, const Weights& weights);
+// Clicks until no die can be played: the plan's steps while they are lit, random checkers after.
+void PlayTurn(Board& board, Seat seat, Roll roll, const Moves& plan, RandomSource& random);
+
+// `watch` sees each turn before it is played.
 Seat PlayGame(const Player& seat_one, const Player& seat_two, uint64_t seed, const TurnWatcher& watch = {});
 
 // The share of games that `player` wins. Each seed is played from both seats, which evens out the dice.

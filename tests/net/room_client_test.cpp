@@ -58,7 +58,9 @@ TEST_F(RoomClient, TheOfflineServerAnswersASearchInOrderAndInTime) {
   ask(Keys::JoinRandomRoom, "", "test¶test");
   ask(Keys::CreateRoom, RoomOptions().GetRawString());
   ask(Keys::LeaveRoom, "");
-  EXPECT_THAT(heard, ElementsAre(105, 118, 104, 122, 119, 101, 112, 107));
+  EXPECT_THAT(heard, ElementsAre(Keys::OnConnectedToServer, Keys::CountOfPlayersInRoom, Keys::OnJoinedRoomFailed,
+                                 Keys::OnPlayerPropertiesUpdated, Keys::CountOfRooms, Keys::OnCreatedRoomSuccess,
+                                 Keys::OnMasterClientSwitched, Keys::OnLeftRoom));
   EXPECT_EQ(server.Rooms().size(), 0u);
 }
 

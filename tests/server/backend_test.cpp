@@ -145,6 +145,7 @@ TEST_F(BackendTest, BadRequestsGetTheirStatus) {
       {400, "PUT", "/v2/storage", token, R"({"objects":[{"collection":"c","key":"k","value":"[]"}]})"},
       {400, "POST", "/v2/storage", token,
        R"({"object_ids":[{"collection":"c","key":"k","user_id":"00000000-0000-0000-0000-000000000000"}]})"},
+      {400, "GET", "/v2/storage/UserData?limit=10", token},
       {404, "GET", "/v2/leaderboard/Dicehaven_Nothing", token},
       {500, "POST", board, token, R"({"score":"-2"})"},
       {400, "POST", board, token, R"({"score":"99999999999999999999"})"},

@@ -38,6 +38,8 @@ constexpr Route kRoutes[] = {
     {"GET", "user", To<&Store::accounts, &Accounts::GetUsers>},
     {"POST", "storage", To<&Store::storage, &Storage::Read>},
     {"PUT", "storage", To<&Store::storage, &Storage::Write>},
+    // The owner in the path, as the game asks, or in the query, as the official clients do.
+    {"GET", "storage/*", To<&Store::storage, &Storage::List>},
     {"GET", "storage/*/*", To<&Store::storage, &Storage::List>},
     {"POST", "leaderboard/*", To<&Store::leaderboards, &Leaderboards::WriteRecord>},
     {"GET", "leaderboard/*", To<&Store::leaderboards, &Leaderboards::ListRecords>},

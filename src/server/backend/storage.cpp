@@ -77,9 +77,13 @@ Json Storage::WriteOne(const Fields& request, const Call& call) {
           {"update_time", TimeText(object.updated)}};
 }
 
+// One's own objects, or another's public ones. Nakama would list everybody's public objects for a call without an
+// owner; the game never asks that, and it would read the whole store, so it is refused.
 Json Storage::List(const Call& call) {
   const Page page = call.PageAsked(1, 100);
-  Address address{.collection = call.arguments[0], .owner = RequireUserId(call.arguments[1])};
+  const std::string owner = call.arguments.size() > 1 ? call.arguments[1] : call.target.Value("user_id");
+  Require(!owner.empty(), "Listing needs the user_id of the objects' owner.");
+  Address address{.collection = call.arguments[0], .owner = RequireUserId(owner)};
   Rows keys = database_.Query(
       "SELECT key FROM objects WHERE owner = ? AND collection = ? AND read >= ? ORDER BY key LIMIT ? OFFSET ?",
       address.owner, address.collection, NeededToRead(address.owner, call), page.limit + 1, page.offset);

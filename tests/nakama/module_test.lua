@@ -112,6 +112,7 @@ local title = server.storage["TitleData/Dicehaven/"]
 check(title.permission_read == 2 and title.permission_write == 0, "the title data is public and read-only")
 check(title.value.TransferToMirror == "tavern.example_7001_Tcp", "the room address is filled in")
 check(title.value.FlagsURL == "http://tavern.example:7352/flags/", "the flags' address is filled in")
+check(title.value.CountryURL == "http://tavern.example:7352/country", "the country look-up's address is filled in")
 check(same(server.storage["TitleData/Dicehaven_TitleData/"].value, title.value), "both keys hold the title data")
 check(server.storage["TitleData/Dicehaven_Shipped/"].permission_read == 0, "the shipped copy is private")
 for key in pairs(shipped) do

@@ -45,6 +45,12 @@ class Feature : public System {
     Adopt(child, kOverrides<decltype(&Child::Cleanup)>, kOverrides<decltype(&Child::TearDown)>);
     return *child;
   }
+  // One made elsewhere: a feature of a floor above, handed to this one where the tree is built.
+  Feature& Add(std::unique_ptr<Feature> child) {
+    Feature* feature = child.release();
+    Adopt(feature, true, true);
+    return *feature;
+  }
 
   const std::string& FeatureName() const { return name_; }
 

@@ -20,6 +20,8 @@
 namespace dicehaven {
 namespace {
 
+constexpr char kSettingsFile[] = "stored-settings.json";
+
 struct Profile {
   std::filesystem::path folder;
   std::optional<QLockFile> lock;
@@ -53,7 +55,10 @@ std::string LoadOrMakeDeviceId() {
     WritePrivateFile(path, id + '\n');
   } else if (id.empty()) {
     id = QUuid::createUuid().toString(QUuid::Id128).toStdString();
-    Log::Info("The profile has no device id; a new one makes this a new player");
+    // A new profile has no settings either.
+    if (std::filesystem::exists(Device::ProfilePath(kSettingsFile))) {
+      Log::Warning("The profile's device-id and its copy are gone; a new id makes this a new player");
+    }
     WritePrivateFile(path, id + '\n');
   }
   if (copy != id) WritePrivateFile(copy_path, id + '\n');
@@ -71,7 +76,7 @@ void OpenProfile(const std::string& folder) {
   profile.folder = folder;
   Lock(profile);
   profile.device_id = LoadOrMakeDeviceId();
-  Prefs::Open(Device::ProfilePath("stored-settings.json"));
+  Prefs::Open(Device::ProfilePath(kSettingsFile));
 }
 
 const std::string& Device::Id() { return PerRun<Profile>().device_id; }

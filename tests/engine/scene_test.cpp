@@ -397,12 +397,15 @@ TEST_F(Scene, AnEmptiedDeviceIdComesBackFromItsCopyAndOnlyBothGoneMakeANewPlayer
   }
   EXPECT_THAT(log, HasSubstr("restored from device-id.copy"));
 
+  // A profile that has been played has stored settings; a new one makes its id without a word.
+  Prefs::SetInt("Played", 1);
+  game().Frame();
   std::filesystem::remove(file);
   std::filesystem::remove(copy);
   log.clear();
   Open();
   EXPECT_NE(Device::Id(), id);
-  EXPECT_THAT(log, HasSubstr("a new one makes this a new player"));
+  EXPECT_THAT(log, HasSubstr("a new id makes this a new player"));
   Log::SetHandler(outer);
 }
 

@@ -27,14 +27,16 @@ FLOORS = [
         "meta/collection/collection_records", "meta/collection/item_catalogue",
         "meta/progression/achievement_titles", "backend/playfab/operator_texts",
         "ads/ad_types.h", "app/game_pages.h", "backend/facade/records.h",
-        "backend/playfab/playfab_types.h", "match/bot/bot_types.h", "match/flow/flow_types.h",
+        "backend/playfab/playfab_types.h", "match/bot/bot_types.h", "match/flow/flow_types.h", "match/flow/table_values",
         "meta/collection/collection_types.h", "meta/economy/economy_types.h",
-        "meta/progression/progression_types.h", "meta/quests/quest_types.h", "net/client/online_types.h",
+        "meta/progression/progression_types.h", "meta/quests/quest_types.h", "meta/quests/battle_pass_type.h",
+        "net/client/online_types.h",
         "shell/shell_types.h", "social/social_types.h",
     ]),
     # The schema, the code generated from it, and the contexts.
     ("model", ["ecs/"]),
-    ("app", ["app/", "ads/analytics_service", "debug/debug_service"]),
+    # The base of the title data's readers needs only the model.
+    ("app", ["app/", "ads/analytics_service", "debug/debug_service", "backend/facade/title_data_system.h"]),
     # The kit, sound, language, windows and input that every screen uses.
     ("kit", [
         "shell/kit/", "shell/audio/", "shell/language/", "shell/windows/", "shell/navigation/", "shell/input/",
@@ -48,13 +50,15 @@ FLOORS = [
     ("screens", [
         "shell/", "debug/", "app/scene_manager", "app/life_cycle", "app/meta_game_states", "app/menu_class",
     ]),
-    ("net features", ["net/matchmaking/", "net/reconnect/", "net/spectate/"]),
+    # The online features put the rematch together with the room's own.
+    ("net features", ["net/matchmaking/", "net/reconnect/", "net/spectate/", "net/client/online_features"]),
     ("main", ["main/"]),
 ]
 
 # Programs that stand apart from the game, each with the folders it may include. The game includes none of them.
 APART = [
-    ("server/", ["base/", "match/rules/", "net/protocol/", "net/rooms/", "server/"]),
+    # The operator's texts, for the keys that only the operator sets, which the server keeps from the players.
+    ("server/", ["base/", "match/rules/", "net/protocol/", "net/rooms/", "backend/playfab/operator_texts", "server/"]),
     ("tools/", ["base/", "engine/jpeg.h"]),
 ]
 
@@ -62,8 +66,6 @@ APART = [
 # its file no longer makes, so that the list only shrinks.
 OWED = {
     ("app/game_clock.cpp", "backend/facade/backend_service.h"),
-    ("app/game_controller.cpp", "main/all_feature.h"),
-    ("app/game_controller.cpp", "net/client/room_client.h"),
     ("backend/facade/nakama_service.cpp", "meta/collection/item_services.h"),
     ("backend/playfab/default_records.cpp", "meta/economy/stock_features.h"),
     ("backend/playfab/playfab_feature.cpp", "social/identity/account_profile.h"),
@@ -72,7 +74,6 @@ OWED = {
     ("backend/playfab/user_data_reader.cpp", "meta/collection/item_kinds.h"),
     ("backend/playfab/user_data_upload.cpp", "meta/collection/item_kinds.h"),
     ("backend/playfab/user_data_upload.cpp", "meta/progression/achievement_service.h"),
-    ("match/backgammon_features.cpp", "net/matchmaking/matchmaking.h"),
     ("match/board/checker_view.cpp", "meta/collection/item_services.h"),
     ("match/board/dice_view.cpp", "meta/collection/item_services.h"),
     ("match/bot/seat_profile.cpp", "meta/collection/item_services.h"),
@@ -80,15 +81,8 @@ OWED = {
     ("match/flow/player_view.cpp", "meta/collection/item_services.h"),
     ("match/flow/player_view.cpp", "meta/progression/rank_service.h"),
     ("match/flow/player_view.cpp", "social/identity/flags.h"),
-    ("net/client/online_features.cpp", "backend/facade/title_data_system.h"),
-    ("net/client/online_features.cpp", "match/flow/board_data.h"),
-    ("net/client/online_features.cpp", "match/flow/flow_features.h"),
     ("net/client/player_card.cpp", "meta/collection/item_services.h"),
     ("net/client/player_card.cpp", "social/identity/badges.h"),
-    ("net/client/server_settings.cpp", "backend/facade/title_data_system.h"),
-    ("shell/input/input_service.cpp", "backend/facade/playfab_client_api.h"),
-    ("shell/input/input_service.cpp", "match/flow/board_data.h"),
-    ("shell/language/language.cpp", "social/identity/flags.h"),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

@@ -19,8 +19,13 @@ function startServer(t, program) {
   const server = spawn(program, ["--data", data, "--backend-port", "0", "--room-port", "0", "--token-life", "600"], {
     stdio: ["ignore", "pipe", "inherit"],
   });
-  t.after(() => {
-    server.kill();
+  // The server still writes its data as it stops, so its folder goes only once it has.
+  t.after(async () => {
+    if (server.exitCode === null && server.signalCode === null) {
+      const ended = new Promise((resolve) => server.once("exit", resolve));
+      server.kill();
+      await ended;
+    }
     fs.rmSync(data, { recursive: true, force: true });
   });
   return new Promise((resolve, reject) => {

@@ -1,5 +1,6 @@
 #include <mutex>
 
+#include "app/game_controller.h"
 #include "app/version.h"
 #include "driver/game_test.h"
 #include "engine/clock.h"
@@ -76,6 +77,11 @@ TEST_F(RoomClient, AWriteCountsOnlyOnceItIsEchoed) {
   EXPECT_FALSE(Mirror::RoomProperties().Has("Note"));
   game().Wait(0.1);
   EXPECT_EQ(Mirror::RoomProperties().Get("Note"), "tea");
+
+  // The controller, on a floor below, writes through what the client handed it.
+  GameController::UpdateTestProp(7);
+  game().Wait(0.2);
+  EXPECT_EQ(Mirror::RoomProperties().Get("num7"), "7");
 }
 
 TEST_F(RoomClient, RoomTextsReplacePropertiesButKeepMembers) {

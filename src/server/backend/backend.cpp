@@ -33,7 +33,7 @@ Json To(Store& store, const Call& call) {
   return (store.*kPart.*kMethod)(call);
 }
 
-Json ToProcedure(Store& store, const Call& call) { return CallProcedure(call, store.leaderboards); }
+Json ToProcedure(Store& store, const Call& call) { return CallProcedure(call, store); }
 
 void PrepareLogin(Store&, Call& call) { Accounts::PrepareLogin(call); }
 void PrepareRefresh(Store& store, Call& call) { store.accounts.PrepareRefresh(call); }

@@ -40,6 +40,7 @@ TEST(BotCells, AreSeenFromTheMoversSide) {
   EXPECT_EQ(CellsOf(board, Seat::One), With({{kMoverBar, -1}, {2, -2}, {kOpponentBar, 2}, {19, 1}}));
   EXPECT_EQ(CellsOf(board, Seat::Two), With({{kMoverBar, -2}, {4, -1}, {kOpponentBar, 1}, {21, 2}}));
   EXPECT_EQ(TurnedAround(CellsOf(board, Seat::One)), CellsOf(board, Seat::Two));
+  for (const Seat seat : kSeats) EXPECT_EQ(CellsOf(BoardOf(CellsOf(board, seat), seat), seat), CellsOf(board, seat));
 
   const Moves moves = {{kMoverBar, 2}, {20, kMoverTray}};
   EXPECT_EQ(ConvertMoves(moves, Seat::One), (Moves{{0, 3}, {21, 26}}));

@@ -20,6 +20,17 @@ install_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# install_node_packages FOLDER: the JavaScript packages that tests drive as peers, from tests/nakama's lock, into
+# FOLDER/node. Installs again only when the lock has changed.
+install_node_packages() {
+  local source=$root/tests/nakama target=$root/$1/node
+  cmp -s "$source/package-lock.json" "$target/package-lock.json" && [[ -d $target/node_modules ]] && return 0
+  command -v npm >/dev/null || install_packages npm
+  mkdir -p "$target"
+  cp "$source/package.json" "$source/package-lock.json" "$target/"
+  (cd "$target" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+}
+
 # build PRESET FOLDER [TARGET...]
 build() {
   local preset=$1 folder=$root/$2

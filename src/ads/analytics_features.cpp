@@ -48,13 +48,13 @@ class GameFinishAnalyticsEventSystem final : public GameReactiveSystem {
  private:
   bool Filter(const GameEntity& player) const override {
     if (!player.isWinner() || !core.hasCurrentBoard()) return false;
-    using enum BoardData::SubGameMode;
-    const BoardData& table = *core.currentBoard().value;
+    using enum TableValues::SubGameMode;
+    const TableValues& table = core.currentBoard().value;
     if (table.MySubGameMode == Custom || table.MySubGameMode == Spectate) return false;
     return !table.IsOnline() || IsBot(game.player1Entity()) || IsBot(game.player2Entity());
   }
   void Execute(GameEntity& winner) override {
-    const char* where = core.currentBoard().value->IsOnline() ? "Online" : "Offline";
+    const char* where = core.currentBoard().value.IsOnline() ? "Online" : "Offline";
     AnalyticsService::SendCustomEvent(fmt::format("{}_finished_{}", where, winner.isSelf() ? "player" : "bot"));
     if (!winner.isSelf() && game.hasBotPlayMode()) {
       AnalyticsService::SendCustomEvent(fmt::format("BotWin_{}", EnumName(game.botPlayMode().Mode)));

@@ -9,8 +9,6 @@
 #include "engine/device.h"
 #include "engine/navigation.h"
 #include "engine/prefs.h"
-#include "main/all_feature.h"
-#include "net/client/room_client.h"
 
 namespace dicehaven {
 namespace {
@@ -33,6 +31,11 @@ void StoreFirstRunSeed() {
   Prefs::SetInt("FirstRandomSeed", seed);
 }
 
+GameController::RootFeatureMaker& RootFeature() {
+  static GameController::RootFeatureMaker make = nullptr;
+  return make;
+}
+
 std::string_view ColorName(Rgba color) {
   constexpr std::pair<Rgba, std::string_view> kNames[] = {
       {Rgba::Green(), "green"}, {Rgba::Yellow(), "yellow"}, {Rgba::Red(), "red"},
@@ -48,9 +51,7 @@ std::string_view ColorName(Rgba color) {
 
 REGISTER_VIEW(GameController);
 
-GameController::GameController() {
-  ReadStoredSwitches();
-  if (DebugMode) static_cast<TestSwitches&>(*this) = ReadTestSwitches();
+GameController::GameController() : TestSwitches(ReadSwitches()) {
   if (!ForceBackend)
     CurrentBackend = ParseEnum<Backend>(Prefs::GetString("Backend", "Playfab")).value_or(CurrentBackend);
   Log::SetEnabled(DebugMode || UsersDebugVersion);
@@ -59,17 +60,23 @@ GameController::GameController() {
 
 GameController::~GameController() { Log::SetEnabled(true); }
 
+bool GameController::HandInRootFeature(RootFeatureMaker make) {
+  RootFeature() = make;
+  return true;
+}
+
 void GameController::ColorfulDebug(std::string_view message, Rgba color) {
   Log::Info("<color={}>{}</color>", ColorName(color), message);
 }
 
 void GameController::UpdateTestProp(int num) {
   Log::Info("{}", num);
-  DizozezaMirror::WriteRoomProperties({{fmt::format("num{}", num), std::to_string(num)}});
+  instance->WriteRoomProperties({{fmt::format("num{}", num), std::to_string(num)}});
 }
 
 void GameController::Create() {
-  systems_ = std::make_unique<AllFeature>(Contexts::sharedInstance());
+  if (!RootFeature()) throw std::logic_error("GameController: no root feature was handed in");
+  systems_ = RootFeature()(Contexts::sharedInstance());
   Expose("OpenPrivacyPolicy", [] { Device::OpenUrl(Settings::Current().privacy_policy); });
   Expose("TurnOnUserDebugger", [] { Navigation::Send("Open_Log"); });
 }
@@ -87,11 +94,25 @@ void GameController::Update() {
   systems_->TearDown();
 }
 
-void GameController::ReadStoredSwitches() {
-  UsersDebugVersion = Prefs::HasKey("UserDebug");
-  if (Prefs::HasKey("UnlockOnlineFeatures")) BazaarBuild = false;
-  if (TakeOnce("TEST_Bazaar")) BazaarBuild = true;
-  DebugMode = !TakeOnce("TEST_debug_off") && Settings::Current().debug;
+// The scene's defaults, and what the stored preferences and the settings file say.
+TestSwitches GameController::ReadSwitches() const {
+  TestSwitches read = {
+      .BazaarBuild = Field("bazaarBuild"),
+      .UsersDebugVersion = Prefs::HasKey("UserDebug"),
+      .UnderDevelopment = Field("underDevelopment"),
+      .FakeWeekend = Field("fakeWeekend"),
+      .PcBuildNewPlayer = Field("pcBuildNewPlayer"),
+      .FakeDateTime_Year = Field("fakeYear"),
+      .FakeDateTime_Month = Field("fakeMonth"),
+      .FakeDateTime_Day = Field("fakeDay"),
+      .TestBundleId = Field("testBundleId"),
+      .ServerAddressToUseInstead = Field("serverAddressToUseInstead"),
+  };
+  if (Prefs::HasKey("UnlockOnlineFeatures")) read.BazaarBuild = false;
+  if (TakeOnce("TEST_Bazaar")) read.BazaarBuild = true;
+  read.DebugMode = !TakeOnce("TEST_debug_off") && Settings::Current().debug;
+  if (read.DebugMode) ReadDevelopersSwitches(read);
+  return read;
 }
 
 void GameController::ShowItemsOfThisBuild() const {
@@ -102,25 +123,23 @@ void GameController::ShowItemsOfThisBuild() const {
   SetActive(Field("privacyPolicyItems"), !Settings::Current().privacy_policy.empty());
 }
 
-TestSwitches GameController::ReadTestSwitches() const {
-  return {
-      .PcBuild = Field("pcBuild"),
-      .OfflineMode = Field("offlineMode"),
-      .IsServer = Field("isServer"),
-      .NoOnlineBot = Field("noOnlineBot"),
-      .UnlimmittedTurnTime = Field("unlimmittedTurnTime"),
-      .FakeBattlePassType = Field("fakeBattlePassType"),
-      .UseFakeDateTime = Field("useFakeDateTime"),
-      .FakeMonth_ONLYFORFESTIVALS = Field("fakeFestivalMonth"),
-      .FakeDay_ONLYFORFESTIVALS = Field("fakeFestivalDay"),
-      .TemporarilyActivateTurbo = Field("temporarilyActivateTurbo"),
-      .DoNotAutoMoveTableScroller = Field("doNotAutoMoveTableScroller"),
-      .TestShowVideoOfferingAnyways = Field("testShowVideoOfferingAnyways"),
-      .TestShowBundle = Field("testShowBundle"),
-      .UseLocalServerInstead = Field("useLocalServerInstead"),
-      .UseThisServerAddressInstead = Field("useThisServerAddressInstead"),
-      .ForceBackend = Field("forceBackend"),
-  };
+void GameController::ReadDevelopersSwitches(TestSwitches& switches) const {
+  switches.PcBuild = Field("pcBuild");
+  switches.OfflineMode = Field("offlineMode");
+  switches.IsServer = Field("isServer");
+  switches.NoOnlineBot = Field("noOnlineBot");
+  switches.UnlimmittedTurnTime = Field("unlimmittedTurnTime");
+  switches.FakeBattlePassType = Field("fakeBattlePassType");
+  switches.UseFakeDateTime = Field("useFakeDateTime");
+  switches.FakeMonth_ONLYFORFESTIVALS = Field("fakeFestivalMonth");
+  switches.FakeDay_ONLYFORFESTIVALS = Field("fakeFestivalDay");
+  switches.TemporarilyActivateTurbo = Field("temporarilyActivateTurbo");
+  switches.DoNotAutoMoveTableScroller = Field("doNotAutoMoveTableScroller");
+  switches.TestShowVideoOfferingAnyways = Field("testShowVideoOfferingAnyways");
+  switches.TestShowBundle = Field("testShowBundle");
+  switches.UseLocalServerInstead = Field("useLocalServerInstead");
+  switches.UseThisServerAddressInstead = Field("useThisServerAddressInstead");
+  switches.ForceBackend = Field("forceBackend");
 }
 
 }  // namespace dicehaven

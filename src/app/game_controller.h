@@ -1,17 +1,31 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/view.h"
-#include "meta/quests/quest_types.h"
+#include "meta/quests/battle_pass_type.h"
+#include "net/protocol/property_table.h"
 
 namespace dicehaven {
 
-class AllFeature;
+class Contexts;
+namespace ecs {
+class Feature;
+}
 
-// What a developer may bend. GameControllerObject.qml sets and explains them; outside `DebugMode` they stay as here.
+// What a developer may bend. GameControllerObject.qml sets and explains them; outside `DebugMode` the second group
+// stays as here.
 struct TestSwitches {
+  // Of the build and of the stored preferences.
+  bool BazaarBuild = false;
+  bool DebugMode = false;
+  bool UsersDebugVersion = false;
+  bool UnderDevelopment = false;
+  bool FakeWeekend = false;
+
+  // Bent in `DebugMode` alone.
   bool PcBuild = false;
   bool OfflineMode = false;
   bool IsServer = false;
@@ -28,6 +42,14 @@ struct TestSwitches {
   bool UseLocalServerInstead = false;
   bool UseThisServerAddressInstead = false;
   bool ForceBackend = false;
+
+  // The values that go with the switches.
+  std::string PcBuildNewPlayer;
+  int FakeDateTime_Year = 0;
+  int FakeDateTime_Month = 0;
+  int FakeDateTime_Day = 0;
+  int TestBundleId = 0;
+  std::string ServerAddressToUseInstead;
 };
 
 // Holds the switches of this run and drives the root feature, once a frame. Switches and systems exist before any other
@@ -35,9 +57,15 @@ struct TestSwitches {
 class GameController final : public Service<GameController>, public TestSwitches {
  public:
   enum class Backend { Playfab, Nakama };
+  // Makes the root feature, with every system of the game in its order.
+  using RootFeatureMaker = std::unique_ptr<ecs::Feature> (*)(Contexts& contexts);
 
   GameController();
   ~GameController() override;
+
+  // Main, on the floor above, hands in the root feature before the program starts; a controller made without one
+  // throws.
+  static bool HandInRootFeature(RootFeatureMaker make);
 
   // The action runs once, after the systems of its frame, even if whoever asked is gone by then.
   void DoActionWithDelay(float seconds, std::function<void()> action) { After(seconds, std::move(action)); }
@@ -51,21 +79,10 @@ class GameController final : public Service<GameController>, public TestSwitches
   // Writes the room property "num<num>", to see one travel.
   static void UpdateTestProp(int num);
 
-  bool BazaarBuild = Field("bazaarBuild");
-  bool DebugMode = false;
-  bool UsersDebugVersion = false;
-  bool UnderDevelopment = Field("underDevelopment");
-  bool FakeWeekend = Field("fakeWeekend");
   // The stored preference; the backend facade decides which one a call goes to.
   Backend CurrentBackend = Backend::Nakama;
-
-  // The values that go with the test switches.
-  std::string PcBuildNewPlayer = Field("pcBuildNewPlayer");
-  int FakeDateTime_Year = Field("fakeYear");
-  int FakeDateTime_Month = Field("fakeMonth");
-  int FakeDateTime_Day = Field("fakeDay");
-  int TestBundleId = Field("testBundleId");
-  std::string ServerAddressToUseInstead = Field("serverAddressToUseInstead");
+  // Writes properties of the current room, and does nothing outside one. The room client hands it in as it starts.
+  std::function<void(const PropertyTable&)> WriteRoomProperties = [](const PropertyTable&) {};
 
   // Changed while the game runs.
   bool SwipeProhibit = false;
@@ -77,11 +94,11 @@ class GameController final : public Service<GameController>, public TestSwitches
   void Start() override;
   void Update() override;
 
-  void ReadStoredSwitches();
-  TestSwitches ReadTestSwitches() const;
+  TestSwitches ReadSwitches() const;
+  void ReadDevelopersSwitches(TestSwitches& switches) const;
   void ShowItemsOfThisBuild() const;
 
-  std::unique_ptr<AllFeature> systems_;
+  std::unique_ptr<ecs::Feature> systems_;
   bool initialized_ = false;
 };
 

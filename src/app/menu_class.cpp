@@ -12,7 +12,7 @@ namespace {
 void ShowRateUs() {
   if (!Core().hasRateUsWinStreak() || Core().rateUsWinStreak().wins < 2) return;
   if (Prefs::HasKey(PrefsKeys::GetAlreadyRewardedRatedKey()) || Prefs::GetInt(PrefsKeys::LoginsNumkey()) < 3) return;
-  if (!Core().hasCurrentBoard() || !Core().currentBoard().value->IsAgainstStrangers()) return;
+  if (!Core().hasCurrentBoard() || !Core().currentBoard().value.IsAgainstStrangers()) return;
   Core().CreateEntity().isShowRewardedRateUs(true);
   Prefs::SetInt(PrefsKeys::LoginsNumkey(), -1);
 }

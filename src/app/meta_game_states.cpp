@@ -26,10 +26,10 @@ class CreateWhatIsPlayerDoingWithGameStartSystem final : public GameReactiveSyst
  private:
   bool Filter(const GameEntity& start) const override { return start.isStartGame() && core.hasCurrentBoard(); }
   void ExecuteBatch(Batch<GameEntity>) override {
-    if (const auto page = PageAt(*core.currentBoard().value)) core.ReplaceWhatIsPlayerDoing(*page);
+    if (const auto page = PageAt(core.currentBoard().value)) core.ReplaceWhatIsPlayerDoing(*page);
   }
 
-  static std::optional<GamePagesToBrows> PageAt(const BoardData& table) {
+  static std::optional<GamePagesToBrows> PageAt(const TableValues& table) {
     if (!table.IsOnline()) return GamePagesToBrows::InOfflineGame;
     if (table.Id == 1) return GamePagesToBrows::InOnlineQM;
     if (table.Id == 2) return GamePagesToBrows::InOnlineRM;

@@ -8,31 +8,57 @@ namespace {
 float Elapsed(const GameEntity& timer) { return timer.isPauseTimerGame() ? 0 : Clock::Delta(); }
 float Elapsed(const CoreEntity& timer) { return timer.isPauseTimerCore() ? 0 : Clock::Delta(); }
 
-// A paused timer is replaced too, with its own value, so that its listeners keep hearing of it.
-class AdvanceTimersSystem final : public ExecuteSystem {
+// The four timers work alike, each in its own context and direction. A paused timer is replaced too, with its own
+// value, so that its listeners keep hearing of it.
+struct TimerKind {
+  const char* system;
+  void (*advance)(CoreContext& core, GameContext& game);
+};
+
+constexpr TimerKind kTimerKinds[] = {
+    {"IncreaseTimerSystem",
+     [](CoreContext&, GameContext& game) {
+       for (GameEntity& timer : game.GetGroup(GameMatcher::IncreasingTimer)) {
+         timer.ReplaceIncreasingTimer(timer.increasingTimer().Value + Elapsed(timer));
+       }
+     }},
+    {"DecreaseTimerSystem",
+     [](CoreContext&, GameContext& game) {
+       for (GameEntity& timer : game.GetGroup(GameMatcher::DecreasingTimer)) {
+         timer.ReplaceDecreasingTimer(timer.decreasingTimer().Value - Elapsed(timer));
+       }
+     }},
+    {"IncreaseCoreTimerSystem",
+     [](CoreContext& core, GameContext&) {
+       for (CoreEntity& timer : core.GetGroup(CoreMatcher::IncreasingTimerCore)) {
+         timer.ReplaceIncreasingTimerCore(timer.increasingTimerCore().Value + Elapsed(timer));
+       }
+     }},
+    {"DecreaseCoreTimerSystem",
+     [](CoreContext& core, GameContext&) {
+       for (CoreEntity& timer : core.GetGroup(CoreMatcher::DecreasingTimerCore)) {
+         timer.ReplaceDecreasingTimerCore(timer.decreasingTimerCore().Value - Elapsed(timer));
+       }
+     }},
+};
+
+class AdvanceTimerSystem final : public ExecuteSystem {
  public:
-  using ExecuteSystem::ExecuteSystem;
+  AdvanceTimerSystem(Contexts& contexts, const TimerKind& kind) : ExecuteSystem(contexts), kind_(kind) {
+    GoBy(kind.system);
+  }
 
  private:
-  void Execute() override {
-    for (GameEntity& timer : game.GetGroup(GameMatcher::IncreasingTimer)) {
-      timer.ReplaceIncreasingTimer(timer.increasingTimer().Value + Elapsed(timer));
-    }
-    for (GameEntity& timer : game.GetGroup(GameMatcher::DecreasingTimer)) {
-      timer.ReplaceDecreasingTimer(timer.decreasingTimer().Value - Elapsed(timer));
-    }
-    for (CoreEntity& timer : core.GetGroup(CoreMatcher::IncreasingTimerCore)) {
-      timer.ReplaceIncreasingTimerCore(timer.increasingTimerCore().Value + Elapsed(timer));
-    }
-    for (CoreEntity& timer : core.GetGroup(CoreMatcher::DecreasingTimerCore)) {
-      timer.ReplaceDecreasingTimerCore(timer.decreasingTimerCore().Value - Elapsed(timer));
-    }
-  }
+  void Execute() override { kind_.advance(core, game); }
+
+  const TimerKind& kind_;
 };
 
 }  // namespace
 
-TimerFeature::TimerFeature(Contexts& contexts) { Add<AdvanceTimersSystem>(contexts); }
+TimerFeature::TimerFeature(Contexts& contexts) {
+  for (const TimerKind& kind : kTimerKinds) Add<AdvanceTimerSystem>(contexts, kind);
+}
 
 std::string TimerService::ConvertTimeToTextFormat(float seconds, ConvertFormat format) {
   const QnTimeSpan span = QnDateTime::ExtractTimeSpanFromSeconds(static_cast<int>(seconds));

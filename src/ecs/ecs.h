@@ -2,6 +2,9 @@
 
 // The entity model: all that a feature needs to include. docs/entity-model.md is its manual.
 
+#include <functional>
+#include <memory>
+
 #include "ecs/framework/events.h"
 #include "ecs/generated/model.h"
 
@@ -68,6 +71,13 @@ class ExecuteSystem : public ContextSystem {
  protected:
   virtual void Execute() = 0;
 };
+
+// Makes a feature of a floor above, to be added at its place in a feature below, which cannot name it.
+using FeatureMaker = std::function<std::unique_ptr<Feature>(Contexts& contexts)>;
+template <class Made>
+FeatureMaker MakerOf() {
+  return [](Contexts& contexts) -> std::unique_ptr<Feature> { return std::make_unique<Made>(contexts); };
+}
 
 using CoreReactiveSystem = ecs::ReactiveSystem<CoreEntity, ContextSystem>;
 using GameReactiveSystem = ecs::ReactiveSystem<GameEntity, ContextSystem>;

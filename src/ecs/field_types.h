@@ -22,6 +22,7 @@
 #include "engine/sprite.h"
 #include "match/bot/bot_types.h"
 #include "match/flow/flow_types.h"
+#include "match/flow/table_values.h"
 #include "match/rules/checker_color.h"
 #include "match/rules/win_type.h"
 #include "meta/collection/collection_types.h"

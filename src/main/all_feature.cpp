@@ -2,6 +2,7 @@
 
 #include "ads/analytics_features.h"
 #include "app/game_clock.h"
+#include "app/game_controller.h"
 #include "app/life_cycle.h"
 #include "app/meta_game_states.h"
 #include "app/timers.h"
@@ -32,16 +33,25 @@
 #include "meta/shop/shop_feature.h"
 #include "net/client/online_features.h"
 #include "net/client/server_settings.h"
+#include "net/matchmaking/matchmaking.h"
 #include "net/spectate/spectate.h"
 #include "shell/first_time/first_time.h"
 #include "shell/language/language_feature.h"
 #include "shell/settings/settings_feature.h"
 #include "shell/windows/global_pop_up.h"
 #include "social/identity/badges.h"
+#include "social/identity/flags.h"
 #include "social/identity/names.h"
 #include "social/identity/profile_feature.h"
 
 namespace dicehaven {
+namespace {
+
+// The controller that runs it lies on a floor below, which cannot name it.
+[[maybe_unused]] const bool kHandedIn = GameController::HandInRootFeature(
+    [](Contexts& contexts) -> std::unique_ptr<Feature> { return std::make_unique<AllFeature>(contexts); });
+
+}  // namespace
 
 // The order is a rule of the game: a one-frame request is seen only by the features that follow its maker.
 AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
@@ -51,7 +61,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   // Where and when the player is.
   Add<PhotonSelfHostedServerMiniFeature>(contexts);
 
-  Add<LanguageFeature>(contexts);
+  Add<LanguageFeature>(contexts, MakerOf<FlagsMiniFeature>());
   Add<PlayfabTimeFeature>(contexts);
 
   // Welcome, festivals and company.
@@ -125,7 +135,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<NameFeature>(contexts);
 
   // The match.
-  Add<BackgammonFeatures>(contexts);
+  Add<BackgammonFeatures>(contexts, MakerOf<BackgammonMirrorFeatures>());
 
   // What goes out to the player and to the analytics.
   Add<NewAnalyticsFeature>(contexts);

@@ -4,17 +4,17 @@
 #include "match/bot/bot_feature.h"
 #include "match/flow/flow_features.h"
 #include "match/flow/undo.h"
-#include "net/matchmaking/matchmaking.h"
 
 namespace dicehaven {
 
 // What one of these changes wakes those after it in the same frame, and those before it in the next.
-BackgammonFeatures::BackgammonFeatures(Contexts& contexts) : Feature("BackgammonFeatures") {
+BackgammonFeatures::BackgammonFeatures(Contexts& contexts, const FeatureMaker& matchmaking)
+    : Feature("BackgammonFeatures") {
   // Who plays, whose turn it is, and in which room.
   Add<BackgammonMetaGameFeature>(contexts);
   Add<BackgammonPlayersFeature>(contexts);
   Add<BackgammonPlayerTimerFeature>(contexts);
-  Add<BackgammonMirrorFeatures>(contexts);
+  Add(matchmaking(contexts));
 
   // The board.
   Add<BackgammonPointersFeature>(contexts);

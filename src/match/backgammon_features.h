@@ -4,9 +4,10 @@
 
 namespace dicehaven {
 
-// Everything that plays one match.
+// Everything that plays one match. `matchmaking` makes the features that seat the players of a room, fourth in the
+// order.
 struct BackgammonFeatures final : Feature {
-  explicit BackgammonFeatures(Contexts& contexts);
+  BackgammonFeatures(Contexts& contexts, const FeatureMaker& matchmaking);
 };
 
 }  // namespace dicehaven

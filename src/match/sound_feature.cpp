@@ -8,6 +8,8 @@ namespace {
 
 // A sound of the match. It plays once in a frame, however many entities call for it.
 struct Cue {
+  // One class plays them all, and each goes by its own name.
+  const char* system;
   ecs::Component<GameEntity> trigger;
   bool (*applies)(const GameEntity&);
   // One of these is played.
@@ -16,16 +18,23 @@ struct Cue {
 };
 
 const Cue kCues[] = {
-    {GameMatcher::StartGame, [](const GameEntity& start) { return start.isStartGame(); }, {Clips::StartGame}},
-    {GameMatcher::Turn,
+    {"PlaySoundWithStartSystem",
+     GameMatcher::StartGame,
+     [](const GameEntity& start) { return start.isStartGame(); },
+     {Clips::StartGame}},
+    {"PlaySoundWithTurnSystem",
+     GameMatcher::Turn,
      [](const GameEntity& player) { return player.isTurn() && player.isSelf(); },
      {Clips::MyTurn},
      0.3f},
-    {GameMatcher::Rolling, [](const GameEntity& die) { return die.isRolling() && die.id().id == 1; }, Clips::DiceRoll},
-    {GameMatcher::PositionX,
+    {"PlaySoundWithDiceRolledSystem", GameMatcher::Rolling,
+     [](const GameEntity& die) { return die.isRolling() && die.id().id == 1; }, Clips::DiceRoll},
+    {"PlaySoundWithKillerMoveSystem",
+     GameMatcher::PositionX,
      [](const GameEntity& checker) { return IsBar(checker.positionX().Pos); },
      {Clips::CheckerKilled}},
-    {GameMatcher::PositionX,
+    {"PlaySoundWithBearOffMoveSystem",
+     GameMatcher::PositionX,
      [](const GameEntity& checker) { return IsTray(checker.positionX().Pos); },
      {Clips::CheckerBeared}},
 };
@@ -33,7 +42,9 @@ const Cue kCues[] = {
 class PlaySoundWithCueSystem final : public GameReactiveSystem {
  public:
   PlaySoundWithCueSystem(Contexts& contexts, const Cue& cue)
-      : GameReactiveSystem(contexts, Added(cue.trigger)), cue_(cue) {}
+      : GameReactiveSystem(contexts, Added(cue.trigger)), cue_(cue) {
+    GoBy(cue.system);
+  }
 
  private:
   bool Filter(const GameEntity& entity) const override { return cue_.applies(entity); }

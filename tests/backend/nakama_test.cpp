@@ -248,9 +248,10 @@ class ShortTokenTest : public NakamaTest {
 };
 
 TEST_F(ShortTokenTest, CallsWorkAfterTheTokenHasExpiredAndNoSecretIsLogged) {
-  std::string log;
+  std::string log, errors;
   options.settings.debug = true;
-  const LogHandler outer = Log::SetHandler([&](LogLevel, std::string_view line) { log += line; });
+  const LogHandler outer = Log::SetHandler(
+      [&](LogLevel level, std::string_view line) { (level == LogLevel::Error ? errors : log) += line; });
   LogIn();
   const auto session = Core().nakamaEntity()->nakamaLoginResult().session;
   const std::string first_token = session->Token;
@@ -261,9 +262,12 @@ TEST_F(ShortTokenTest, CallsWorkAfterTheTokenHasExpiredAndNoSecretIsLogged) {
 
   Core().nakamaEntity()->ReplacePlayfabTitleData({{"NakamaData", "http_127.0.0.1_1_" + options.settings.server_key}});
   game().Wait(0.1);
-  EXPECT_THAT(log, testing::HasSubstr("Setting the NakamaData"));
+  EXPECT_THAT(log + errors, testing::HasSubstr("Setting the NakamaData"));
+  // A new account has no statistics yet, which is no fault.
+  EXPECT_THAT(log, testing::HasSubstr("Send_nakama_PlayerStatistics"));
+  EXPECT_THAT(errors, Not(testing::HasSubstr("Send_nakama_PlayerStatistics")));
   for (const std::string& secret : {first_token, session->Token, Device::Id(), options.settings.server_key}) {
-    EXPECT_THAT(log, Not(testing::HasSubstr(secret)));
+    EXPECT_THAT(log + errors, Not(testing::HasSubstr(secret)));
   }
   Quit();
   Log::SetHandler(outer);

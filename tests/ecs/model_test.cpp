@@ -242,6 +242,21 @@ TEST_F(EntityModel, AFailureIsReportedByNameAndTheFrameGoesOn) {
   EXPECT_THAT(std::exchange(Faults(), {}), ElementsAre(HasSubstr("Probe: cannot read Id")));
 }
 
+TEST_F(EntityModel, MembersOfAFamilyAreReportedByTheNamesOfTheirRows) {
+  struct Member final : GameReactiveSystem {
+    Member(Contexts& contexts, const char* name) : GameReactiveSystem(contexts, Added(GameMatcher::Rolling)) {
+      GoBy(name);
+    }
+    void Execute(GameEntity& entity) override { static_cast<void>(entity.id()); }
+  };
+  logic->Add<Member>(contexts, "FirstMemberSystem");
+  logic->Add<Member>(contexts, "SecondMemberSystem");
+  game.CreateEntity().isRolling(true);
+  Frame();
+  EXPECT_THAT(std::exchange(Faults(), {}), ElementsAre(HasSubstr("FirstMemberSystem: cannot read Id"),
+                                                       HasSubstr("SecondMemberSystem: cannot read Id")));
+}
+
 TEST_F(EntityModel, CleanupDestroysRequestsAndLowersMarks) {
   // The cleanup sleeps through a frame with nothing to clean, and wakes for what comes.
   Frame();

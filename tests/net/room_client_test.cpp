@@ -1,5 +1,6 @@
 #include <mutex>
 
+#include "app/game_controller.h"
 #include "app/version.h"
 #include "driver/game_test.h"
 #include "engine/clock.h"
@@ -58,7 +59,9 @@ TEST_F(RoomClient, TheOfflineServerAnswersASearchInOrderAndInTime) {
   ask(Keys::JoinRandomRoom, "", "test¶test");
   ask(Keys::CreateRoom, RoomOptions().GetRawString());
   ask(Keys::LeaveRoom, "");
-  EXPECT_THAT(heard, ElementsAre(105, 118, 104, 122, 119, 101, 112, 107));
+  EXPECT_THAT(heard, ElementsAre(Keys::OnConnectedToServer, Keys::CountOfPlayersInRoom, Keys::OnJoinedRoomFailed,
+                                 Keys::OnPlayerPropertiesUpdated, Keys::CountOfRooms, Keys::OnCreatedRoomSuccess,
+                                 Keys::OnMasterClientSwitched, Keys::OnLeftRoom));
   EXPECT_EQ(server.Rooms().size(), 0u);
 }
 
@@ -74,6 +77,11 @@ TEST_F(RoomClient, AWriteCountsOnlyOnceItIsEchoed) {
   EXPECT_FALSE(Mirror::RoomProperties().Has("Note"));
   game().Wait(0.1);
   EXPECT_EQ(Mirror::RoomProperties().Get("Note"), "tea");
+
+  // The controller, on a floor below, writes through what the client handed it.
+  GameController::UpdateTestProp(7);
+  game().Wait(0.2);
+  EXPECT_EQ(Mirror::RoomProperties().Get("num7"), "7");
 }
 
 TEST_F(RoomClient, RoomTextsReplacePropertiesButKeepMembers) {

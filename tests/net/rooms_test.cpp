@@ -49,10 +49,12 @@ TEST_F(Rooms, ATakenNameGrows) {
 
 TEST_F(Rooms, TwoPlayersMeetWriteAndTalk) {
   Create("a", WaitingRoom("N"));
-  EXPECT_THAT(Heard("a"), ElementsAre(122, 119, 101, 112));
+  EXPECT_THAT(Heard("a"), ElementsAre(Keys::OnPlayerPropertiesUpdated, Keys::CountOfRooms, Keys::OnCreatedRoomSuccess,
+                                      Keys::OnMasterClientSwitched));
   host.Request("b", Keys::JoinRandomRoom, "", kSearch);
-  EXPECT_THAT(Heard("a"), ElementsAre(122, 108));
-  EXPECT_THAT(Heard("b"), ElementsAre(122, 103, 112));
+  EXPECT_THAT(Heard("a"), ElementsAre(Keys::OnPlayerPropertiesUpdated, Keys::OnPlayerEnteredRoom));
+  EXPECT_THAT(Heard("b"),
+              ElementsAre(Keys::OnPlayerPropertiesUpdated, Keys::OnJoinedRoomSuccess, Keys::OnMasterClientSwitched));
 
   host.Request("b", Keys::UpdateRoomProperties, "Turn¶1µTurn¶2");
   EXPECT_EQ(host.inboxes["a"], host.inboxes["b"]);
@@ -62,8 +64,8 @@ TEST_F(Rooms, TwoPlayersMeetWriteAndTalk) {
             "MainGame¶DicehavenµGameVariant¶VµJoinable¶1µTurn¶2æGameVariantµJoinable");
 
   host.Request("b", Keys::InRoomMessage, "9Σhello");
-  EXPECT_THAT(Heard("a"), ElementsAre(110, 17));
-  EXPECT_THAT(Heard("b"), ElementsAre(110));
+  EXPECT_THAT(Heard("a"), ElementsAre(Keys::OnRoomPropertiesUpdate, Keys::InRoomMessage));
+  EXPECT_THAT(Heard("b"), ElementsAre(Keys::OnRoomPropertiesUpdate));
 }
 
 TEST_F(Rooms, SeatsSkipTheComputerAndWaitForWhoLeft) {
@@ -135,7 +137,7 @@ TEST_F(Rooms, APausedServerCreatesButDoesNotJoin) {
   host.Request("b", Keys::JoinRoom, "N");
   host.Request("b", Keys::JoinRandomRoom, "", kSearch);
   EXPECT_EQ(RoomOf("a"), "N");
-  EXPECT_THAT(Heard("b"), ElementsAre(121, 121));
+  EXPECT_THAT(Heard("b"), ElementsAre(Keys::ServerIsPaused, Keys::ServerIsPaused));
 }
 
 TEST_F(Rooms, ABadRequestChangesNothing) {

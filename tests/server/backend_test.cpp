@@ -1,12 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
+#include <future>
 #include <thread>
 
 #include "base/base64.h"
 #include "base/files.h"
+#include "base/log.h"
 #include "base/text.h"
+#include "server/backend/backend.h"
 #include "server/json.h"
 #include "support/bare_clients.h"
 #include "support/test_server.h"
@@ -139,6 +145,7 @@ TEST_F(BackendTest, BadRequestsGetTheirStatus) {
       {400, "PUT", "/v2/storage", token, R"({"objects":[{"collection":"c","key":"k","value":"[]"}]})"},
       {400, "POST", "/v2/storage", token,
        R"({"object_ids":[{"collection":"c","key":"k","user_id":"00000000-0000-0000-0000-000000000000"}]})"},
+      {400, "GET", "/v2/storage/UserData?limit=10", token},
       {404, "GET", "/v2/leaderboard/Dicehaven_Nothing", token},
       {500, "POST", board, token, R"({"score":"-2"})"},
       {400, "POST", board, token, R"({"score":"99999999999999999999"})"},
@@ -328,6 +335,33 @@ TEST_F(BackendTest, TheOperatorEditsAPlayersDataAndStatistics) {
             401);
 }
 
+// What only the operator may set lies in a record of the player's that the player reads and cannot write.
+TEST_F(BackendTest, NoPlayerWritesTheOperatorRecord) {
+  const Json forged = {{"Granted", "Credit-9000-1"}, {"Moderator", "1"}};
+  EXPECT_EQ(Write(ann, {Object("Operator", forged)}), 400) << "not even before the operator has made it";
+  EXPECT_EQ(Write(ann, {Object("Dicehaven", forged)}), 200) << "the game pays no heed to these";
+
+  server.Admin({"data", "set", ann.username, "Granted", "Credit-500-7"});
+  server.Admin({"data", "set", ann.username, "DelPrefs", "1"});
+  server.Admin({"data", "set", ann.username, "Flag", "ir"});
+  const Json record = {{"Granted", "Credit-500-7"}, {"DelPrefs", "1"}};
+  EXPECT_EQ(Read(ann, "UserData", "Operator", ann.id), record);
+  EXPECT_EQ(Read(bob, "UserData", "Operator", ann.id), Json());
+  EXPECT_EQ(Read(ann, "UserData", "Dicehaven", ann.id).value("Flag", ""), "ir");
+  EXPECT_EQ(Write(ann, {Object("Operator", forged)}), 400);
+  EXPECT_EQ(Write(ann, {Object("Operator", forged, {{"version", "*"}})}), 400);
+
+  const auto remove = [&](const BarePlayer& player, Json keys) {
+    return Ask(player, "POST", "rpc/remove_operator_keys", Json(Json{{"keys", keys}}.dump())).status;
+  };
+  EXPECT_EQ(remove(ann, {"Granted", "Moderator"}), 400);
+  EXPECT_EQ(remove(ann, "Granted"), 400);
+  EXPECT_EQ(remove(bob, {"Granted", "DelPrefs"}), 200);
+  EXPECT_EQ(Read(ann, "UserData", "Operator", ann.id), record) << "only the caller's own record";
+  EXPECT_EQ(remove(ann, {"Granted"}), 200);
+  EXPECT_EQ(Read(ann, "UserData", "Operator", ann.id), (Json{{"DelPrefs", "1"}}));
+}
+
 TEST_F(BackendTest, EveryAcknowledgedWriteSurvivesAKill) {
   constexpr int kWriters = 8;
   std::atomic<int> total = 0;
@@ -373,6 +407,41 @@ TEST_F(BackendTest, AStartThatCannotWorkSaysWhyInOneLine) {
     EXPECT_EQ(outcome.exit_code, 1);
     EXPECT_THAT(outcome.output, AllOf(HasSubstr(reason), MatchesRegex("[^\n]*\n")));
   }
+}
+
+// A small disk of its own, which only a process that may mount one can have.
+TEST(FullDiskTest, IsAnswered507InTheShapeOfEveryErrorAndLogged) {
+  const std::string disk = std::filesystem::temp_directory_path() / ("full-disk-" + std::to_string(::getpid()));
+  std::filesystem::create_directory(disk);
+  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
+    std::filesystem::remove(disk);
+    GTEST_SKIP() << "cannot mount a small disk here";
+  }
+  std::vector<std::string> log;
+  const LogHandler before = Log::SetHandler([&log](LogLevel, std::string_view line) { log.emplace_back(line); });
+  std::vector<server::HttpResponse> answers;
+  {
+    server::Backend backend(disk + "/backend.sqlite", "secret", {.server_key = "key"});
+    const auto ask = [&](std::string target, std::string authorization, std::string body, const char* method = "POST") {
+      std::promise<server::HttpResponse> answer;
+      backend.Serve({method, std::move(target), std::move(authorization), std::move(body)},
+                    [&answer](server::HttpResponse response) { answer.set_value(std::move(response)); });
+      return answer.get_future().get();
+    };
+    const auto login = ask(kLogin, "Basic " + ToBase64("key:"), R"({"id":"device-of-ann"})");
+    const std::string token = "Bearer " + server::TextAt(Json::parse(login.body), "/token");
+    const Json big = {{"objects", {Object("Big", {{"text", std::string(100'000, 'x')}})}}};
+    for (int i = 0; i < 30 && (answers.empty() || answers.back().status == 200); ++i) {
+      answers.push_back(ask("/v2/storage", token, ReplaceAll(big.dump(), "Big", "Big" + std::to_string(i)), "PUT"));
+    }
+  }
+  Log::SetHandler(before);
+  ::umount(disk.c_str());
+  std::filesystem::remove(disk);
+
+  ASSERT_EQ(answers.back().status, 507);
+  EXPECT_EQ(Json::parse(answers.back().body), (Json{{"code", 8}, {"message", "The server's disk is full"}}));
+  EXPECT_THAT(Join(log, "\n"), HasSubstr("disk is full"));
 }
 
 TEST_F(BackendTest, ServesItsCountryAndOnlyTwoLetterFlags) {

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "base/files.h"
+
 #include "support/bare_clients.h"
 #include "support/test_server.h"
 
@@ -29,7 +33,9 @@ struct Chatter : BareRoomClient {
     Await(Keys::UnSubscriptionDelivery);
   }
 
-  void Say(std::string text) { Send({std::move(text), "Global", "somebody else", kRoom, Keys::Global}); }
+  void Say(std::string text, const std::string& channel = kRoom) {
+    Send({std::move(text), "Global", "somebody else", channel, Keys::Global});
+  }
 
   // The contents of the messages of one kind since the last look.
   Texts Heard(int key_code) {
@@ -40,10 +46,16 @@ struct Chatter : BareRoomClient {
     return contents;
   }
 
+  std::vector<QnmNetworkMessage> ReplayOf(const std::string& channel, size_t count) {
+    Request(Keys::Subscription, channel);
+    std::vector<QnmNetworkMessage> texts;
+    while (texts.size() < count) texts.push_back(Await(Keys::Global));
+    return texts;
+  }
+
   Texts Replay(size_t count) {
-    Request(Keys::Subscription, kRoom);
     Texts contents;
-    while (contents.size() < count) contents.push_back(Await(Keys::Global).content);
+    for (const QnmNetworkMessage& text : ReplayOf(kRoom, count)) contents.push_back(text.content);
     return contents;
   }
 
@@ -126,6 +138,51 @@ TEST_F(ChatServerTest, TheLastHundredTextsAreReplayedAcrossARestartButNoMuteNoti
   expected.erase(expected.begin(), expected.end() - 100);
   server.Restart();
   EXPECT_EQ(Chatter(server, "late").Replay(100), expected);
+}
+
+TEST_F(ChatServerTest, EachChannelReplaysItsOwnTextsWithTheirSendersAcrossARestart) {
+  ann.Say("R%public");
+  bob.Say("R%clan", "Clan_7");
+  ann.Say("R%public again");
+  ann.Drain();
+  bob.Drain();
+  server.Restart();
+
+  Chatter late(server, "late");
+  EXPECT_THAT(late.ReplayOf("Clan_7", 1),
+              ElementsAre(QnmNetworkMessage{"R%clan", "", bob.player.id, "Clan_7", Keys::Global}));
+  EXPECT_THAT(late.ReplayOf(kRoom, 2), ElementsAre(Field(&QnmNetworkMessage::content, "R%public"),
+                                                   Field(&QnmNetworkMessage::content, "R%public again")));
+  late.Request(Keys::Subscription, "Clan_8");
+  EXPECT_THAT(late.Heard(Keys::Global), IsEmpty());
+}
+
+// An older file has no senders or channels; a damaged one is set aside and what is readable of it kept.
+TEST_F(ChatServerTest, AnOldOrDamagedFileLoadsWhatItCan) {
+  const std::string file = server.data_folder() + "/chat.json";
+  const std::string old = R"({"Bans":"_abcdefgh","storedMsg0":"R%one","storedMsg1":"R%two"})";
+  struct Case {
+    std::string text;
+    Texts replayed;
+    bool damaged;
+  };
+  for (const auto& [text, replayed, damaged] :
+       {Case{old, {"R%one", "R%two"}, false}, Case{old.substr(0, old.size() - 5), {"R%one"}, true},
+        Case{"\0\xff[", {}, true}}) {
+    SCOPED_TRACE(text);
+    server.Kill();
+    std::filesystem::remove(file + ".damaged");
+    WritePrivateFile(file, text);
+    server.Start();
+    Chatter late(server, "late");
+    const auto texts = late.ReplayOf(kRoom, replayed.size());
+    EXPECT_THAT(texts, Each(AllOf(Field(&QnmNetworkMessage::sender, ""), Field(&QnmNetworkMessage::channel, kRoom))));
+    Texts contents;
+    for (const QnmNetworkMessage& message : texts) contents.push_back(message.content);
+    EXPECT_EQ(contents, replayed);
+    EXPECT_EQ(std::filesystem::exists(file + ".damaged"), damaged);
+    EXPECT_EQ(server.LogText().find("chat.json is damaged") != std::string::npos, damaged);
+  }
 }
 
 TEST_F(ChatServerTest, AFloodIsCutShort) {

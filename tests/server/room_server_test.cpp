@@ -206,16 +206,18 @@ class RoomServerTest : public testing::Test {
 TEST_F(RoomServerTest, PlayersMeetAndEachEventGoesOnlyToThoseItConcerns) {
   BareRoomClient eve = Connect("eve");
   Create(ann);
-  EXPECT_THAT(KeysOf(Search(eve, {{"GameVariant", "B+1"}})), ElementsAre(104));
+  EXPECT_THAT(KeysOf(Search(eve, {{"GameVariant", "B+1"}})), ElementsAre(Keys::OnJoinedRoomFailed));
 
   const auto joined = Search(bob, {{"GameVariant", "A+1"}, {"Joinable", "1"}, {"MainGame", kGameName}});
-  ASSERT_THAT(KeysOf(joined), ElementsAre(122, 103, 112));
+  ASSERT_THAT(KeysOf(joined),
+              ElementsAre(Keys::OnPlayerPropertiesUpdated, Keys::OnJoinedRoomSuccess, Keys::OnMasterClientSwitched));
   EXPECT_EQ(Seats(joined.back()), "1* 2");
-  EXPECT_THAT(KeysOf(ann.Drain()), ElementsAre(122, 108, 112));
+  EXPECT_THAT(KeysOf(ann.Drain()),
+              ElementsAre(Keys::OnPlayerPropertiesUpdated, Keys::OnPlayerEnteredRoom, Keys::OnMasterClientSwitched));
 
   bob.Write({{"Joinable", "1"}, {"LastRoller", "bob"}});
   bob.Request(Keys::InRoomMessage, "25Σ40");
-  EXPECT_THAT(KeysOf(bob.Drain()), ElementsAre(110));
+  EXPECT_THAT(KeysOf(bob.Drain()), ElementsAre(Keys::OnRoomPropertiesUpdate));
   EXPECT_EQ(ann.AwaitWrite(), (PropertyTable{{"Joinable", "1"}, {"LastRoller", "bob"}}));
   EXPECT_EQ(ann.Await(Keys::InRoomMessage).content, "25Σ40");
   EXPECT_THAT(eve.Drain(), IsEmpty());
@@ -226,7 +228,7 @@ TEST_F(RoomServerTest, ASeatLeftBeforeTheStartIsFreedAndAnEmptyRoomGoes) {
   ann.Request(Keys::LeaveRoom);
   EXPECT_EQ(ann.Await(Keys::OnLeftRoom).content2, "");
   const auto heard = bob.Drain();
-  ASSERT_THAT(KeysOf(heard), ElementsAre(109, 112));
+  ASSERT_THAT(KeysOf(heard), ElementsAre(Keys::OnPlayerLeftRoom, Keys::OnMasterClientSwitched));
   EXPECT_EQ(Seats(heard.back()), "2*");
 
   BareRoomClient eve = Connect("eve");
@@ -244,7 +246,7 @@ TEST_F(RoomServerTest, OnlyItsPlayersReturnToAStartedMatch) {
 
   BareRoomClient eve = Connect("eve");
   EXPECT_EQ(Join(eve).keyCode, Keys::OnJoinedSpecificRoomFailed);
-  EXPECT_THAT(KeysOf(Search(eve, {})), ElementsAre(104));
+  EXPECT_THAT(KeysOf(Search(eve, {})), ElementsAre(Keys::OnJoinedRoomFailed));
 
   bob.connection().Close();
   AwaitStatus("players=1");
@@ -260,7 +262,9 @@ TEST_F(RoomServerTest, ANewConnectionTakesOverFromOneThatStillSeemsAlive) {
   BareRoomClient ann_again = Connect("ann");
   ann.AwaitClose();
   EXPECT_EQ(Seats(Join(ann_again)), "2* 1");
-  EXPECT_THAT(KeysOf(bob.Drain()), ElementsAre(109, 112, 122, 108, 112));
+  EXPECT_THAT(KeysOf(bob.Drain()),
+              ElementsAre(Keys::OnPlayerLeftRoom, Keys::OnMasterClientSwitched, Keys::OnPlayerPropertiesUpdated,
+                          Keys::OnPlayerEnteredRoom, Keys::OnMasterClientSwitched));
 }
 
 TEST_F(RoomServerTest, EachRoundIsPlayedByTheRulesAndHasOneResultAndTheNextComesOnlyAtARematchBothAccepted) {

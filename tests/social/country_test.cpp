@@ -67,10 +67,25 @@ TEST_F(CountryTest, TheFirstUsableAnswerCounts) {
   }
 }
 
-TEST_F(CountryTest, WhenEveryLookUpFailsItIsIranForGood) {
+TEST_F(CountryTest, IranIsAskedAgainWhenEveryLookUpFailedAndStaysWhenAServiceSaidIt) {
   EXPECT_EQ(Detect({{"/4", R"({"status":"fail","country":"Peru","countryCode":"PE"})"}}), "0.0.0.0 Iran ir");
-  EXPECT_EQ(Detect({{"/2", kPeru}}), "0.0.0.0 Iran ir");
+  EXPECT_EQ(Detect({{"/2", kPeru}}), "2 Peru pe");
+
+  Forget();
+  EXPECT_EQ(Detect({{"/1", R"({"ip":"1"})"}}), "1 Iran ir");
+  EXPECT_EQ(Detect({{"/2", kPeru}}), "1 Iran ir");
   EXPECT_THAT(Asked(), ElementsAre("/flags/ir"));
+}
+
+// A real Nakama has no look-up of its own: its module names dicehaven-server's in the title data.
+TEST_F(CountryTest, BesideAnOutsideBackendTheLookUpIsFoundThroughTheTitleData) {
+  const TestServer outside({"--country", "PE"});
+  const TestServer rooms({"--backend", outside.backend_url(), "--country", "DE"});
+  outside.Admin({"title", "set", "CountryURL", rooms.backend_url() + "/country"});
+  options.settings.backend_port = outside.backend_port();
+  ASSERT_TRUE(LaunchToMenu().WaitUntil([] { return Core().hasUserIp(); }, 10));
+  EXPECT_EQ(Core().userIp().Country, "Germany");
+  EXPECT_EQ(Prefs::GetString("countryCode"), "de");
 }
 
 TEST_F(CountryTest, APlayerWhoseBackendIsDownIsOnlyOffline) {

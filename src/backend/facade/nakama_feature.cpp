@@ -165,7 +165,7 @@ class CreateNakamaPlayerStatisticsWhenNakamaLoginResultSystem final : public Aft
   void UploadOncePerDevice() {
     constexpr char kUploadedKey[] = "NakamaLoginResult";
     if (Prefs::HasKey(kUploadedKey)) return;
-    Log::Error("Send_nakama_PlayerStatistics ");
+    Log::Info("Send_nakama_PlayerStatistics ");
     Prefs::SetString(kUploadedKey, "0");
     core.CreateEntity().isSendPlayfabStatistics(true);
   }

@@ -21,7 +21,7 @@ void RunEach(const auto& systems, void (System::*step)()) {
 
 }  // namespace
 
-std::string System::Name() const { return TypeName(typeid(*this)); }
+std::string System::Name() const { return alias_ ? alias_ : TypeName(typeid(*this)); }
 
 void Feature::Adopt(System* child, bool cleans_up, bool tears_down) {
   children_.emplace_back(child);

@@ -18,11 +18,19 @@ class System {
   virtual void Cleanup() {}
   virtual void TearDown() {}
 
-  // Its class, for the log.
+  // Its class for the log, or the name it goes by.
   std::string Name() const;
 
   // What wakes a system that runs only when something has changed; none for one that runs in every frame.
   virtual Collector* Waker() { return nullptr; }
+
+ protected:
+  // The members of a family share one class, and each goes by the name that its row of the family's table gives it, so
+  // that the log tells them apart. The name outlives the system.
+  void GoBy(const char* name) { alias_ = name; }
+
+ private:
+  const char* alias_ = nullptr;
 };
 
 // Systems and other features, run in the order they were added. One that throws is reported and the rest go on.
@@ -36,6 +44,12 @@ class Feature : public System {
     // Few systems clean up or tear down; the others are not even called in those passes.
     Adopt(child, kOverrides<decltype(&Child::Cleanup)>, kOverrides<decltype(&Child::TearDown)>);
     return *child;
+  }
+  // One made elsewhere: a feature of a floor above, handed to this one where the tree is built.
+  Feature& Add(std::unique_ptr<Feature> child) {
+    Feature* feature = child.release();
+    Adopt(feature, true, true);
+    return *feature;
   }
 
   const std::string& FeatureName() const { return name_; }

@@ -128,7 +128,7 @@ void BackgammonSerivce::OnExitGameClicked() {
 }
 
 void BackgammonSerivce::OnRematchClicked() {
-  if (!DizozezaMirror::IsOffline() || Core().isRematchLoading() || !CurrentTable().CheckAffordable()) return;
+  if (!DizozezaMirror::IsOffline() || Core().isRematchLoading() || !CurrentTableCard().CheckAffordable()) return;
   Core().isRematchLoading(true);
   After(0.1f, ClearFinishedGame);
   After(0.3f, [] { DizozezaMirror::LeaveRoom(); });

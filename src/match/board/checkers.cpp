@@ -106,7 +106,10 @@ class ProcessOnCheckersClickedAKAMainLogicSystem final : public GameReactiveSyst
     if (checker.isBeginDrag()) {
       SelectTopChecker(seat, from);
     } else if (checker.hasGotClickedFromPointer()) {
-      WriteMove(from, StepsTo(board, seat, from, checker.gotClickedFromPointer().PointerId, roll));
+      Steps steps = StepsTo(board, seat, from, checker.gotClickedFromPointer().PointerId, roll);
+      // The computer's plan may have gone another way; it still moves, as a tap would.
+      if (steps.empty() && checker.isBotClicked()) steps = StepWithHighestDie(board, seat, from, roll);
+      WriteMove(from, steps);
     } else if (moves_at_once) {
       WriteMove(from, StepWithHighestDie(board, seat, from, roll));
     } else if (is_selected) {

@@ -57,7 +57,8 @@ class OperateBotWithRefreshCheckerHighlightsSystem final : public LitCheckerSyst
     checker->isBotClicked(true);
   }
 
-  // Null without a plan, past its end, or when the position has gone another way.
+  // The checker of the plan's next step, told where to go; null without a plan, past its end, or when the position
+  // has gone another way.
   GameEntity* TakePlannedStep(const std::vector<GameEntity*>& lit) {
     const GameEntityRef plan = game.bestMoveEntity();
     if (!plan) return nullptr;
@@ -68,6 +69,8 @@ class OperateBotWithRefreshCheckerHighlightsSystem final : public LitCheckerSyst
         std::ranges::find(lit, steps[next].first, [](const GameEntity* one) { return one->positionX().Pos; });
     if (checker == lit.end()) return nullptr;
     plan->ReplaceBestMove(next + 1);
+    // The destination too, as a tap on a lit point gives it: the highest die might take the checker elsewhere.
+    (*checker)->ReplaceGotClickedFromPointer(steps[next].second);
     return *checker;
   }
 

@@ -114,16 +114,12 @@ struct RequestAiToCreateNextMoveStateSystem final : GameReactiveSystem {
     }
   }
 
-  // A small double can reach over two thousand positions, and as many entities would not fit in a frame.
   std::vector<bot::MyNode> Search(int die1, int die2) const {
-    constexpr size_t kMostOfADouble = 256;
     const bot::CellsView before = game.boardStateInArray().value;
-    auto nodes = bot::GreedyAI::Candidates(before, die1, die2);
-    if (die1 != die2) return nodes;
     const auto score = [&, is_race = game.isRace(), weights = CurrentWeights()](bot::CellsView after) {
       return bot::Score(before, after, is_race, weights);
     };
-    return bot::Shortlist(std::move(nodes), kMostOfADouble, score);
+    return bot::CandidatesToScore(before, die1, die2, score);
   }
 };
 

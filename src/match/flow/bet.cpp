@@ -221,7 +221,7 @@ class CreateBettingPermissionWhenTurnSystem final : public GameReactiveSystem {
  private:
   bool Filter(const GameEntity& player) const override { return player.isTurn() && game.hasBet() && game.hasTurnNum(); }
   void Execute(GameEntity& player) override {
-    const BoardData& table = CurrentTable();
+    const TableValues& table = CurrentTable();
     const bool table_allows =
         game.bet().value < table.MaxDoubleBetStack && game.turnNum().value > table.TurnNumForFirstBettingPermission;
     // After a reconnect the turn is given again with its roll already made.

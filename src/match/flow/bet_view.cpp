@@ -41,7 +41,7 @@ class BetView final : public View,
     cube_.Set("isOwn", self && self->isDoublingCube());
     cube_.Set("level", level);
   }
-  void OnAnyCurrentBoard(CoreEntity&, BoardData* table) override { cube_.SetActive(table->HasCube()); }
+  void OnAnyCurrentBoard(CoreEntity&, TableValues table) override { cube_.SetActive(table.HasCube()); }
   void OnAnyBetPrice(GameEntity&, int stake) override {
     prize_.SetActive(stake > 0);
     LanguageService::SetAllLanguagesString(price_text_, std::to_string(2 * stake));

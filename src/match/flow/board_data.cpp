@@ -83,7 +83,7 @@ void BoardData::ChooseOnline() {
   } else if (IsFestivalTable) {
     IsFestivalRunning() ? StartMatch() : ShowPopUp(flow_texts::kNoFestival, 3, Rgba::Red());
   } else if (MySubGameMode == SubGameMode::Spectate) {
-    Core().ReplaceCurrentBoard(this);
+    Core().ReplaceCurrentBoard(*this);
     Navigation::Send("Open_Spectate");
   } else {
     Core().isMiniFestivalEventGame(false);
@@ -102,7 +102,7 @@ void BoardData::RefuseForTickets() {
 }
 
 void BoardData::StartMatch() {
-  Core().ReplaceCurrentBoard(this);
+  Core().ReplaceCurrentBoard(*this);
   Game().CreateEntity().isOnAuthenticateToMasterClicked(true);
 }
 
@@ -115,6 +115,8 @@ void BoardData::SetGameVariant(std::string_view token) const {
 
 void BoardData::SetMyInternalInfo(const TableRecord& record) {
   static_cast<TableRecord&>(*this) = record;
+  // The chosen table follows, as its card does, without telling anybody.
+  if (Core().hasCurrentBoard() && CurrentTable().Id == Id) Core().currentBoard().value = *this;
   SetMyVisualInfo();
   Prefs::SetString(StoredKey(), ToString());
 }

@@ -54,7 +54,9 @@ class BoardData final : public View,
 };
 
 // The table that the player chose last; the first of the lobby until then.
-inline BoardData& CurrentTable() { return *Core().currentBoard().value; }
+inline const TableValues& CurrentTable() { return Core().currentBoard().value; }
+// Its card in the lobby.
+BoardData& CurrentTableCard();
 
 Purse OwnPurse();
 

@@ -61,7 +61,7 @@ class CreateStartGameWithRoomPropertiesSystem final : public RoomPropertySystem 
     co_await Seconds(delay);
     core.isGlobalLoading(false);
     if (DizozezaMirror::InRoom()) {
-      BackgammonSerivce::instance->MainBoard.SetSprite(CurrentTable().MyBoardSprite);
+      BackgammonSerivce::instance->MainBoard.SetSprite(CurrentTableCard().MyBoardSprite);
       game.CreateEntity().isStartGame(true);
       game.ReplaceTurnNum(0);
     }

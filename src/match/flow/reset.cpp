@@ -80,7 +80,7 @@ class GameInProgressView final : public View, public IAnyYouLeftGameInProgressLi
   void Create() override {
     Expose("OnOkClicked", [] {
       Prefs::DeleteKey(kGameInProgressKey);
-      CurrentTable().ChoseMe();
+      CurrentTableCard().ChoseMe();
     });
     Game().Listen(*this);
   }

@@ -25,10 +25,10 @@ const Node& FaceOf(Seat seat) { return PlayersService::instance->CardOf(seat).SS
 class CurrentBoardSharedView final : public View, public IAnyCurrentBoardListener {
   void Start() override { Core().Listen(*this); }
 
-  void OnAnyCurrentBoard(CoreEntity&, BoardData* table) override {
-    SetActive(online_only_, table->IsOnline());
-    SetActive(offline_only_, !table->IsOnline());
-    BackgammonSerivce::instance->MainBoard.SetSprite(table->MyBoardSprite);
+  void OnAnyCurrentBoard(CoreEntity&, TableValues table) override {
+    SetActive(online_only_, table.IsOnline());
+    SetActive(offline_only_, !table.IsOnline());
+    BackgammonSerivce::instance->MainBoard.SetSprite(CurrentTableCard().MyBoardSprite);
   }
 
   std::vector<Node> online_only_ = Field("onlineOnly");
@@ -128,7 +128,7 @@ void ScoreScreenView::GrowNextMatchButton() const {
 }
 
 void ScoreScreenView::OnNextMatchClicked() {
-  if (!CurrentTable().CheckAffordable()) return;
+  if (!CurrentTableCard().CheckAffordable()) return;
   if (!CurrentTable().IsOnline()) {
     BackgammonSerivce::instance->OnRematchClicked();
     return Navigation::Send("Rematch");
@@ -137,7 +137,7 @@ void ScoreScreenView::OnNextMatchClicked() {
   DizozezaMirror::Disconnect();
   Navigation::Send("Open_MainMenu");
   GameController::instance->DoActionWithDelay(0.5f, [] {
-    if (Core().isOnMainMenu()) CurrentTable().ChoseMe();
+    if (Core().isOnMainMenu()) CurrentTableCard().ChoseMe();
   });
 }
 

@@ -48,7 +48,7 @@ struct LoadBoardDataWithPlayfabTitleDataSystem final : TitleDataSystem {
 
 struct CreateCurrentBoardDataInitializeSystem final : InitializeSystem {
   using ContextSystem::ContextSystem;
-  void Initialize() override { core.ReplaceCurrentBoard(Lobby().BoardDatasList.front()); }
+  void Initialize() override { core.ReplaceCurrentBoard(*Lobby().BoardDatasList.front()); }
 };
 
 struct LoadNotAllowedBoardsSystem final : InitializeSystem {
@@ -127,6 +127,11 @@ void BoardDataConfigService::Start() {
   for (const BoardData* table : BoardDatasList) {
     if (table->StartsCentred) list_.GoToPanel(PanelOf(*table));
   }
+}
+
+BoardData& CurrentTableCard() {
+  if (BoardData* card = BoardDataConfigService::instance->Find(CurrentTable().Id)) return *card;
+  throw SceneError(fmt::format("the lobby has no card of the chosen table {}", CurrentTable().Id));
 }
 
 BoardData* BoardDataConfigService::Find(int id) const {

@@ -38,7 +38,9 @@ class ItemSystem : public CoreReactiveSystem {
 
 class CreateItemsSystem final : public InitializeSystem {
  public:
-  CreateItemsSystem(Contexts& contexts, const ItemKind& kind) : InitializeSystem(contexts), kind_(kind) {}
+  CreateItemsSystem(Contexts& contexts, const ItemKind& kind) : InitializeSystem(contexts), kind_(kind) {
+    GoBy(kind.systems.create);
+  }
 
  private:
   void Initialize() override {
@@ -56,20 +58,31 @@ class CreateItemsSystem final : public InitializeSystem {
   const ItemKind& kind_;
 };
 
-class SelectItemSystem final : public ItemSystem {
+// A tap on an owned item chooses it.
+class ChooseItemSystem final : public ItemSystem {
  public:
-  SelectItemSystem(Contexts& contexts, const ItemKind& kind) : ItemSystem(contexts, kind, CoreMatcher::Selected) {}
+  ChooseItemSystem(Contexts& contexts, const ItemKind& kind) : ItemSystem(contexts, kind, CoreMatcher::Selected) {
+    GoBy(kind.choice->systems.choose);
+  }
 
  private:
-  bool Filter(const CoreEntity& entity) const override { return entity.isSelected(); }
-  void ExecuteOn(CoreEntity& entity, const CollectionItem& item) override {
-    if (!entity.isUnlocked()) return AskHowToUnlock(item);
-    if (!kind_.choice) return;
+  bool Filter(const CoreEntity& entity) const override { return entity.isSelected() && entity.isUnlocked(); }
+  void ExecuteOn(CoreEntity&, const CollectionItem& item) override {
     kind_.choice->set(core, item.Id);
     UploadChosenItems(core);
   }
+};
 
-  void AskHowToUnlock(const CollectionItem& item) const {
+// A tap on any other asks how to get it.
+class AskHowToUnlockSystem final : public ItemSystem {
+ public:
+  AskHowToUnlockSystem(Contexts& contexts, const ItemKind& kind) : ItemSystem(contexts, kind, CoreMatcher::Selected) {
+    GoBy(kind.systems.ask_how_to_unlock);
+  }
+
+ private:
+  bool Filter(const CoreEntity& entity) const override { return entity.isSelected() && !entity.isUnlocked(); }
+  void ExecuteOn(CoreEntity&, const CollectionItem& item) override {
     if (item.Kind == CollectionItemType::DiceSet && item.UnlockMthd != UnlockMethod::Occasional) {
       ShowCollectionNotice(collection_texts::kFestivalDice);
     } else {
@@ -82,7 +95,9 @@ class SelectItemSystem final : public ItemSystem {
 class ApprovePurchaseSystem final : public CoreReactiveSystem {
  public:
   ApprovePurchaseSystem(Contexts& contexts, const ItemKind& kind)
-      : CoreReactiveSystem(contexts, Added(kind.purchase_approval)), kind_(kind) {}
+      : CoreReactiveSystem(contexts, Added(kind.purchase_approval)), kind_(kind) {
+    GoBy(kind.systems.approve_purchase);
+  }
 
  private:
   void Execute(CoreEntity& approval) override {
@@ -103,7 +118,9 @@ class ApprovePurchaseSystem final : public CoreReactiveSystem {
 class UnlockItemSystem final : public CoreReactiveSystem {
  public:
   UnlockItemSystem(Contexts& contexts, const ItemKind& kind)
-      : CoreReactiveSystem(contexts, Added(kind.unlock_request)), kind_(kind) {}
+      : CoreReactiveSystem(contexts, Added(kind.unlock_request)), kind_(kind) {
+    GoBy(kind.systems.unlock);
+  }
 
  private:
   void Execute(CoreEntity& request) override {
@@ -117,7 +134,9 @@ class UnlockItemSystem final : public CoreReactiveSystem {
 
 class LoadUnlockedItemsSystem final : public ItemSystem {
  public:
-  LoadUnlockedItemsSystem(Contexts& contexts, const ItemKind& kind) : ItemSystem(contexts, kind, kind.item) {}
+  LoadUnlockedItemsSystem(Contexts& contexts, const ItemKind& kind) : ItemSystem(contexts, kind, kind.item) {
+    GoBy(kind.systems.load_unlocked);
+  }
 
  private:
   void ExecuteOn(CoreEntity& entity, const CollectionItem& item) override {
@@ -128,7 +147,9 @@ class LoadUnlockedItemsSystem final : public ItemSystem {
 class SaveUnlockedItemsSystem final : public ItemSystem {
  public:
   SaveUnlockedItemsSystem(Contexts& contexts, const ItemKind& kind)
-      : ItemSystem(contexts, kind, CoreMatcher::Unlocked) {}
+      : ItemSystem(contexts, kind, CoreMatcher::Unlocked) {
+    GoBy(kind.systems.save_unlocked);
+  }
 
  private:
   bool Filter(const CoreEntity& entity) const override { return entity.isUnlocked(); }
@@ -142,7 +163,9 @@ class SaveUnlockedItemsSystem final : public ItemSystem {
 class LoadChosenItemSystem final : public InitializeSystem {
  public:
   LoadChosenItemSystem(Contexts& contexts, const ItemKind::Choice& choice)
-      : InitializeSystem(contexts), choice_(choice) {}
+      : InitializeSystem(contexts), choice_(choice) {
+    GoBy(choice.systems.load);
+  }
 
  private:
   void Initialize() override {
@@ -156,7 +179,9 @@ class LoadChosenItemSystem final : public InitializeSystem {
 class SaveChosenItemSystem final : public CoreReactiveSystem {
  public:
   SaveChosenItemSystem(Contexts& contexts, const ItemKind::Choice& choice)
-      : CoreReactiveSystem(contexts, Added(choice.component)), choice_(choice) {}
+      : CoreReactiveSystem(contexts, Added(choice.component)), choice_(choice) {
+    GoBy(choice.systems.save);
+  }
 
  private:
   void Execute(CoreEntity&) override { Prefs::SetInt(choice_.key, choice_.get(core)); }
@@ -250,7 +275,8 @@ class SaveFavoriteEmojisSystem final : public CoreReactiveSystem {
 ItemFeature::ItemFeature(Contexts& contexts, const char* name, CollectionItemType type) : Feature(name) {
   const ItemKind& kind = KindOf(type);
   Add<CreateItemsSystem>(contexts, kind);
-  Add<SelectItemSystem>(contexts, kind);
+  if (kind.choice) Add<ChooseItemSystem>(contexts, kind);
+  Add<AskHowToUnlockSystem>(contexts, kind);
   Add<ApprovePurchaseSystem>(contexts, kind);
   Add<UnlockItemSystem>(contexts, kind);
   Add<LoadUnlockedItemsSystem>(contexts, kind);

@@ -24,6 +24,15 @@ std::span<const ItemKind> ItemKinds() {
   static const ItemKind kKinds[] = {
       {
           .type = CollectionItemType::Avatar,
+          .systems =
+              {
+                  .create = "CreateAvatarsSystem",
+                  .ask_how_to_unlock = "CreateOpenAvatarPurchaseWindowWithSelectedSystem",
+                  .approve_purchase = "CreateUnlockAvatarWithAvatarPurchaseApprovedSystem",
+                  .unlock = "UnlockAvatarSystem",
+                  .load_unlocked = "LoadUnlockAvatrSystem",
+                  .save_unlocked = "SaveUnlockedAvatarsSystem",
+              },
           .owned_key = PrefsKeys::GetOwnedAvatarsKey(),
           .progress_key = "AvatarsProgress",
           .item = CoreMatcher::Avatar,
@@ -36,6 +45,9 @@ std::span<const ItemKind> ItemKinds() {
           .request_unlock = [](CoreEntity& request, int id) { request.AddAvatarUnlocker(id); },
           .requested_id = [](const CoreEntity& request) { return request.avatarUnlocker().id; },
           .choice = {{
+              .systems = {.choose = "CreateMyAvatarWithSelectedSystem",
+                          .load = "LoadMyAvatarSystem",
+                          .save = "SaveMyAvatarSystem"},
               .key = PrefsKeys::GetMyAvatarKey(),
               .starting_ids = 2,
               .component = CoreMatcher::MyAvatar,
@@ -45,6 +57,15 @@ std::span<const ItemKind> ItemKinds() {
       },
       {
           .type = CollectionItemType::Title,
+          .systems =
+              {
+                  .create = "CreateTitlesSystem",
+                  .ask_how_to_unlock = "CreateOpenTitlePurchaseWindowWithSelectedSystem",
+                  .approve_purchase = "CreateUnlockTitleWithTitlePurchaseApprovedSystem",
+                  .unlock = "UnlockTitleSystem",
+                  .load_unlocked = "LoadUnlockTitleSystem",
+                  .save_unlocked = "SaveUnlockedTitlesSystem",
+              },
           .owned_key = PrefsKeys::GetOwnedTitlesKey(),
           .progress_key = "TitlesProgress",
           .item = CoreMatcher::Title,
@@ -57,6 +78,9 @@ std::span<const ItemKind> ItemKinds() {
           .request_unlock = [](CoreEntity& request, int id) { request.AddUnlockTitle(id); },
           .requested_id = [](const CoreEntity& request) { return request.unlockTitle().id; },
           .choice = {{
+              .systems = {.choose = "CreateMyTitleWithSelectedSystem",
+                          .load = "LoadMyTitleSystem",
+                          .save = "SaveMyTitleSystem"},
               .key = PrefsKeys::GetMyTitleKey(),
               .starting_ids = 1,
               .component = CoreMatcher::MyTitle,
@@ -66,6 +90,15 @@ std::span<const ItemKind> ItemKinds() {
       },
       {
           .type = CollectionItemType::CheckerSet,
+          .systems =
+              {
+                  .create = "CreateCheckerSetsSystem",
+                  .ask_how_to_unlock = "CreateOpenCheckerSetPurchaseWindowWithSelectedSystem",
+                  .approve_purchase = "CreateUnlockCheckerSetWithCheckerSetPurchaseApprovedSystem",
+                  .unlock = "UnlockCheckerSetSystem",
+                  .load_unlocked = "LoadUnlockCheckerSetSystem",
+                  .save_unlocked = "SaveUnlockedCheckerSetsSystem",
+              },
           .owned_key = PrefsKeys::GetOwnedCheckerSetsKey(),
           .progress_key = "CheckerSetsProgress",
           .item = CoreMatcher::CheckerSet,
@@ -78,6 +111,9 @@ std::span<const ItemKind> ItemKinds() {
           .request_unlock = [](CoreEntity& request, int id) { request.AddUnlockCheckerSet(id); },
           .requested_id = [](const CoreEntity& request) { return request.unlockCheckerSet().id; },
           .choice = {{
+              .systems = {.choose = "CreateMyCheckerSetWithSelectedSystem",
+                          .load = "LoadMyCheckerSetSystem",
+                          .save = "SaveMyCheckerSetSystem"},
               .key = PrefsKeys::GetMyCheckerSetKey(),
               .starting_ids = 1,
               .component = CoreMatcher::MyCheckerSet,
@@ -87,6 +123,15 @@ std::span<const ItemKind> ItemKinds() {
       },
       {
           .type = CollectionItemType::DiceSet,
+          .systems =
+              {
+                  .create = "CreateDiceSetsSystem",
+                  .ask_how_to_unlock = "CreateOpenDiceSetPurchaseWindowWithSelectedSystem",
+                  .approve_purchase = "CreateUnlockDiceSetWithDiceSetPurchaseApprovedSystem",
+                  .unlock = "UnlockDiceSetSystem",
+                  .load_unlocked = "LoadUnlockDiceSetSystem",
+                  .save_unlocked = "SaveUnlockedDiceSetsSystem",
+              },
           .owned_key = PrefsKeys::GetOwnedDiceSetsKey(),
           .progress_key = nullptr,
           .item = CoreMatcher::DiceSet,
@@ -99,6 +144,9 @@ std::span<const ItemKind> ItemKinds() {
           .request_unlock = [](CoreEntity& request, int id) { request.AddDiceSetUnlocker(id); },
           .requested_id = [](const CoreEntity& request) { return request.diceSetUnlocker().id; },
           .choice = {{
+              .systems = {.choose = "CreateMyDiceSetWithSelectedSystem",
+                          .load = "LoadMyDiceSetSystem",
+                          .save = "SaveMyDiceSetSystem"},
               .key = PrefsKeys::GetMyDiceSetKey(),
               .starting_ids = 2,
               .component = CoreMatcher::MyDiceSet,
@@ -108,6 +156,15 @@ std::span<const ItemKind> ItemKinds() {
       },
       {
           .type = CollectionItemType::Sticker,
+          .systems =
+              {
+                  .create = "CreateEmojisSystem",
+                  .ask_how_to_unlock = "CreateOpenEmojiPurchaseWindowWithSelectedSystem",
+                  .approve_purchase = "CreateUnlockEmojiWithEmojiPurchaseApprovedSystem",
+                  .unlock = "UnlockEmojiSystem",
+                  .load_unlocked = "LoadUnlockEmojiSystem",
+                  .save_unlocked = "SaveUnlockedEmojisSystem",
+              },
           .owned_key = PrefsKeys::GetOwnedEmojisKey(),
           .progress_key = "StickersProgress",
           .item = CoreMatcher::Emoji,

@@ -13,6 +13,15 @@ namespace dicehaven {
 //   KindOf(CollectionItemType::Title).request_unlock(core.CreateEntity(), 7);
 struct ItemKind {
   CollectionItemType type;
+  // The systems of every kind are the same classes, and each goes by the name of its own kind.
+  struct Systems {
+    const char* create;
+    const char* ask_how_to_unlock;
+    const char* approve_purchase;
+    const char* unlock;
+    const char* load_unlocked;
+    const char* save_unlocked;
+  } systems;
   const char* owned_key;
   // Null for dice sets, which do not come in pieces.
   const char* progress_key;
@@ -31,6 +40,11 @@ struct ItemKind {
 
   // The item the player shows. Stickers have none.
   struct Choice {
+    struct Systems {
+      const char* choose;
+      const char* load;
+      const char* save;
+    } systems;
     const char* key;
     // With nothing stored, an id below this is drawn by lot.
     int starting_ids;

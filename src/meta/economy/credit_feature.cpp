@@ -40,7 +40,7 @@ class IncreaseCreditWithWinnerSystem final : public FlagSystem {
     if (!winner.isSelf() || core.hasSpectatingGame()) return;
     const bool has_stake = game.hasBet() && game.betEntity()->hasBetPrice();
     const int prize = has_stake ? Saturated(2LL * game.betEntity()->betPrice().value) : CurrentTable().Prize;
-    Log::Error("CreditTaken_{}", prize);
+    Log::Info("CreditTaken_{}", prize);
     if (!core.isPlusAccount()) return SettleWithTable(core, "Win", prize);
     SettleWithTable(core, "Win_P", Saturated(WithBonus(prize, kPlusBonusPercent)));
     ShowPopUp(economy_texts::kPlusBonus, 4);

@@ -92,8 +92,8 @@ REGISTER_VIEW(MyRankBorderView);
 // Dims its item at tables where the rating is not at stake.
 class RankView final : public View, public IAnyCurrentBoardListener {
   void Start() override { Core().Listen(*this); }
-  void OnAnyCurrentBoard(CoreEntity&, BoardData* table) override {
-    node().SetOpacity(table->IsOnline() && table->IsRanked() ? 1 : 0.3f);
+  void OnAnyCurrentBoard(CoreEntity&, TableValues table) override {
+    node().SetOpacity(table.IsOnline() && table.IsRanked() ? 1 : 0.3f);
   }
 };
 REGISTER_VIEW(RankView);

@@ -75,18 +75,32 @@ struct UpdateStreaksWhenWinnerSystem final : FlagSystem {
   }
 };
 
-struct UpdateStatisticComponentsWhenWinnerSystem final : FlagSystem {
-  explicit UpdateStatisticComponentsWhenWinnerSystem(Contexts& contexts) : FlagSystem(contexts, GameMatcher::Winner) {}
+// Offline and online matches are counted alike, each side by a system of its own name.
+struct Side {
+  const char* counting_system;
+  bool online;
+};
+constexpr Side kSides[] = {
+    {"UpdateOfflineStatisticComponentsWhenWinnerSystem", false},
+    {"UpdateOnlineStatisticComponentsWhenWinnerSystem", true},
+};
+
+struct CountMatchSystem final : FlagSystem {
+  CountMatchSystem(Contexts& contexts, const Side& side) : FlagSystem(contexts, GameMatcher::Winner), side_(side) {
+    GoBy(side.counting_system);
+  }
   void Execute(GameEntity& winner) override {
-    if (!IsCounted(CurrentTable())) return;
-    const auto side = MatchCounters().subspan(CurrentTable().IsOnline() ? kTallies : 0, kTallies);
-    const auto count = [&](Tally tally) { Raise(*core.statisticEntity(), side[tally]); };
+    if (CurrentTable().IsOnline() != side_.online || !IsCounted(CurrentTable())) return;
+    const auto counters = MatchCounters().subspan(side_.online ? kTallies : 0, kTallies);
+    const auto count = [&](Tally tally) { Raise(*core.statisticEntity(), counters[tally]); };
     const bool won = winner.isSelf();
     count(kPlayed);
     if (won) count(kWon);
     if (winner.winType().Type == WinType::gammon) count(won ? kGammonWon : kGammonLost);
     if (winner.winType().Type == WinType::backgammon) count(won ? kBackgammonWon : kBackgammonLost);
   }
+
+  const Side& side_;
 };
 
 // A larger count from the backend is stored with the next number of matches played, which as a rule comes with it.
@@ -119,7 +133,7 @@ std::span<const MatchCounter> MatchCounters() { return kCounters; }
 StatisticFeature::StatisticFeature(Contexts& contexts) : Feature("StatisticFeature") {
   Add<CreateStatisticSystem>(contexts);
   Add<UpdateStreaksWhenWinnerSystem>(contexts);
-  Add<UpdateStatisticComponentsWhenWinnerSystem>(contexts);
+  for (const Side& side : kSides) Add<CountMatchSystem>(contexts, side);
   Add<SaveStatisticSystem>(contexts);
 }
 

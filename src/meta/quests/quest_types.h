@@ -1,5 +1,7 @@
 #pragma once
 
+#include "meta/quests/battle_pass_type.h"
+
 namespace dicehaven {
 
 // The calendar.
@@ -13,7 +15,6 @@ enum class MyDailyQuestType { Login, PlayOnline, WinOnline, killCheckers, FirstB
 enum class MyDailyRewardType { credit, ticket };
 
 // The battle pass.
-enum class BattlePassType { Free, Premium, None };
 enum class BattlePassRewardType {
   Credit,
   Ticket,

@@ -5,7 +5,6 @@
 #include "backend/facade/title_data_system.h"
 #include "base/enum_names.h"
 #include "base/text.h"
-#include "match/flow/board_data.h"
 #include "match/flow/flow_features.h"
 #include "net/client/in_room_messages.h"
 #include "net/client/room_client.h"
@@ -59,7 +58,7 @@ class GameVariantView final : public View, public IAnyGameVariantListener {
     if (!word) word = VariantWord(variants, "0.0.0");
     if (!word) return;
     GameController::instance->GameVariant = *word;
-    const int table = Core().hasCurrentBoard() ? Core().currentBoard().value->Id : 0;
+    const int table = Core().hasCurrentBoard() ? Core().currentBoard().value.Id : 0;
     DizozezaMirror::AppSettings().AppVersion = *word + "+" + std::to_string(table);
   }
 };

@@ -38,6 +38,7 @@ DizozezaMirror::~DizozezaMirror() = default;
 
 void DizozezaMirror::Start() {
   Core().Listen(*this);
+  if (GameController::instance) GameController::instance->WriteRoomProperties = &WriteRoomProperties;
   if (unique_id_.empty()) unique_id_ = "UID" + std::to_string(Random().Range(0, 100));
   ResetLocalPlayer();
 }

@@ -24,14 +24,14 @@ bool IsIn(const GameContext& game, GameState state) { return game.hasGameState()
 bool IsSearching(const GameContext& game) { return IsIn(game, GameState::RandomMatchMaking); }
 
 // What a room must have for this player to sit down in it.
-PropertyTable SearchTerms(const BoardData& table) {
+PropertyTable SearchTerms(const TableValues& table) {
   return {{RoomKeys::kGameVariant, DizozezaMirror::AppSettings().AppVersion + (table.TurboMode ? "Turbo" : "")},
           {RoomKeys::kMainGame, kGameName},
           {RoomKeys::kJoinable, "1"}};
 }
 
 RoomOptions NewRoom(const CoreContext& core) {
-  const BoardData& table = *core.currentBoard().value;
+  const TableValues& table = core.currentBoard().value;
   RoomOptions room = RoomOptions::WithRandomName();
   room.MaxPlayer = kRoomSize;
   // Until its creator is seated.
@@ -57,7 +57,7 @@ class AuthenticateToMasterServerSystem final : public GameReactiveSystem {
     if (game.hasP2WonMatches()) game.RemoveP2WonMatches();
 
     if (Prefs::HasKey("GameInProgress")) return game.CreateEntity().isYouLeftGameInProgress(true);
-    if (core.currentBoard().value->IsOnline() && core.isInterstitialProcessing() &&
+    if (core.currentBoard().value.IsOnline() && core.isInterstitialProcessing() &&
         !GameController::instance->DebugMode) {
       return ShowPopUp(net_texts::kAdInProgress, 5, Rgba::Red());
     }
@@ -75,7 +75,7 @@ class JoinRandomRoomWithDizozezaConnectedEventSystem final : public GameReactive
   bool Filter(const GameEntity& report) const override { return report.isOnQnConnectedToMaster() && IsSearching(game); }
   void Execute(GameEntity&) override {
     if (BackgammonSerivce::instance->FastBotMatchmaking) return DizozezaMirror::CreateRoom(NewRoom(core));
-    DizozezaMirror::JoinRandomRoom(SearchTerms(*core.currentBoard().value));
+    DizozezaMirror::JoinRandomRoom(SearchTerms(core.currentBoard().value));
   }
 };
 

@@ -148,7 +148,7 @@ void MatchMakingAnimatorMono_Rw::OnAnyGameState(GameEntity&, GameState state) {
     animator_.Stop();
     Navigation::Send("CloseMatchmakingPanels");
   } else if (IsMatchmaking(state)) {
-    const BoardData& table = CurrentTable();
+    const BoardData& table = CurrentTableCard();
     left_.SetSprite(table.MyLeftSprite);
     right_.SetSprite(table.MyRightSprite);
     main_.SetSprite(table.MyBoardSprite);

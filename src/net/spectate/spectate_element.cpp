@@ -28,7 +28,7 @@ const BoardData& TableOrFirstOnline(int id) {
   const BoardDataConfigService& lobby = *BoardDataConfigService::instance;
   if (const BoardData* table = lobby.Find(id)) return *table;
   const auto online = std::ranges::find_if(lobby.BoardDatasList, &BoardData::IsOnline);
-  return online != lobby.BoardDatasList.end() ? **online : CurrentTable();
+  return online != lobby.BoardDatasList.end() ? **online : CurrentTableCard();
 }
 
 }  // namespace

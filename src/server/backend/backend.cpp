@@ -28,7 +28,7 @@ Json To(Store& store, const Call& call) {
   return (store.*kPart.*kMethod)(call);
 }
 
-Json ToProcedure(Store& store, const Call& call) { return CallProcedure(call, store.leaderboards); }
+Json ToProcedure(Store& store, const Call& call) { return CallProcedure(call, store); }
 
 constexpr Route kRoutes[] = {
     {"POST", "account/authenticate/device", To<&Store::accounts, &Accounts::AuthenticateDevice>, Access::ServerKey},
@@ -38,6 +38,8 @@ constexpr Route kRoutes[] = {
     {"GET", "user", To<&Store::accounts, &Accounts::GetUsers>},
     {"POST", "storage", To<&Store::storage, &Storage::Read>},
     {"PUT", "storage", To<&Store::storage, &Storage::Write>},
+    // The owner in the path, as the game asks, or in the query, as the official clients do.
+    {"GET", "storage/*", To<&Store::storage, &Storage::List>},
     {"GET", "storage/*/*", To<&Store::storage, &Storage::List>},
     {"POST", "leaderboard/*", To<&Store::leaderboards, &Leaderboards::WriteRecord>},
     {"GET", "leaderboard/*", To<&Store::leaderboards, &Leaderboards::ListRecords>},
@@ -110,8 +112,11 @@ Json RequireJsonBody(std::string_view body) {
   return std::move(*json);
 }
 
-int HttpStatus(ErrorCode code) {
-  switch (code) {
+constexpr int kInsufficientStorage = 507;
+
+int HttpStatus(const ApiError& error) {
+  if (error.status != 0) return error.status;
+  switch (error.code) {
     case ErrorCode::Invalid: return 400;
     case ErrorCode::Unauthenticated: return 401;
     case ErrorCode::NotFound: return 404;
@@ -129,10 +134,13 @@ HttpResponse Refusal(std::exception_ptr failure, std::string_view target) {
     error = refusal;
   } catch (const std::exception& fault) {
     Log::Error("A backend call failed: {}", fault.what());
+    if (const auto* database = dynamic_cast<const DatabaseError*>(&fault); database && database->disk_full) {
+      error = ApiError(ErrorCode::ResourceExhausted, "The server's disk is full", kInsufficientStorage);
+    }
   }
   Json body = {{"code", error.code}, {"message", error.what()}};
   if (target.starts_with("/v2/rpc/")) body["error"] = error.what();
-  return {HttpStatus(error.code), ToText(body)};
+  return {HttpStatus(error), ToText(body)};
 }
 
 // One call on its way through the database's thread.

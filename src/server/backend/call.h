@@ -16,15 +16,19 @@ enum class ErrorCode {
   Invalid = 3,
   NotFound = 5,
   AlreadyExists = 6,
+  ResourceExhausted = 8,
   Unimplemented = 12,
   Internal = 13,
   Unauthenticated = 16,
 };
 
-// A refused call. Its message goes to the client.
+// A refused call. Its message goes to the client. The HTTP status follows from the code unless one is given, since
+// one code can stand for several statuses.
 struct ApiError : std::runtime_error {
-  ApiError(ErrorCode code, const std::string& message) : runtime_error(message), code(code) {}
+  ApiError(ErrorCode code, const std::string& message, int status = 0)
+      : runtime_error(message), code(code), status(status) {}
   ErrorCode code;
+  int status;
 };
 
 // Refuses the call as invalid unless the condition holds.

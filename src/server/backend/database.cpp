@@ -6,7 +6,9 @@ namespace dicehaven::server {
 namespace {
 
 void Check(int result, sqlite3* handle) {
-  if (result != SQLITE_OK) throw DatabaseError(std::string("database: ") + sqlite3_errmsg(handle));
+  if (result != SQLITE_OK) {
+    throw DatabaseError(std::string("database: ") + sqlite3_errmsg(handle), (result & 0xff) == SQLITE_FULL);
+  }
 }
 
 }  // namespace

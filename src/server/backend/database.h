@@ -13,7 +13,9 @@ struct sqlite3_stmt;
 namespace dicehaven::server {
 
 struct DatabaseError : std::runtime_error {
-  using runtime_error::runtime_error;
+  explicit DatabaseError(const std::string& message, bool disk_full = false)
+      : runtime_error(message), disk_full(disk_full) {}
+  bool disk_full;
 };
 
 // The answer to a query, read a row at a time.

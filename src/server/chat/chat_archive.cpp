@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "net/protocol/key_codes.h"
 #include "server/json.h"
@@ -16,8 +17,47 @@ namespace {
 constexpr char kBansKey[] = "Bans";
 constexpr char kBetweenBans[] = "_";
 constexpr size_t kShortestId = 7;
+constexpr char kDamagedSuffix[] = ".damaged";
 
+// A text's content keeps the key it has always had; its sender and channel came later, and a file without them holds
+// texts of the public channel.
 std::string MessageKey(size_t position) { return fmt::format("storedMsg{}", position); }
+std::string SenderKey(size_t position) { return fmt::format("storedMsgSender{}", position); }
+std::string ChannelKey(size_t position) { return fmt::format("storedMsgChannel{}", position); }
+
+std::string PublicChannel() { return fmt::format("publicChatRoom_{}", kGameName); }
+
+// Just past the quote that closes the string opened at `open`, or npos when the text ends first.
+size_t EndOfString(std::string_view text, size_t open) {
+  for (size_t i = open + 1; i < text.size(); ++i) {
+    if (text[i] == '\\') {
+      ++i;
+    } else if (text[i] == '"') {
+      return i + 1;
+    }
+  }
+  return text.npos;
+}
+
+// The "key": "text" pairs that still stand whole in a damaged file.
+Json ReadablePairs(std::string_view text) {
+  constexpr std::string_view kSpace = " \t\r\n";
+  Json values = Json::object();
+  std::optional<std::string> key;
+  size_t value_at = text.npos;
+  for (size_t at = text.find('"'); at != text.npos;) {
+    const size_t end = EndOfString(text, at);
+    if (end == text.npos) break;
+    const auto string = ParseJson(text.substr(at, end - at));
+    const size_t next = text.find_first_not_of(kSpace, end);
+    const bool is_key = string && next != text.npos && text[next] == ':';
+    if (string && !is_key && key && at == value_at) values[*key] = *string;
+    key = is_key ? std::optional(string->get<std::string>()) : std::nullopt;
+    value_at = is_key ? text.find_first_not_of(kSpace, next + 1) : text.npos;
+    at = text.find('"', end);
+  }
+  return values;
+}
 
 // Only the text of a message is stored, but a chat record names its author in one of its fields.
 bool IsFrom(const QnmNetworkMessage& message, const std::string& id) {
@@ -42,9 +82,11 @@ int64_t ChatArchive::LatestNumber() const {
   return latest_number_;
 }
 
-std::optional<ChatArchive::Entry> ChatArchive::FirstAfter(int64_t number) const {
+std::optional<ChatArchive::Entry> ChatArchive::FirstAfter(int64_t number, const std::string& channel) const {
   const std::lock_guard lock(mutex_);
-  const auto next = std::ranges::upper_bound(messages_, number, {}, &Entry::number);
+  const auto in_channel = [&channel](const Entry& entry) { return entry.message.channel == channel; };
+  const auto next =
+      std::find_if(std::ranges::upper_bound(messages_, number, {}, &Entry::number), messages_.end(), in_channel);
   return next == messages_.end() ? std::nullopt : std::optional(*next);
 }
 
@@ -82,18 +124,36 @@ void ChatArchive::Save() {
   const std::lock_guard file_lock(file_mutex_);
   std::unique_lock lock(mutex_);
   Json values = {{kBansKey, Join(bans_, kBetweenBans)}};
-  for (size_t i = 0; i < messages_.size(); ++i) values[MessageKey(i)] = messages_[i].message.content;
+  for (size_t i = 0; i < messages_.size(); ++i) {
+    const QnmNetworkMessage& message = messages_[i].message;
+    values[MessageKey(i)] = message.content;
+    values[SenderKey(i)] = message.sender;
+    values[ChannelKey(i)] = message.channel;
+  }
   lock.unlock();
   WritePrivateFile(path_, ToText(values));
 }
 
+// Texts and bans are worth less than a server that starts, so a damaged file costs only what cannot be read of it.
 void ChatArchive::Load() {
-  const Json values = ReadJsonFile(path_);
+  const std::string text = ReadFile(path_).value_or("");
+  if (auto values = ParseJson(text); values && values->is_object()) return Load(*values);
+
+  Load(ReadablePairs(text));
+  std::error_code failure;
+  std::filesystem::rename(path_, path_ + kDamagedSuffix, failure);
+  Log::Error("{} is damaged and set aside as {}{}{}; {} texts and {} bans could be read", path_, path_, kDamagedSuffix,
+             failure ? " (" + failure.message() + ")" : "", messages_.size(), bans_.size());
+}
+
+void ChatArchive::Load(const Json& values) {
   const auto text_of = [&values](const std::string& key) { return TextAt(values, ("/" + key).c_str()); };
   bans_ = SplitSkippingEmpty(text_of(kBansKey), kBetweenBans);
   for (size_t i = 0; i < kKeptMessages; ++i) {
+    const std::string channel = text_of(ChannelKey(i));
     QnmNetworkMessage message{.content = text_of(MessageKey(i)),
-                              .channel = fmt::format("publicChatRoom_{}", kGameName),
+                              .sender = text_of(SenderKey(i)),
+                              .channel = channel.empty() ? PublicChannel() : channel,
                               .keyCode = QnmKeyCodes::Global};
     if (!message.content.empty()) messages_.push_back({++latest_number_, std::move(message)});
   }

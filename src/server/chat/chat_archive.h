@@ -9,12 +9,13 @@
 
 #include "net/protocol/room_message.h"
 #include "server/console.h"
+#include "server/json.h"
 #include "server/workers.h"
 
 namespace dicehaven::server {
 
-// What the chat keeps across restarts, in one file: the latest public texts and the ids that are banned. Safe on any
-// thread.
+// What the chat keeps across restarts, in one file: the latest texts of the channels, with their senders, and the ids
+// that are banned. Safe on any thread.
 class ChatArchive {
  public:
   static constexpr size_t kKeptMessages = 100;
@@ -25,13 +26,14 @@ class ChatArchive {
     QnmNetworkMessage message;
   };
 
-  // Throws std::runtime_error for a file that is there and cannot be read.
+  // A file that cannot be read is set aside beside itself, and what could be read of it is kept.
   explicit ChatArchive(std::string path);
 
   // Returns at once; the file follows shortly.
   void Keep(QnmNetworkMessage message);
   int64_t LatestNumber() const;
-  std::optional<Entry> FirstAfter(int64_t number) const;
+  // The first text of the channel after the numbered one.
+  std::optional<Entry> FirstAfter(int64_t number, const std::string& channel) const;
 
   bool IsBanned(const std::string& id) const;
 
@@ -40,6 +42,7 @@ class ChatArchive {
 
  private:
   void Load();
+  void Load(const Json& values);
   void AddOrRemoveBan(const std::string& id, bool is_ban);
   void DeleteAllMessagesFromThisUser(const std::string& id);
 

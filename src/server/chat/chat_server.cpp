@@ -117,7 +117,7 @@ void ChatServer::SetRoomSubscription(Chatter& chatter, const std::string& channe
   chatter.roomSubscriptions.push_back(channel);
   channels_.Join(channel, chatter.connection);
   DeliverSubscriptions(chatter, Keys::SubscriptionDelivery);
-  SendOlderMessages(chatter.connection, 0, archive_.LatestNumber());
+  SendOlderMessages(chatter.connection, channel, 0, archive_.LatestNumber());
   channels_.Tell(channel,
                  {.content = chatter.playfabId, .channel = channel, .keyCode = Keys::AnotherUserSubscribedToChannel},
                  transport_);
@@ -139,12 +139,13 @@ void ChatServer::DeliverSubscriptions(const Chatter& chatter, int key_code) {
   SendMessage(transport_, chatter.connection, {.content = Join(chatter.roomSubscriptions, "ô"), .keyCode = key_code});
 }
 
-// What arrives after `last` reaches the subscriber as it is said.
-void ChatServer::SendOlderMessages(ConnectionId connection, int64_t after, int64_t last) {
-  const auto entry = archive_.FirstAfter(after);
+// The channel's stored texts, one at a time; what arrives after `last` reaches the subscriber as it is said.
+void ChatServer::SendOlderMessages(ConnectionId connection, const std::string& channel, int64_t after, int64_t last) {
+  const auto entry = archive_.FirstAfter(after, channel);
   if (!entry || entry->number > last || !chatters_.contains(connection)) return;
   SendMessage(transport_, connection, MessageView::Of(entry->message));
-  transport_.After(kReplaySpacing, [=, this, sent = entry->number] { SendOlderMessages(connection, sent, last); });
+  transport_.After(kReplaySpacing,
+                   [=, this, sent = entry->number] { SendOlderMessages(connection, channel, sent, last); });
 }
 
 // content2 stays empty, because a client would take it for a room text.

@@ -54,7 +54,7 @@ class ChatServer {
   void SetRoomSubscription(Chatter& chatter, const std::string& channel);
   void RemoveRoomSubscription(Chatter& chatter, const std::string& channel);
   void DeliverSubscriptions(const Chatter& chatter, int key_code);
-  void SendOlderMessages(ConnectionId connection, int64_t after, int64_t last);
+  void SendOlderMessages(ConnectionId connection, const std::string& channel, int64_t after, int64_t last);
   void Relay(const Chatter& sender, const QnmNetworkMessage& text);
   const Chatter* Find(const std::string& id) const;
 

@@ -1,11 +1,9 @@
 #include "shell/input/input_service.h"
 
 #include "ads/analytics_service.h"
-#include "backend/facade/playfab_client_api.h"
 #include "base/numbers.h"
 #include "ecs/ecs.h"
 #include "engine/device.h"
-#include "match/flow/board_data.h"
 #include "shell/audio/audio_service.h"
 #include "shell/language/language_service.h"
 #include "shell/shell_texts.h"
@@ -58,7 +56,7 @@ void OnSettingAutoMoveWithOneMoveOptClickedAction() {
 
 void OnBetSignClicked(const SceneValue& is_self) {
   const bool may_be_raised =
-      Game().isDoubleBetAllow() && Core().hasCurrentBoard() && Core().currentBoard().value->IsAgainstStrangers();
+      Game().isDoubleBetAllow() && Core().hasCurrentBoard() && Core().currentBoard().value.IsAgainstStrangers();
   if (!may_be_raised) return ShowPopUp(kNoRaisePossible);
   ShowPopUp(is_self.As<bool>() ? kYouMayRaise : kOpponentMayRaise);
 }
@@ -67,10 +65,10 @@ void OnGenderClicked() {
   Core().ReplaceMyGender(Core().myGender().value == Gender::Female ? Gender::Male : Gender::Female);
 }
 
-// The player search finds neighbours by this statistic.
+// The profile writes the province to the backend as well.
 void OnChangeEstate(const SceneValue& province) {
   Core().ReplaceMyEstate(province.As<int>());
-  PlayFabClientAPI::UpdatePlayerStatistics({.Statistics = {{"Estate", province.As<int>()}}});
+  InputService::instance->WriteEstate(province.As<int>());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/view.h"
 
 namespace dicehaven {
@@ -14,6 +16,9 @@ class InputService final : public Service<InputService> {
   void OnLeaderboardClickedAction(int tab);
 
   int CurrentLeaderboardPanel = 0;
+  // Where the province that the player picks goes besides `MyEstate`: the profile, on a floor above, hands in the
+  // write of the backend's statistic.
+  std::function<void(int province)> WriteEstate = [](int) {};
 
  private:
   void Create() override;

@@ -3,7 +3,6 @@
 #include "engine/prefs.h"
 #include "shell/language/language_feature.h"
 #include "shell/language/language_service.h"
-#include "social/identity/flags.h"
 
 namespace dicehaven {
 namespace {
@@ -76,8 +75,8 @@ REGISTER_VIEW(LanguageView);
 
 }  // namespace
 
-LanguageFeature::LanguageFeature(Contexts& contexts) {
-  Add<FlagsMiniFeature>(contexts);
+LanguageFeature::LanguageFeature(Contexts& contexts, const FeatureMaker& flags) {
+  Add(flags(contexts));
   Add<LoadLangageStuffSystem>(contexts);
   Add<SaveLanguageSystem>(contexts);
 }

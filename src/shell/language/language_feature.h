@@ -4,10 +4,11 @@
 
 namespace dicehaven {
 
-// Chooses the language at the start and stores every change.
+// Chooses the language at the start and stores every change. The flags of the players' countries come first, made by
+// `flags`.
 class LanguageFeature final : public Feature {
  public:
-  explicit LanguageFeature(Contexts& contexts);
+  LanguageFeature(Contexts& contexts, const FeatureMaker& flags);
 };
 
 }  // namespace dicehaven

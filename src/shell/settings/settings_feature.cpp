@@ -47,7 +47,9 @@ class LoadSettingsStatesOnInitializeSystem final : public InitializeSystem {
 class SaveSettingFlagSystem final : public CoreReactiveSystem {
  public:
   SaveSettingFlagSystem(Contexts& contexts, const SettingFlag& flag)
-      : CoreReactiveSystem(contexts, AddedOrRemoved(flag.component)), flag_(flag) {}
+      : CoreReactiveSystem(contexts, AddedOrRemoved(flag.component)), flag_(flag) {
+    GoBy(flag.saver);
+  }
 
  private:
   void ExecuteBatch(Batch<CoreEntity>) override { Prefs::SetString(flag_.key, BoolText(flag_.IsOn(core))); }

@@ -103,15 +103,31 @@ class CreateBadgesWithCustomPropertiesSystem final : public GameReactiveSystem {
   }
 };
 
-// The badges that the operator grants, each by a user-data key of its name.
-class CreateSelfGrantedBadgesSystem final : public UserDataSystem {
-  using UserDataSystem::UserDataSystem;
+// The badges that the operator grants, each by a user-data key of its name. One class grants them all, and each goes by
+// its own name.
+struct GrantedBadge {
+  const char* system;
+  BadgeType type;
+};
+constexpr GrantedBadge kGrantedBadges[] = {
+    {"CreateSelfAdminBadgeSystem", BadgeType::Moderator},
+    {"CreateSelfSpecialPersonBadgeSystem", SpecialPerson},
+    {"CreateSelfChampionBadgeSystem", Champion},
+};
 
-  void OnUserData(const UserData& data) override {
-    for (const BadgeType type : {BadgeType::Moderator, SpecialPerson, Champion}) {
-      if (data.contains(std::string(EnumName(type)))) Award(BadgeOwner::Self, type);
-    }
+class CreateSelfGrantedBadgeSystem final : public UserDataSystem {
+ public:
+  CreateSelfGrantedBadgeSystem(Contexts& contexts, const GrantedBadge& badge)
+      : UserDataSystem(contexts), type_(badge.type) {
+    GoBy(badge.system);
   }
+
+ private:
+  void OnUserData(const UserData& data) override {
+    if (data.contains(std::string(EnumName(type_)))) Award(BadgeOwner::Self, type_);
+  }
+
+  BadgeType type_;
 };
 
 class CreateSelfGiftsBadgeSystem final : public CoreReactiveSystem {
@@ -224,7 +240,7 @@ std::vector<Node> BadgesService::PlacesOf(BadgeOwner owner) const {
 BadgesFeature::BadgesFeature(Contexts& contexts) : Feature("BadgesFeature") {
   Add<DestroyPreviousBadgesWithPlayerSystem>(contexts);
   Add<CreateBadgesWithCustomPropertiesSystem>(contexts);
-  Add<CreateSelfGrantedBadgesSystem>(contexts);
+  for (const GrantedBadge& badge : kGrantedBadges) Add<CreateSelfGrantedBadgeSystem>(contexts, badge);
   Add<CreateSelfGiftsBadgeSystem>(contexts);
   Add<CreateSelfPlusBadgeWithPlusSystem>(contexts);
   Add<InstantiateAndAddListenersToBadgesSystem>(contexts);

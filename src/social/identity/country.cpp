@@ -22,6 +22,10 @@ constexpr char kCodeKey[] = "countryCode";
 constexpr char kPersianOfferedKey[] = "SetIranianFromMarkets";
 // In the title data and in the stored settings: the countries that count as Iran, joined by '-'.
 constexpr char kFalseCountriesKey[] = "CheatingPurchaseCountries";
+// In the title data: where dicehaven-server answers the look-up, in the form of the second service. Beside a Nakama
+// it runs on a host or port of its own, so this replaces that service's path on the backend.
+constexpr char kCountryUrlKey[] = "CountryURL";
+constexpr size_t kServerLookUp = 1;
 
 constexpr char kUnknownIp[] = "0.0.0.0";
 constexpr char kIranCode[] = "ir";
@@ -116,10 +120,18 @@ void QN_UserIp::Start() { Core().Listen(*this); }
 
 void QN_UserIp::OnAnyPlayfabTitleData(CoreEntity&, const std::map<std::string, std::string>& title_data) {
   if (title_data.contains(kFalseCountriesKey)) Prefs::SetString(kFalseCountriesKey, title_data.at(kFalseCountriesKey));
+  if (title_data.contains(kCountryUrlKey)) title_country_url_ = title_data.at(kCountryUrlKey);
+  title_data_came_ = true;
+  for (const auto& resume : std::exchange(awaiting_title_data_, {})) resume();
 }
 
+// Iran that every service failed to tell is only a guess, and is asked again; an Iran that a service gave stays.
 void QN_UserIp::RetrieveIp() {
   if (Prefs::GetString(kCountryKey) != kIran) return RequestIPWithFallback(0, false);
+  if (Prefs::GetString(kIpKey) == kUnknownIp) {
+    Log::Info("ipsp: Iran was a guess, asking again");
+    return RequestIPWithFallback(0, false);
+  }
   Log::Info("ipsp: sticky Iran lock, skipping IP detection");
   Core().ReplaceUserIp(Prefs::GetString(kIpKey, kUnknownIp), kIran, Prefs::GetString(kCodeKey, kIranCode));
 }
@@ -129,8 +141,13 @@ void QN_UserIp::RequestIPWithFallback(size_t index, bool backend_was_silent) {
   const std::string& address = Settings::Current().country_look_ups[index];
   if (address.empty()) return RequestIPWithFallback(index + 1, backend_was_silent);
 
-  const std::string url = Settings::Current().UrlOf(address);
-  const bool is_backend = url != address;
+  const bool is_backend = address.starts_with('/');
+  if (is_backend && !title_data_came_) {
+    awaiting_title_data_.push_back([=, this] { RequestIPWithFallback(index, backend_was_silent); });
+    return;
+  }
+  const bool named = is_backend && index == kServerLookUp && !title_country_url_.empty();
+  const std::string url = named ? title_country_url_ : Settings::Current().UrlOf(address);
   Fetch({.url = url, .time_out = std::chrono::seconds(timeoutSeconds)},
         WhileAlive([=, this](const HttpResponse& response) {
           if (HandleResult(ReadAnswer(index, url, response))) return Log::Info("Created User ip from: {}", url);

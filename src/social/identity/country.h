@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "base/localized_text.h"
 #include "ecs/ecs.h"
@@ -28,6 +30,10 @@ class QN_UserIp final : public Service<QN_UserIp>, public IAnyPlayfabTitleDataLi
   void RequestIPWithFallback(size_t index, bool backend_was_silent);
 
   const int timeoutSeconds = Field("timeoutSeconds");
+  // A look-up on the backend waits for the login's title data, which may name dicehaven-server's look-up elsewhere.
+  bool title_data_came_ = false;
+  std::string title_country_url_;
+  std::vector<std::function<void()>> awaiting_title_data_;
 };
 
 // Starts a detection each time the device comes online.

@@ -1,3 +1,4 @@
+#include "backend/facade/playfab_client_api.h"
 #include "ecs/ecs.h"
 #include "engine/view.h"
 #include "match/flow/player_view.h"
@@ -30,7 +31,13 @@ class ProfileView final : public View,
     Expose("OnCopyPlayfabIdClicked", &ProfileView::CopyId);
   }
 
-  void Start() override { Core().Listen(*this); }
+  void Start() override {
+    Core().Listen(*this);
+    // The player search finds neighbours by this statistic.
+    InputService::instance->WriteEstate = [](int province) {
+      PlayFabClientAPI::UpdatePlayerStatistics({.Statistics = {{"Estate", province}}});
+    };
+  }
 
   void FillInputFields() {
     NameInputField.SetText(NameToEdit());

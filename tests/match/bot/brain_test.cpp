@@ -40,6 +40,7 @@ TEST(BotCells, AreSeenFromTheMoversSide) {
   EXPECT_EQ(CellsOf(board, Seat::One), With({{kMoverBar, -1}, {2, -2}, {kOpponentBar, 2}, {19, 1}}));
   EXPECT_EQ(CellsOf(board, Seat::Two), With({{kMoverBar, -2}, {4, -1}, {kOpponentBar, 1}, {21, 2}}));
   EXPECT_EQ(TurnedAround(CellsOf(board, Seat::One)), CellsOf(board, Seat::Two));
+  for (const Seat seat : kSeats) EXPECT_EQ(CellsOf(BoardOf(CellsOf(board, seat), seat), seat), CellsOf(board, seat));
 
   const Moves moves = {{kMoverBar, 2}, {20, kMoverTray}};
   EXPECT_EQ(ConvertMoves(moves, Seat::One), (Moves{{0, 3}, {21, 26}}));
@@ -149,6 +150,49 @@ TEST(BotWeights, EverySetMakesTheFivePointWithThreeOneAndBeatsRandomClicks) {
     EXPECT_EQ(ConvertMoves(best->moves, Seat::Two), (Moves{{8, 5}, {6, 5}})) << set;
     EXPECT_GE(ShareWon(weights, std::nullopt, 0, 200, 1), 0.97) << set;
   }
+}
+
+// Where the clicks of a turn lead, and where the plan said they would.
+struct Outcome {
+  Cells planned, reached;
+};
+
+Outcome Play(Board board, Seat seat, const Roll& roll, const Weights& weights, uint64_t seed) {
+  const Moves plan = Plan(board, seat, roll, weights);
+  Board planned = board;
+  for (const auto& [from, to] : plan) planned.Move(from, to);
+  RandomSource clicks(seed);
+  PlayTurn(board, seat, roll, plan, clicks);
+  return {CellsOf(planned, seat), CellsOf(board, seat)};
+}
+
+TEST(BotClicks, ReachThePlannedPositionInEveryTurn) {
+  int turns = 0, doubles = 0, astray = 0;
+  const auto check = [&](const Board& board, Seat seat, const Roll& roll) {
+    if (Plan(board, seat, roll, ReadWeights("Normal")).empty()) return;
+    const auto [planned, reached] = Play(board, seat, roll, ReadWeights("Normal"), turns);
+    ++turns;
+    doubles += roll.IsDouble();
+    astray += planned != reached;
+  };
+  for (int seed = 0; seed < 400; ++seed) PlayGame(ReadWeights("Normal"), ReadWeights("Aggressive"), seed, check);
+  EXPECT_GT(doubles, turns / 8);
+  EXPECT_EQ(astray, 0) << "of " << turns << " turns";
+}
+
+TEST(BotClicks, ReachThePlannedPositionOfTheWidestDoubles) {
+  // Lone checkers with blots between them, and the opening: the first needs the shortlist of a double.
+  const Board boards[] = {
+      Board::WithCheckers({1, 2, 4, 5, 7, 8, 10, 11, 13, 15, 16, 18, 19, 21, 22}, {3, 6, 9, 12, 14, 17, 20, 23, 24}),
+      Board::Opening(),
+  };
+  for (const Board& board : boards) {
+    for (int number = 1; number <= kDieFaces; ++number) {
+      const auto [planned, reached] = Play(board, Seat::One, Roll(number, number), ReadWeights("Normal"), number);
+      EXPECT_EQ(planned, reached) << number << "-" << number << " on " << board.ToString();
+    }
+  }
+  EXPECT_GT(GreedyAI::Candidates(CellsOf(boards[0], Seat::One), 1, 1).size(), 256);
 }
 
 class BotTreeSearch : public testing::Test {

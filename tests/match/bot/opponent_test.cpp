@@ -127,6 +127,15 @@ TEST_F(BotMatch, ItPlaysWhatItScoresBest) {
   EXPECT_TRUE(Game().GetGroup(GameMatcher::StateScoreDetails).IsEmpty());
 }
 
+TEST_F(BotMatch, ItsClicksTakeTheDiceItPlanned) {
+  LaunchToMenu();
+  SitDown(kOfflineTable, Seat::One);
+  // The highest die would enter on 19 and the hit on 13 would be lost.
+  const Board from_the_bar =
+      Board::WithCheckers({13, 1, 1, 12, 12, 12, 12, 12, 17, 17, 17}, {25, 19, 6, 6, 6, 6, 6, 8});
+  EXPECT_THAT(ItsAnswerTo(from_the_bar, 6, 4), ElementsAre(IntPair(25, 21), IntPair(19, 13)));
+}
+
 TEST_F(BotMatch, WithoutAPlanItStillPlaysWhatItCan) {
   LaunchToMenu();
   SitDown(kOfflineTable, Seat::One);
@@ -143,7 +152,7 @@ TEST_F(BotMatch, WithoutAPlanItStillPlaysWhatItCan) {
 TEST_F(BotMatch, WholeGamesEndWithAWinnerByLegalStepsAlone) {
   std::vector<IntPair> steps;
   int blocked_rolls = 0;
-  for (const int seed : {1, 2, 3}) {
+  for (const int seed : {7, 8, 9}) {
     options.seed = seed;
     LaunchToMenu();
     SitDown(kOfflineTable, kSeats[seed % 2]);

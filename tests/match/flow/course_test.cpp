@@ -209,11 +209,18 @@ TEST_F(Course, TheLobbyKeepsItsTableInTheMiddleWhenTheLanguageTurns) {
 
 TEST_F(Course, TitleDataChangesATableForGoodAndBadRecordsAreSkipped) {
   LaunchToMenu();
+  // The first of the lobby until one is picked, and it follows its record.
+  const int chosen = CurrentTable().Id;
+  ASSERT_NE(chosen, 5);
   Core().isBackend(true);
   Core().backendEntity()->ReplacePlayfabTitleData(
-      {{"BoardsData", "1,x,2,3,True-99,1,1,1,True-5,50,90,2,False-2,5,5,40,True"}});
+      {{"BoardsData",
+        "1,x,2,3,True-99,1,1,1,True-5,50,90,2,False-2,5,5,40,True-" + std::to_string(chosen) + ",7,8,1,False"}});
   game().Frame();
   EXPECT_EQ(Prefs::GetString("5_BoardData"), "5,50,90,2,False");
+  EXPECT_EQ(CurrentTable().Id, chosen);
+  EXPECT_EQ(CurrentTable().EntryFee, 7);
+  EXPECT_FALSE(CurrentTable().Playable);
   EXPECT_FALSE(Prefs::HasKey("1_BoardData") || Prefs::HasKey("2_BoardData"));
   LaunchToMenu();
   EXPECT_TRUE(game().Shows("90") && game().Shows("4x"));

@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "driver/game_test.h"
 #include "engine/device.h"
@@ -133,7 +134,17 @@ TEST_F(PurseTest, AMatchChargesOnceAndPaysOnlyItsWinner) {
     StartStakedMatch();
     EXPECT_EQ(Coins(), 900);
     Core().isPlusAccount(test.is_plus);
+    std::vector<std::pair<LogLevel, std::string>> prizes;
+    const bool was_enabled = Log::IsEnabled();
+    Log::SetEnabled(true);
+    const LogHandler outer = Log::SetHandler([&](LogLevel level, std::string_view line) {
+      if (line.starts_with("CreditTaken_")) prizes.emplace_back(level, line);
+    });
     End(test.won);
+    Log::SetHandler(outer);
+    Log::SetEnabled(was_enabled);
+    // A prize is news, not an error.
+    EXPECT_EQ(prizes, (test.won ? decltype(prizes){{LogLevel::Info, "CreditTaken_200"}} : decltype(prizes){}));
     EXPECT_EQ(Coins(), test.coins);
     EXPECT_EQ(Core().ticket().Value, test.tickets);
     EXPECT_EQ(EventsNaming(test.event), 1u) << test.event;

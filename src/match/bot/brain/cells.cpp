@@ -24,6 +24,20 @@ Cells CellsOf(const Board& board, Seat mover) {
   return cells;
 }
 
+Board BoardOf(CellsView cells, Seat mover) {
+  Board::Records records;
+  std::array<int, 2> ids{};
+  size_t next = 0;
+  for (int cell = 0; cell < std::ssize(cells); ++cell) {
+    const Seat owner = cells[cell] < 0 ? mover : Rival(mover);
+    for (int stack_index = 0; stack_index < std::abs(cells[cell]); ++stack_index) {
+      records.at(next++) = {
+          .id = ids[SeatId(owner) - 1]++, .owner = owner, .place = PlaceOf(cell, mover), .stack_index = stack_index};
+    }
+  }
+  return Board(records);
+}
+
 Cells TurnedAround(CellsView cells) {
   Cells turned;
   for (int cell = 0; cell < kPoints; ++cell) turned[cell] = -cells[kPoints - 1 - cell];

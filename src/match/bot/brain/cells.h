@@ -26,6 +26,8 @@ using Move = std::pair<int, int>;
 using Moves = std::vector<Move>;
 
 Cells CellsOf(const Board& board, Seat mover);
+// The board that the cells show.
+Board BoardOf(CellsView cells, Seat mover);
 // The same position with the opponent to move.
 Cells TurnedAround(CellsView cells);
 // From cells to the places of the board.

@@ -48,6 +48,13 @@ std::vector<MyNode> Shortlist(std::vector<MyNode> nodes, size_t count, const std
   return best;
 }
 
+std::vector<MyNode> CandidatesToScore(CellsView before, int die1, int die2,
+                                      const std::function<float(CellsView)>& score) {
+  constexpr size_t kMostOfADouble = 256;
+  std::vector<MyNode> nodes = GreedyAI::Candidates(before, die1, die2);
+  return die1 == die2 ? Shortlist(std::move(nodes), kMostOfADouble, score) : nodes;
+}
+
 Rank RankInContact(float score, const Moves& steps) {
   return {score, steps.size() == 2 ? steps.front().first - steps.front().second : 0};
 }

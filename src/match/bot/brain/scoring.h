@@ -42,6 +42,11 @@ float Score(CellsView before, CellsView after, bool is_race, const Weights& weig
 // The `count` best, equals in their old order.
 std::vector<MyNode> Shortlist(std::vector<MyNode> nodes, size_t count, const std::function<float(CellsView)>& score);
 
+// The ways to play a roll that the computer scores. A small double can reach over two thousand positions, and as many
+// candidate entities would not fit in a frame, so of a double only the best 256 are kept.
+std::vector<MyNode> CandidatesToScore(CellsView before, int die1, int die2,
+                                      const std::function<float(CellsView)>& score);
+
 // Of several candidates the first with the highest rank is played.
 struct Rank {
   float score = 0;

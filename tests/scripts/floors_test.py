@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""The floor check on small trees of its own: what it must let through, and what it must name by file and line."""
+
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECK = pathlib.Path(__file__).resolve().parents[2] / "scripts" / "floors.py"
+
+
+def check(files):
+    """Writes the files into a fresh tree and runs the check on it; its exit code and what it said."""
+    with tempfile.TemporaryDirectory() as folder:
+        for name, text in files.items():
+            path = pathlib.Path(folder, name)
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text)
+        run = subprocess.run([sys.executable, CHECK, folder], capture_output=True, text=True)
+        return run.returncode, run.stderr
+
+
+class FloorCheck(unittest.TestCase):
+    def test_an_include_downward_or_within_a_floor_passes(self):
+        code, said = check({
+            "base/log.h": "",
+            "match/flow/turns.cpp": '#include "base/log.h"\n#include "match/flow/turns.h"\n',
+            "match/flow/turns.h": "",
+            "main/main.cpp": '#include "match/flow/turns.h"\n',
+        })
+        self.assertEqual((code, said), (0, ""))
+
+    def test_an_include_against_the_order_is_named_by_file_and_line(self):
+        cases = [
+            ("base/text.cpp", "\n#include \"engine/view.h\"\n", "src/base/text.cpp:2: includes engine/view.h"),
+            ("shell/kit/a.cpp", '#include "main/all_feature.h"\n', "src/shell/kit/a.cpp:1: includes main/"),
+            ("match/flow/b.cpp", '  #  include "meta/shop/c.h"\n', "src/match/flow/b.cpp:1: includes meta/shop/c.h"),
+            ("app/d.cpp", '#include "server/json.h"\n', "of a program that the game never includes"),
+            ("server/e.cpp", '#include "engine/view.h"\n', "which src/server/ may not use"),
+            ("elsewhere/f.cpp", "", "src/elsewhere/f.cpp: lies on no floor"),
+        ]
+        for name, text, expected in cases:
+            with self.subTest(name):
+                code, said = check({name: text})
+                self.assertEqual(code, 1)
+                self.assertIn(expected, said)
+
+    def test_the_real_tree_holds(self):
+        run = subprocess.run([sys.executable, CHECK], capture_output=True, text=True)
+        self.assertEqual(run.returncode, 0, run.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()

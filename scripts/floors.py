@@ -57,7 +57,8 @@ FLOORS = [
 
 # Programs that stand apart from the game, each with the folders it may include. The game includes none of them.
 APART = [
-    ("server/", ["base/", "match/rules/", "net/protocol/", "net/rooms/", "server/"]),
+    # The operator's texts, for the keys that only the operator sets, which the server keeps from the players.
+    ("server/", ["base/", "match/rules/", "net/protocol/", "net/rooms/", "backend/playfab/operator_texts", "server/"]),
     ("tools/", ["base/", "engine/jpeg.h"]),
 ]
 

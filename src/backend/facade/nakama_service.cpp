@@ -159,10 +159,9 @@ void NakamaService::DeleteNotification(const std::string& id, OnResult<> done, O
 }
 
 void NakamaService::GetUserData(OnResult<UserDataMap> done, OnFailure failed, const std::string& user_id) {
-  const auto deliver = [=](const TextMap& stored) { done(ToUserData(stored)); };
-  WhenReadable(failed, [=, this] {
-    link_.ListRecords(NakamaLink::kUserData, user_id, deliver, Prefixed("Error Get User Data: ", failed));
-  });
+  const auto deliver = [=](const std::optional<TextMap>& data) { done(ToUserData(data.value_or(TextMap()))); };
+  WhenReadable(failed,
+               [=, this] { ReadBelievedUserData(link_, user_id, deliver, Prefixed("Error Get User Data: ", failed)); });
 }
 
 void NakamaService::SetUserData(const TextMap& data, OnResult<> done, OnFailure failed) {

@@ -1,5 +1,7 @@
 #include "backend/playfab/user_data_reader.h"
 
+#include <span>
+
 #include "app/prefs_keys.h"
 #include "backend/facade/account_reads.h"
 #include "backend/facade/backend_service.h"
@@ -22,9 +24,10 @@ using UserData = UserDataSystem::UserData;
 constexpr int kSpecialPersonAchievement = 73;
 constexpr char kUserDebugKey[] = "UserDebug";
 constexpr char kWipeKey[] = "DelPrefs";
-// Removed from the backend once they have been seen.
-constexpr const char* kOneShotKeys[] = {"ClaimedBpRewardsPremium_New", "ClaimedBpRewardsFree_New", kWipeKey,
-                                        "EditPrefs"};
+// Removed from the backend once they have been seen: the game's own from its data, and the operator's from the
+// operator record. A grant is removed once it is paid.
+constexpr const char* kOwnOneShotKeys[] = {"ClaimedBpRewardsPremium_New", "ClaimedBpRewardsFree_New"};
+constexpr const char* kOperatorsOneShotKeys[] = {kWipeKey, "EditPrefs"};
 
 DorrikCollectionService& Registry() { return *DorrikCollectionService::instance; }
 
@@ -152,20 +155,47 @@ void ApplySwitches(CoreContext& core, const UserData& data) {
   data.contains(kUserDebugKey) ? Prefs::SetString(kUserDebugKey, "") : Prefs::DeleteKey(kUserDebugKey);
 }
 
-// The device is wiped only once the order is gone from the backend, or every start would wipe it again.
-void RemoveOneShotKeys(CoreContext& core, const UserData& data) {
-  UpdateUserDataRequest removal;
-  for (const char* key : kOneShotKeys) {
-    if (data.contains(key)) removal.KeysToRemove.push_back(key);
+std::vector<std::string> Present(const UserData& data, std::span<const char* const> keys) {
+  std::vector<std::string> present;
+  for (const char* key : keys) {
+    if (data.contains(key)) present.emplace_back(key);
   }
-  if (removal.KeysToRemove.empty()) return;
-  const auto removed = [&core, wipes = data.contains(kWipeKey)](const auto&) {
-    if (wipes) Prefs::DeleteAll();
+  return present;
+}
+
+void ApplyWipe(const UserData& data) {
+  const auto order = data.find(kWipeKey);
+  order == data.end() ? ForgetWipe() : WipeOnce(order->second.Value);
+}
+
+void RemoveOneShotKeys(CoreContext& core, const UserData& data) {
+  const auto own = Present(data, kOwnOneShotKeys);
+  const auto operators = Present(data, kOperatorsOneShotKeys);
+  if (own.empty() && operators.empty()) return;
+  const auto removed = [&core] {
     core.isGlobalLoading(false);
     Navigation::Send("Open_DataEditedFromServer");
   };
+  const auto failed = [&core](const auto&) { core.isGlobalLoading(false); };
+  const auto remove_operators = [=] { operators.empty() ? removed() : RemoveOperatorKeys(operators, removed, failed); };
   core.isGlobalLoading(true);
-  BackendService::UpdateUserData(removal, removed, [&core](const PlayFabError&) { core.isGlobalLoading(false); });
+  if (own.empty()) return remove_operators();
+  BackendService::UpdateUserData(
+      {.KeysToRemove = own}, [=](const auto&) { remove_operators(); }, failed);
+}
+
+// What the player stored, with the operator's read-only record over it.
+UserData Believed(const UserData& own, const UserData& record) {
+  const auto texts_of = [](const UserData& data) {
+    TextMap texts;
+    for (const auto& [key, entry] : data) texts[key] = entry.Value;
+    return texts;
+  };
+  UserData believed;
+  for (const auto& [key, text] : OperatorRecord::Merge(texts_of(own), texts_of(record), QnDateTime::Now())) {
+    believed[key].Value = text;
+  }
+  return believed;
 }
 
 class CheckUserDataOnLoginResultSystem final : public PlayfabLoginSystem {
@@ -173,9 +203,10 @@ class CheckUserDataOnLoginResultSystem final : public PlayfabLoginSystem {
 
   // A new account has none, and that too is an answer.
   void OnLogin(const LoginResult& login) override {
-    const auto& data = login.InfoResultPayload.UserData;
-    if (!data && core.playfabEntity()->hasPlayfabUserData()) return;
-    game.CreateEntity().AddPlayfabUserDataComponentResult(data.value_or(UserData()));
+    const LoginPayload& payload = login.InfoResultPayload;
+    if (!payload.UserData && !payload.UserReadOnlyData && core.playfabEntity()->hasPlayfabUserData()) return;
+    game.CreateEntity().AddPlayfabUserDataComponentResult(
+        Believed(payload.UserData.value_or(UserData()), payload.UserReadOnlyData.value_or(UserData())));
   }
 };
 
@@ -207,6 +238,7 @@ void RecieveUserDataFromPlayfabSystem::OnUserData(const UserData& data) {
       Log::Warning("The user data \"{}\" is malformed: \"{}\"", key, ValueOf(data, key));
     }
   }
+  ApplyWipe(data);
   RemoveOneShotKeys(core, data);
   MarkRead(AccountPart::UserData);
 }

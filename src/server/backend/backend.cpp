@@ -28,7 +28,7 @@ Json To(Store& store, const Call& call) {
   return (store.*kPart.*kMethod)(call);
 }
 
-Json ToProcedure(Store& store, const Call& call) { return CallProcedure(call, store.leaderboards); }
+Json ToProcedure(Store& store, const Call& call) { return CallProcedure(call, store); }
 
 constexpr Route kRoutes[] = {
     {"POST", "account/authenticate/device", To<&Store::accounts, &Accounts::AuthenticateDevice>, Access::ServerKey},

@@ -42,7 +42,7 @@ void KeepBusy(benchmark::State& state, const TestServer& server, const std::func
 }
 
 void NewAccountLogins(benchmark::State& state) {
-  const TestServer server;
+  const TestServer server({"--connections-per-address", "100000"});
   const std::string key = BareHttpClient::ServerKeyAuthorization();
   KeepBusy(state, server, [&](int number) {
     return BareHttpClient::Request("POST", "/v2/account/authenticate/device?create=true", key,
@@ -53,7 +53,7 @@ BENCHMARK(NewAccountLogins)->Iterations(kRequests)->UseRealTime();
 
 // A thousand players each rewrite user data of the size that the game uploads.
 void StorageWrites(benchmark::State& state) {
-  const TestServer server({"--token-life", "600"});
+  const TestServer server({"--token-life", "600", "--connections-per-address", "100000"});
   std::vector<BarePlayer> players;
   BareHttpClient http(server.backend_port());
   for (int i = 0; i < 1000; ++i) players.push_back(http.LogIn(std::to_string(i)));

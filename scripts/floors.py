@@ -3,6 +3,10 @@
 
     scripts/floors.py [SRC]            names every upward include by file and line, and fails if there is one
     scripts/floors.py --graph [SRC]    prints how many includes run from each floor to each other
+    scripts/floors.py --floors         prints the floors from the bottom up, a line each
+    scripts/floors.py --floor-of FILE...  prints the floor of each file, a line each
+
+The build asks the last two, and makes a target of each floor.
 
 SRC is the game's source folder, src/ beside this script unless named.
 
@@ -57,22 +61,14 @@ FLOORS = [
 
 # Programs that stand apart from the game, each with the folders it may include. The game includes none of them.
 APART = [
-    ("server/", ["base/", "match/rules/", "net/protocol/", "net/rooms/", "server/"]),
+    # The operator's texts, for the keys that only the operator sets, which the server keeps from the players.
+    ("server/", ["base/", "match/rules/", "net/protocol/", "net/rooms/", "backend/playfab/operator_texts", "server/"]),
     ("tools/", ["base/", "engine/jpeg.h"]),
 ]
 
 # Includes that still reach upward, each to be turned around. The check fails on any other, and on one of these that
 # its file no longer makes, so that the list only shrinks.
 OWED = {
-    ("app/game_clock.cpp", "backend/facade/backend_service.h"),
-    ("backend/facade/nakama_service.cpp", "meta/collection/item_services.h"),
-    ("backend/playfab/default_records.cpp", "meta/economy/stock_features.h"),
-    ("backend/playfab/playfab_feature.cpp", "social/identity/account_profile.h"),
-    ("backend/playfab/statistics_sync.cpp", "meta/progression/statistics.h"),
-    ("backend/playfab/user_data_reader.cpp", "meta/collection/collection_service.h"),
-    ("backend/playfab/user_data_reader.cpp", "meta/collection/item_kinds.h"),
-    ("backend/playfab/user_data_upload.cpp", "meta/collection/item_kinds.h"),
-    ("backend/playfab/user_data_upload.cpp", "meta/progression/achievement_service.h"),
     ("match/board/checker_view.cpp", "meta/collection/item_services.h"),
     ("match/board/dice_view.cpp", "meta/collection/item_services.h"),
     ("match/bot/seat_profile.cpp", "meta/collection/item_services.h"),
@@ -162,9 +158,20 @@ def graph(source_root):
 
 def main():
     arguments = sys.argv[1:]
+    source_root = pathlib.Path(__file__).resolve().parent.parent / "src"
+    if arguments[:1] == ["--floors"]:
+        for name, _ in FLOORS:
+            print(name.replace(" ", "_"))
+        return 0
+    if arguments[:1] == ["--floor-of"]:
+        for file in arguments[1:]:
+            floor = floor_of(pathlib.Path(file).resolve().relative_to(source_root).as_posix())
+            print(FLOORS[floor][0].replace(" ", "_") if floor is not None else "none")
+        return 0
     drawing = arguments[:1] == ["--graph"]
     arguments = arguments[drawing:]
-    source_root = pathlib.Path(arguments[0]) if arguments else pathlib.Path(__file__).resolve().parent.parent / "src"
+    if arguments:
+        source_root = pathlib.Path(arguments[0])
     if drawing:
         graph(source_root)
         return 0

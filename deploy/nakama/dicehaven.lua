@@ -8,6 +8,7 @@ local nk = require("nakama")
 
 local GAME = "Dicehaven"
 local INVALID_ARGUMENT = 3
+local PERMISSION_DENIED = 7
 local WEEKLY = "0 0 * * 1"
 local MAX_BOARDS = 200
 
@@ -86,6 +87,81 @@ nk.register_rpc(creator_with_reset(""), "create_permanent_leaderboard")
 nk.register_rpc(creator_with_reset(WEEKLY), "create_weekly_leaderboard")
 nk.register_rpc(creator_with_reset(""), "add_leaderboard_to_list")
 
+-- The operator record: the keys that only the operator sets, in an object of the player's that the player reads and
+-- only the server writes. The game believes those keys from nowhere else.
+
+local USER_DATA, OPERATOR_RECORD = "UserData", "Operator"
+local OPERATOR_KEYS = { "Granted", "ClientMessage", "BanMessage", "EditPrefs", "DelPrefs", "UserDebug",
+  "UnlockOnlineFeatures", "SpecialPerson", "Moderator", "Champion", "Mute" }
+local ONE_SHOT_KEYS = { "EditPrefs", "DelPrefs", "Granted" }
+
+-- One that a player wrote before this module refused it holds nothing.
+local function read_operator_record(player)
+  local found = nk.storage_read({ { collection = USER_DATA, key = OPERATOR_RECORD, user_id = player } })[1]
+  return found and found.permission_write == 0 and found.value or {}
+end
+
+-- Rewritten as the player's to read and nobody's to write, whatever it was before.
+local function write_operator_record(player, record)
+  nk.storage_write({
+    { collection = USER_DATA, key = OPERATOR_RECORD, user_id = player, value = record, permission_read = 1,
+      permission_write = 0 },
+  })
+end
+
+-- A player's write is refused even before the operator has made the record.
+nk.register_req_before(function(_, request)
+  for _, object in ipairs(request.objects or {}) do
+    if object.collection == USER_DATA and object.key == OPERATOR_RECORD then
+      error({ "Storage write rejected - permission denied.", PERMISSION_DENIED })
+    end
+  end
+  return request
+end, "WriteStorageObjects")
+
+-- The game takes an order away once it has carried it out: only those keys, and only from the caller's own record.
+nk.register_rpc(function(context, payload)
+  local keys = decode_payload(payload).keys
+  if type(keys) ~= "table" or (#keys == 0 and next(keys) ~= nil) then
+    error({ "The keys are a list of EditPrefs, DelPrefs and Granted.", INVALID_ARGUMENT })
+  end
+  for _, key in ipairs(keys) do
+    one_of(key, ONE_SHOT_KEYS, "The keys are a list of EditPrefs, DelPrefs and Granted.")
+  end
+  local record = read_operator_record(context.user_id)
+  local removed = 0
+  for _, key in ipairs(keys) do
+    if record[key] ~= nil then
+      record[key] = nil
+      removed = removed + 1
+    end
+  end
+  if removed > 0 then
+    write_operator_record(context.user_id, record)
+  end
+  return nk.json_encode({ removed = removed })
+end, "remove_operator_keys")
+
+-- The operator's way in, with the runtime's HTTP key and no session: {"player": ID, "key": KEY, "value": TEXT}, or
+-- without a value to delete the key.
+nk.register_rpc(function(context, payload)
+  if context.user_id ~= nil and context.user_id ~= "" then
+    error({ "Only the operator sets these.", PERMISSION_DENIED })
+  end
+  local wanted = decode_payload(payload)
+  if type(wanted.player) ~= "string" then
+    error({ "A player is needed.", INVALID_ARGUMENT })
+  end
+  one_of(wanted.key, OPERATOR_KEYS, "The key is one that only the operator sets.")
+  if wanted.value ~= nil and type(wanted.value) ~= "string" then
+    error({ "The value is a text.", INVALID_ARGUMENT })
+  end
+  local record = read_operator_record(wanted.player)
+  record[wanted.key] = wanted.value
+  write_operator_record(wanted.player, record)
+  return nk.json_encode({ success = true })
+end, "operator_data_set")
+
 -- Title data
 
 local function read_title_object(key)
@@ -134,7 +210,13 @@ local function ship_title_data(env)
   write_title_object(GAME .. "_Shipped", shipped, 0)
 end
 
+-- Before this module refused them, a player could have written a record of its own, which the game would believe.
+local function forget_forged_operator_records()
+  nk.sql_exec("DELETE FROM storage WHERE collection = $1 AND key = $2 AND write <> 0", { USER_DATA, OPERATOR_RECORD })
+end
+
 nk.run_once(function(context)
+  forget_forged_operator_records()
   for _, statistic in ipairs(nk.json_decode(nk.file_read("statistics.json"))) do
     create_board(GAME .. "_" .. statistic, "desc", "set", "")
   end

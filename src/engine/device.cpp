@@ -20,6 +20,8 @@
 namespace dicehaven {
 namespace {
 
+constexpr char kSettingsFile[] = "stored-settings.json";
+
 struct Profile {
   std::filesystem::path folder;
   std::optional<QLockFile> lock;
@@ -38,13 +40,28 @@ void Lock(Profile& profile) {
                                : "cannot write to the profile " + folder);
 }
 
+std::string ReadId(const std::string& path) { return std::string(Trim(ReadFile(path).value_or(""))); }
+
+// The id is the player's account, so it is kept twice: a file that is emptied or lost comes back from the other, and
+// only with both gone is the player a new one.
 std::string LoadOrMakeDeviceId() {
   const std::string path = Device::ProfilePath("device-id");
-  std::string id(Trim(ReadFile(path).value_or("")));
-  if (id.empty()) {
+  const std::string copy_path = Device::ProfilePath("device-id.copy");
+  std::string id = ReadId(path);
+  const std::string copy = ReadId(copy_path);
+  if (id.empty() && !copy.empty()) {
+    Log::Warning("The profile's device-id was empty; it is restored from device-id.copy");
+    id = copy;
+    WritePrivateFile(path, id + '\n');
+  } else if (id.empty()) {
     id = QUuid::createUuid().toString(QUuid::Id128).toStdString();
+    // A new profile has no settings either.
+    if (std::filesystem::exists(Device::ProfilePath(kSettingsFile))) {
+      Log::Warning("The profile's device-id and its copy are gone; a new id makes this a new player");
+    }
     WritePrivateFile(path, id + '\n');
   }
+  if (copy != id) WritePrivateFile(copy_path, id + '\n');
   return id;
 }
 
@@ -59,7 +76,7 @@ void OpenProfile(const std::string& folder) {
   profile.folder = folder;
   Lock(profile);
   profile.device_id = LoadOrMakeDeviceId();
-  Prefs::Open(Device::ProfilePath("stored-settings.json"));
+  Prefs::Open(Device::ProfilePath(kSettingsFile));
 }
 
 const std::string& Device::Id() { return PerRun<Profile>().device_id; }

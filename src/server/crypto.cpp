@@ -6,6 +6,7 @@
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
+#include <chrono>
 #include <stdexcept>
 
 #include "base/text.h"
@@ -53,9 +54,14 @@ std::string ToHex(std::string_view bytes) {
   return text;
 }
 
+// Version 7: the first six bytes are the time in milliseconds, so that new ids follow the old ones in an index.
 std::string NewUuid() {
   std::string bytes = RandomBytes(16);
-  bytes[6] = static_cast<char>((bytes[6] & 0x0F) | 0x40);  // Version 4,
+  const auto milliseconds =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
+  for (int i = 0; i < 6; ++i) bytes[i] = static_cast<char>((milliseconds >> (8 * (5 - i))) & 0xFF);
+  bytes[6] = static_cast<char>((bytes[6] & 0x0F) | 0x70);  // Version 7,
   bytes[8] = static_cast<char>((bytes[8] & 0x3F) | 0x80);  // variant 1.
   std::string text = ToHex(bytes);
   for (size_t i = 0; i < kUuidShape.size(); ++i) {

@@ -17,6 +17,7 @@ bool SameSecret(std::string_view a, std::string_view b);
 
 std::string ToHex(std::string_view bytes);
 
+// Random, and in the order of their making.
 std::string NewUuid();
 // The lower-case form of a UUID, or nothing for any other text.
 std::optional<std::string> ParseUuid(std::string_view text);

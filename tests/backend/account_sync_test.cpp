@@ -1,8 +1,8 @@
 #include "backend/facade/account_reads.h"
 #include "backend/facade/backend_service.h"
-#include "backend/playfab/user_data_upload.h"
 #include "backend/server_test.h"
 #include "engine/prefs.h"
+#include "meta/collection/collection_user_data.h"
 #include "meta/collection/item_kinds.h"
 #include "meta/collection/item_services.h"
 
@@ -142,6 +142,21 @@ TEST_F(AccountSyncTest, AGrantPaysOnceAndAMalformedValueSpoilsNothing) {
   EXPECT_TRUE(game().CanTap("settings"));
 }
 
+TEST_F(AccountSyncTest, WhatAPlayerWritesOfTheOperatorsKeysIsBelievedByNothing) {
+  const int coins = Coins();
+  bool written = false;
+  BackendService::UpdateUserData_Nakama(
+      {{"Granted", "Credit-9000-1"}, {"Moderator", "1"}, {"BanMessage", "Perm|forged"}, {"Mute", "Perm|own"}},
+      [&] { written = true; }, {});
+  ASSERT_TRUE(game().WaitUntil([&] { return written; }, 2));
+  LogInAfter("data", {});
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_FALSE(Core().isModerator());
+  EXPECT_FALSE(Core().hasBan());
+  EXPECT_EQ(Core().forceMute().Reason, "own") << "the game's own mute is its to keep";
+  EXPECT_TRUE(game().CanTap("settings"));
+}
+
 TEST_F(AccountSyncTest, ANegativeStockOfBoxesIsWrittenOff) {
   Quit();
   server_.Admin({"stat", "set", id_, "Lootbox_Legendary", "1"});
@@ -160,9 +175,20 @@ TEST_F(AccountSyncTest, TheOperatorEditsAndWipesStoredSettingsOnce) {
   EXPECT_EQ(Prefs::GetInt("Count"), 3);
   EXPECT_FALSE(Prefs::HasKey("Old"));
   EXPECT_TRUE(game().CanTap("edited:accept"));
-  LogInAfter("data", {{"DelPrefs", "1"}});
+  LogInAfter("data", {{"DelPrefs", "1"}, {"Granted", "Credit-500-7"}});
   EXPECT_FALSE(Prefs::HasKey("Motto"));
   EXPECT_THAT(server_.Admin({"data", "get", id_}), testing::Not(HasSubstr("Prefs")));
+  const int coins = Coins();
+
+  // As when the removal of the orders failed and they come again: the device has carried them out.
+  Prefs::SetInt("Kept", 1);
+  LogInAfter("data", {{"DelPrefs", "1"}, {"Granted", "Credit-500-7"}});
+  EXPECT_TRUE(Prefs::HasKey("Kept"));
+  EXPECT_EQ(Coins(), coins);
+
+  LogInAfter("data", {});
+  LogInAfter("data", {{"DelPrefs", "1"}});
+  EXPECT_FALSE(Prefs::HasKey("Kept")) << "an order that comes after one was removed is a new one";
 }
 
 TEST_F(AccountSyncTest, ABanAndAForcedUpdateCannotBeClosed) {

@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 #include <poll.h>
 
+#include "base/base64.h"
 #include "base/random.h"
 #include "net/protocol/key_codes.h"
 #include "server/backend/store.h"
@@ -41,19 +42,39 @@ void KeepBusy(benchmark::State& state, const TestServer& server, const std::func
   state.SetItemsProcessed(state.iterations());
 }
 
+// Accounts as logins would have made them, in one transaction while the server is stopped.
+void FillAccounts(const TestServer& server, int64_t count) {
+  Store store(server.data_folder() + "/backend.sqlite", "secret", {});
+  constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  store.database.Run("BEGIN");
+  for (int64_t i = 0; i < count; ++i) {
+    std::string username(10, ' ');
+    for (char& letter : username) letter = kLetters[Random().Range(0, static_cast<int>(kLetters.size()))];
+    store.database.Run("INSERT INTO users (id, username, device_hash, created, updated) VALUES (?1, ?2, ?3, 0, 0)",
+                       NewUuid(), username, ToBase64Url(Sha256(fmt::format("stored-device-{:010}", i))));
+  }
+  store.database.Run("COMMIT");
+}
+
+// New accounts, in a store that holds state.range(0) of them already.
 void NewAccountLogins(benchmark::State& state) {
-  const TestServer server;
+  TestServer server({"--connections-per-address", "100000"});
+  if (state.range(0) > 0) {
+    server.Stop();
+    FillAccounts(server, state.range(0));
+    server.Start();
+  }
   const std::string key = BareHttpClient::ServerKeyAuthorization();
   KeepBusy(state, server, [&](int number) {
     return BareHttpClient::Request("POST", "/v2/account/authenticate/device?create=true", key,
                                    fmt::format(R"({{"id":"device-{:010}"}})", number));
   });
 }
-BENCHMARK(NewAccountLogins)->Iterations(kRequests)->UseRealTime();
+BENCHMARK(NewAccountLogins)->Arg(0)->Arg(1'000'000)->Iterations(kRequests)->UseRealTime();
 
 // A thousand players each rewrite user data of the size that the game uploads.
 void StorageWrites(benchmark::State& state) {
-  const TestServer server({"--token-life", "600"});
+  const TestServer server({"--token-life", "600", "--connections-per-address", "100000"});
   std::vector<BarePlayer> players;
   BareHttpClient http(server.backend_port());
   for (int i = 0; i < 1000; ++i) players.push_back(http.LogIn(std::to_string(i)));

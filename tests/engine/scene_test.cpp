@@ -5,6 +5,7 @@
 #include "base/catalogue.h"
 #include "base/files.h"
 #include "base/guard.h"
+#include "base/log.h"
 #include "driver/commands.h"
 #include "driver/game_test.h"
 #include "engine/clock.h"
@@ -377,6 +378,35 @@ TEST_F(Scene, StoredSettingsAndTheDeviceIdSurviveARestart) {
   using std::filesystem::perms;
   EXPECT_EQ(std::filesystem::status(Device::ProfilePath("device-id")).permissions(),
             perms::owner_read | perms::owner_write);
+}
+
+TEST_F(Scene, AnEmptiedDeviceIdComesBackFromItsCopyAndOnlyBothGoneMakeANewPlayer) {
+  std::string log;
+  options.settings.debug = true;
+  const LogHandler outer = Log::SetHandler([&](LogLevel, std::string_view line) { log += std::string(line) + '\n'; });
+  Open();
+  const std::string id = Device::Id();
+  const std::string file = Device::ProfilePath("device-id");
+  const std::string copy = Device::ProfilePath("device-id.copy");
+  for (const std::string& emptied : {file, copy}) {
+    WritePrivateFile(emptied, "\n");
+    Open();
+    EXPECT_EQ(Device::Id(), id) << emptied;
+    EXPECT_EQ(ReadFile(file).value(), id + '\n');
+    EXPECT_EQ(ReadFile(copy).value(), id + '\n');
+  }
+  EXPECT_THAT(log, HasSubstr("restored from device-id.copy"));
+
+  // A profile that has been played has stored settings; a new one makes its id without a word.
+  Prefs::SetInt("Played", 1);
+  game().Frame();
+  std::filesystem::remove(file);
+  std::filesystem::remove(copy);
+  log.clear();
+  Open();
+  EXPECT_NE(Device::Id(), id);
+  EXPECT_THAT(log, HasSubstr("a new id makes this a new player"));
+  Log::SetHandler(outer);
 }
 
 TEST_F(Scene, AStoredSettingsWriteThatFailsIsReportedAndTheNextChangeIsWritten) {

@@ -23,7 +23,12 @@ local function read_file(path)
 end
 
 -- The stand-in server: boards and storage in tables, with Nakama's own checks where the module leans on them.
-local server = { procedures = {}, boards = {}, storage = {}, once = nil, now = 1767225600000 }
+local server = { procedures = {}, before = {}, boards = {}, storage = {}, once = nil, now = 1767225600000 }
+
+-- Objects are found by collection, key and owner; the title data has none.
+local function address(object)
+  return object.collection .. "/" .. object.key .. "/" .. (object.user_id or "")
+end
 
 local function add(list, value)
   list[#list + 1] = value
@@ -35,6 +40,7 @@ local nakama = {
   time = function() return server.now end,
   file_read = function(name) return read_file(config_folder .. "/" .. name) end,
   register_rpc = function(procedure, id) server.procedures[id] = procedure end,
+  register_req_before = function(hook, message) server.before[message] = hook end,
   run_once = function(start) server.once = start end,
   leaderboard_create = function(id, authoritative, sort_order, operator, reset, metadata, ranked)
     assert(sort_order == "asc" or sort_order == "desc", "invalid sort order")
@@ -55,10 +61,18 @@ local nakama = {
     for _ in pairs(server.boards) do count = count + 1 end
     return { { boards = count } }
   end,
+  sql_exec = function(query, parameters)
+    assert(query == "DELETE FROM storage WHERE collection = $1 AND key = $2 AND write <> 0", "unexpected statement")
+    for place, object in pairs(server.storage) do
+      if object.collection == parameters[1] and object.key == parameters[2] and object.permission_write ~= 0 then
+        server.storage[place] = nil
+      end
+    end
+  end,
   storage_read = function(ids)
     local found = {}
     for _, id in ipairs(ids) do
-      local object = server.storage[id.collection .. "/" .. id.key]
+      local object = server.storage[address(id)]
       if object then add(found, object) end
     end
     return found
@@ -66,7 +80,7 @@ local nakama = {
   storage_write = function(objects)
     for _, object in ipairs(objects) do
       assert(type(object.value) == "table", "a stored value is a table")
-      server.storage[object.collection .. "/" .. object.key] = object
+      server.storage[address(object)] = object
     end
   end,
 }
@@ -75,8 +89,8 @@ dofile(module_path)
 
 -- What a client would see: the answer's payload, or the error's code. Nakama answers 13 to any error but its own
 -- table form.
-local function call(id, payload)
-  local ran, result = pcall(server.procedures[id], { env = {} }, payload)
+local function call(id, payload, user)
+  local ran, result = pcall(server.procedures[id], { env = {}, user_id = user }, payload)
   if ran then return cjson.decode(result), nil end
   if type(result) == "table" then return nil, result[2] end
   io.stderr:write(id, ": ", tostring(result), "\n")
@@ -96,19 +110,24 @@ end
 
 -- Title data and leaderboards at the start
 
+server.storage["UserData/Operator/eve"] = {
+  collection = "UserData", key = "Operator", user_id = "eve", value = { Moderator = "1" }, permission_write = 1,
+}
+
 local statistics = cjson.decode(read_file(config_folder .. "/statistics.json"))
 local shipped = cjson.decode(read_file(config_folder .. "/title_data.json"))
 server.once({ env = { DICEHAVEN_HOST = "tavern.example", DICEHAVEN_ROOM_PORT = "7001" } })
 for _, statistic in ipairs(statistics) do
   check(server.boards["Dicehaven_" .. statistic] ~= nil, "a board for " .. statistic)
 end
-local title = server.storage["TitleData/Dicehaven"]
+check(server.storage["UserData/Operator/eve"] == nil, "a record that a player wrote is forgotten at the start")
+local title = server.storage["TitleData/Dicehaven/"]
 check(title.permission_read == 2 and title.permission_write == 0, "the title data is public and read-only")
 check(title.value.TransferToMirror == "tavern.example_7001_Tcp", "the room address is filled in")
 check(title.value.FlagsURL == "http://tavern.example:7352/flags/", "the flags' address is filled in")
 check(title.value.CountryURL == "http://tavern.example:7352/country", "the country look-up's address is filled in")
-check(same(server.storage["TitleData/Dicehaven_TitleData"].value, title.value), "both keys hold the title data")
-check(server.storage["TitleData/Dicehaven_Shipped"].permission_read == 0, "the shipped copy is private")
+check(same(server.storage["TitleData/Dicehaven_TitleData/"].value, title.value), "both keys hold the title data")
+check(server.storage["TitleData/Dicehaven_Shipped/"].permission_read == 0, "the shipped copy is private")
 for key in pairs(shipped) do
   check(title.value[key] ~= nil, "the title data has " .. key)
 end
@@ -116,7 +135,7 @@ end
 -- An operator's edit survives the next start, while untouched keys follow the new addresses.
 title.value.BetAllowed = "False"
 server.once({ env = { DICEHAVEN_HOST = "inn.example" } })
-title = server.storage["TitleData/Dicehaven"]
+title = server.storage["TitleData/Dicehaven/"]
 check(title.value.BetAllowed == "False", "the operator's value stays")
 check(title.value.TransferToMirror == "inn.example_7777_Tcp", "an untouched key follows the new host")
 
@@ -148,6 +167,46 @@ for number = 1, 200 do
 end
 local _, refused = call("create_permanent_leaderboard", cjson.encode({ leaderboard_id = "Dicehaven_OneTooMany" }))
 check(refused == 3, "the board beyond the limit is refused")
+
+-- The operator record, which no player writes
+
+local function record_of(player)
+  return server.storage["UserData/Operator/" .. player]
+end
+
+local function write_as_player(objects)
+  local ran, result = pcall(server.before.WriteStorageObjects, { user_id = "ann" }, { objects = objects })
+  if ran then return result end
+  return type(result) == "table" and result[2] or 13
+end
+
+check(write_as_player({ { collection = "UserData", key = "Operator", value = "{}" } }) == 7,
+  "a player may not make the record before the operator")
+local own = { { collection = "UserData", key = "Dicehaven", value = "{}" } }
+check(same(write_as_player(own), { objects = own }), "a player writes its own data")
+
+server.storage["UserData/Operator/ann"] = {
+  collection = "UserData", key = "Operator", user_id = "ann", value = { Granted = "Credit-9000-1" }, permission_write = 1,
+}
+local set = function(key, value, user)
+  return select(2, call("operator_data_set", cjson.encode({ player = "ann", key = key, value = value }), user))
+end
+check(set("Granted", "Credit-500-7", "ann") == 7, "a player cannot reach the operator's procedure")
+check(set("Flag", "ir") == 3, "the operator's procedure sets only the operator's keys")
+check(set("Granted", "Credit-500-7") == nil and set("DelPrefs", "1") == nil, "the operator sets keys")
+local record = record_of("ann")
+check(record.permission_read == 1 and record.permission_write == 0, "the record is the player's to read only")
+check(same(record.value, { Granted = "Credit-500-7", DelPrefs = "1" }), "a forged record was not built on")
+
+local function remove(user, keys)
+  return call("remove_operator_keys", cjson.encode({ keys = keys }), user)
+end
+check(select(2, remove("ann", { "Granted", "Moderator" })) == 3, "only one-shot keys are removed")
+check(select(2, remove("ann", "Granted")) == 3, "the keys are a list")
+check(same(remove("bob", { "Granted" }), { removed = 0 }) and record_of("ann").value.Granted ~= nil,
+  "only the caller's own record")
+check(same(remove("ann", { "Granted" }), { removed = 1 }), "a removal says how many went")
+check(same(record_of("ann").value, { DelPrefs = "1" }), "the other keys stay")
 
 if failures > 0 then
   io.stderr:write(failures, " checks failed\n")

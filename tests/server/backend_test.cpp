@@ -335,6 +335,33 @@ TEST_F(BackendTest, TheOperatorEditsAPlayersDataAndStatistics) {
             401);
 }
 
+// What only the operator may set lies in a record of the player's that the player reads and cannot write.
+TEST_F(BackendTest, NoPlayerWritesTheOperatorRecord) {
+  const Json forged = {{"Granted", "Credit-9000-1"}, {"Moderator", "1"}};
+  EXPECT_EQ(Write(ann, {Object("Operator", forged)}), 400) << "not even before the operator has made it";
+  EXPECT_EQ(Write(ann, {Object("Dicehaven", forged)}), 200) << "the game pays no heed to these";
+
+  server.Admin({"data", "set", ann.username, "Granted", "Credit-500-7"});
+  server.Admin({"data", "set", ann.username, "DelPrefs", "1"});
+  server.Admin({"data", "set", ann.username, "Flag", "ir"});
+  const Json record = {{"Granted", "Credit-500-7"}, {"DelPrefs", "1"}};
+  EXPECT_EQ(Read(ann, "UserData", "Operator", ann.id), record);
+  EXPECT_EQ(Read(bob, "UserData", "Operator", ann.id), Json());
+  EXPECT_EQ(Read(ann, "UserData", "Dicehaven", ann.id).value("Flag", ""), "ir");
+  EXPECT_EQ(Write(ann, {Object("Operator", forged)}), 400);
+  EXPECT_EQ(Write(ann, {Object("Operator", forged, {{"version", "*"}})}), 400);
+
+  const auto remove = [&](const BarePlayer& player, Json keys) {
+    return Ask(player, "POST", "rpc/remove_operator_keys", Json(Json{{"keys", keys}}.dump())).status;
+  };
+  EXPECT_EQ(remove(ann, {"Granted", "Moderator"}), 400);
+  EXPECT_EQ(remove(ann, "Granted"), 400);
+  EXPECT_EQ(remove(bob, {"Granted", "DelPrefs"}), 200);
+  EXPECT_EQ(Read(ann, "UserData", "Operator", ann.id), record) << "only the caller's own record";
+  EXPECT_EQ(remove(ann, {"Granted"}), 200);
+  EXPECT_EQ(Read(ann, "UserData", "Operator", ann.id), (Json{{"DelPrefs", "1"}}));
+}
+
 TEST_F(BackendTest, EveryAcknowledgedWriteSurvivesAKill) {
   constexpr int kWriters = 8;
   std::atomic<int> total = 0;

@@ -110,6 +110,12 @@ void OnNakama(const RemoveFriendRequest& request, OnResult<EmptyResponse> done, 
   Nakama().RemoveFriend(request.FriendPlayFabId, Acknowledge(done), failed);
 }
 
+void OnNakama(const ExecuteCloudScriptRequest& request, OnResult<ExecuteCloudScriptResult> done, OnFailure failed) {
+  if (!Nakama().Connected()) return failed("Not connected to server.");
+  const auto answered = [=](const std::string& payload) { done({.FunctionResult = payload}); };
+  Nakama().link().client()->Rpc(request.FunctionName, request.FunctionParameter, answered, failed);
+}
+
 }  // namespace
 
 template <class Request, class Result>
@@ -166,5 +172,6 @@ template struct RoutedCall<GetLeaderboardAroundCharacterRequest, GetLeaderboardA
 template struct RoutedCall<GetFriendsListRequest, GetFriendsListResult>;
 template struct RoutedCall<AddFriendRequest, AddFriendResult>;
 template struct RoutedCall<RemoveFriendRequest, RemoveFriendResult>;
+template struct RoutedCall<ExecuteCloudScriptRequest, ExecuteCloudScriptResult>;
 
 }  // namespace dicehaven

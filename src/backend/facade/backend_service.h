@@ -47,6 +47,8 @@ struct BackendService {
   ROUTED_CALL(GetFriendsList, GetFriendsListResult);
   ROUTED_CALL(AddFriend, AddFriendResult);
   ROUTED_CALL(RemoveFriend, RemoveFriendResult);
+  // Under Nakama, the procedure of the function's name.
+  ROUTED_CALL(ExecuteCloudScript, ExecuteCloudScriptResult);
 #undef ROUTED_CALL
 };
 

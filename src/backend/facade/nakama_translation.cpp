@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/playfab/operator_texts.h"
 #include "base/numbers.h"
 #include "base/text.h"
 
@@ -27,6 +28,21 @@ PlayerLeaderboardEntry EntryOf(const NakamaRecord& record, int position, const s
 }
 
 }  // namespace
+
+void ReadBelievedUserData(NakamaLink& link, const std::string& user, OnResult<std::optional<TextMap>> done,
+                          OnFailure failed) {
+  const auto believe = [=](const std::optional<TextMap>& own, const std::optional<TextMap>& record) {
+    if (!own && !record) return done(std::nullopt);
+    done(OperatorRecord::Merge(own.value_or(TextMap()), record.value_or(TextMap()), QnDateTime::Now()));
+  };
+  const auto read_record = [=, &link](const std::optional<TextMap>& own) {
+    if (!user.empty() && user != link.user_id()) return believe(own, std::nullopt);
+    link.ReadRecordsAt(
+        NakamaLink::kUserData, OperatorRecord::kKey, {},
+        [=](const std::optional<TextMap>& record) { believe(own, record); }, failed);
+  };
+  link.ReadRecords(NakamaLink::kUserData, user, read_record, failed);
+}
 
 UserDataMap ToUserData(const TextMap& stored) {
   UserDataMap data;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "backend/wire/nakama_link.h"
 #include "backend/wire/nakama_records.h"
 #include "backend/wire/playfab_records.h"
 
@@ -9,6 +10,11 @@
 namespace dicehaven {
 
 UserDataMap ToUserData(const TextMap& stored);
+
+// A user's data as the game believes it: what the user stored, with the operator's record over it. Nothing when the
+// user has stored nothing and the operator has set nothing. Another player's operator record is not this one's to read.
+void ReadBelievedUserData(NakamaLink& link, const std::string& user, OnResult<std::optional<TextMap>> done,
+                          OnFailure failed);
 // A text that is no 32-bit number is left out.
 std::vector<StatisticValue> ToStatistics(const TextMap& stored);
 

@@ -50,8 +50,11 @@ void Nakama_V2Service::GetTitleData(OnResult<TextMap> done, OnFailure failed) {
 }
 
 void Nakama_V2Service::GetUserData(OnResult<UserDataMap> done, OnFailure failed, const std::string& user_id) {
-  Read(
-      NakamaLink::kUserData, user_id, [=](const TextMap& stored) { done(ToUserData(stored)); }, failed);
+  if (!Connected()) return;
+  const auto deliver = [=](const std::optional<TextMap>& data) {
+    data ? done(ToUserData(*data)) : failed(kNoDataFound);
+  };
+  ReadBelievedUserData(link_, user_id, deliver, Prefixed("Error Get User Data: ", failed));
 }
 
 void Nakama_V2Service::SetUserData(const TextMap& data, OnResult<> done, OnFailure failed,

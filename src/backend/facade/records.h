@@ -153,6 +153,8 @@ struct EntityTokenResponse {
 struct LoginPayload {
   std::optional<std::map<std::string, std::string>> TitleData;
   std::optional<std::map<std::string, UserDataRecord>> UserData;
+  // The operator's record.
+  std::optional<std::map<std::string, UserDataRecord>> UserReadOnlyData;
   std::optional<std::vector<StatisticValue>> PlayerStatistics;
   std::optional<PlayerProfileModel> PlayerProfile;
   std::optional<std::vector<ItemInstance>> UserInventory;

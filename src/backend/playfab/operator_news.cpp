@@ -2,10 +2,18 @@
 
 #include <fmt/core.h>
 
+#include "backend/facade/backend_service.h"
 #include "base/enum_names.h"
+#include "base/text.h"
 #include "engine/prefs.h"
 
 namespace dicehaven {
+namespace {
+
+constexpr char kWipeDoneKey[] = "DelPrefsDone";
+constexpr const char* kSeenKeys[] = {"GrantedCredit", "GrantedShopProduct", "GrantedGift", "ClientMessage"};
+
+}  // namespace
 
 bool IsNews(const std::string& key, int serial) {
   if (Prefs::HasKey(key) && Prefs::GetInt(key) == serial) return false;
@@ -17,6 +25,30 @@ void RaiseOnce(CoreContext& core, const Grant& grant) {
   if (IsNews(fmt::format("Granted{}", EnumName(grant.type)), grant.serial)) {
     core.CreateEntity().AddGrantedRecieved(grant.type, grant.amount);
   }
+}
+
+void WipeOnce(const std::string& order) {
+  if (Prefs::HasKey(kWipeDoneKey) && Prefs::GetString(kWipeDoneKey) == order) return;
+  std::vector<std::pair<const char*, int>> seen;
+  for (const char* key : kSeenKeys) {
+    if (Prefs::HasKey(key)) seen.emplace_back(key, Prefs::GetInt(key));
+  }
+  Prefs::DeleteAll();
+  for (const auto& [key, serial] : seen) Prefs::SetInt(key, serial);
+  Prefs::SetString(kWipeDoneKey, order);
+}
+
+void ForgetWipe() { Prefs::DeleteKey(kWipeDoneKey); }
+
+void RemoveOperatorKeys(const std::vector<std::string>& keys, OnResult<> done, OnFailure failed) {
+  const OnResult<ExecuteCloudScriptResult> answered = [=](const ExecuteCloudScriptResult& result) {
+    result.Error.empty() ? done() : failed(result.Error);
+  };
+  const OnError refused = [=](const PlayFabError& error) { failed(error.ErrorMessage); };
+  // The keys are the record's own names, which need no escaping.
+  const std::string parameter = fmt::format(R"({{"keys":["{}"]}})", Join(keys, R"(",")"));
+  BackendService::ExecuteCloudScript({.FunctionName = OperatorRecord::kRemoval, .FunctionParameter = parameter},
+                                     answered, refused);
 }
 
 }  // namespace dicehaven

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "backend/playfab/operator_texts.h"
+#include "backend/wire/callback.h"
 #include "ecs/ecs.h"
 
 // What this device has already seen of the operator's messages and grants.
@@ -13,5 +15,16 @@ bool IsNews(const std::string& key, int serial);
 
 // Raises GrantedRecieved, unless this serial was the last of its type on this device.
 void RaiseOnce(CoreContext& core, const Grant& grant);
+
+// Deletes every stored setting, once for each order: the device notes that it has carried it out before the order is
+// taken away from the backend, since that may fail and the order come again. What the operator's orders have done
+// already, the serials of grants and messages, outlives the wipe, or a grant still on the backend would pay again.
+void WipeOnce(const std::string& order);
+// The order is gone from the backend, and the next one is new.
+void ForgetWipe();
+
+// Takes one-shot keys out of the player's operator record, through the backend's procedure; `failed` also hears of a
+// server function that failed.
+void RemoveOperatorKeys(const std::vector<std::string>& keys, OnResult<> done = {}, OnFailure failed = {});
 
 }  // namespace dicehaven

@@ -124,7 +124,7 @@ void GiveLootWithGrantedRecievedSystem::Execute(CoreEntity& grant) {
   if (type == GrantedType::Credit) {
     OnceRead(AccountPart::Statistics, [this, coins = amount] { core.CreateEntity().AddIncreaseCredit(coins); });
   }
-  OnceRead(AccountPart::UserData, [] { BackendService::UpdateUserData({.KeysToRemove = {Grant::kKey}}); });
+  OnceRead(AccountPart::UserData, [] { RemoveOperatorKeys({Grant::kKey}); });
 }
 
 }  // namespace dicehaven

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "base/enum_names.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -49,6 +51,37 @@ std::optional<SettingEdit> SettingEdit::Parse(std::string_view record) {
   if (fields[2] == "int" && ParseInt(edit.value)) return edit.kind = Kind::Int, edit;
   if (fields[2] == "float" && ParseFloat(edit.value)) return edit.kind = Kind::Float, edit;
   return std::nullopt;
+}
+
+namespace {
+
+constexpr std::string_view kOperatorKeys[] = {"Granted",   "ClientMessage", "BanMessage",           "EditPrefs",
+                                              "DelPrefs",  "UserDebug",     "UnlockOnlineFeatures", "SpecialPerson",
+                                              "Moderator", "Champion",      OperatorRecord::kMute};
+
+}  // namespace
+
+bool OperatorRecord::Holds(std::string_view key) { return std::ranges::count(kOperatorKeys, key) > 0; }
+
+bool OperatorRecord::IsOneShot(std::string_view key) { return std::ranges::count(kOneShotKeys, key) > 0; }
+
+std::map<std::string, std::string> OperatorRecord::Merge(std::map<std::string, std::string> own,
+                                                         const std::map<std::string, std::string>& record,
+                                                         const QnDateTime& now) {
+  // The game passes a mute of its own after reports, which stands unless the operator's ends later.
+  const auto own_mute = own.find(kMute);
+  const auto operators_mute = record.find(kMute);
+  const bool keeps_own_mute = own_mute != own.end() && (operators_mute == record.end() ||
+                                                        Restriction::Parse(own_mute->second, now).expiry >
+                                                            Restriction::Parse(operators_mute->second, now).expiry);
+  const auto is_believed_from_the_player = [&](const std::string& key) {
+    return !Holds(key) || (key == kMute && keeps_own_mute);
+  };
+  std::erase_if(own, [&](const auto& entry) { return !is_believed_from_the_player(entry.first); });
+  for (const auto& [key, value] : record) {
+    if (Holds(key) && !is_believed_from_the_player(key)) own[key] = value;
+  }
+  return own;
 }
 
 }  // namespace dicehaven

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backend/playfab/playfab_types.h"
 #include "base/date_time.h"
@@ -61,6 +63,27 @@ struct SettingEdit {
   std::string name;
   std::string value;
   Kind kind = Kind::String;
+};
+
+// The player's operator record: the keys only the operator sets, kept beside the player's own user data where the
+// player can read them and cannot write them. The server and the game both go by these.
+struct OperatorRecord {
+  // Its key in the user-data collection.
+  static constexpr char kKey[] = "Operator";
+  // A sentence that the game also passes itself, after reports.
+  static constexpr char kMute[] = "Mute";
+  // Removed by the game once applied, through the backend's procedure of this name.
+  static constexpr const char* kOneShotKeys[] = {"EditPrefs", "DelPrefs", "Granted"};
+  static constexpr char kRemoval[] = "remove_operator_keys";
+
+  static bool Holds(std::string_view key);
+  static bool IsOneShot(std::string_view key);
+
+  // The user data as the game believes it: the operator's keys win, and the player's own copies of them count for
+  // nothing but a mute, of which the later holds.
+  static std::map<std::string, std::string> Merge(std::map<std::string, std::string> own,
+                                                  const std::map<std::string, std::string>& record,
+                                                  const QnDateTime& now);
 };
 
 }  // namespace dicehaven

@@ -1,18 +1,18 @@
 #include "backend/playfab/user_data_reader.h"
 
+#include <span>
+
 #include "app/prefs_keys.h"
 #include "backend/facade/account_reads.h"
 #include "backend/facade/backend_service.h"
 #include "backend/playfab/operator_news.h"
 #include "backend/playfab/playfab_login.h"
-#include "backend/playfab/user_data_upload.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "engine/navigation.h"
 #include "engine/prefs.h"
-#include "meta/collection/collection_service.h"
-#include "meta/collection/item_kinds.h"
+#include "meta/collection/collection_records.h"
 
 namespace dicehaven {
 namespace {
@@ -22,49 +22,12 @@ using UserData = UserDataSystem::UserData;
 constexpr int kSpecialPersonAchievement = 73;
 constexpr char kUserDebugKey[] = "UserDebug";
 constexpr char kWipeKey[] = "DelPrefs";
-// Removed from the backend once they have been seen.
-constexpr const char* kOneShotKeys[] = {"ClaimedBpRewardsPremium_New", "ClaimedBpRewardsFree_New", kWipeKey,
-                                        "EditPrefs"};
-
-DorrikCollectionService& Registry() { return *DorrikCollectionService::instance; }
-
-// The lists never lock an item.
-void ApplyCollection(const UserData& data) {
-  for (const ItemKind& kind : ItemKinds()) {
-    const auto owned = data.find(OwnedItemsKey(kind.type));
-    const auto pieces = kind.progress_key ? data.find(kind.progress_key) : data.end();
-    const IdList ids(owned == data.end() ? "" : owned->second.Value);
-    const auto progress = ProgressRecord::Parse(pieces == data.end() ? "" : pieces->second.Value);
-    for (const CollectionItemView* item : Registry().ItemsOf(kind.type)) {
-      CoreEntity& entity = *item->LinkedEntity;
-      if (progress.amounts.contains(item->Id) && !entity.isUnlocked()) {
-        entity.ReplaceCollectionItemProgress(progress.AmountOf(item->Id));
-      }
-      if (ids.Contains(item->Id)) entity.isUnlocked(true);
-    }
-  }
-}
-
-void ChooseOrDefault(CoreContext& core, CollectionItemType type, std::optional<int> id) {
-  const auto items = Registry().ItemsOf(type);
-  const CollectionItemView* item = id ? Registry().Find(type, *id) : nullptr;
-  if (!item || !item->LinkedEntity->isUnlocked()) item = *std::ranges::find(items, true, &CollectionItemView::Default);
-  KindOf(type).choice->set(core, item->Id);
-}
+// Removed from the backend once they have been seen: the game's own from its data, and the operator's from the
+// operator record. A grant is removed once it is paid.
+constexpr const char* kOwnOneShotKeys[] = {"ClaimedBpRewardsPremium_New", "ClaimedBpRewardsFree_New"};
+constexpr const char* kOperatorsOneShotKeys[] = {kWipeKey, "EditPrefs"};
 
 // Each of these applies one value, and returns false when it is malformed.
-
-bool ApplyChoices(CoreContext& core, const std::string& value) {
-  // Records from before the dice sets have three fields.
-  const bool names_dice = Split(value, "-").size() > 3;
-  const auto chosen = ChosenItems::Parse(names_dice ? value : value + "-0");
-  if (!chosen) return false;
-  ChooseOrDefault(core, CollectionItemType::Avatar, chosen->avatar);
-  ChooseOrDefault(core, CollectionItemType::Title, chosen->title);
-  ChooseOrDefault(core, CollectionItemType::DiceSet, names_dice ? std::optional(chosen->dice_set) : std::nullopt);
-  ChooseOrDefault(core, CollectionItemType::CheckerSet, chosen->checker_set);
-  return true;
-}
 
 bool ApplyAchievements(CoreContext& core, const std::string& value) {
   for (const std::string& entry : Split(value, "-")) {
@@ -141,7 +104,7 @@ constexpr std::pair<const char*, bool (*)(CoreContext&, const std::string&)> kRe
     {"BanMessage", ApplyBan},
     {"Mute", ApplyMute},
     {"TotalShopPurchaseIRT", ApplyPurchaseTotal},
-    {ChosenItems::kKey, ApplyChoices},
+    {ChosenItems::kKey, nullptr},  // The collection's.
     {"EditPrefs", ApplySettingEdits},
 };
 
@@ -152,20 +115,47 @@ void ApplySwitches(CoreContext& core, const UserData& data) {
   data.contains(kUserDebugKey) ? Prefs::SetString(kUserDebugKey, "") : Prefs::DeleteKey(kUserDebugKey);
 }
 
-// The device is wiped only once the order is gone from the backend, or every start would wipe it again.
-void RemoveOneShotKeys(CoreContext& core, const UserData& data) {
-  UpdateUserDataRequest removal;
-  for (const char* key : kOneShotKeys) {
-    if (data.contains(key)) removal.KeysToRemove.push_back(key);
+std::vector<std::string> Present(const UserData& data, std::span<const char* const> keys) {
+  std::vector<std::string> present;
+  for (const char* key : keys) {
+    if (data.contains(key)) present.emplace_back(key);
   }
-  if (removal.KeysToRemove.empty()) return;
-  const auto removed = [&core, wipes = data.contains(kWipeKey)](const auto&) {
-    if (wipes) Prefs::DeleteAll();
+  return present;
+}
+
+void ApplyWipe(const UserData& data) {
+  const auto order = data.find(kWipeKey);
+  order == data.end() ? ForgetWipe() : WipeOnce(order->second.Value);
+}
+
+void RemoveOneShotKeys(CoreContext& core, const UserData& data) {
+  const auto own = Present(data, kOwnOneShotKeys);
+  const auto operators = Present(data, kOperatorsOneShotKeys);
+  if (own.empty() && operators.empty()) return;
+  const auto removed = [&core] {
     core.isGlobalLoading(false);
     Navigation::Send("Open_DataEditedFromServer");
   };
+  const auto failed = [&core](const auto&) { core.isGlobalLoading(false); };
+  const auto remove_operators = [=] { operators.empty() ? removed() : RemoveOperatorKeys(operators, removed, failed); };
   core.isGlobalLoading(true);
-  BackendService::UpdateUserData(removal, removed, [&core](const PlayFabError&) { core.isGlobalLoading(false); });
+  if (own.empty()) return remove_operators();
+  BackendService::UpdateUserData(
+      {.KeysToRemove = own}, [=](const auto&) { remove_operators(); }, failed);
+}
+
+// What the player stored, with the operator's read-only record over it.
+UserData Believed(const UserData& own, const UserData& record) {
+  const auto texts_of = [](const UserData& data) {
+    TextMap texts;
+    for (const auto& [key, entry] : data) texts[key] = entry.Value;
+    return texts;
+  };
+  UserData believed;
+  for (const auto& [key, text] : OperatorRecord::Merge(texts_of(own), texts_of(record), QnDateTime::Now())) {
+    believed[key].Value = text;
+  }
+  return believed;
 }
 
 class CheckUserDataOnLoginResultSystem final : public PlayfabLoginSystem {
@@ -173,9 +163,10 @@ class CheckUserDataOnLoginResultSystem final : public PlayfabLoginSystem {
 
   // A new account has none, and that too is an answer.
   void OnLogin(const LoginResult& login) override {
-    const auto& data = login.InfoResultPayload.UserData;
-    if (!data && core.playfabEntity()->hasPlayfabUserData()) return;
-    game.CreateEntity().AddPlayfabUserDataComponentResult(data.value_or(UserData()));
+    const LoginPayload& payload = login.InfoResultPayload;
+    if (!payload.UserData && !payload.UserReadOnlyData && core.playfabEntity()->hasPlayfabUserData()) return;
+    game.CreateEntity().AddPlayfabUserDataComponentResult(
+        Believed(payload.UserData.value_or(UserData()), payload.UserReadOnlyData.value_or(UserData())));
   }
 };
 
@@ -200,13 +191,16 @@ UserDataFeature::UserDataFeature(Contexts& contexts) : Feature("UserDataFeature"
 }
 
 void RecieveUserDataFromPlayfabSystem::OnUserData(const UserData& data) {
-  ApplyCollection(data);
+  collection_.owned(data);
   ApplySwitches(core, data);
   for (const auto& [key, apply] : kReaders) {
-    if (data.contains(key) && !apply(core, ValueOf(data, key))) {
-      Log::Warning("The user data \"{}\" is malformed: \"{}\"", key, ValueOf(data, key));
+    if (!data.contains(key)) continue;
+    const std::string value = ValueOf(data, key);
+    if (!(apply ? apply(core, value) : collection_.choices(core, value))) {
+      Log::Warning("The user data \"{}\" is malformed: \"{}\"", key, value);
     }
   }
+  ApplyWipe(data);
   RemoveOneShotKeys(core, data);
   MarkRead(AccountPart::UserData);
 }

@@ -52,6 +52,11 @@ void NakamaLink::ReadRecords(const std::string& collection, const std::string& u
   });
 }
 
+void NakamaLink::ReadRecordsAt(const std::string& collection, const std::string& key, const std::string& user,
+                               OnResult<std::optional<TextMap>> done, OnFailure failed) {
+  ReadObject(collection, key, UserOrSelf(user), done, failed);
+}
+
 void NakamaLink::ListRecords(const std::string& collection, const std::string& user, OnResult<TextMap> done,
                              OnFailure failed) {
   const OnResult<std::vector<NakamaObject>> gather = [=](const std::vector<NakamaObject>& objects) {

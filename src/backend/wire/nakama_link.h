@@ -37,6 +37,9 @@ class NakamaLink {
   // The user's records under the game's name; nothing when they have none.
   void ReadRecords(const std::string& collection, const std::string& user, OnResult<std::optional<TextMap>> done,
                    OnFailure failed);
+  // The user's records under another key, which some other writer keeps; nothing when there are none.
+  void ReadRecordsAt(const std::string& collection, const std::string& key, const std::string& user,
+                     OnResult<std::optional<TextMap>> done, OnFailure failed);
   // The user's records under every key.
   void ListRecords(const std::string& collection, const std::string& user, OnResult<TextMap> done, OnFailure failed);
   // Reads the player's records, lets `edit` change them and writes them back.

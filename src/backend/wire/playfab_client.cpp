@@ -13,10 +13,10 @@ WIRE_RECORD(LoginWithAndroidDeviceIDRequest, TitleId, AndroidDeviceId, AndroidDe
             InfoRequestParameters);
 WIRE_RECORD(LoginWithFacebookRequest, TitleId, AccessToken, CreateAccount, InfoRequestParameters);
 WIRE_RECORD(GetPlayerCombinedInfoRequestParams, GetPlayerProfile, GetPlayerStatistics, GetTitleData, GetUserData,
-            GetUserInventory, GetUserVirtualCurrency);
+            GetUserInventory, GetUserVirtualCurrency, GetUserReadOnlyData);
 WIRE_RECORD(LoginResult, SessionTicket, PlayFabId, NewlyCreated, EntityToken, InfoResultPayload);
-WIRE_RECORD(LoginPayload, TitleData, UserData, PlayerStatistics, PlayerProfile, UserInventory, UserVirtualCurrency,
-            UserVirtualCurrencyRechargeTimes);
+WIRE_RECORD(LoginPayload, TitleData, UserData, UserReadOnlyData, PlayerStatistics, PlayerProfile, UserInventory,
+            UserVirtualCurrency, UserVirtualCurrencyRechargeTimes);
 WIRE_RECORD(EntityTokenResponse, EntityToken, Entity);
 WIRE_RECORD(EntityKey, Id, Type);
 WIRE_RECORD(ItemInstance, ItemId, ItemInstanceId, RemainingUses);

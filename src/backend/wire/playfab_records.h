@@ -31,6 +31,8 @@ struct GetPlayerCombinedInfoRequestParams {
   bool GetUserData = true;
   bool GetUserInventory = true;
   bool GetUserVirtualCurrency = true;
+  // Where the operator's keys lie, which the player cannot write.
+  bool GetUserReadOnlyData = true;
 };
 
 struct LoginWithAndroidDeviceIDRequest {

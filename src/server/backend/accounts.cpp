@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 
 #include "base/base64.h"
@@ -28,6 +29,21 @@ void RequireUsername(const std::string& name) {
   Require(IsWord(name, 1), "Username invalid, must be 1-128 bytes with no spaces or control characters.");
 }
 
+// Ten letters, as Nakama gives. The first eight count the milliseconds since 2020 in letters that sort as their
+// numbers do, so that a new name joins the index at its end rather than anywhere in it; the last two are drawn.
+std::string NewUsername() {
+  constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  constexpr int64_t kSince2020 = 1'577'836'800'000;
+  constexpr int kCounted = 8;
+  using namespace std::chrono;
+  int64_t count = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() - kSince2020;
+  std::string name = RandomBytes(10);
+  for (int i = kCounted - 1; i >= 0; --i, count /= std::ssize(kLetters)) name[i] = kLetters[count % kLetters.size()];
+  for (size_t i = kCounted; i < name.size(); ++i)
+    name[i] = kLetters[static_cast<unsigned char>(name[i]) % kLetters.size()];
+  return name;
+}
+
 ApiError UsernameTaken() { return {ErrorCode::AlreadyExists, "Username is already in use."}; }
 ApiError NoAccount() { return {ErrorCode::NotFound, "User account not found."}; }
 
@@ -36,40 +52,60 @@ ApiError NoAccount() { return {ErrorCode::NotFound, "User account not found."}; 
 Accounts::Accounts(Database& database, const Sockets& sockets, const Tokens& sessions, const Tokens& refreshes)
     : database_(database), sockets_(sockets), sessions_(sessions), refreshes_(refreshes) {}
 
-Json Accounts::AuthenticateDevice(const Call& call) {
+void Accounts::PrepareLogin(Call& call) {
   const std::string device = call.fields().Text("id").value_or("");
   Require(IsWord(device, 10), "Device ID invalid, must be 10-128 bytes with no spaces or control characters.");
-  std::string username = call.target.Value("username");
+  const std::string username = call.target.Value("username");
   if (!username.empty()) RequireUsername(username);
-
   // A device id is its player's password, so only its hash is kept.
-  const std::string device_hash = ToBase64Url(Sha256(device));
-  if (Rows known = database_.Query("SELECT id, username FROM users WHERE device_hash = ?", device_hash); known.Next()) {
-    return Session(known.Text(0), known.Text(1), call.now);
-  }
-
-  if (!ParseBool(call.target.Value("create")).value_or(true)) throw NoAccount();
-  if (username.empty()) {
-    username = FreeUsername();
-  } else if (IdOf(username)) {
-    throw UsernameTaken();
-  }
-  const std::string id = NewUuid();
-  database_.Run("INSERT INTO users (id, username, device_hash, created, updated) VALUES (?1, ?2, ?3, ?4, ?4)", id,
-                username, device_hash, call.now);
-  Json session = Session(id, username, call.now);
-  session["created"] = true;
-  return session;
+  call.prepared = {{"device_hash", ToBase64Url(Sha256(device))},
+                   {"id", NewUuid()},
+                   {"username", username.empty() ? NewUsername() : username},
+                   {"asked", !username.empty()}};
 }
 
-Json Accounts::RefreshSession(const Call& call) {
+void Accounts::PrepareRefresh(Call& call) const {
   const std::string token = call.fields().Text("token").value_or("");
   Require(!token.empty(), "Refresh token is required.");
   const auto id = refreshes_.Verify(token, call.now);
   if (!id) throw ApiError(ErrorCode::Unauthenticated, "Refresh token invalid or expired.");
-  const auto username = Username(*id);
+  call.prepared = {{"id", *id}};
+}
+
+Json Accounts::AuthenticateDevice(const Call& call) {
+  const Json& login = call.prepared;
+  const std::string& device_hash = login["device_hash"].get_ref<const std::string&>();
+  if (Rows known = database_.Query("SELECT id, username FROM users WHERE device_hash = ?", device_hash); known.Next()) {
+    return {{"id", known.Text(0)}, {"username", known.Text(1)}};
+  }
+
+  if (!ParseBool(call.target.Value("create")).value_or(true)) throw NoAccount();
+  const std::string& id = login["id"].get_ref<const std::string&>();
+  std::string username = login["username"];
+  // The device is new, so only the name can be taken; a random one seldom is, and is then drawn again.
+  while (database_.Run("INSERT OR IGNORE INTO users (id, username, device_hash, created, updated) "
+                       "VALUES (?1, ?2, ?3, ?4, ?4)",
+                       id, username, device_hash, call.now) == 0) {
+    if (login["asked"]) throw UsernameTaken();
+    username = NewUsername();
+  }
+  return {{"id", id}, {"username", username}, {"created", true}};
+}
+
+Json Accounts::RefreshSession(const Call& call) {
+  const std::string& id = call.prepared["id"].get_ref<const std::string&>();
+  const auto username = Username(id);
   if (!username) throw NoAccount();
-  return Session(*id, *username, call.now);
+  return {{"id", id}, {"username", *username}};
+}
+
+Json Accounts::IssueSession(const Json& account, int64_t now) const {
+  const std::string& id = account["id"].get_ref<const std::string&>();
+  const std::string& username = account["username"].get_ref<const std::string&>();
+  Json session = {{"token", sessions_.Issue(id, username, now)},
+                  {"refresh_token", refreshes_.Issue(id, username, now)}};
+  if (account.value("created", false)) session["created"] = true;
+  return session;
 }
 
 Json Accounts::GetAccount(const Call& call) {
@@ -143,20 +179,6 @@ std::string Accounts::Search(const std::string& text) {
                               text);
   while (rows.Next()) lines += fmt::format("{} {} {}\n", rows.Text(0), rows.Text(1), Printable(rows.Text(2)));
   return lines;
-}
-
-std::string Accounts::FreeUsername() {
-  constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  std::string name;
-  do {
-    name = RandomBytes(10);
-    for (char& letter : name) letter = kLetters[static_cast<unsigned char>(letter) % kLetters.size()];
-  } while (IdOf(name));
-  return name;
-}
-
-Json Accounts::Session(const std::string& id, const std::string& username, int64_t now) const {
-  return {{"token", sessions_.Issue(id, username, now)}, {"refresh_token", refreshes_.Issue(id, username, now)}};
 }
 
 }  // namespace dicehaven::server

@@ -12,8 +12,16 @@ class Accounts {
  public:
   Accounts(Database& database, const Sockets& sockets, const Tokens& sessions, const Tokens& refreshes);
 
+  // A login takes three steps, so that the database's thread only reads and writes: the request is checked and the
+  // device hashed before it (Prepare...), the account is found or made on it, and the session is issued after the
+  // commit (IssueSession).
+  static void PrepareLogin(Call& call);
+  void PrepareRefresh(Call& call) const;
+  // Both give the account: its id, its user name and whether it is new.
   Json AuthenticateDevice(const Call& call);
   Json RefreshSession(const Call& call);
+  Json IssueSession(const Json& account, int64_t now) const;
+
   Json GetAccount(const Call& call);
   Json UpdateAccount(const Call& call);
   Json GetUsers(const Call& call);
@@ -26,9 +34,6 @@ class Accounts {
   std::string Search(const std::string& text);
 
  private:
-  std::string FreeUsername();
-  Json Session(const std::string& id, const std::string& username, int64_t now) const;
-
   Database& database_;
   const Sockets& sockets_;
   const Tokens& sessions_;

@@ -19,8 +19,13 @@ struct Route {
   std::string_view method;
   // Below "/v2/"; each "*" is an argument of the call.
   std::string_view path;
+  // On the database's thread.
   Json (*answer)(Store&, const Call&);
   Access access = Access::Session;
+  // Before the database's thread takes the call, the work that needs no database.
+  void (*prepare)(Store&, Call&) = nullptr;
+  // After the commit: what the client is sent, from what the answer found.
+  Json (*finish)(Store&, const Call&, Json found) = nullptr;
 };
 
 template <auto kPart, auto kMethod>
@@ -28,11 +33,19 @@ Json To(Store& store, const Call& call) {
   return (store.*kPart.*kMethod)(call);
 }
 
-Json ToProcedure(Store& store, const Call& call) { return CallProcedure(call, store.leaderboards); }
+Json ToProcedure(Store& store, const Call& call) { return CallProcedure(call, store); }
+
+void PrepareLogin(Store&, Call& call) { Accounts::PrepareLogin(call); }
+void PrepareRefresh(Store& store, Call& call) { store.accounts.PrepareRefresh(call); }
+Json IssueSession(Store& store, const Call& call, Json account) {
+  return store.accounts.IssueSession(account, call.now);
+}
 
 constexpr Route kRoutes[] = {
-    {"POST", "account/authenticate/device", To<&Store::accounts, &Accounts::AuthenticateDevice>, Access::ServerKey},
-    {"POST", "account/session/refresh", To<&Store::accounts, &Accounts::RefreshSession>, Access::ServerKey},
+    {"POST", "account/authenticate/device", To<&Store::accounts, &Accounts::AuthenticateDevice>, Access::ServerKey,
+     PrepareLogin, IssueSession},
+    {"POST", "account/session/refresh", To<&Store::accounts, &Accounts::RefreshSession>, Access::ServerKey,
+     PrepareRefresh, IssueSession},
     {"GET", "account", To<&Store::accounts, &Accounts::GetAccount>},
     {"PUT", "account", To<&Store::accounts, &Accounts::UpdateAccount>},
     {"GET", "user", To<&Store::accounts, &Accounts::GetUsers>},
@@ -158,7 +171,14 @@ Committer::Job JobFor(Store& store, const Route& route, std::shared_ptr<Exchange
     exchange->answer = route.answer(store, exchange->call);
     exchange->pushes = store.notifications.TakePushes();
   };
-  const auto done = [&store, exchange](std::exception_ptr failure) {
+  const auto done = [&store, &route, exchange](std::exception_ptr failure) {
+    if (!failure && route.finish) {
+      try {
+        exchange->answer = route.finish(store, exchange->call, std::move(exchange->answer));
+      } catch (const std::exception&) {
+        failure = std::current_exception();
+      }
+    }
     if (failure) return exchange->reply(Refusal(failure, exchange->target));
     for (const auto& push : exchange->pushes) store.sockets.Push(push.recipient, push.text);
     exchange->reply({200, ToText(exchange->answer)});
@@ -205,6 +225,7 @@ void Backend::Serve(HttpRequest request, HttpReply reply) {
     Authorize(*this, route, request.authorization, server_key_, call);
     call.body = RequireJsonBody(request.body);
     call.now = UnixTime();
+    if (route.prepare) route.prepare(*store_, call);
     committer_->Submit(JobFor(*store_, route, exchange));
   } catch (const std::exception&) {
     exchange->reply(Refusal(std::current_exception(), request.target));

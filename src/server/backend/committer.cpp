@@ -6,8 +6,11 @@
 namespace dicehaven::server {
 
 Committer::Committer(Database& database, std::function<void()> on_rollback)
-    : database_(database), on_rollback_(std::move(on_rollback)), thread_([this] {
-        for (auto jobs = AwaitJobs(); !jobs.empty(); jobs = AwaitJobs()) Commit(jobs);
+    : database_(database),
+      on_rollback_(std::move(on_rollback)),
+      teller_([this](std::stop_token stop) { Tell(stop); }),
+      thread_([this] {
+        for (auto jobs = AwaitJobs(); !jobs.empty(); jobs = AwaitJobs()) Commit(std::move(jobs));
       }) {}
 
 Committer::~Committer() {
@@ -36,7 +39,7 @@ std::vector<Committer::Job> Committer::AwaitJobs() {
   return std::exchange(waiting_, {});
 }
 
-void Committer::Commit(const std::vector<Job>& jobs) {
+void Committer::Commit(std::vector<Job> jobs) {
   std::vector<std::exception_ptr> failures;
   try {
     database_.Run("BEGIN");
@@ -47,7 +50,27 @@ void Committer::Commit(const std::vector<Job>& jobs) {
     database_.Abandon();
     on_rollback_();
   }
-  for (size_t i = 0; i < jobs.size(); ++i) jobs[i].done(failures[i]);
+  {
+    const std::lock_guard lock(told_mutex_);
+    untold_.emplace_back(std::move(jobs), std::move(failures));
+  }
+  told_wake_.notify_one();
+}
+
+// Stops only once every batch has been told, which the database's thread has all handed over before then.
+void Committer::Tell(std::stop_token stop) {
+  for (;;) {
+    std::vector<Outcomes> batches;
+    {
+      std::unique_lock lock(told_mutex_);
+      told_wake_.wait(lock, stop, [this] { return !untold_.empty(); });
+      if (untold_.empty()) return;
+      batches = std::exchange(untold_, {});
+    }
+    for (auto& [jobs, failures] : batches) {
+      for (size_t i = 0; i < jobs.size(); ++i) jobs[i].done(failures[i]);
+    }
+  }
 }
 
 std::exception_ptr Committer::Attempt(const Job& job) {

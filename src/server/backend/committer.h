@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -12,13 +13,14 @@
 namespace dicehaven::server {
 
 // The thread that works on the database. Waiting for the disk is what takes time, so all jobs that arrived during one
-// commit share the next.
+// commit share the next. The jobs are told of their commit on a second thread, so that writing answers and freeing
+// what the jobs leave behind keeps nothing else waiting for the database.
 class Committer {
  public:
   struct Job {
     // Happens whole, or not at all when it throws.
     std::function<void()> work;
-    // Called after the commit, with what went wrong, if anything did.
+    // Called after the commit, with what went wrong, if anything did. Not on the database's thread.
     std::function<void(std::exception_ptr failure)> done;
   };
 
@@ -33,8 +35,9 @@ class Committer {
 
  private:
   std::vector<Job> AwaitJobs();
-  void Commit(const std::vector<Job>& jobs);
+  void Commit(std::vector<Job> jobs);
   std::exception_ptr Attempt(const Job& job);
+  void Tell(std::stop_token stop);
 
   Database& database_;
   std::function<void()> on_rollback_;
@@ -42,6 +45,14 @@ class Committer {
   std::condition_variable wake_;
   std::vector<Job> waiting_;
   bool stopping_ = false;
+
+  // Batches whose commit is over, each with its jobs' outcomes.
+  using Outcomes = std::pair<std::vector<Job>, std::vector<std::exception_ptr>>;
+  std::mutex told_mutex_;
+  std::condition_variable_any told_wake_;
+  std::vector<Outcomes> untold_;
+  // Declared before the database's thread, so that it stops after it and tells the last batch too.
+  std::jthread teller_;
   std::jthread thread_;
 };
 

@@ -29,14 +29,19 @@ std::string Rows::Text(int column) const {
 int64_t Rows::Number(int column) const { return sqlite3_column_int64(statement_, column); }
 
 Database::Database(const std::string& path) {
+  // Otherwise SQLite counts the memory it takes under a lock of its own, for a figure that nothing here reads. Only
+  // the first call can change it, before SQLite has started.
+  static const int kUncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+  (void)kUncounted;
   constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-  // A commit has reached the disk when it returns. Rare checkpoints write each often-changed page only once.
+  // A commit has reached the disk when it returns. Rare checkpoints write each often-changed page only once. The page
+  // cache holds the indexes of a few million players, whose device hashes and names land anywhere in them.
   constexpr char kSetUp[] = R"(
       PRAGMA busy_timeout = 5000;
       PRAGMA journal_mode = WAL;
       PRAGMA synchronous = FULL;
       PRAGMA wal_autocheckpoint = 16000;
-      PRAGMA cache_size = -65536;
+      PRAGMA cache_size = -262144;
       PRAGMA temp_store = MEMORY;)";
   if (sqlite3_open_v2(path.c_str(), &handle_, kFlags, nullptr) != SQLITE_OK ||
       sqlite3_exec(handle_, kSetUp, nullptr, nullptr, nullptr) != SQLITE_OK) {

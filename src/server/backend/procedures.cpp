@@ -2,7 +2,9 @@
 
 #include <chrono>
 
+#include "backend/playfab/operator_texts.h"
 #include "base/text.h"
+#include "server/backend/store.h"
 
 namespace dicehaven::server {
 namespace {
@@ -13,13 +15,22 @@ using Operator = Leaderboards::Operator;
 constexpr int kMaxBoards = 200;
 constexpr size_t kMaxBoardIdBytes = 128;
 
-Json GetTime(const Fields&, Leaderboards&) {
+// What a procedure is asked: its payload, who asks, and what the backend keeps.
+struct Asked {
+  const Json& value;
+  const Fields& payload;
+  const Call& call;
+  Store& store;
+};
+
+Json GetTime(const Asked&) {
   using namespace std::chrono;
   return {{"server_time", duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count()}};
 }
 
-Json Create(const Fields& payload, Leaderboards& boards, const Leaderboards::Rules& rules) {
-  const std::string id = payload.Text("leaderboard_id").value_or("");
+Json Create(const Asked& asked, const Leaderboards::Rules& rules) {
+  Leaderboards& boards = asked.store.leaderboards;
+  const std::string id = asked.payload.Text("leaderboard_id").value_or("");
   Require(id.starts_with(Leaderboards::IdOfStatistic("")) && id.size() <= kMaxBoardIdBytes,
           "A leaderboard id begins with the game's name.");
   if (boards.Exists(id)) return {{"success", true}, {"message", "The leaderboard exists."}};
@@ -36,27 +47,43 @@ Operator RequireOperator(const std::string& name) {
   return Operator::Set;
 }
 
-Json CreateLeaderboard(const Fields& payload, Leaderboards& boards) {
-  const std::string order = payload.Text("sort_order").value_or("desc");
+Json CreateLeaderboard(const Asked& asked) {
+  const std::string order = asked.payload.Text("sort_order").value_or("desc");
   Require(order == "asc" || order == "desc", "The sort order is asc or desc.");
-  return Create(payload, boards,
-                {.ascending = order == "asc",
-                 .combine = RequireOperator(payload.Text("_operator").value_or("set")),
-                 .reset = payload.Text("reset").value_or("")});
+  return Create(asked, {.ascending = order == "asc",
+                        .combine = RequireOperator(asked.payload.Text("_operator").value_or("set")),
+                        .reset = asked.payload.Text("reset").value_or("")});
 }
 
-Json CreatePermanent(const Fields& payload, Leaderboards& boards) { return Create(payload, boards, {}); }
+Json CreatePermanent(const Asked& asked) { return Create(asked, {}); }
 
-Json CreateWeekly(const Fields& payload, Leaderboards& boards) {
-  return Create(payload, boards, {.reset = "0 0 * * 1"});
+Json CreateWeekly(const Asked& asked) { return Create(asked, {.reset = "0 0 * * 1"}); }
+
+// The game's way to take away an order of the operator's once it has been carried out. Only those keys go, and only
+// from the caller's own record.
+Json RemoveOperatorKeys(const Asked& asked) {
+  const Json keys = asked.value.is_object() ? asked.value.value("keys", Json()) : Json();
+  Require(keys.is_array() && std::ranges::all_of(keys,
+                                                 [](const Json& key) {
+                                                   return key.is_string() &&
+                                                          OperatorRecord::IsOneShot(key.get<std::string>());
+                                                 }),
+          "The keys are a list of EditPrefs, DelPrefs and Granted.");
+  const Storage::Address address = Storage::OperatorRecordOf(asked.call.user_id);
+  Json record = asked.store.storage.Load(address);
+  size_t removed = 0;
+  for (const Json& key : keys) removed += record.erase(key.get<std::string>());
+  if (removed > 0) asked.store.storage.Save(address, record, asked.call.now);
+  return {{"removed", removed}};
 }
 
-constexpr std::pair<std::string_view, Json (*)(const Fields&, Leaderboards&)> kProcedures[] = {
+constexpr std::pair<std::string_view, Json (*)(const Asked&)> kProcedures[] = {
     {"get_time", GetTime},
     {"create_leaderboard", CreateLeaderboard},
     {"create_permanent_leaderboard", CreatePermanent},
     {"create_weekly_leaderboard", CreateWeekly},
     {"add_leaderboard_to_list", CreatePermanent},
+    {OperatorRecord::kRemoval, RemoveOperatorKeys},
 };
 
 // JSON inside a JSON string, or in the query of a GET.
@@ -70,11 +97,12 @@ Json Payload(const Call& call) {
 
 }  // namespace
 
-Json CallProcedure(const Call& call, Leaderboards& leaderboards) {
+Json CallProcedure(const Call& call, Store& store) {
   for (const auto& [id, procedure] : kProcedures) {
     if (id != ToLower(call.arguments[0])) continue;
     const Json payload = Payload(call);
-    return {{"payload", ToText(procedure(Fields(payload), leaderboards))}};
+    const Fields fields(payload);
+    return {{"payload", ToText(procedure({payload, fields, call, store}))}};
   }
   throw ApiError(ErrorCode::NotFound, "RPC function not found");
 }

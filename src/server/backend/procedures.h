@@ -1,10 +1,12 @@
 #pragma once
 
-#include "server/backend/leaderboards.h"
+#include "server/backend/call.h"
 
 namespace dicehaven::server {
 
+struct Store;
+
 // Answers a remote procedure call. deploy/nakama/ has the same procedures for a real Nakama.
-Json CallProcedure(const Call& call, Leaderboards& leaderboards);
+Json CallProcedure(const Call& call, Store& store);
 
 }  // namespace dicehaven::server

@@ -1,10 +1,12 @@
 #include "server/backend/storage.h"
 
+#include "backend/playfab/operator_texts.h"
 #include "server/crypto.h"
 
 namespace dicehaven::server {
 namespace {
 
+constexpr char kUserData[] = "UserData";
 constexpr size_t kMaxNameBytes = 128;
 constexpr size_t kMaxObjectsPerRead = 100;
 
@@ -17,6 +19,15 @@ Storage::Address RequireAddress(const Fields& request, std::string owner) {
 }
 
 }  // namespace
+
+Storage::Address Storage::OperatorRecordOf(std::string player) {
+  return {kUserData, OperatorRecord::kKey, std::move(player)};
+}
+
+void Storage::ForgetForgedOperatorRecords() {
+  database_.Run("DELETE FROM objects WHERE collection = ? AND key = ? AND write != ?", kUserData, OperatorRecord::kKey,
+                kNobody);
+}
 
 Json Storage::Read(const Call& call) {
   const std::vector<Fields> requests = call.fields().List("object_ids");
@@ -44,7 +55,8 @@ Json Storage::WriteOne(const Fields& request, const Call& call) {
   RequireJsonObject(value, "Value must be a JSON object.");
 
   const auto stored = Find(address);
-  Require(!stored || stored->write == kOwner, "Storage write rejected - permission denied.");
+  Require(!IsOperatorRecord(address) && (!stored || stored->write == kOwner),
+          "Storage write rejected - permission denied.");
   const std::string expected = request.Text("version").value_or("");
   Require(expected.empty() || expected == (stored ? stored->version : "*"),
           "Storage write rejected - version check failed.");
@@ -92,6 +104,7 @@ Json Storage::Load(const Address& address) {
 void Storage::Save(const Address& address, const Json& value, int64_t now) {
   const Permission write = address.owner == kServer ? kNobody : kOwner;
   Object object = Find(address).value_or(Object{.read = kEveryone, .write = write, .created = now});
+  if (IsOperatorRecord(address)) object.read = kOwner, object.write = kNobody;
   Put(address, object, ToText(value), now);
 }
 
@@ -118,6 +131,10 @@ void Storage::Put(const Address& address, Object& object, std::string value, int
 
 Storage::Permission Storage::NeededToRead(const std::string& owner, const Call& call) {
   return owner == call.user_id ? kOwner : kEveryone;
+}
+
+bool Storage::IsOperatorRecord(const Address& address) {
+  return address.collection == kUserData && address.key == OperatorRecord::kKey;
 }
 
 Json Storage::ToJson(const Address& address, const Object& object) {

@@ -19,11 +19,17 @@ class Storage {
 
   explicit Storage(Database& database) : database_(database) {}
 
+  // Where the operator's keys for a player lie: the player reads them, and only the server writes them.
+  static Address OperatorRecordOf(std::string player);
+  // Before the server refused them, a player could have written one of its own.
+  void ForgetForgedOperatorRecords();
+
   Json Read(const Call& call);
   Json Write(const Call& call);
   Json List(const Call& call);
 
-  // The operator's way in, past the permissions. A missing object reads as an empty one; a new one is public.
+  // The operator's way in, past the permissions. A missing object reads as an empty one; a new one is public, but for
+  // an operator record, which is rewritten as the player's to read whatever it was before.
   Json Load(const Address& address);
   void Save(const Address& address, const Json& value, int64_t now);
 
@@ -43,6 +49,7 @@ class Storage {
   std::optional<Object> Find(const Address& address);
   void Put(const Address& address, Object& object, std::string value, int64_t now);
   static Permission NeededToRead(const std::string& owner, const Call& call);
+  static bool IsOperatorRecord(const Address& address);
   static Json ToJson(const Address& address, const Object& object);
 
   Database& database_;

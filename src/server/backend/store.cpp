@@ -43,6 +43,7 @@ Store::Store(const std::string& database_path, std::string_view secret, const Se
       sessions(secret, "session", settings.token_life),
       refreshes(secret, "refresh", settings.refresh_token_life) {
   database.Script(kSchema);
+  storage.ForgetForgedOperatorRecords();
 }
 
 int64_t UnixTime() { return std::time(nullptr); }

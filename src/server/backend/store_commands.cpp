@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "backend/playfab/operator_texts.h"
 #include "base/numbers.h"
 #include "net/protocol/key_codes.h"
 #include "server/backend/store.h"
@@ -30,6 +31,20 @@ Storage::Address PlayersObject(Store& store, const char* collection, const std::
   return {collection, kGameName, *id};
 }
 
+// The keys that only the operator sets go to the player's operator record, and the rest to what the game stores.
+Storage::Address UserDataOf(Store& store, const std::string& player, const std::string& key) {
+  Storage::Address address = PlayersObject(store, kUserData, player);
+  return OperatorRecord::Holds(key) ? Storage::OperatorRecordOf(std::move(address.owner)) : address;
+}
+
+// As the game reads it, but with every key the player has stored.
+Json UserDataAsSeen(Store& store, const std::string& player) {
+  const Storage::Address own = PlayersObject(store, kUserData, player);
+  Json values = store.storage.Load(own);
+  values.update(store.storage.Load(Storage::OperatorRecordOf(own.owner)));
+  return values;
+}
+
 // Without a value, the key is removed.
 void Edit(Store& store, const Storage::Address& address, const std::string& key, std::optional<std::string> value) {
   Json values = store.storage.Load(address);
@@ -39,6 +54,19 @@ void Edit(Store& store, const Storage::Address& address, const std::string& key,
     throw std::runtime_error("there is no " + key);
   }
   store.storage.Save(address, values, UnixTime());
+}
+
+// A mute that the game passed itself lies in what it stores, and the operator may lift that one too.
+void DeleteUserData(Store& store, const std::string& player, const std::string& key) {
+  const Storage::Address own = PlayersObject(store, kUserData, player);
+  bool found = false;
+  for (const Storage::Address& address : {Storage::OperatorRecordOf(own.owner), own}) {
+    Json values = store.storage.Load(address);
+    if (values.erase(key) == 0) continue;
+    store.storage.Save(address, values, UnixTime());
+    found = true;
+  }
+  if (!found) throw std::runtime_error("there is no " + key);
 }
 
 // As the game does it: into the player's statistics, and onto the board of that name. A board holds no debts.
@@ -71,13 +99,15 @@ std::vector<Command> StoreCommands(Store& store) {
        Silent([&store](const Words& words) { store.title_data.Reset(words[0], UnixTime()); })},
       {"players [TEXT]", "List the newest 100 players whose id or names hold the text",
        [&store](const Words& words) { return store.accounts.Search(words.empty() ? "" : words[0]); }},
-      {"data get PLAYER [KEY]", "Show a player's user data; PLAYER is an id or a user name", show_players(kUserData)},
-      {"data set PLAYER KEY VALUE", "Set a key of a player's user data", Silent([&store](const Words& words) {
-         Edit(store, PlayersObject(store, kUserData, words[0]), words[1], words[2]);
-       })},
-      {"data delete PLAYER KEY", "Delete a key of a player's user data", Silent([&store](const Words& words) {
-         Edit(store, PlayersObject(store, kUserData, words[0]), words[1], std::nullopt);
-       })},
+      {"data get PLAYER [KEY]",
+       "Show a player's user data, the operator's keys over the game's; PLAYER is an id or a "
+       "user name",
+       [&store](const Words& words) { return Show(UserDataAsSeen(store, words[0]), words, 1); }},
+      {"data set PLAYER KEY VALUE", "Set a key of a player's user data; the operator's own keys no player can write",
+       Silent(
+           [&store](const Words& words) { Edit(store, UserDataOf(store, words[0], words[1]), words[1], words[2]); })},
+      {"data delete PLAYER KEY", "Delete a key of a player's user data, the operator's and the game's",
+       Silent([&store](const Words& words) { DeleteUserData(store, words[0], words[1]); })},
       {"stat get PLAYER [NAME]", "Show a player's statistics", show_players(kStatistics)},
       {"stat set PLAYER NAME VALUE", "Set a statistic and its leaderboard score",
        Silent([&store](const Words& words) { SetStatistic(store, words); })},

@@ -21,7 +21,9 @@ TEST_F(GoldenItems, TheDevicesAndTheAccountsAreMergedAndNoneIsLost) {
   Prefs::SetString("Golden", fmt::format("t{}-a9999", title));
   const ScriptedPlayFab playfab(
       options.settings,
-      fmt::format(R"({{"UserData":{{"Golden":{{"Value":"x1000-c{}"}},"Moderator":{{"Value":""}}}}}})", checkers));
+      fmt::format(
+          R"({{"UserData":{{"Golden":{{"Value":"x1000-c{}"}}}},"UserReadOnlyData":{{"Moderator":{{"Value":""}}}}}})",
+          checkers));
   LaunchToMenu().Wait(1);
   EXPECT_TRUE(TitleService::instance->Find(title)->IsGolden());
   EXPECT_TRUE(CheckerSetService::instance->Find(checkers)->IsGolden());

@@ -45,6 +45,15 @@ void AddOptions(CLI::App& app, Settings& settings) {
   AddSeconds(app, "--refresh-token-life", settings.refresh_token_life, "Seconds that a refresh token lasts");
   AddSeconds(app, "--patience", settings.patience, "Seconds that a client may take over a request or its credential");
   AddSeconds(app, "--empty-room-life", settings.empty_room_life, "Seconds that a deserted match waits for a rejoin");
+  Limits& limits = settings.limits;
+  app.add_option("--accounts-per-address", limits.accounts_per_address, "New accounts from one address in a minute")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--objects-per-player", limits.objects_per_player, "Storage objects that one player may keep")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--bytes-per-player", limits.bytes_per_player, "Bytes of storage that one player may fill")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--bytes-per-object", limits.bytes_per_object, "Bytes that one storage object may hold")
+      ->check(CLI::PositiveNumber);
 }
 
 int Main(int argc, char** argv) {

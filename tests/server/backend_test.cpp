@@ -67,7 +67,8 @@ class BackendTest : public testing::Test {
     return Json::parse(Call(ann, "POST", "rpc/" + id, payload).at("payload").get<std::string>());
   }
 
-  TestServer server{{"--token-life", "600"}};
+  // Many writes of one player survive a kill.
+  TestServer server{TestServer::WithLoopbackLimits({"--token-life", "600"})};
   BarePlayer ann = LogIn("ann");
   BarePlayer bob = LogIn("bob");
 };
@@ -160,6 +161,44 @@ TEST_F(BackendTest, BadRequestsGetTheirStatus) {
     EXPECT_THAT(answer.body, AllOf(HasSubstr(R"("code":)"), HasSubstr(R"("message":)")));
   }
   EXPECT_EQ(server.LogText(), "");
+}
+
+TEST_F(BackendTest, PastALimitACallIsRefusedInNakamasShapeAndLoggedOnce) {
+  TestServer tight({"--accounts-per-address", "2", "--objects-per-player", "2", "--bytes-per-player", "120",
+                    "--bytes-per-object", "80"});
+  BareHttpClient http(tight.backend_port());
+  const BarePlayer first = http.LogIn("one");
+  http.LogIn("two");
+  const std::string key = BareHttpClient::ServerKeyAuthorization();
+  const auto log_in = [&](const char* device) { return http.Ask("POST", kLogin, key, Json{{"id", device}}.dump()); };
+  const auto write = [&](const std::string& key, size_t bytes) {
+    const Json value = {{"v", std::string(bytes - 8, 'x')}};
+    return http.Ask("PUT", "/v2/storage", "Bearer " + first.token, Json{{"objects", {Object(key, value)}}}.dump());
+  };
+  const struct {
+    BareHttpClient::Answer answer;
+    int status;
+  } cases[] = {
+      {log_in("device-of-eve"), 429},
+      {log_in("device-of-mallory"), 429},
+      // Logging in to an account that exists is no new account.
+      {log_in("device-of-one"), 200},
+      {write("a", 81), 429},
+      {write("a", 80), 200},
+      {write("a", 60), 200},
+      {write("b", 61), 429},
+      {write("b", 60), 200},
+      {write("c", 10), 429},
+  };
+  for (const auto& [answer, status] : cases) {
+    EXPECT_EQ(answer.status, status) << answer.body;
+    if (status == 429) {
+      EXPECT_THAT(answer.body, AllOf(HasSubstr(R"("code":8)"), HasSubstr(R"("message":)")));
+    }
+  }
+  const std::string log = tight.LogText();
+  EXPECT_EQ(Split(log, "accounts this minute").size(), 2u) << log;
+  EXPECT_EQ(Split(log, "is refused a write").size(), 2u) << log;
 }
 
 TEST_F(BackendTest, ASlowConnectionIsClosedAndHoldsUpNobody) {
@@ -421,7 +460,8 @@ TEST(FullDiskTest, IsAnswered507InTheShapeOfEveryErrorAndLogged) {
   const LogHandler before = Log::SetHandler([&log](LogLevel, std::string_view line) { log.emplace_back(line); });
   std::vector<server::HttpResponse> answers;
   {
-    server::Backend backend(disk + "/backend.sqlite", "secret", {.server_key = "key"});
+    server::Backend backend(disk + "/backend.sqlite", "secret",
+                            {.server_key = "key", .limits = {.bytes_per_object = 1 << 20}});
     const auto ask = [&](std::string target, std::string authorization, std::string body, const char* method = "POST") {
       std::promise<server::HttpResponse> answer;
       backend.Serve({method, std::move(target), std::move(authorization), std::move(body)},

@@ -41,7 +41,7 @@ class BadNetwork : public SoakTest {
                        player.Do("lit").dump());
   }
 
-  TestServer server;
+  TestServer server{TestServer::WithLoopbackLimits()};
   FaultyProxy my_network{server.room_port()}, rivals_network{server.room_port()};
 
  private:

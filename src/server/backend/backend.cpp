@@ -134,6 +134,7 @@ int HttpStatus(const ApiError& error) {
     case ErrorCode::Unauthenticated: return 401;
     case ErrorCode::NotFound: return 404;
     case ErrorCode::AlreadyExists: return 409;
+    case ErrorCode::ResourceExhausted: return 429;
     case ErrorCode::Unimplemented: return 501;
     default: return 500;
   }
@@ -225,6 +226,7 @@ void Backend::Serve(HttpRequest request, HttpReply reply) {
     Authorize(*this, route, request.authorization, server_key_, call);
     call.body = RequireJsonBody(request.body);
     call.now = UnixTime();
+    call.address = request.peer;
     if (route.prepare) route.prepare(*store_, call);
     committer_->Submit(JobFor(*store_, route, exchange));
   } catch (const std::exception&) {

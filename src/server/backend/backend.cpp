@@ -189,8 +189,9 @@ Committer::Job JobFor(Store& store, const Route& route, std::shared_ptr<Exchange
 
 }  // namespace
 
-Backend::Backend(const std::string& database_path, std::string_view secret, const Settings& settings)
+Backend::Backend(const std::string& database_path, std::string_view secret, const Settings& settings, Clock clock)
     : server_key_(settings.server_key),
+      clock_(clock),
       store_(std::make_unique<Store>(database_path, secret, settings)),
       committer_(std::make_unique<Committer>(store_->database, [this] { store_->leaderboards.ForgetOrders(); })) {}
 
@@ -225,7 +226,7 @@ void Backend::Serve(HttpRequest request, HttpReply reply) {
     const Route& route = FindRoute(request.method, call);
     Authorize(*this, route, request.authorization, server_key_, call);
     call.body = RequireJsonBody(request.body);
-    call.now = UnixTime();
+    call.now = clock_();
     call.address = request.peer;
     if (route.prepare) route.prepare(*store_, call);
     committer_->Submit(JobFor(*store_, route, exchange));
@@ -243,7 +244,7 @@ std::shared_ptr<SocketListener> Backend::OpenSocket(const HttpRequest& request, 
 }
 
 std::optional<std::string> Backend::PlayerOf(std::string_view token) const {
-  return store_->sessions.Verify(token, UnixTime());
+  return store_->sessions.Verify(token, clock_());
 }
 
 void Backend::Stop() { committer_.reset(); }

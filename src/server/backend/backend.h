@@ -14,13 +14,17 @@ namespace dicehaven::server {
 class Committer;
 struct Call;
 struct Store;
+int64_t UnixTime();
 
 // The built-in backend: accounts, storage, leaderboards, friends and notifications on Nakama's wire format. A request
 // is read and its caller checked on the network's thread; the call itself runs on the database's, and is answered only
 // once it is committed.
 class Backend final : public HttpService {
  public:
-  Backend(const std::string& database_path, std::string_view secret, const Settings& settings);
+  // Unix seconds, the time of every call. Tests may move it.
+  using Clock = int64_t (*)();
+
+  Backend(const std::string& database_path, std::string_view secret, const Settings& settings, Clock clock = UnixTime);
   ~Backend() override;
 
   // Writes the shipped title data, with each "${name}" in it replaced, and creates the leaderboards that are missing.
@@ -38,6 +42,7 @@ class Backend final : public HttpService {
   std::shared_ptr<SocketListener> OpenSocket(const HttpRequest& request, const Call& call);
 
   std::string server_key_;
+  Clock clock_;
   std::unique_ptr<Store> store_;
   std::unique_ptr<Committer> committer_;
 };

@@ -3,6 +3,10 @@
 
     scripts/floors.py [SRC]            names every upward include by file and line, and fails if there is one
     scripts/floors.py --graph [SRC]    prints how many includes run from each floor to each other
+    scripts/floors.py --floors         prints the floors from the bottom up, a line each
+    scripts/floors.py --floor-of FILE...  prints the floor of each file, a line each
+
+The build asks the last two, and makes a target of each floor.
 
 SRC is the game's source folder, src/ beside this script unless named.
 
@@ -163,9 +167,20 @@ def graph(source_root):
 
 def main():
     arguments = sys.argv[1:]
+    source_root = pathlib.Path(__file__).resolve().parent.parent / "src"
+    if arguments[:1] == ["--floors"]:
+        for name, _ in FLOORS:
+            print(name.replace(" ", "_"))
+        return 0
+    if arguments[:1] == ["--floor-of"]:
+        for file in arguments[1:]:
+            floor = floor_of(pathlib.Path(file).resolve().relative_to(source_root).as_posix())
+            print(FLOORS[floor][0].replace(" ", "_") if floor is not None else "none")
+        return 0
     drawing = arguments[:1] == ["--graph"]
     arguments = arguments[drawing:]
-    source_root = pathlib.Path(arguments[0]) if arguments else pathlib.Path(__file__).resolve().parent.parent / "src"
+    if arguments:
+        source_root = pathlib.Path(arguments[0])
     if drawing:
         graph(source_root)
         return 0

@@ -45,6 +45,9 @@ void AddOptions(CLI::App& app, Settings& settings) {
   AddSeconds(app, "--refresh-token-life", settings.refresh_token_life, "Seconds that a refresh token lasts");
   AddSeconds(app, "--patience", settings.patience, "Seconds that a client may take over a request or its credential");
   AddSeconds(app, "--empty-room-life", settings.empty_room_life, "Seconds that a deserted match waits for a rejoin");
+  AddSeconds(app, "--rejoin-window", settings.rejoin_window, "Seconds that a player cut off in a match may stay away");
+  app.add_flag("--test-moves", settings.test_moves,
+               "For tests only: keep the dice, boards and turns that games write, as a test chooses them");
   Limits& limits = settings.limits;
   app.add_option("--accounts-per-address", limits.accounts_per_address, "New accounts from one address in a minute")
       ->check(CLI::PositiveNumber);

@@ -35,6 +35,8 @@ struct Settings {
   std::chrono::seconds refresh_token_life{3600};
   std::chrono::seconds patience{10};
   std::chrono::seconds empty_room_life{60};
+  std::chrono::seconds rejoin_window{60};
+  bool test_moves = false;
   Limits limits;
 };
 

@@ -2,7 +2,9 @@
 //
 //   room-load [MATCHES [SECONDS [MOVES_PER_SECOND_IN_EACH]]]
 //
-// Beside each move the same bytes go to a bare echo, so that the two can be compared under the same load.
+// In each match the seat on turn rolls, then moves a checker and takes it back, over and over: every write is one that
+// the server must check by the rules. Beside each move the same bytes go to a bare echo, so that the two can be
+// compared under the same load.
 
 #include <fmt/core.h>
 #include <netinet/in.h>
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <deque>
 #include <thread>
@@ -20,6 +23,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "match/rules/board.h"
+#include "match/rules/moves.h"
 #include "server/send.h"
 #include "support/bare_clients.h"
 #include "support/test_server.h"
@@ -130,14 +134,24 @@ class Load {
     }
   }
 
+  // Each match begins, and its seat on turn rolls.
   void StartMatches() {
     for (int match = 0; match < matches_; ++match) {
       BareRoomClient& guest = Connect(players_);
       Search(guest);
-      guest.Write({{"Start", "3"}, {"Joinable", "0"}, {"LastPlayedRound", "1"}, {"GameState", "NormalGame"}});
-      guest.AwaitWrite();
+      BareRoomClient& host = players_[2 * match];
+      host.Write({{"Start", "3"}, {"Joinable", "0"}, {"LastPlayedRound", "1"}});
+      host.Write({{"BoardData", Board::Opening().ToString()}, {"GameState", "NormalGame"}});
+      PropertyTable changes;
+      while (!changes.Has("Turn")) changes = guest.AwaitWrite();
+      const Seat seat = changes.Get("Turn") == "1" ? Seat::One : Seat::Two;
+      BareRoomClient& mover = seat == Seat::One ? host : guest;
+      mover.Drain();
+      mover.Write(
+          {{"Dice1", "3_True_True"}, {"Dice2", "5_True_True"}, {"Dice3", "0_False_True"}, {"Dice4", "0_False_True"}});
+      writes_.push_back(MoveAndTakeBack(seat, mover.AwaitWrite()));
+      movers_.push_back(&mover);
     }
-    players_.back().AwaitWrite();  // The last first turn.
     for (BareRoomClient& player : players_) player.Drain();
   }
 
@@ -145,15 +159,18 @@ class Load {
   bool Play(int seconds, int moves_per_second) {
     const EchoServer echo;
     std::deque<Loopback> echoes;
-    for (BareRoomClient& player : players_) Watch(player.connection(), moves_);
-    for (int i = 0; i < kEchoConnections; ++i) Watch(echoes.emplace_back(echo.port()), echoes_);
+    for (int match = 0; match < matches_; ++match) Watch(movers_[match]->connection(), moves_, writes_[match]);
+    for (BareRoomClient& player : players_) {
+      if (std::ranges::find(movers_, &player) == movers_.end()) Watch(player.connection(), moves_, {});
+    }
+    for (int i = 0; i < kEchoConnections; ++i) Watch(echoes.emplace_back(echo.port()), echoes_, {move_, move_});
 
     const int64_t total = int64_t{matches_} * seconds * moves_per_second;
     const Clock::duration spacing = Clock::duration(1s) / (2 * matches_ * moves_per_second);
     Clock::time_point due = Clock::now();
     for (int64_t move = 0; move < total; ++move) {
       ListenUntil(due += spacing);
-      Send(lines_[move % players_.size()]);
+      Send(lines_[move % matches_]);
       ListenUntil(due += spacing);
       Send(lines_[players_.size() + move % kEchoConnections]);
     }
@@ -172,9 +189,29 @@ class Load {
   struct Line {
     Loopback& connection;
     Timings& timings;
+    // What it sends, in turn.
+    std::array<std::string, 2> writes;
+    int next = 0;
     FrameReader reader;
     std::deque<Clock::time_point> sent;
   };
+
+  // A move of the highest die from the hindmost place that can use it, and the write that takes it back.
+  static std::array<std::string, 2> MoveAndTakeBack(Seat seat, const PropertyTable& rolled) {
+    Roll roll;
+    for (int id = 1; id <= kDiceCount; ++id) roll[id] = Die::Parse(rolled.Get("Dice" + std::to_string(id))).value();
+    const Board opening = Board::Opening();
+    const Place from = Sources(opening, seat, roll).front();
+    const Steps steps = StepWithHighestDie(opening, seat, from, roll);
+    const std::string die = "Dice" + std::to_string(steps.front().diceId);
+    const int number = roll[steps.front().diceId].number;
+    const auto framed = [](const PropertyTable& changes) {
+      return server::Framed(
+          {kRoomProperties.ToText(changes), "Request", "", "Global", QnmKeyCodes::UpdateRoomProperties});
+    };
+    return {framed({{"BoardData", AfterSteps(opening, from, steps).ToString()}, {die, Die{number}.ToString()}}),
+            framed({{"BoardData", opening.ToString()}, {die, Die{number, true, false}.ToString()}})};
+  }
 
   BareRoomClient& Connect(std::deque<BareRoomClient>& group) {
     const BarePlayer player = http_.LogIn(std::to_string(players_.size() + probers_.size()));
@@ -194,14 +231,14 @@ class Load {
     return Clock::now() - start;
   }
 
-  void Watch(Loopback& connection, Timings& timings) {
+  void Watch(Loopback& connection, Timings& timings, std::array<std::string, 2> writes) {
     poller_.Watch(connection.descriptor(), lines_.size());
-    lines_.push_back({connection, timings});
+    lines_.push_back({connection, timings, std::move(writes)});
   }
 
   void Send(Line& line) {
     line.sent.push_back(Clock::now());
-    line.connection.Send(move_);
+    line.connection.Send(line.writes[std::exchange(line.next, 1 - line.next)]);
   }
 
   void ListenUntil(Clock::time_point end) {
@@ -232,6 +269,8 @@ class Load {
   BareHttpClient http_{server_.backend_port()};
   std::deque<BareRoomClient> probers_;
   std::deque<BareRoomClient> players_;
+  std::vector<BareRoomClient*> movers_;
+  std::vector<std::array<std::string, 2>> writes_;
   std::deque<Line> lines_;
   Poller poller_;
   Timings moves_;

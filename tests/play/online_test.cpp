@@ -1,8 +1,11 @@
 // Two people, each with a game of their own, and the real server between them.
 
+#include <thread>
+
 #include "driver/game_test.h"
 #include "match/board/backgammon_service.h"
 #include "match/flow/table_list.h"
+#include "match/rules/result.h"
 #include "net/client/in_room_messages.h"
 #include "net/client/room_client.h"
 #include "net/spectate/spectate_service.h"
@@ -24,7 +27,7 @@ constexpr char kRivalForfeited[] = "Your rival forfeited the match";
 
 class Online : public GameTest {
  protected:
-  Online() {
+  explicit Online(TestServer::Words server_options = {}) : server(std::move(server_options)) {
     options.settings.backend_port = server.backend_port();
     options.settings.room_port = server.room_port();
   }
@@ -47,12 +50,20 @@ class Online : public GameTest {
     ASSERT_TRUE(AwaitFirstTurn());
   }
 
-  // Both clocks run in step.
+  // Both clocks run in step, and from `InRealTime` on never ahead of the server's.
   void Wait(double seconds) {
     for (double passed = 0; passed < seconds; passed += kStep) {
       me().Do(fmt::format("wait {}", kStep));
       if (rival_) rival().Do(fmt::format("wait {}", kStep));
+      if (!real_start_) continue;
+      paced_ += kStep;
+      std::this_thread::sleep_until(*real_start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                       std::chrono::duration<double>(paced_)));
     }
+  }
+  void InRealTime() {
+    real_start_ = std::chrono::steady_clock::now();
+    paced_ = 0;
   }
   bool Until(const std::function<bool()>& condition, double at_most_seconds = 200) {
     for (double passed = 0; passed < at_most_seconds; passed += kStep) {
@@ -112,12 +123,34 @@ class Online : public GameTest {
 
   std::optional<LocalPlayer> me_;
   std::optional<RemotePlayer> rival_;
+  std::optional<std::chrono::steady_clock::time_point> real_start_;
+  double paced_ = 0;
 };
 
+// A test that chooses the dice.
+class OnlineWithChosenDice : public Online {
+ protected:
+  OnlineWithChosenDice() : Online({"--test-moves"}) {}
+};
+
+// Who is cut off loses by the clock, long before the rejoin window would end the match.
+class OnlineWithLongRejoin : public Online {
+ protected:
+  OnlineWithLongRejoin() : Online({"--rejoin-window", "600"}) {}
+};
+
+// With the server's dice; a move taken back is no move at all.
 TEST_F(Online, TwoPeoplePlayAWholeGameAndARematch) {
   ASSERT_NO_FATAL_FAILURE(Meet());
   EXPECT_EQ(me().Do("seat"), 1);
   EXPECT_EQ(rival().Do("seat"), 2);
+  ASSERT_TRUE(PlayUntil([&] { return me().IsOnTurn() && !me().Do("lit").at("checkers").empty(); }));
+  const std::string before = me().Room("BoardData");
+  me().Play();
+  ASSERT_TRUE(Until([&] { return me().Room("BoardData") != before && me().CanTap("undo"); }, 5));
+  me().Do("tap undo");
+  EXPECT_TRUE(Until([&] { return me().Room("BoardData") == before; }, 3)) << me().Do("errors").dump();
+  EXPECT_EQ(rival().Room("BoardData"), before);
   ASSERT_TRUE(PlayUntil([&] { return IsOver(); }));
 
   EXPECT_EQ(BackgammonSerivce::instance->board.ToString(), rival().Room("BoardData"));
@@ -135,7 +168,7 @@ TEST_F(Online, TwoPeoplePlayAWholeGameAndARematch) {
   EXPECT_TRUE(PlayUntil([&, first = me().Room("Turn")] { return me().Room("Turn") != first; }));
 }
 
-TEST_F(Online, ACutInTheOwnTurnIsRejoinedWithBoardDiceAndClock) {
+TEST_F(OnlineWithChosenDice, ACutInTheOwnTurnIsRejoinedWithBoardDiceAndClock) {
   ASSERT_NO_FATAL_FAILURE(Meet());
   me().Do("dice 6 1");
   ASSERT_TRUE(PlayUntil([&] { return me().IsOnTurn() && me().Room("Dice2") == "1_False_False"; }));
@@ -180,7 +213,12 @@ TEST_F(Online, AFakePlayerSitsDownAndPlaysOnAfterCutsInEitherTurn) {
   const std::string before = me().Room("BoardData");
   ASSERT_TRUE(Until([&] { return me().Room("BoardData") != before; }, 20));
   ASSERT_NO_FATAL_FAILURE(CutAndRejoin(2));
-  ASSERT_TRUE(PlayUntil([&] { return IsOver() || me().CanTap("doubled:decline"); }));
+  // Every double is taken, so that the board decides.
+  ASSERT_TRUE(PlayUntil([&] {
+    if (me().CanTap("doubled:accept")) me().Do("tap doubled:accept");
+    return IsOver();
+  }));
+  EXPECT_EQ(me().Room("ServerSideWinner"), ResultOnBoard(BackgammonSerivce::instance->board)->ToString());
 }
 
 TEST_F(Online, ADoubleIsTakenAndTheNextOneDropped) {
@@ -271,6 +309,7 @@ TEST_F(Online, LeavingLosesAndTheWinnerIsToldWhy) {
 TEST_F(Online, ASlowTurnEatsTheReserveAndTheNextOneLoses) {
   ASSERT_NO_FATAL_FAILURE(Meet());
   ASSERT_TRUE(PlayUntil([&] { return me().CanTap("roll"); }));
+  InRealTime();
   Wait(50);
   EXPECT_NEAR(Game().selfEntity()->remainingTime().vale, 10, 1.5);
 
@@ -281,8 +320,9 @@ TEST_F(Online, ASlowTurnEatsTheReserveAndTheNextOneLoses) {
   EXPECT_TRUE(rival().Shows(kWon));
 }
 
-TEST_F(Online, WhoStaysAwayTooLongCannotComeBack) {
+TEST_F(OnlineWithLongRejoin, WhoStaysAwayTooLongCannotComeBack) {
   ASSERT_NO_FATAL_FAILURE(Meet());
+  InRealTime();
   ASSERT_NO_FATAL_FAILURE(StayAwayUntilTheClockOf(me()));
   EXPECT_TRUE(me().Shows(kLost));
   EXPECT_TRUE(me().Shows(kForfeited));
@@ -291,8 +331,9 @@ TEST_F(Online, WhoStaysAwayTooLongCannotComeBack) {
   ExpectCoins(900, 1100);
 }
 
-TEST_F(Online, WhoseTimeRunsOutWhileTheRivalIsAwayLosesToThemOnce) {
+TEST_F(OnlineWithLongRejoin, WhoseTimeRunsOutWhileTheRivalIsAwayLosesToThemOnce) {
   ASSERT_NO_FATAL_FAILURE(Meet());
+  InRealTime();
   ASSERT_NO_FATAL_FAILURE(StayAwayUntilTheClockOf(rival()));
   EXPECT_TRUE(rival().Shows(kLost));
   EXPECT_TRUE(me().Shows(kWon));

@@ -1,8 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <thread>
 
+#include "match/rules/moves.h"
 #include "match/rules/result.h"
+#include "net/protocol/op_codes.h"
 #include "support/bare_clients.h"
 #include "support/test_server.h"
 
@@ -32,15 +35,51 @@ std::string Seats(const QnmNetworkMessage& event) {
   return seats;
 }
 
-// Seat 1 has borne off all but `left` checkers, which wait on its last point; seat 2 has not left its home.
-std::string BoardNearTheEnd(int left) {
-  std::string text;
-  for (int i = 0; i < 15; ++i) {
-    text += std::to_string(i) + (i < left ? "|1|24|" + std::to_string(i) : "|1|26|" + std::to_string(i - left)) + '_';
-    text += std::to_string(i) + "|2|3|" + std::to_string(i) + (i < 14 ? "_" : "");
-  }
-  return text;
+// What a write of a roll says: a double of sixes, whoever draws it.
+PropertyTable RollOfSixes(const std::string& roller) {
+  PropertyTable roll = {{"LastRoller", roller}};
+  for (int id = 1; id <= 4; ++id) roll.Set("Dice" + std::to_string(id), "6_True_True");
+  return roll;
 }
+
+PropertyTable ClearedDice() {
+  PropertyTable dice;
+  for (int id = 1; id <= 4; ++id) dice.Set("Dice" + std::to_string(id), "0_False_False");
+  return dice;
+}
+
+// The match as the echoes tell it, and the honest next move in it.
+struct Mirror {
+  void Hear(const PropertyTable& changes) {
+    if (const auto text = changes.Find("BoardData")) board = Board::Parse(*text).value();
+    if (const auto text = changes.Find("Turn")) turn = SeatWithId(std::stoi(*text));
+    for (int id = 1; id <= 4; ++id) {
+      if (const auto text = changes.Find("Dice" + std::to_string(id))) roll[id] = Die::Parse(*text).value();
+    }
+    if (const auto text = changes.Find("ServerSideWinner")) result = *text;
+  }
+
+  // The step with the highest die from the lowest place that can move; the turn's end when there is none.
+  PropertyTable NextMove() const {
+    const std::vector<Place> sources = Sources(board, *turn, roll);
+    if (sources.empty()) {
+      PropertyTable pass = ClearedDice();
+      pass.Set("Turn", std::to_string(SeatId(Rival(*turn))));
+      return pass;
+    }
+    const Steps steps = StepWithHighestDie(board, *turn, sources.front(), roll);
+    PropertyTable move = {{"BoardData", AfterSteps(board, sources.front(), steps).ToString()}};
+    for (const TempoMoveOpt& step : steps) {
+      move.Set("Dice" + std::to_string(step.diceId), Die{.number = roll[step.diceId].number}.ToString());
+    }
+    return move;
+  }
+
+  Board board = Board::Opening();
+  Roll roll;
+  std::optional<Seat> turn;
+  std::string result;
+};
 
 class RoomServerTest : public testing::Test {
  protected:
@@ -77,14 +116,65 @@ class RoomServerTest : public testing::Test {
   }
 
   // Returns once both have heard the first turn.
-  void BeginRound() {
-    ann.Write({{"Start", "3"}, {"Joinable", "0"}});
+  void BeginRound(const PropertyTable& start = {{"Start", "3"}, {"Joinable", "0"}}) {
+    mirror = {};
+    ann.Write(start);
     ann.Write({{"BoardData", Board::Opening().ToString()}, {"GameState", "NormalGame"}});
     for (BareRoomClient* client : {&ann, &bob}) {
       PropertyTable changes;
       while (!changes.Has("Turn")) changes = client->AwaitWrite();
       EXPECT_THAT(changes.Get("Turn"), AnyOf("1", "2"));
+      mirror.Hear(changes);
     }
+  }
+
+  // Ann holds seat 1 and Bob seat 2.
+  BareRoomClient& OnTurn() { return mirror.turn == Seat::One ? ann : bob; }
+  BareRoomClient& OffTurn() { return mirror.turn == Seat::One ? bob : ann; }
+
+  // Writes, and returns what all have heard of it once the server has handled it.
+  PropertyTable Tell(BareRoomClient& writer, const PropertyTable& changes, BareRoomClient* other = nullptr) {
+    writer.Write(changes);
+    PropertyTable heard;
+    for (const QnmNetworkMessage& event : writer.Drain()) {
+      if (event.keyCode == Keys::OnRoomPropertiesUpdate) heard.Merge(kRoomProperties.Parse(event.content).value());
+    }
+    if (other) other->Drain();
+    mirror.Hear(heard);
+    return heard;
+  }
+
+  // The seat on turn rolls and plays its roll out; for the computer's seat the master writes.
+  void PlayTurn(BareRoomClient& writer, BareRoomClient* other) {
+    const std::string rolled = Tell(writer, RollOfSixes("roller"), other).Get("Dice1");
+    ASSERT_FALSE(rolled.empty());
+    for (int writes = 0; writes < 5 && mirror.result.empty(); ++writes) {
+      const PropertyTable move = mirror.NextMove();
+      const PropertyTable heard = Tell(writer, move, other);
+      ASSERT_TRUE(heard.Includes(move)) << kRoomProperties.ToText(move) << " is refused";
+      if (move.Has("Turn")) return;
+    }
+  }
+
+  // Returns the result.
+  std::string PlayToTheEnd() {
+    for (int turns = 0; turns < 1000 && mirror.result.empty(); ++turns) {
+      PlayTurn(OnTurn(), &OffTurn());
+      if (testing::Test::HasFatalFailure()) return "";
+    }
+    return mirror.result;
+  }
+
+  // Nothing is stored, and the writer alone hears what the room still holds of those keys.
+  void ExpectRefused(BareRoomClient& writer, const PropertyTable& changes, const std::string& reason) {
+    writer.Write(changes);
+    for (const QnmNetworkMessage& event : writer.Drain()) {
+      if (event.keyCode != Keys::OnRoomPropertiesUpdate) continue;
+      const PropertyTable heard = kRoomProperties.Parse(event.content).value();
+      EXPECT_TRUE(RoomIn(event).settings.CustomRoomProperties.Includes(heard)) << reason;
+    }
+    EXPECT_THAT((&writer == &ann ? bob : ann).Drain(), IsEmpty()) << reason;
+    EXPECT_THAT(server.LogText(), HasSubstr("is refused: " + reason));
   }
 
   // The results that the server has declared to a client since it was last read.
@@ -98,12 +188,17 @@ class RoomServerTest : public testing::Test {
     return results;
   }
 
-  void AwaitStatus(const std::string& line) {
-    while (server.Admin({"status"}).find(line) == std::string::npos)
+  static void AwaitStatus(const TestServer& server, const std::string& line) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server.Admin({"status"}).find(line) == std::string::npos) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "never: " << line;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
   }
+  void AwaitStatus(const std::string& line) { AwaitStatus(server, line); }
 
   TestServer server;
+  Mirror mirror;
   BareRoomClient ann = Connect("ann");
   BareRoomClient bob = Connect("bob");
 };
@@ -120,10 +215,10 @@ TEST_F(RoomServerTest, PlayersMeetAndEachEventGoesOnlyToThoseItConcerns) {
   EXPECT_THAT(KeysOf(ann.Drain()),
               ElementsAre(Keys::OnPlayerPropertiesUpdated, Keys::OnPlayerEnteredRoom, Keys::OnMasterClientSwitched));
 
-  bob.Write({{"Joinable", "1"}, {"Dice1", "3_True_False"}});
+  bob.Write({{"Joinable", "1"}, {"LastRoller", "bob"}});
   bob.Request(Keys::InRoomMessage, "25Σ40");
   EXPECT_THAT(KeysOf(bob.Drain()), ElementsAre(Keys::OnRoomPropertiesUpdate));
-  EXPECT_EQ(ann.AwaitWrite(), (PropertyTable{{"Joinable", "1"}, {"Dice1", "3_True_False"}}));
+  EXPECT_EQ(ann.AwaitWrite(), (PropertyTable{{"Joinable", "1"}, {"LastRoller", "bob"}}));
   EXPECT_EQ(ann.Await(Keys::InRoomMessage).content, "25Σ40");
   EXPECT_THAT(eve.Drain(), IsEmpty());
 }
@@ -172,23 +267,30 @@ TEST_F(RoomServerTest, ANewConnectionTakesOverFromOneThatStillSeemsAlive) {
                           Keys::OnPlayerEnteredRoom, Keys::OnMasterClientSwitched));
 }
 
-TEST_F(RoomServerTest, EachRoundHasOneResult) {
+TEST_F(RoomServerTest, EachRoundIsPlayedByTheRulesAndHasOneResultAndTheNextComesOnlyAtARematchBothAccepted) {
   Meet();
   for (int round = 1; round <= 2; ++round) {
-    BeginRound();
-    ann.Write({{"BoardData", BoardNearTheEnd(1)}});
-    EXPECT_THAT(Results(ann), IsEmpty());
-    ann.Write({{"BoardData", BoardNearTheEnd(0)}});
-    ann.Write({{"BoardData", BoardNearTheEnd(0)}});
+    BeginRound(round == 1 ? PropertyTable{{"Start", "3"}, {"Joinable", "0"}} : PropertyTable{{"Start", "1"}});
+    const std::string result = PlayToTheEnd();
+    ASSERT_THAT(result, testing::MatchesRegex("[12]-(normal|gammon|backgammon)"));
+    EXPECT_EQ(result, ResultOnBoard(mirror.board)->ToString());
     ann.Write({{"GameState", "GameFinished"}});
-    EXPECT_THAT(Results(ann), ElementsAre("1-gammon"));
-    EXPECT_THAT(Results(bob), ElementsAre("1-gammon"));
+    bob.Write({{"GameState", "GameFinished"}});
+    EXPECT_THAT(Results(ann), IsEmpty());
+    EXPECT_THAT(Results(bob), IsEmpty());
+
+    ExpectRefused(ann, {{"Rematch", "1"}}, "no rematch was agreed");
+    bob.Request(Keys::InRoomMessage, dicehaven::InRoomMessage{OpCodes::RequestRematch, "RematchRequest"}.ToText());
+    ExpectRefused(ann, {{"Rematch", "1"}}, "no rematch was agreed");
+    ann.Request(Keys::InRoomMessage, dicehaven::InRoomMessage{OpCodes::AcceptedRematch, "RematchAccept"}.ToText());
+    ann.Write({{"Rematch", "1"}});
+    EXPECT_EQ(bob.AwaitWrite(), (PropertyTable{{"Rematch", "1"}}));
   }
   BareRoomClient bob_again = Connect("bob");
   EXPECT_EQ(RoomIn(Join(bob_again)).settings.CustomRoomProperties.Get("GameState"), "GameFinished");
 }
 
-TEST_F(RoomServerTest, AForfeitGoesAgainstWhoeverGaveUpInThisRoundElseTheSeatOnTurnWhoAloneCannotComeBack) {
+TEST_F(RoomServerTest, AForfeitGoesAgainstWhoeverGaveUpWhoAloneCannotComeBack) {
   Meet();
   BeginRound();
   ann.Write({{"Turn", "2"}, {"ManualDc", Player("ann").id}});
@@ -198,19 +300,14 @@ TEST_F(RoomServerTest, AForfeitGoesAgainstWhoeverGaveUpInThisRoundElseTheSeatOnT
   ann.Write({{"GameState", "GameFinished"}});
   EXPECT_THAT(Results(ann), ElementsAre("2-normal"));
 
-  BeginRound();
-  ann.Write({{"Turn", "2"}, {"BoardData", BoardNearTheEnd(3)}});
-  ann.Write({{"GameState", "GameFinished"}});
-  EXPECT_THAT(Results(ann), ElementsAre("1-gammon"));
-
-  BareRoomClient bob_again = Connect("bob");
-  bob.AwaitClose();
-  EXPECT_EQ(Join(bob_again).keyCode, Keys::OnJoinedSpecificRoomFailed);
   BareRoomClient ann_again = Connect("ann");
   ann.AwaitClose();
-  const QnmNetworkMessage back = Join(ann_again);
-  EXPECT_EQ(Seats(back), "1*");
-  EXPECT_EQ(RoomIn(back).settings.CustomRoomProperties.Get("ServerSideWinner"), "1-gammon");
+  EXPECT_EQ(Join(ann_again).keyCode, Keys::OnJoinedSpecificRoomFailed);
+  BareRoomClient bob_again = Connect("bob");
+  bob.AwaitClose();
+  const QnmNetworkMessage back = Join(bob_again);
+  EXPECT_EQ(Seats(back), "2*");
+  EXPECT_EQ(RoomIn(back).settings.CustomRoomProperties.Get("ServerSideWinner"), "2-normal");
 }
 
 // Who gives up while the rival is away, and plays on elsewhere, leaves the room to the rival.
@@ -227,8 +324,7 @@ TEST_F(RoomServerTest, TheWinnerOfAForfeitFindsTheRoomAfterTheLoserHasMovedOn) {
   bob.Write({{"FakePlayerData", "2"}, {"Start", "3"}});
   bob.Request(Keys::LeaveRoom);
   bob.Await(Keys::OnLeftRoom);
-  // Time enough for a room forsaken by its keeper to go.
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  AwaitStatus("rooms=2");
 
   BareRoomClient ann_again = Connect("ann");
   const QnmNetworkMessage back = Join(ann_again);
@@ -237,23 +333,119 @@ TEST_F(RoomServerTest, TheWinnerOfAForfeitFindsTheRoomAfterTheLoserHasMovedOn) {
   EXPECT_EQ(RoomIn(back).settings.CustomRoomProperties.Get("ServerSideWinner"), "1-normal");
 }
 
-TEST_F(RoomServerTest, AgainstAFakePlayerItDeclaresTheWinnerButDrawsNoTurn) {
-  BareRoomClient solo = Connect("solo");
-  Create(solo, "solo");
-  solo.Write({{"FakePlayerData", "2"}, {"Start", "3"}, {"GameState", "NormalGame"}});
-  solo.Drain();
+// The master plays for the computer, by the same rules; only the board decides.
+TEST_F(RoomServerTest, AgainstTheComputerTheMasterGivesTheFirstTurnAndOnlyTheBoardDeclaresTheWinner) {
+  for (const char* seats : {"FakePlayerData", "BotData"}) {
+    BareRoomClient solo = Connect(std::string("solo") + seats);
+    Create(solo, seats);
+    solo.Write({{seats, "2"}, {"Start", "3"}});
+    solo.Write({{"BoardData", Board::Opening().ToString()}, {"GameState", "NormalGame"}});
+    solo.Drain();
+    if (seats == std::string("FakePlayerData")) {
+      Meet();
+      BeginRound();  // Its draw was due after the other room's.
+      EXPECT_THAT(solo.Drain(), IsEmpty());
+    }
+
+    mirror = {};
+    Tell(solo, {{"Turn", "2"}});
+    ASSERT_EQ(mirror.turn, Seat::Two);
+    ASSERT_NO_FATAL_FAILURE(PlayTurn(solo, nullptr));
+    ExpectRefused(solo, {{"GameState", "GameFinished"}}, "the clock of seat 1 still runs");
+    for (int turns = 0; turns < 1000 && mirror.result.empty(); ++turns) {
+      ASSERT_NO_FATAL_FAILURE(PlayTurn(solo, nullptr));
+    }
+    EXPECT_EQ(mirror.result, ResultOnBoard(mirror.board)->ToString()) << seats;
+  }
+}
+
+TEST_F(RoomServerTest, TheCheatsOfAChangedClientAreRefusedAndTheHonestPlayerPlaysOn) {
   Meet();
-  BeginRound();  // Its draw was due after the other room's.
-  EXPECT_THAT(solo.Drain(), IsEmpty());
-  solo.Write({{"BoardData", BoardNearTheEnd(0)}});
-  EXPECT_THAT(Results(solo), ElementsAre("1-gammon"));
+  BeginRound();
+  BareRoomClient& rival = OffTurn();
+  const Seat rival_seat = Rival(*mirror.turn);
+  const Board finished = rival_seat == Seat::One ? Board::WithCheckers({}, {6, 6}) : Board::WithCheckers({19, 19}, {});
+  ExpectRefused(rival, {{"BoardData", finished.ToString()}},
+                fmt::format("it is the turn of seat {}", SeatId(*mirror.turn)));
+  const Place back = BarOf(*mirror.turn) == 0 ? 1 : 24;
+  const Board one_step = AfterSteps(mirror.board, back, {{Ahead(*mirror.turn, back, 1), 1}});
+  ExpectRefused(OnTurn(), {{"BoardData", one_step.ToString()}}, "no dice are rolled");
+  ExpectRefused(rival, {{"GameState", "GameFinished"}},
+                fmt::format("the clock of seat {} still runs", SeatId(*mirror.turn)));
+  ExpectRefused(rival, {{"FakePlayerData", std::to_string(SeatId(*mirror.turn))}},
+                "\"FakePlayerData\" is written in the middle of a round");
+  ExpectRefused(OnTurn(), {{"Turn", std::to_string(SeatId(rival_seat))}}, "the turn passes after the roll");
+
+  // Sixes are asked for, and the server's dice are what is stored.
+  const PropertyTable rolled = Tell(OnTurn(), RollOfSixes("roller"), &rival);
+  ASSERT_TRUE(rolled.Has("Dice1"));
+  ExpectRefused(OnTurn(), RollOfSixes("roller"), "a turn has one roll");
+  Mirror ahead = mirror;
+  ahead.Hear(ahead.NextMove());
+  ExpectRefused(OnTurn(), {{"BoardData", ahead.NextMove().Get("BoardData")}},
+                "the board cannot be reached with these dice");
+  ExpectRefused(OnTurn(), {{"Dice1", "6_False_False"}, {"BoardData", mirror.board.ToString()}},
+                rolled.Get("Dice1") == "6_True_True" ? "the board cannot be reached with these dice"
+                                                     : "a die does not match the roll");
+
+  const std::string result = PlayToTheEnd();
+  EXPECT_EQ(result, ResultOnBoard(mirror.board)->ToString());
+  EXPECT_THAT(Results(ann), IsEmpty());
+  ExpectRefused(ann, {{"GameState", "NormalGame"}}, "\"GameState\" is written outside a round");
+  ExpectRefused(ann, {{"Start", "1"}}, "no rematch was agreed");
+  ExpectRefused(bob, {{"Turn", "2"}}, "only the master starts a round");
+}
+
+TEST_F(RoomServerTest, TheServerRollsForEveryoneAndAMoveTakenBackIsNoMoveAtAll) {
+  Meet();
+  BeginRound();
+  int sixes = 0;
+  for (int turn = 0; turn < 20; ++turn) {
+    BareRoomClient& writer = OnTurn();
+    sixes += Tell(writer, RollOfSixes("roller"), &OffTurn()).Get("Dice2") == "6_True_True";
+    const Mirror before = mirror;
+    const PropertyTable move = mirror.NextMove();
+    if (!move.Has("BoardData")) {
+      ASSERT_TRUE(Tell(writer, move, &OffTurn()).Has("Turn"));
+      continue;
+    }
+    ASSERT_TRUE(Tell(writer, move, &OffTurn()).Has("BoardData"));
+    // Back to the turn's start, with the die free again, and then the same move once more.
+    PropertyTable undo = {{"BoardData", before.board.ToString()}};
+    for (const auto& [key, value] : move) {
+      if (key.starts_with("Dice"))
+        undo.Set(key, Die{.number = before.roll[key.back() - '0'].number, .available = true}.ToString());
+    }
+    ASSERT_TRUE(Tell(writer, undo, &OffTurn()).Includes(undo));
+    ASSERT_TRUE(Tell(writer, move, &OffTurn()).Includes(move));
+    for (int writes = 0; writes < 4 && !mirror.NextMove().Has("Turn"); ++writes)
+      Tell(writer, mirror.NextMove(), &OffTurn());
+    ASSERT_TRUE(Tell(writer, mirror.NextMove(), &OffTurn()).Has("Turn"));
+  }
+  EXPECT_LT(sixes, 20);
+}
+
+TEST(RoomServerForTests, KeepsTheRollThatTheClientWrites) {
+  TestServer server({"--test-moves"});
+  BareHttpClient http(server.backend_port());
+  BareRoomClient solo(server.room_port(), http.LogIn("solo"));
+  RoomOptions options;
+  options.Name = "solo";
+  solo.Request(Keys::CreateRoom, options.GetRawString());
+  solo.Await(Keys::OnMasterClientSwitched);
+  solo.Write({{"FakePlayerData", "2"}, {"Start", "3"}});
+  solo.Write({{"BoardData", Board::Opening().ToString()}, {"GameState", "NormalGame"}});
+  solo.Write({{"Turn", "1"}});
+  solo.Drain();
+  solo.Write(RollOfSixes("solo"));
+  EXPECT_EQ(solo.AwaitWrite().Get("Dice4"), "6_True_True");
 }
 
 TEST_F(RoomServerTest, AClientCannotSpeakForTheServerOrForAnother) {
   Meet();
   bob.Write({{"ServerSideWinner", "2-backgammon"}});
-  bob.Write({{"ManualDc", Player("ann").id}, {"Turn", "1"}});
-  EXPECT_EQ(ann.AwaitWrite(), (PropertyTable{{"Turn", "1"}}));
+  bob.Write({{"ManualDc", Player("ann").id}, {"LastRoller", "bob"}});
+  EXPECT_EQ(ann.AwaitWrite(), (PropertyTable{{"LastRoller", "bob"}}));
 
   bob.Request(Keys::UpdatePlayerProperties, "id*1|Name*Bob|UniqueId*" + Player("ann").id);
   EXPECT_EQ(RoomIn(ann.Await(Keys::OnPlayerPropertiesUpdated)).members[1].properties,
@@ -291,7 +483,7 @@ TEST_F(RoomServerTest, AMisbehavingConnectionCostsOnlyItself) {
     client.AwaitClose();
   }
   EXPECT_THAT(server.LogText(), testing::Not(AnyOf(HasSubstr("has not identified"), HasSubstr(eve.token))));
-  ann.Write({{"Turn", "2"}});
+  ann.Write({{"Pay", ""}});
   EXPECT_EQ(Seats(bob.Await(Keys::OnRoomPropertiesUpdate)), "1* 2");
 }
 
@@ -327,7 +519,43 @@ TEST_F(RoomServerTest, NothingIsKeptForEver) {
   nameless.AwaitClose();
   silent.AwaitClose();
   EXPECT_THAT(hasty.LogText(), testing::AllOf(HasSubstr("has not identified"), HasSubstr("fallen silent")));
-  while (!hasty.Admin({"status"}).ends_with("rooms=0")) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  AwaitStatus(hasty, "rooms=0");
+}
+
+class RejoinTest : public RoomServerTest {
+ protected:
+  RejoinTest() : RoomServerTest({"--rejoin-window", "2"}) {}
+
+  BareRoomClient Rejoin(const std::string& name) {
+    BareRoomClient again = Connect(name);
+    EXPECT_NE(Join(again).keyCode, Keys::OnJoinedSpecificRoomFailed);
+    return again;
+  }
+};
+
+TEST_F(RejoinTest, OneCutOffPlaysOnWhenBackInTimeAndLosesWhenAwayTooLong) {
+  Meet();
+  BeginRound();
+  const bool ann_on_turn = mirror.turn == Seat::One;
+  const std::string name = ann_on_turn ? "ann" : "bob";
+  BareRoomClient& stays = OffTurn();
+  OnTurn().connection().Close();
+  stays.Await(Keys::OnPlayerLeftRoom);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+
+  BareRoomClient back = Rejoin(name);
+  ASSERT_NO_FATAL_FAILURE(PlayTurn(back, &stays));
+  EXPECT_THAT(Results(stays), IsEmpty());
+
+  back.connection().Close();
+  const auto cut = std::chrono::steady_clock::now();
+  std::string result;
+  while (result.empty()) {
+    const PropertyTable changes = stays.AwaitWrite();
+    result = changes.Get("ServerSideWinner");
+  }
+  EXPECT_GE(std::chrono::steady_clock::now() - cut, std::chrono::milliseconds(1900));
+  EXPECT_EQ(result, ann_on_turn ? "2-normal" : "1-normal");
 }
 
 }  // namespace

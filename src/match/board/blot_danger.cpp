@@ -6,7 +6,19 @@
 namespace dicehaven {
 namespace {
 
-// Every pointer is counted again whenever a board is applied, so all of them come by here.
+// Every pointer is counted again whenever a board is applied, so all of them come by here. One count of the 36 rolls
+// serves every case, where each had a system of its own:
+//
+//   seat   rivals on the bar   system
+//   1      none                DangerPercentageOfLoneCheckerSystem
+//   2      none                DangerPercentageOfLoneCheckerP2System
+//   1, 2   one                 DangerPercentageOfLoneCheckerWithOneEnemyDeadCheckerSystem
+//   1      one, from the bar   DangerPercentageOfLoneCheckerWithOneEnemyDeadCheckerPointer25System
+//   2      one, from the bar   DangerPercentageOfLoneCheckerWithOneEnemyDeadCheckerPointer0System
+//   1      two or more         DangerPercentageOfLoneCheckerWithTwoEnemyDeadCheckerSystem
+//   2      two or more         DangerPercentageOfLoneCheckerWithTwoEnemyDeadCheckerP2System
+//   1      two, from the bar   DangerPercentageOfLoneCheckerWithTwoEnemyDeadCheckerPointer25System
+//   2      two, from the bar   DangerPercentageOfLoneCheckerWithTwoEnemyDeadCheckerPointer0System
 class DangerPercentageOfLoneCheckerSystem final : public GameReactiveSystem {
  public:
   explicit DangerPercentageOfLoneCheckerSystem(Contexts& contexts)

@@ -115,6 +115,7 @@ class CreateBetAllowedWhenOnlineGameWonSystem final : public CoreReactiveSystem 
   void Execute(CoreEntity&) override { game.isDoubleBetAllow(false); }
 };
 
+// Also does the work of CreateDoublingCubeWhenBetSystem: at level 0 both players hold the cube.
 class CreateBetWhenStartGameSystem final : public GameReactiveSystem {
  public:
   explicit CreateBetWhenStartGameSystem(Contexts& contexts)
@@ -129,6 +130,9 @@ class CreateBetWhenStartGameSystem final : public GameReactiveSystem {
   }
 };
 
+// The rival's word on the cube, one system for ReceiveMessageOfProposingDoubleStackSystem,
+// ReceiveMessageOfTakeDoubleStackSystem and ReceiveMessageOfDropDoubleStackSystem. An offer comes with its clock, as
+// CreateDecreasingTimerWhenReceivedProposingDoubleStackSystem gave it.
 class ReceiveMessageOfDoubleStackSystem final : public OnlineMessageSystem {
  public:
   explicit ReceiveMessageOfDoubleStackSystem(Contexts& contexts) : OnlineMessageSystem(contexts, OpCodes::Bet) {}
@@ -155,6 +159,9 @@ class ReceiveMessageOfDoubleStackSystem final : public OnlineMessageSystem {
   }
 };
 
+// Either side's take, so also CreateStackDoubledWhenReceivedTakeDoubleStackSystem and
+// CreateTakeDoubleStackWhenReceiveTakeDoubleStackSystem; handing the cube over is
+// UpdateDoublingCubeWhenStackDoubledSystem's part.
 class CreateStackDoubledWhenTakeDoubleStackSystem final : public GameReactiveSystem {
  public:
   explicit CreateStackDoubledWhenTakeDoubleStackSystem(Contexts& contexts)
@@ -242,6 +249,7 @@ class RemoveBettingPermissionWhenRollingSystem final : public GameReactiveSystem
   }
 };
 
+// Either side's drop: CreateBetDropWithSentSystem and CreateBetDropWithReceivedSystem.
 class CreateBetDropSystem final : public GameReactiveSystem {
  public:
   explicit CreateBetDropSystem(Contexts& contexts)
@@ -295,6 +303,8 @@ bool MayOfferDouble() {
          !Core().isSettingAutoRoll() && CurrentTable().HasCube();
 }
 
+// The cube goes to the rival and the clock stops at once, as UpdateDoublingCubeWhenProposingDoubleStackSystem had it,
+// and the offerer may not double again, which UpdateBettingPermissionWhenTakeDoubleStackSystem recomputed.
 void OfferDouble() {
   if (!MayOfferDouble() || BackgammonSerivce::instance->ClickProhibitor.IsActive()) return;
   const Seat seat = *OwnSeat();
@@ -312,6 +322,7 @@ void OfferDouble() {
       GameController::instance->After(ComputerAnswerSeconds(), [seat] { HearAnswer(ComputerTakes(seat)); });
 }
 
+// The offer goes with the answer, as RemoveReceivedProposingDoubleStackWhenTakeDoubleStackSystem had it.
 void TakeDouble() {
   const GameEntityRef offer = OfferToAnswer();
   if (!offer) return;
@@ -320,6 +331,7 @@ void TakeDouble() {
   SendOnlineMessage(OpCodes::Bet, kTakeText);
 }
 
+// The offer's clock runs out at once and the match is given up, as LoseWhenDropDoubleStackSystem had it.
 void DropDouble() {
   const GameEntityRef offer = OfferToAnswer();
   if (!offer) return;

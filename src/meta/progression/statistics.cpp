@@ -54,6 +54,8 @@ bool IsCounted(const TableValues& table) {
   return table.IsAgainstStrangers();
 }
 
+// Loads both sides' counters at once, the work of LoadOfflineStatisticComponentsWhenStatisticSystem and
+// LoadOnlineStatisticComponentsWhenStatisticSystem.
 struct CreateStatisticSystem final : InitializeSystem {
   using InitializeSystem::ContextSystem;
   void Initialize() override {
@@ -103,7 +105,9 @@ struct CountMatchSystem final : FlagSystem {
   const Side& side_;
 };
 
-// A larger count from the backend is stored with the next number of matches played, which as a rule comes with it.
+// Saves both sides, as SaveOfflineStatisticWhenOfflineGamePlayedSystem and
+// SaveOnlineStatisticWhenOnlineGamePlayedSystem did. A larger count from the backend is stored with the next number of
+// matches played, which as a rule comes with it.
 struct SaveStatisticSystem final : CoreReactiveSystem {
   explicit SaveStatisticSystem(Contexts& contexts)
       : CoreReactiveSystem(contexts, Added(CoreMatcher::OfflineGamePlayed), Added(CoreMatcher::OnlineGamePlayed),

@@ -102,7 +102,7 @@ bool RoomHost::HandleInRoom(QnmPlayer_Server& sender, QnmRoom_Server& room, cons
       UpdateRoomProperties(sender, std::move(*changes));
       return true;
     }
-    case Keys::InRoomMessage: Broadcast(room, Keys::InRoomMessage, content, &sender); return true;
+    case Keys::InRoomMessage: Relay(sender, content); return true;
     case Keys::SwitchMasterClient: {
       const std::optional<int> connection_id = ParseInt(content);
       if (connection_id && sender.MasterClient()) SwitchMaster(room, *connection_id);

@@ -5,6 +5,7 @@
 
 #include "base/random.h"
 #include "net/protocol/frames.h"
+#include "net/protocol/key_codes.h"
 #include "net/rooms/room_directory.h"
 
 namespace dicehaven {
@@ -39,6 +40,10 @@ class RoomHost {
   // A member's write, already found to be well formed.
   virtual void UpdateRoomProperties(QnmPlayer_Server& writer, PropertyTable changes);
   virtual bool MayPause(const QnmPlayer_Server&) const { return true; }
+  // A member's message to the others.
+  virtual void Relay(QnmPlayer_Server& sender, const std::string& content) {
+    Broadcast(*sender.room(), QnmKeyCodes::InRoomMessage, content, &sender);
+  }
 
   // Stores the changes and echoes them to every member.
   void WriteRoomProperties(QnmRoom_Server& room, const PropertyTable& changes);

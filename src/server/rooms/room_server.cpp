@@ -1,9 +1,14 @@
 #include "server/rooms/room_server.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <utility>
 
+#include "base/files.h"
+#include "base/log.h"
 #include "net/protocol/key_codes.h"
+#include "net/protocol/op_codes.h"
 #include "server/send.h"
 
 namespace dicehaven::server {
@@ -30,10 +35,33 @@ bool Forfeited(const QnmRoom_Server& room, const Referee& referee, std::string_v
   return seat && referee.Forfeiter() && SeatWithId(*seat) == referee.Forfeiter();
 }
 
+// The tables whose turns are short, as the game's catalogue of tables has them.
+std::vector<int> TurboTables() {
+  std::vector<int> tables;
+  const std::optional<std::string> text = ReadFile(DataPath("catalogues/tables.json"));
+  const nlohmann::json catalogue = nlohmann::json::parse(text.value_or(""), nullptr, false);
+  if (!catalogue.is_array()) {
+    Log::Warning("Without the catalogue of tables every table's turns are of the usual length");
+    return tables;
+  }
+  for (const nlohmann::json& table : catalogue) {
+    if (table.is_object() && table.value("turbo", false) && table.contains("id")) tables.push_back(table["id"]);
+  }
+  return tables;
+}
+
+std::string SeatName(const Writer& writer) {
+  return writer.seat ? fmt::format("seat {}", SeatId(*writer.seat)) : std::string("a spectator");
+}
+
 }  // namespace
 
 RoomServer::RoomServer(Transport& transport, RandomSource& random, const Settings& settings)
-    : RoomHost(random), transport_(transport), random_(random), settings_(settings) {}
+    : RoomHost(random),
+      transport_(transport),
+      random_(random),
+      settings_(settings),
+      referee_options_{.test_moves = settings.test_moves, .turbo_tables = TurboTables()} {}
 
 // Rooms go before their members.
 RoomServer::~RoomServer() {
@@ -67,7 +95,7 @@ void RoomServer::CreateRoom(QnmPlayer_Server& creator, RoomOptions options) {
   if (rooms_.size() >= kMaxRooms) return Send(creator, Keys::OnCreatedRoomFailed, "TooManyRooms");
   StrikeForbiddenKeys(options.CustomRoomProperties, creator.uniqueId);
   RoomHost::CreateRoom(creator, std::move(options));
-  matches_.try_emplace(creator.room());
+  matches_.try_emplace(creator.room(), referee_options_);
 }
 
 bool RoomServer::Admits(const QnmRoom_Server& room, const QnmPlayer_Server& player) const {
@@ -80,6 +108,7 @@ bool RoomServer::Admits(const QnmRoom_Server& room, const QnmPlayer_Server& play
 
 void RoomServer::Enter(QnmRoom_Server& room, QnmPlayer_Server& player) {
   CallOffRemoval(room);
+  matches_.at(&room).absent.erase(player.uniqueId);
   const QnmPlayer_Server* master = room.master();
   RoomHost::Enter(room, player);
   if (master) Broadcast(room, Keys::OnMasterClientSwitched, master->GetPlayerRawData(), &player);
@@ -88,6 +117,8 @@ void RoomServer::Enter(QnmRoom_Server& room, QnmPlayer_Server& player) {
 void RoomServer::Withdraw(QnmPlayer_Server& member) {
   QnmRoom_Server& room = *member.room();
   const bool was_master = member.MasterClient();
+  const std::optional<Seat> seat = WriterIn(room, member).seat;
+  if (seat && matches_.at(&room).referee.RoundIsOpen()) KeepSeatFor(room, member.uniqueId, *seat);
   room.RemovePlayer(member);
   if (!room.HasStarted()) room.FreeSeat(member.uniqueId);
   rooms_.Refresh(room);
@@ -103,23 +134,79 @@ void RoomServer::UpdateRoomProperties(QnmPlayer_Server& writer, PropertyTable ch
 
   QnmRoom_Server& room = *writer.room();
   Match& match = matches_.at(&room);
-  match.referee.OpenRoundIfDue(room, changes);
-  WriteRoomProperties(room, changes);
-  if (Referee::BeginsPlay(changes))
-    match.first_turn = Schedule(kFirstTurnDelay, [this, &room] { DrawFirstTurn(room); });
-  if (const PropertyTable verdict = match.referee.Judge(room, writer, changes); !verdict.empty()) {
-    WriteRoomProperties(room, verdict);
+  const Ruling ruling = match.referee.Judge(room, WriterIn(room, writer), changes, random_, Clock::now());
+  if (!ruling.refusal.empty()) return Refuse(room, writer, changes, ruling.refusal);
+  // Whoever rejoins reads the whole room, and must not find the last round's end there.
+  if (ruling.opens_round) {
+    PropertyTable& properties = room.settings.CustomRoomProperties;
+    properties.Remove(RoomKeys::kManualDc);
+    if (properties.Has(RoomKeys::kServerSideWinner)) properties.Set(RoomKeys::kServerSideWinner, "0");
   }
+  if (!ruling.stored.empty()) WriteRoomProperties(room, ruling.stored);
+  if (ruling.begins_play) match.first_turn = Schedule(kFirstTurnDelay, [this, &room] { DrawFirstTurn(room); });
+  WriteVerdict(room, ruling.verdict);
 }
 
 bool RoomServer::MayPause(const QnmPlayer_Server& player) const {
   return std::ranges::count(settings_.may_pause, player.uniqueId) > 0;
 }
 
-// Against the computer, the client draws it.
+void RoomServer::Relay(QnmPlayer_Server& sender, const std::string& content) {
+  QnmRoom_Server& room = *sender.room();
+  if (const std::optional<InRoomMessage> message = InRoomMessage::Parse(content)) {
+    matches_.at(&room).referee.Hear(WriterIn(room, sender), message->op_code, message->text, Clock::now());
+    WatchClocks(room);
+  }
+  RoomHost::Relay(sender, content);
+}
+
+Writer RoomServer::WriterIn(const QnmRoom_Server& room, const QnmPlayer_Server& player) const {
+  return {.seat = SeatWithId(room.SeatOf(player.uniqueId).value_or(0)), .is_master = player.MasterClient()};
+}
+
+// Nothing is stored, and the writer alone hears again what the room holds, so that its board goes back.
+void RoomServer::Refuse(QnmRoom_Server& room, const QnmPlayer_Server& writer, const PropertyTable& changes,
+                        const std::string& reason) {
+  Log::Warning("Room {}: a write of {} is refused: {}", room.settings.Name, SeatName(WriterIn(room, writer)), reason);
+  PropertyTable stored;
+  for (const PropertyTable::Entry& entry : changes) {
+    // Heard again, a round's start would set its flow going once more.
+    if (entry.first == RoomKeys::kStart || entry.first == RoomKeys::kRematch) continue;
+    if (const std::string* value = room.customProperties().Find(entry.first)) stored.Set(entry.first, *value);
+  }
+  if (!stored.empty()) Send(writer, Keys::OnRoomPropertiesUpdate, kRoomProperties.ToText(stored));
+}
+
+void RoomServer::WriteVerdict(QnmRoom_Server& room, const PropertyTable& verdict) {
+  if (!verdict.empty()) WriteRoomProperties(room, verdict);
+  WatchClocks(room);
+}
+
+// One timer a room, set again only when the time to look changes.
+void RoomServer::WatchClocks(QnmRoom_Server& room) {
+  Match& match = matches_.at(&room);
+  const std::optional<Clock::time_point> look = match.referee.NextLook();
+  if (look == match.clock_look_at) return;
+  match.clock_look_at = look;
+  match.clock_look.reset();
+  if (!look) return;
+  const auto delay = std::chrono::ceil<std::chrono::milliseconds>(*look - Clock::now());
+  match.clock_look = Schedule(std::max(delay, std::chrono::milliseconds{}), [this, &room] {
+    Match& match = matches_.at(&room);
+    match.clock_look_at.reset();
+    WriteVerdict(room, match.referee.LookAtClocks(room, Clock::now()));
+  });
+}
+
+// A player of the round who is cut off loses unless back within the window.
+void RoomServer::KeepSeatFor(QnmRoom_Server& room, const std::string& unique_id, Seat seat) {
+  matches_.at(&room).absent[unique_id] = Schedule(settings_.rejoin_window, [this, &room, seat] {
+    WriteVerdict(room, matches_.at(&room).referee.Abandon(room, seat));
+  });
+}
+
 void RoomServer::DrawFirstTurn(QnmRoom_Server& room) {
-  if (!matches_.at(&room).referee.RoundIsOpen() || !room.ComputerSeats().empty()) return;
-  WriteRoomProperties(room, {{RoomKeys::kTurn, std::to_string(SeatId(random_.Pick(kSeats)))}});
+  WriteVerdict(room, matches_.at(&room).referee.DrawFirstTurn(room, random_, Clock::now()));
 }
 
 void RoomServer::KeepForRejoin(QnmRoom_Server& room, const std::string& last_to_leave) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -30,10 +31,16 @@ class RoomServer final : public RoomHost {
  private:
   // What is known of a room beyond its record.
   struct Match {
+    explicit Match(Referee::Options options) : referee(std::move(options)) {}
+
     Referee referee;
-    // Resetting either calls off its timer.
+    // Resetting any of these calls off its timer.
     std::unique_ptr<Lifetime> first_turn;
     std::unique_ptr<Lifetime> removal;
+    std::unique_ptr<Lifetime> clock_look;
+    std::optional<Clock::time_point> clock_look_at;
+    // The players of the round who are away, each until it is too late to come back.
+    std::unordered_map<std::string, std::unique_ptr<Lifetime>> absent;
     std::string last_to_leave;
   };
 
@@ -44,7 +51,14 @@ class RoomServer final : public RoomHost {
   void Withdraw(QnmPlayer_Server& member) override;
   void UpdateRoomProperties(QnmPlayer_Server& writer, PropertyTable changes) override;
   bool MayPause(const QnmPlayer_Server& player) const override;
+  void Relay(QnmPlayer_Server& sender, const std::string& content) override;
 
+  Writer WriterIn(const QnmRoom_Server& room, const QnmPlayer_Server& player) const;
+  void Refuse(QnmRoom_Server& room, const QnmPlayer_Server& writer, const PropertyTable& changes,
+              const std::string& reason);
+  void WriteVerdict(QnmRoom_Server& room, const PropertyTable& verdict);
+  void WatchClocks(QnmRoom_Server& room);
+  void KeepSeatFor(QnmRoom_Server& room, const std::string& unique_id, Seat seat);
   void DrawFirstTurn(QnmRoom_Server& room);
   void KeepForRejoin(QnmRoom_Server& room, const std::string& last_to_leave);
   void CallOffRemoval(const QnmRoom_Server& room);
@@ -54,6 +68,7 @@ class RoomServer final : public RoomHost {
   Transport& transport_;
   RandomSource& random_;
   const Settings& settings_;
+  const Referee::Options referee_options_;
   std::unordered_map<ConnectionId, QnmPlayer_Server> players_;
   std::unordered_map<const QnmRoom_Server*, Match> matches_;
   // The empty room that is kept on each player's account. One each, so nobody can fill the server with them.

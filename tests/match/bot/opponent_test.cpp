@@ -236,7 +236,8 @@ class BotOnline : public BotMatch {
   }
 
  private:
-  TestServer server_;
+  // The tests choose dice and positions.
+  TestServer server_{{"--test-moves"}};
 };
 
 TEST_F(BotOnline, APlayerAloneGetsAFakePlayerAndFinishes) {

@@ -73,7 +73,8 @@ class MatchRewards : public GameTest {
   static int Rating() { return Core().mMR().value; }
   std::string RatingOnServer() const { return server.Admin({"stat", "get", id_, "MMRS2"}); }
 
-  TestServer server;
+  // The tests set up the final positions.
+  TestServer server{{"--test-moves"}};
 
  private:
   std::string id_;

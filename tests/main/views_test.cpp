@@ -1,0 +1,41 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include "base/files.h"
+#include "engine/view.h"
+
+namespace dicehaven {
+namespace {
+
+// The types of view that the staged scenes name, as in `View { type: "LogViewer" }`.
+std::set<std::string> ViewTypesOfTheScenes() {
+  const std::regex named(R"re((^|[{\s])type:\s*"(\w+)")re");
+  std::set<std::string> types;
+  for (const auto& entry : std::filesystem::directory_iterator(DataPath("qml/Dicehaven"))) {
+    if (entry.path().extension() != ".qml") continue;
+    std::ifstream file(entry.path());
+    for (std::string line; std::getline(file, line);) {
+      for (std::sregex_iterator match(line.begin(), line.end(), named), end; match != end; ++match) {
+        types.insert((*match)[2]);
+      }
+    }
+  }
+  return types;
+}
+
+std::unique_ptr<View> MakeNothing() { return nullptr; }
+
+// Every floor is a target of its own, and a view that only a scene names must still reach the program: a second
+// registration of its name is refused only if the first is linked in.
+TEST(Views, EveryViewThatASceneNamesIsLinkedIntoTheGame) {
+  const std::set<std::string> types = ViewTypesOfTheScenes();
+  ASSERT_GT(types.size(), 100u);
+  for (const std::string& type : types) EXPECT_FALSE(RegisterView(type.c_str(), MakeNothing)) << type;
+}
+
+}  // namespace
+}  // namespace dicehaven

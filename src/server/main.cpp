@@ -57,6 +57,7 @@ void AddOptions(CLI::App& app, Settings& settings) {
       ->check(CLI::PositiveNumber);
   app.add_option("--bytes-per-object", limits.bytes_per_object, "Bytes that one storage object may hold")
       ->check(CLI::PositiveNumber);
+  app.add_option("--clock-offset", settings.clock_offset, "For tests only: seconds added to the backend's clock");
 }
 
 int Main(int argc, char** argv) {

@@ -38,6 +38,7 @@ struct Settings {
   std::chrono::seconds rejoin_window{60};
   bool test_moves = false;
   Limits limits;
+  int64_t clock_offset = 0;
 };
 
 }  // namespace dicehaven::server

@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <thread>
 
 #include "backend/facade/logins.h"
 #include "backend/facade/nakama_service.h"
@@ -300,7 +299,9 @@ TEST_F(ShortTokenTest, CallsWorkAfterTheTokenHasExpiredAndNoSecretIsLogged) {
   LogIn();
   const auto session = Core().nakamaEntity()->nakamaLoginResult().session;
   const std::string first_token = session->Token;
-  std::this_thread::sleep_for(3s);
+  // Three seconds later, by the server's clock.
+  server_.Stop();
+  server_.Start({"--clock-offset", "3"});
   Answer(BackendService::UpdateUserData, {{{"Late", "1"}}});
   EXPECT_EQ(error_, "");
   EXPECT_NE(session->Token, first_token);

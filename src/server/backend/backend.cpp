@@ -191,7 +191,7 @@ Committer::Job JobFor(Store& store, const Route& route, std::shared_ptr<Exchange
 
 Backend::Backend(const std::string& database_path, std::string_view secret, const Settings& settings, Clock clock)
     : server_key_(settings.server_key),
-      clock_(clock),
+      clock_(clock ? std::move(clock) : [offset = settings.clock_offset] { return UnixTime() + offset; }),
       store_(std::make_unique<Store>(database_path, secret, settings)),
       committer_(std::make_unique<Committer>(store_->database, [this] { store_->leaderboards.ForgetOrders(); })) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,17 +15,16 @@ namespace dicehaven::server {
 class Committer;
 struct Call;
 struct Store;
-int64_t UnixTime();
 
 // The built-in backend: accounts, storage, leaderboards, friends and notifications on Nakama's wire format. A request
 // is read and its caller checked on the network's thread; the call itself runs on the database's, and is answered only
 // once it is committed.
 class Backend final : public HttpService {
  public:
-  // Unix seconds, the time of every call. Tests may move it.
-  using Clock = int64_t (*)();
+  // Unix seconds, the time of every call; called on any thread. Without one, the machine's and the settings' offset.
+  using Clock = std::function<int64_t()>;
 
-  Backend(const std::string& database_path, std::string_view secret, const Settings& settings, Clock clock = UnixTime);
+  Backend(const std::string& database_path, std::string_view secret, const Settings& settings, Clock clock = {});
   ~Backend() override;
 
   // Writes the shipped title data, with each "${name}" in it replaced, and creates the leaderboards that are missing.

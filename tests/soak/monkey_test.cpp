@@ -95,6 +95,7 @@ TEST_P(Monkey, WithoutAServer) {
 }
 
 TEST_P(Monkey, OnANewDeviceWithAServer) {
+  // Game after game comes from this one address.
   TestServer server{TestServer::WithLoopbackLimits()};
   options.settings.backend_port = server.backend_port();
   options.settings.room_port = server.room_port();

@@ -69,15 +69,6 @@ APART = [
 # Includes that still reach upward, each to be turned around. The check fails on any other, and on one of these that
 # its file no longer makes, so that the list only shrinks.
 OWED = {
-    ("app/game_clock.cpp", "backend/facade/backend_service.h"),
-    ("backend/facade/nakama_service.cpp", "meta/collection/item_services.h"),
-    ("backend/playfab/default_records.cpp", "meta/economy/stock_features.h"),
-    ("backend/playfab/playfab_feature.cpp", "social/identity/account_profile.h"),
-    ("backend/playfab/statistics_sync.cpp", "meta/progression/statistics.h"),
-    ("backend/playfab/user_data_reader.cpp", "meta/collection/collection_service.h"),
-    ("backend/playfab/user_data_reader.cpp", "meta/collection/item_kinds.h"),
-    ("backend/playfab/user_data_upload.cpp", "meta/collection/item_kinds.h"),
-    ("backend/playfab/user_data_upload.cpp", "meta/progression/achievement_service.h"),
     ("match/board/checker_view.cpp", "meta/collection/item_services.h"),
     ("match/board/dice_view.cpp", "meta/collection/item_services.h"),
     ("match/bot/seat_profile.cpp", "meta/collection/item_services.h"),

@@ -18,10 +18,4 @@ class PlayfabTimeService final : public Service<PlayfabTimeService> {
   void Start() override;
 };
 
-// Asks the backend for its time after every login, and whenever an entity gets GetPlayfabTime.
-class PlayfabTimeFeature final : public Feature {
- public:
-  explicit PlayfabTimeFeature(Contexts& contexts);
-};
-
 }  // namespace dicehaven

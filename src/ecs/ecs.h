@@ -72,11 +72,11 @@ class ExecuteSystem : public ContextSystem {
   virtual void Execute() = 0;
 };
 
-// Makes a feature of a floor above, to be added at its place in a feature below, which cannot name it.
-using FeatureMaker = std::function<std::unique_ptr<Feature>(Contexts& contexts)>;
+// Makes a system or feature of a floor above, to be added at its place in a feature below, which cannot name it.
+using SystemMaker = std::function<std::unique_ptr<ecs::System>(Contexts& contexts)>;
 template <class Made>
-FeatureMaker MakerOf() {
-  return [](Contexts& contexts) -> std::unique_ptr<Feature> { return std::make_unique<Made>(contexts); };
+SystemMaker MakerOf() {
+  return [](Contexts& contexts) -> std::unique_ptr<ecs::System> { return std::make_unique<Made>(contexts); };
 }
 
 using CoreReactiveSystem = ecs::ReactiveSystem<CoreEntity, ContextSystem>;

@@ -9,6 +9,7 @@
 #include "app/top_of_frame.h"
 #include "backend/facade/backend_feature.h"
 #include "backend/facade/nakama_feature.h"
+#include "backend/facade/server_time.h"
 #include "backend/playfab/playfab_feature.h"
 #include "match/backgammon_features.h"
 #include "match/board/board_features.h"
@@ -20,6 +21,7 @@
 #include "match/sound_feature.h"
 #include "meta/collection/board_skins.h"
 #include "meta/collection/collection_features.h"
+#include "meta/collection/collection_user_data.h"
 #include "meta/collection/sticker_messages.h"
 #include "meta/economy/credit_feature.h"
 #include "meta/economy/stock_features.h"
@@ -30,6 +32,7 @@
 #include "meta/progression/moderators.h"
 #include "meta/progression/rating.h"
 #include "meta/progression/statistics.h"
+#include "meta/progression/statistics_sync.h"
 #include "meta/shop/shop_feature.h"
 #include "net/client/online_features.h"
 #include "net/client/server_settings.h"
@@ -39,6 +42,7 @@
 #include "shell/language/language_feature.h"
 #include "shell/settings/settings_feature.h"
 #include "shell/windows/global_pop_up.h"
+#include "social/identity/account_profile.h"
 #include "social/identity/badges.h"
 #include "social/identity/flags.h"
 #include "social/identity/names.h"
@@ -119,9 +123,16 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   // The backend, once everything it uploads has changed.
   Add<PlayfabLeaderboardFeature>(contexts);
   Add<LifeCycleFeature>(contexts);
-  Add<PlayfabFeature>(contexts);
+  Add<PlayfabFeature>(contexts, PlayfabFeature::Parts{
+                                    .statistics = MakerOf<PlayfabStatisticsFeature>(),
+                                    .statistics_upload = MakerOf<StatisticsUploadFeature>(),
+                                    .user_data_upload = MakerOf<UserDataUploadFeature>(),
+                                    .account_profile = MakerOf<AccountProfileFeature>(),
+                                });
   Add<NakamaFeature>(contexts);
-  Add<BackendFeature>(contexts);
+  Add<BackendFeature>(contexts, MakerOf<RecieveStatisticsFromBackendSystem>(), [](Contexts& contexts) {
+    return std::make_unique<RecieveUserDataFromPlayfabSystem>(contexts, CollectionUserDataReading());
+  });
 
   // What answers to the frame's events.
   Add<SpectateFeature>(contexts);

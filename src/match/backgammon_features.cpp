@@ -8,7 +8,7 @@
 namespace dicehaven {
 
 // What one of these changes wakes those after it in the same frame, and those before it in the next.
-BackgammonFeatures::BackgammonFeatures(Contexts& contexts, const FeatureMaker& matchmaking)
+BackgammonFeatures::BackgammonFeatures(Contexts& contexts, const SystemMaker& matchmaking)
     : Feature("BackgammonFeatures") {
   // Who plays, whose turn it is, and in which room.
   Add<BackgammonMetaGameFeature>(contexts);

@@ -48,6 +48,9 @@ void AddOptions(CLI::App& app, Settings& settings) {
   AddSeconds(app, "--rejoin-window", settings.rejoin_window, "Seconds that a player cut off in a match may stay away");
   app.add_flag("--test-moves", settings.test_moves,
                "For tests only: keep the dice, boards and turns that games write, as a test chooses them");
+  app.add_option("--connections-per-address", settings.connections_per_address,
+                 "How many connections one address may hold on each port")
+      ->check(CLI::PositiveNumber);
 }
 
 int Main(int argc, char** argv) {

@@ -29,6 +29,7 @@ struct Settings {
   std::chrono::seconds empty_room_life{60};
   std::chrono::seconds rejoin_window{60};
   bool test_moves = false;
+  int connections_per_address = 64;
 };
 
 }  // namespace dicehaven::server

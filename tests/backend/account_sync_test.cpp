@@ -1,8 +1,8 @@
 #include "backend/facade/account_reads.h"
 #include "backend/facade/backend_service.h"
-#include "backend/playfab/user_data_upload.h"
 #include "backend/server_test.h"
 #include "engine/prefs.h"
+#include "meta/collection/collection_user_data.h"
 #include "meta/collection/item_kinds.h"
 #include "meta/collection/item_services.h"
 

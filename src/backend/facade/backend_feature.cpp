@@ -3,7 +3,6 @@
 #include "backend/facade/account_reads.h"
 #include "backend/facade/backend_service.h"
 #include "backend/facade/logins.h"
-#include "backend/playfab/statistics_sync.h"
 #include "backend/playfab/title_data_reader.h"
 #include "backend/playfab/user_data_reader.h"
 #include "engine/prefs.h"
@@ -151,7 +150,9 @@ class SendBackendIdToServerSystem final : public CoreReactiveSystem {
 
 }  // namespace
 
-BackendFeature::BackendFeature(Contexts& contexts) : Feature("BackendFeature") {
+BackendFeature::BackendFeature(Contexts& contexts, const SystemMaker& statistics_reader,
+                               const SystemMaker& user_data_reader)
+    : Feature("BackendFeature") {
   Add<InitialBackendSystem>(contexts);
   Add<IntialNakamaPrioritySystem>(contexts);
   Add<OfferCredentialToRoomClientSystem>(contexts);
@@ -162,8 +163,8 @@ BackendFeature::BackendFeature(Contexts& contexts) : Feature("BackendFeature") {
   Add<CreateBackendIdSystem>(contexts);
   Add<CreateBackendUserDataSystem>(contexts);
   Add<CreateBackendPlayerStatisticsSystem>(contexts);
-  Add<RecieveStatisticsFromBackendSystem>(contexts);
-  Add<RecieveUserDataFromPlayfabSystem>(contexts);
+  Add(statistics_reader(contexts));
+  Add(user_data_reader(contexts));
   Add<SendBackendIdToServerSystem>(contexts);
 }
 

@@ -8,7 +8,8 @@ namespace dicehaven {
 // without caring which backend delivered them.
 class BackendFeature final : public Feature {
  public:
-  explicit BackendFeature(Contexts& contexts);
+  // The readers of the statistics and of the user data, which the floors above make with what they know of them.
+  BackendFeature(Contexts& contexts, const SystemMaker& statistics_reader, const SystemMaker& user_data_reader);
 };
 
 }  // namespace dicehaven

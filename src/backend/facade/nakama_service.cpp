@@ -14,7 +14,7 @@
 #include "base/text.h"
 #include "engine/device.h"
 #include "engine/prefs.h"
-#include "meta/collection/item_services.h"
+#include "meta/collection/item_catalogue.h"
 
 namespace dicehaven {
 namespace {
@@ -67,8 +67,8 @@ PlayerLeaderboardEntry EntryFromMetadata(const NakamaRecord& record) {
           .DisplayName = metadata.emplace("name", "Unknown Player").first->second,
           .StatValue = ParseInt(record.Score).value_or(0),
           .Position = ParseInt(record.Rank).value_or(kUnrankedPosition),
-          .Profile = {.AvatarUrl = fmt::format("{}|{}", avatar.value_or(AvatarService::instance->FirstDefault().Id),
-                                               title.value_or(TitleService::instance->FirstDefault().Id))}};
+          .Profile = {.AvatarUrl = fmt::format("{}|{}", avatar.value_or(FirstDefaultItemId(CollectionItemType::Avatar)),
+                                               title.value_or(FirstDefaultItemId(CollectionItemType::Title)))}};
 }
 
 template <class List>

@@ -7,7 +7,6 @@
 #include "ecs/ecs.h"
 #include "engine/device.h"
 #include "engine/prefs.h"
-#include "meta/economy/stock_features.h"
 
 namespace dicehaven {
 namespace {
@@ -57,6 +56,11 @@ std::map<std::string, std::string> GetDefaultUserData() {
       {"Vouchers", VoucherRecord(core)},
       {"PurchaseHistory", Prefs::GetString("PurchaseHistory", "Null")},
   };
+}
+
+std::string VoucherRecord(CoreContext& core) {
+  return fmt::format("{}-{}-{}-{}", core.commonVoucher().value, core.rareVoucher().value, core.epicVoucher().value,
+                     core.legendaryVoucher().value);
 }
 
 std::map<std::string, int> GetDefaultStatisticsValue() {

@@ -4,11 +4,8 @@
 #include "backend/playfab/operator_notices.h"
 #include "backend/playfab/playfab_economy.h"
 #include "backend/playfab/playfab_login.h"
-#include "backend/playfab/statistics_sync.h"
 #include "backend/playfab/user_data_reader.h"
-#include "backend/playfab/user_data_upload.h"
 #include "backend/wire/qn_json_converter.h"
-#include "social/identity/account_profile.h"
 
 namespace dicehaven {
 namespace {
@@ -54,18 +51,18 @@ class CloudScriptFeature final : public Feature {
 
 }  // namespace
 
-PlayfabFeature::PlayfabFeature(Contexts& contexts) : Feature("PlayfabFeature") {
+PlayfabFeature::PlayfabFeature(Contexts& contexts, const Parts& parts) : Feature("PlayfabFeature") {
   Add<CreatePlayfabEntitySystem>(contexts);
   Add<RegisterSerializePluginSystem>(contexts);
   Add<PlayfabAuthenticateFeature>(contexts);
-  Add<PlayfabStatisticsFeature>(contexts);
+  Add(parts.statistics(contexts));
   Add<UserDataFeature>(contexts);
   Add<PlayfabEconomyFeature>(contexts);
   Add<CloudScriptFeature>(contexts);
-  Add<StatisticsUploadFeature>(contexts);
-  Add<UserDataUploadFeature>(contexts);
+  Add(parts.statistics_upload(contexts));
+  Add(parts.user_data_upload(contexts));
   Add<GiveLootWithGrantedRecievedSystem>(contexts);
-  Add<AccountProfileFeature>(contexts);
+  Add(parts.account_profile(contexts));
 }
 
 }  // namespace dicehaven

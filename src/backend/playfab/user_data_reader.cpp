@@ -7,14 +7,12 @@
 #include "backend/facade/backend_service.h"
 #include "backend/playfab/operator_news.h"
 #include "backend/playfab/playfab_login.h"
-#include "backend/playfab/user_data_upload.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "engine/navigation.h"
 #include "engine/prefs.h"
-#include "meta/collection/collection_service.h"
-#include "meta/collection/item_kinds.h"
+#include "meta/collection/collection_records.h"
 
 namespace dicehaven {
 namespace {
@@ -29,45 +27,7 @@ constexpr char kWipeKey[] = "DelPrefs";
 constexpr const char* kOwnOneShotKeys[] = {"ClaimedBpRewardsPremium_New", "ClaimedBpRewardsFree_New"};
 constexpr const char* kOperatorsOneShotKeys[] = {kWipeKey, "EditPrefs"};
 
-DorrikCollectionService& Registry() { return *DorrikCollectionService::instance; }
-
-// The lists never lock an item.
-void ApplyCollection(const UserData& data) {
-  for (const ItemKind& kind : ItemKinds()) {
-    const auto owned = data.find(OwnedItemsKey(kind.type));
-    const auto pieces = kind.progress_key ? data.find(kind.progress_key) : data.end();
-    const IdList ids(owned == data.end() ? "" : owned->second.Value);
-    const auto progress = ProgressRecord::Parse(pieces == data.end() ? "" : pieces->second.Value);
-    for (const CollectionItemView* item : Registry().ItemsOf(kind.type)) {
-      CoreEntity& entity = *item->LinkedEntity;
-      if (progress.amounts.contains(item->Id) && !entity.isUnlocked()) {
-        entity.ReplaceCollectionItemProgress(progress.AmountOf(item->Id));
-      }
-      if (ids.Contains(item->Id)) entity.isUnlocked(true);
-    }
-  }
-}
-
-void ChooseOrDefault(CoreContext& core, CollectionItemType type, std::optional<int> id) {
-  const auto items = Registry().ItemsOf(type);
-  const CollectionItemView* item = id ? Registry().Find(type, *id) : nullptr;
-  if (!item || !item->LinkedEntity->isUnlocked()) item = *std::ranges::find(items, true, &CollectionItemView::Default);
-  KindOf(type).choice->set(core, item->Id);
-}
-
 // Each of these applies one value, and returns false when it is malformed.
-
-bool ApplyChoices(CoreContext& core, const std::string& value) {
-  // Records from before the dice sets have three fields.
-  const bool names_dice = Split(value, "-").size() > 3;
-  const auto chosen = ChosenItems::Parse(names_dice ? value : value + "-0");
-  if (!chosen) return false;
-  ChooseOrDefault(core, CollectionItemType::Avatar, chosen->avatar);
-  ChooseOrDefault(core, CollectionItemType::Title, chosen->title);
-  ChooseOrDefault(core, CollectionItemType::DiceSet, names_dice ? std::optional(chosen->dice_set) : std::nullopt);
-  ChooseOrDefault(core, CollectionItemType::CheckerSet, chosen->checker_set);
-  return true;
-}
 
 bool ApplyAchievements(CoreContext& core, const std::string& value) {
   for (const std::string& entry : Split(value, "-")) {
@@ -144,7 +104,7 @@ constexpr std::pair<const char*, bool (*)(CoreContext&, const std::string&)> kRe
     {"BanMessage", ApplyBan},
     {"Mute", ApplyMute},
     {"TotalShopPurchaseIRT", ApplyPurchaseTotal},
-    {ChosenItems::kKey, ApplyChoices},
+    {ChosenItems::kKey, nullptr},  // The collection's.
     {"EditPrefs", ApplySettingEdits},
 };
 
@@ -231,11 +191,13 @@ UserDataFeature::UserDataFeature(Contexts& contexts) : Feature("UserDataFeature"
 }
 
 void RecieveUserDataFromPlayfabSystem::OnUserData(const UserData& data) {
-  ApplyCollection(data);
+  collection_.owned(data);
   ApplySwitches(core, data);
   for (const auto& [key, apply] : kReaders) {
-    if (data.contains(key) && !apply(core, ValueOf(data, key))) {
-      Log::Warning("The user data \"{}\" is malformed: \"{}\"", key, ValueOf(data, key));
+    if (!data.contains(key)) continue;
+    const std::string value = ValueOf(data, key);
+    if (!(apply ? apply(core, value) : collection_.choices(core, value))) {
+      Log::Warning("The user data \"{}\" is malformed: \"{}\"", key, value);
     }
   }
   ApplyWipe(data);

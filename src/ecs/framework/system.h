@@ -45,11 +45,12 @@ class Feature : public System {
     Adopt(child, kOverrides<decltype(&Child::Cleanup)>, kOverrides<decltype(&Child::TearDown)>);
     return *child;
   }
-  // One made elsewhere: a feature of a floor above, handed to this one where the tree is built.
-  Feature& Add(std::unique_ptr<Feature> child) {
-    Feature* feature = child.release();
-    Adopt(feature, true, true);
-    return *feature;
+  // One made elsewhere: a system or feature of a floor above, handed to this one where the tree is built. It is called
+  // in every pass, as it may clean up or tear down.
+  System& Add(std::unique_ptr<System> child) {
+    System* system = child.release();
+    Adopt(system, true, true);
+    return *system;
   }
 
   const std::string& FeatureName() const { return name_; }

@@ -1,6 +1,10 @@
 #include "meta/collection/item_catalogue.h"
 
+#include <algorithm>
+#include <map>
+
 #include "base/catalogue.h"
+#include "base/per_run.h"
 
 namespace dicehaven {
 namespace {
@@ -39,6 +43,15 @@ std::vector<CollectionItem> ReadItems(CollectionItemType kind, const nlohmann::j
 }
 
 }  // namespace
+
+int FirstDefaultItemId(CollectionItemType kind) {
+  // Asked once for each place of a leaderboard, so each catalogue is read once a run.
+  auto& known = PerRun<std::map<CollectionItemType, int>>();
+  if (const auto found = known.find(kind); found != known.end()) return found->second;
+  const std::vector<CollectionItem> items = ReadItemCatalogue(kind);
+  const auto first = std::ranges::find(items, true, &CollectionItem::Default);
+  return known[kind] = first == items.end() ? 0 : first->Id;
+}
 
 std::vector<CollectionItem> ReadItemCatalogue(CollectionItemType kind) {
   return ReadItems(kind, ReadCatalogue(FileOf(kind)));

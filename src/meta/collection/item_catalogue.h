@@ -40,5 +40,7 @@ struct CollectionItem {
 std::vector<CollectionItem> ReadItemCatalogue(CollectionItemType kind);
 // The same from a text in the form of the kind's file.
 std::vector<CollectionItem> ReadItemCatalogue(CollectionItemType kind, std::string_view catalogue);
+// The first of the items of the kind that every player owns, as the kind's service finds it; 0 if the kind has none.
+int FirstDefaultItemId(CollectionItemType kind);
 
 }  // namespace dicehaven

@@ -2,6 +2,7 @@
 
 #include "app/prefs_keys.h"
 #include "backend/facade/user_data_system.h"
+#include "backend/playfab/default_records.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -104,11 +105,6 @@ VouchersFeature::VouchersFeature(Contexts& contexts) : Feature("VouchersFeature"
   Add<LoadVoachersInitializeSystem>(contexts);
   Add<SaveVouchersOnPrefsSystem>(contexts);
   Add<LoadVouchersFromPlayfabSystem>(contexts);
-}
-
-std::string VoucherRecord(CoreContext& core) {
-  return fmt::format("{}-{}-{}-{}", core.commonVoucher().value, core.rareVoucher().value, core.epicVoucher().value,
-                     core.legendaryVoucher().value);
 }
 
 }  // namespace dicehaven

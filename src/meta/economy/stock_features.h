@@ -25,7 +25,4 @@ class VouchersFeature final : public Feature {
   explicit VouchersFeature(Contexts& contexts);
 };
 
-// From common to legendary: "2-0-1-0".
-std::string VoucherRecord(CoreContext& core);
-
 }  // namespace dicehaven

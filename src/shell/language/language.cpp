@@ -75,7 +75,7 @@ REGISTER_VIEW(LanguageView);
 
 }  // namespace
 
-LanguageFeature::LanguageFeature(Contexts& contexts, const FeatureMaker& flags) {
+LanguageFeature::LanguageFeature(Contexts& contexts, const SystemMaker& flags) {
   Add(flags(contexts));
   Add<LoadLangageStuffSystem>(contexts);
   Add<SaveLanguageSystem>(contexts);

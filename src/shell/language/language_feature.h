@@ -8,7 +8,7 @@ namespace dicehaven {
 // `flags`.
 class LanguageFeature final : public Feature {
  public:
-  LanguageFeature(Contexts& contexts, const FeatureMaker& flags);
+  LanguageFeature(Contexts& contexts, const SystemMaker& flags);
 };
 
 }  // namespace dicehaven

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "backend/playfab/user_data_reader.h"
 #include "ecs/ecs.h"
 
+// The collection's part of the player's user data, both ways.
 namespace dicehaven {
 
 // Uploads the collection whenever SendCollectionDataToPlayfab asks, and the choices and the flag after each login. The
@@ -11,8 +13,11 @@ class UserDataUploadFeature final : public Feature {
   explicit UserDataUploadFeature(Contexts& contexts);
 };
 
-// The user-data keys of the owned items of a kind, and of the achievements won.
+// The user-data key of the owned items of a kind.
 const char* OwnedItemsKey(CollectionItemType type);
-inline constexpr char kAchievementsKey[] = "collection_achs";
+
+// What the reader of the user data hands to the collection: the owned items and their pieces, and the chosen ones, a
+// choice counting only if its item is owned.
+CollectionReading CollectionUserDataReading();
 
 }  // namespace dicehaven

@@ -1,4 +1,4 @@
-#include "backend/playfab/user_data_upload.h"
+#include "meta/collection/collection_user_data.h"
 
 #include "app/game_controller.h"
 #include "app/prefs_keys.h"
@@ -8,12 +8,54 @@
 #include "backend/facade/logins.h"
 #include "backend/playfab/default_records.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "engine/prefs.h"
+#include "meta/collection/collection_service.h"
 #include "meta/collection/item_kinds.h"
 #include "meta/progression/achievement_service.h"
 
 namespace dicehaven {
 namespace {
+
+using UserData = UserDataSystem::UserData;
+
+DorrikCollectionService& Registry() { return *DorrikCollectionService::instance; }
+
+// The lists never lock an item.
+void ApplyCollection(const UserData& data) {
+  for (const ItemKind& kind : ItemKinds()) {
+    const auto owned = data.find(OwnedItemsKey(kind.type));
+    const auto pieces = kind.progress_key ? data.find(kind.progress_key) : data.end();
+    const IdList ids(owned == data.end() ? "" : owned->second.Value);
+    const auto progress = ProgressRecord::Parse(pieces == data.end() ? "" : pieces->second.Value);
+    for (const CollectionItemView* item : Registry().ItemsOf(kind.type)) {
+      CoreEntity& entity = *item->LinkedEntity;
+      if (progress.amounts.contains(item->Id) && !entity.isUnlocked()) {
+        entity.ReplaceCollectionItemProgress(progress.AmountOf(item->Id));
+      }
+      if (ids.Contains(item->Id)) entity.isUnlocked(true);
+    }
+  }
+}
+
+void ChooseOrDefault(CoreContext& core, CollectionItemType type, std::optional<int> id) {
+  const auto items = Registry().ItemsOf(type);
+  const CollectionItemView* item = id ? Registry().Find(type, *id) : nullptr;
+  if (!item || !item->LinkedEntity->isUnlocked()) item = *std::ranges::find(items, true, &CollectionItemView::Default);
+  KindOf(type).choice->set(core, item->Id);
+}
+
+bool ApplyChoices(CoreContext& core, const std::string& value) {
+  // Records from before the dice sets have three fields.
+  const bool names_dice = Split(value, "-").size() > 3;
+  const auto chosen = ChosenItems::Parse(names_dice ? value : value + "-0");
+  if (!chosen) return false;
+  ChooseOrDefault(core, CollectionItemType::Avatar, chosen->avatar);
+  ChooseOrDefault(core, CollectionItemType::Title, chosen->title);
+  ChooseOrDefault(core, CollectionItemType::DiceSet, names_dice ? std::optional(chosen->dice_set) : std::nullopt);
+  ChooseOrDefault(core, CollectionItemType::CheckerSet, chosen->checker_set);
+  return true;
+}
 
 void Publish(const TextMap& records, OnResult<EmptyResponse> done = {}, OnError failed = {}) {
   BackendService::UpdateUserData({.Data = records, .Permission = UserDataPermission::Public}, done, failed);
@@ -179,5 +221,7 @@ const char* OwnedItemsKey(CollectionItemType type) {
   }
   return "";
 }
+
+CollectionReading CollectionUserDataReading() { return {.owned = ApplyCollection, .choices = ApplyChoices}; }
 
 }  // namespace dicehaven

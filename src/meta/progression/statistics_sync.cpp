@@ -1,4 +1,4 @@
-#include "backend/playfab/statistics_sync.h"
+#include "meta/progression/statistics_sync.h"
 
 #include <algorithm>
 

@@ -210,7 +210,13 @@ local function ship_title_data(env)
   write_title_object(GAME .. "_Shipped", shipped, 0)
 end
 
+-- Before this module refused them, a player could have written a record of its own, which the game would believe.
+local function forget_forged_operator_records()
+  nk.sql_exec("DELETE FROM storage WHERE collection = $1 AND key = $2 AND write <> 0", { USER_DATA, OPERATOR_RECORD })
+end
+
 nk.run_once(function(context)
+  forget_forged_operator_records()
   for _, statistic in ipairs(nk.json_decode(nk.file_read("statistics.json"))) do
     create_board(GAME .. "_" .. statistic, "desc", "set", "")
   end

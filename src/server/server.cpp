@@ -39,6 +39,15 @@ std::vector<Command> GatewayCommands(const std::optional<Gateway>& gateway) {
           {"chatters", "List the connected players", [&](const Words&) { return gateway->DescribeChatters(); }}};
 }
 
+// The room port leaves these to the backend, so that players can still log in while it is flooded; the backend leaves
+// a few to the files it opens.
+constexpr size_t kDescriptorsForTheBackend = 1000;
+constexpr size_t kDescriptorsForFiles = 16;
+
+Admission AdmissionTo(const Settings& settings, size_t reserved_descriptors) {
+  return {.per_address = settings.connections_per_address, .reserved_descriptors = reserved_descriptors};
+}
+
 // Where the games are told to find this server. A wildcard is no address to go to.
 std::string PublicHost(const Settings& settings) {
   if (!settings.public_host.empty()) return settings.public_host;
@@ -51,12 +60,13 @@ class Server final : private HttpService {
   Server(const DataFolder& folder, const Settings& settings)
       : geography_(settings.country),
         holdings_(folder, settings),
-        room_port_(settings.listen, settings.room_port),
+        room_port_(settings.listen, settings.room_port, AdmissionTo(settings, kDescriptorsForTheBackend)),
         console_port_("127.0.0.1", 0, settings.patience),
         check_(holdings_.backend.get(), settings) {
     // Beside another Nakama, which may well have the usual port, countries and flags are served only on request.
     if (holdings_.backend || settings.backend_port) {
-      backend_port_.emplace(settings.listen, settings.backend_port.value_or(kDefaultBackendPort), settings.patience);
+      backend_port_.emplace(settings.listen, settings.backend_port.value_or(kDefaultBackendPort), settings.patience,
+                            AdmissionTo(settings, kDescriptorsForFiles));
     }
     if (holdings_.backend) {
       holdings_.backend->Ship({{"host", PublicHost(settings)},

@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -21,6 +22,7 @@ constexpr uint64_t kFirstPositionSeed = 3'000'000'000;
 constexpr uint64_t kFirstPlayoutSeed = 4'000'000'000;
 constexpr uint64_t kFirstDeeperSeed = 6'000'000'000;
 constexpr uint64_t kSeedsPerPosition = 100'000;
+constexpr uint64_t kCloudSeed = 1;
 
 struct Options {
   int positions = 2000;
@@ -30,6 +32,9 @@ struct Options {
   std::string file;
   int check = 0;
   int deeper_playouts = 1600;
+  int cloud = 96;
+  double reach = 7.4;
+  bool refine = false;
 };
 
 // Runs `work` on each index, and hands the results on in order.
@@ -55,24 +60,48 @@ void InOrder(int count, int threads, Work work, Done done) {
   for (std::thread& worker : workers) worker.join();
 }
 
+// Writes each position as soon as those before it are done.
+template <class Work>
+void WriteInOrder(const std::string& path, int count, const Options& options, Work work) {
+  auto out = fmt::output_file(path);
+  out.print("# Positions of self-play and the equity of each way to play their rolls, made by bot-judge.\n");
+  out.print(
+      "# cells of the mover (28), dice, the candidates random clicks reached, the one that Normal's click reached\n");
+  out.print(
+      "# when it named no destination, then each candidate as cell=count changes:equity:standard error:playouts.\n");
+  out.print("# Playouts: {} each, {} more for the best {} and for the choices of {} sets of weights around Normal as\n",
+            options.settings.first_playouts, options.settings.refined_playouts, options.settings.refined,
+            options.cloud);
+  out.print("# it was, up to {} times apart.\n", options.reach);
+  out.flush();
+  InOrder(count, options.threads, work, [&](const std::string& line) {
+    out.print("{}\n", line);
+    out.flush();
+  });
+}
+
 void Draw(const Options& options) {
   std::vector<JudgedPosition> positions = DrawPositions(kFirstPositionSeed, options.positions, options.every);
-  auto out = fmt::output_file(options.file);
-  out.print("# Positions of self-play and the equity of each way to play their rolls, made by bot-judge.\n");
-  out.print("# cells of the mover (28), dice, the candidates random clicks reached, then each candidate as\n");
-  out.print("# cell=count changes:equity:standard error:playouts. Playouts: {} each, {} more for the best {}.\n",
-            options.settings.first_playouts, options.settings.refined_playouts, options.settings.refined);
-  out.flush();
-  InOrder(
-      options.positions, options.threads,
-      [&](int i) {
-        Judge(positions[i], options.settings, kFirstPlayoutSeed + i * kSeedsPerPosition);
-        return JudgedPositionsText::Write(positions[i]);
-      },
-      [&](const std::string& line) {
-        out.print("{}\n", line);
-        out.flush();
-      });
+  const std::vector<Weights> cloud = Cloud(options.cloud, options.reach, kCloudSeed);
+  WriteInOrder(options.file, options.positions, options, [&](int i) {
+    const uint64_t seed = kFirstPlayoutSeed + i * kSeedsPerPosition;
+    Judge(positions[i], options.settings, seed);
+    Refine(positions[i], cloud, options.settings, seed);
+    return JudgedPositionsText::Write(positions[i]);
+  });
+}
+
+// Makes sure of the choices of the sets around Normal in a file judged before.
+void RefineFile(const Options& options) {
+  std::ifstream file(options.file);
+  std::vector<JudgedPosition> positions = JudgedPositionsText::Read(file);
+  const std::vector<Weights> cloud = Cloud(options.cloud, options.reach, kCloudSeed);
+  const std::string path = options.file + ".new";
+  WriteInOrder(path, std::ssize(positions), options, [&](int i) {
+    Refine(positions[i], cloud, options.settings, kFirstPlayoutSeed + i * kSeedsPerPosition);
+    return JudgedPositionsText::Write(positions[i]);
+  });
+  std::filesystem::rename(path, options.file);
 }
 
 int NormalsChoice(const JudgedPosition& position) {
@@ -145,6 +174,11 @@ int main(int argc, char** argv) {
   app.add_option("--check", options.check, "Checks the judge on the file's first positions")
       ->check(CLI::Range(1, 10'000));
   app.add_option("--deeper-playouts", options.deeper_playouts)->check(CLI::Range(2, 90'000));
+  app.add_option("--cloud", options.cloud, "Sets of weights whose choices are played out more")
+      ->check(CLI::Range(1, 10'000));
+  app.add_option("--reach", options.reach, "How many times apart their weights may be")->check(CLI::Range(1.0, 1e3));
+  app.add_flag("--refine", options.refine, "Plays out more the sets' choices in a file judged before");
   CLI11_PARSE(app, argc, argv);
-  options.check > 0 ? dicehaven::bot::Check(options) : dicehaven::bot::Draw(options);
+  if (options.check > 0) return dicehaven::bot::Check(options), 0;
+  options.refine ? dicehaven::bot::RefineFile(options) : dicehaven::bot::Draw(options);
 }

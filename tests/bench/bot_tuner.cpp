@@ -59,6 +59,13 @@ Estimate EquityLost(const std::vector<const JudgedPosition*>& positions, const W
   return Estimate::Of(losses);
 }
 
+Estimate EquityLostAsClickedBefore(const std::vector<const JudgedPosition*>& positions) {
+  std::vector<double> losses;
+  for (const JudgedPosition* position : positions)
+    losses.push_back(*position->Loss(position->candidates[position->clicked_before.value()]));
+  return Estimate::Of(losses);
+}
+
 Estimate EquityLostByRandomClicks(const std::vector<const JudgedPosition*>& positions) {
   std::vector<double> losses;
   for (const JudgedPosition* position : positions) {
@@ -105,11 +112,13 @@ Character CharacterOf(const Player& player, const Options& options) {
   return {{won, std::sqrt(won * (1 - won) / options.games)}, Estimate::Of(hits), Estimate::Of(blots)};
 }
 
-void PrintRow(const std::string& name, const Estimate& lost, const Player& player, const Options& options) {
-  const Character character = CharacterOf(player, options);
-  fmt::print("| {} | {:.4f} ± {:.4f} | {:.1f} ± {:.1f} % | {:.2f} ± {:.2f} | {:.1f} ± {:.1f} |\n", name, lost.mean,
-             lost.standard_error, 100 * character.won.mean, 100 * character.won.standard_error, character.hits.mean,
-             character.hits.standard_error, character.blots.mean, character.blots.standard_error);
+// Without a character, only the equity.
+void PrintRow(const std::string& name, const Estimate& lost, const std::optional<Character>& character) {
+  fmt::print("| {} | {:.4f} ± {:.4f} |", name, lost.mean, lost.standard_error);
+  if (!character) return fmt::print(" | | |\n");
+  fmt::print(" {:.1f} ± {:.1f} % | {:.2f} ± {:.2f} | {:.1f} ± {:.1f} |\n", 100 * character->won.mean,
+             100 * character->won.standard_error, character->hits.mean, character->hits.standard_error,
+             character->blots.mean, character->blots.standard_error);
 }
 
 void Rate(const std::vector<JudgedPosition>& positions, const Options& options) {
@@ -118,10 +127,11 @@ void Rate(const std::vector<JudgedPosition>& positions, const Options& options) 
              held_out.size(), options.games, options.games / 10);
   fmt::print("| Set | Equity lost a move | Won against Normal as it was | Hits a game | Blots left a game |\n");
   fmt::print("|---|---|---|---|---|\n");
-  PrintRow("Normal as it was", EquityLost(held_out, kPlayoutWeights), kPlayoutWeights, options);
+  PrintRow("Normal as it was, as its clicks played", EquityLostAsClickedBefore(held_out), std::nullopt);
+  PrintRow("Normal as it was", EquityLost(held_out, kPlayoutWeights), CharacterOf(kPlayoutWeights, options));
   for (const char* set : kWeightSets)
-    PrintRow(fmt::format("`{}`", set), EquityLost(held_out, ReadWeights(set)), ReadWeights(set), options);
-  PrintRow("random clicks", EquityLostByRandomClicks(held_out), std::nullopt, options);
+    PrintRow(fmt::format("`{}`", set), EquityLost(held_out, ReadWeights(set)), CharacterOf(ReadWeights(set), options));
+  PrintRow("random clicks", EquityLostByRandomClicks(held_out), CharacterOf(std::nullopt, options));
 }
 
 // The seven weights in the order of kNamedWeights.

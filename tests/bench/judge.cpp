@@ -57,6 +57,23 @@ void ClickAtRandom(JudgedPosition& position, int times, uint64_t seed) {
   }
 }
 
+// As the computer's clicks played before they named a destination: always with the highest die.
+Cells ClickedBefore(const JudgedPosition& position, uint64_t seed) {
+  Board board = BoardOf(position.before, kMover);
+  Roll roll(position.die1, position.die2);
+  const Moves plan = Plan(board, kMover, roll, kPlayoutWeights);
+  RandomSource random(seed);
+  auto step = plan.begin();
+  for (auto lit = Sources(board, kMover, roll); !lit.empty(); lit = Sources(board, kMover, roll)) {
+    const bool is_on_plan = step != plan.end() && std::ranges::count(lit, step->first) > 0;
+    const Place from = is_on_plan ? step++->first : random.Pick(lit);
+    const auto [to, die] = StepWithHighestDie(board, kMover, from, roll).front();
+    board.Move(from, to);
+    roll[die].available = false;
+  }
+  return CellsOf(board, kMover);
+}
+
 }  // namespace
 
 int JudgedPosition::Best() const {
@@ -100,6 +117,40 @@ void Judge(JudgedPosition& position, const JudgeSettings& settings, uint64_t see
   all.resize(std::min<size_t>(all.size(), settings.refined));
   const std::vector<Equity> more = PlayOut(position, all, settings.refined_playouts, seed + settings.first_playouts);
   for (size_t i = 0; i < all.size(); ++i) position.equities[all[i]] = Pooled(position.equities[all[i]], more[i]);
+}
+
+std::vector<Weights> Cloud(int count, double reach, uint64_t seed) {
+  RandomSource random(seed);
+  std::vector<Weights> sets = {kPlayoutWeights};
+  while (std::ssize(sets) < count) {
+    Weights weights = kPlayoutWeights;
+    for (const auto& [name, field] : kNamedWeights) {
+      if (field != &Weights::PairPoint) weights.*field *= std::pow(reach, random.Range(-1.f, 1.f));
+    }
+    sets.push_back(weights);
+  }
+  return sets;
+}
+
+void Refine(JudgedPosition& position, const std::vector<Weights>& sets, const JudgeSettings& settings, uint64_t seed) {
+  const int most = position.equities[position.Best()].playouts;
+  std::vector<int> chosen;
+  for (const Weights& weights : sets) {
+    const auto choice = Choice(position.before, position.die1, position.die2, false, weights);
+    const int c = static_cast<int>(std::ranges::find(position.candidates, choice->board) - position.candidates.begin());
+    if (position.equities[c].playouts < most && std::ranges::count(chosen, c) == 0) chosen.push_back(c);
+  }
+  if (!position.clicked_before) {
+    const int known = static_cast<int>(position.candidates.size());
+    const int reached = AddCandidate(position, ClickedBefore(position, seed));
+    if (reached == known) position.equities.push_back(PlayOut(position, {reached}, settings.first_playouts, seed)[0]);
+    if (position.equities[reached].playouts < most && std::ranges::count(chosen, reached) == 0)
+      chosen.push_back(reached);
+    position.clicked_before = reached;
+  }
+  const std::vector<Equity> more = PlayOut(position, chosen, settings.refined_playouts, seed + settings.first_playouts);
+  for (size_t i = 0; i < chosen.size(); ++i)
+    position.equities[chosen[i]] = Pooled(position.equities[chosen[i]], more[i]);
 }
 
 std::vector<Equity> PlayOut(const JudgedPosition& position, const std::vector<int>& candidates, int playouts,
@@ -204,7 +255,9 @@ std::optional<JudgedPosition> ReadPosition(const std::string& line) {
   if (!before || !die1 || !die2 || *die1 < 1 || *die1 > kDieFaces || *die2 < 1 || *die2 > kDieFaces)
     return std::nullopt;
   std::tie(position.before, position.die1, position.die2) = std::tuple(*before, *die1, *die2);
-  for (size_t i = 3; i < fields.size(); ++i) {
+  // Files made before the click named a destination lack the candidate it reached.
+  const bool has_clicked_before = fields[3].find(':') == std::string::npos;
+  for (size_t i = has_clicked_before ? 4 : 3; i < fields.size(); ++i) {
     const auto parts = Split(fields[i], ':');
     if (parts.size() != 4) return std::nullopt;
     const auto after = ReadChanges(position.before, parts[0]);
@@ -219,14 +272,21 @@ std::optional<JudgedPosition> ReadPosition(const std::string& line) {
     if (!candidate || *candidate < 0 || *candidate >= std::ssize(position.candidates)) return std::nullopt;
     position.random_clicks.push_back(*candidate);
   }
+  if (has_clicked_before && fields[3] != "-") {
+    position.clicked_before = Number(fields[3]);
+    if (!position.clicked_before || *position.clicked_before < 0 ||
+        *position.clicked_before >= std::ssize(position.candidates))
+      return std::nullopt;
+  }
   return position;
 }
 
 }  // namespace
 
 std::string JudgedPositionsText::Write(const JudgedPosition& position) {
-  std::string line = fmt::format("{} {}{} {}", fmt::join(position.before, ","), position.die1, position.die2,
-                                 fmt::join(position.random_clicks, ","));
+  std::string line = fmt::format("{} {}{} {} {}", fmt::join(position.before, ","), position.die1, position.die2,
+                                 fmt::join(position.random_clicks, ","),
+                                 position.clicked_before ? std::to_string(*position.clicked_before) : "-");
   for (size_t i = 0; i < position.candidates.size(); ++i) {
     const Equity& equity = position.equities[i];
     line += fmt::format(" {}:{:+.3f}:{:.3f}:{}", Changes(position.before, position.candidates[i]), equity.mean,

@@ -39,6 +39,8 @@ struct JudgedPosition {
   std::vector<Equity> equities;
   // The candidates that random clicks reached.
   std::vector<int> random_clicks;
+  // The one that Normal as it was reached when its click named the checker alone, and the highest die was taken.
+  std::optional<int> clicked_before;
 
   // The index of the best: among those played out most, the highest.
   int Best() const;
@@ -58,12 +60,18 @@ struct JudgeSettings {
 std::vector<JudgedPosition> DrawPositions(uint64_t first_seed, int count, int every);
 // Fills in the candidates and their equities. The playouts of all candidates of a position share their dice.
 void Judge(JudgedPosition& position, const JudgeSettings& settings, uint64_t seed);
+// Sets of weights around the playouts' player, each weight but PairPoint up to `reach` times more or less.
+std::vector<Weights> Cloud(int count, double reach, uint64_t seed);
+// Plays out more each candidate that one of `sets` chooses and that the judge played out less than its best, on the
+// dice of the best; and judges the position that Normal's click reached before it named a destination.
+void Refine(JudgedPosition& position, const std::vector<Weights>& sets, const JudgeSettings& settings, uint64_t seed);
 // `playouts` games from each of the candidates, on dice of their own.
 std::vector<Equity> PlayOut(const JudgedPosition& position, const std::vector<int>& candidates, int playouts,
                             uint64_t seed);
 
 // The text of a file of judged positions: a line a position, its cells, its dice, the candidates that random clicks
-// reached, then each candidate as the cells it changes, its equity, standard error and playouts.
+// reached, the one that Normal's click reached before ("-" for none), then each candidate as the cells it changes, its
+// equity, standard error and playouts.
 class JudgedPositionsText {
  public:
   static std::string Write(const JudgedPosition& position);

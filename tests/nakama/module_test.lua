@@ -61,6 +61,14 @@ local nakama = {
     for _ in pairs(server.boards) do count = count + 1 end
     return { { boards = count } }
   end,
+  sql_exec = function(query, parameters)
+    assert(query == "DELETE FROM storage WHERE collection = $1 AND key = $2 AND write <> 0", "unexpected statement")
+    for place, object in pairs(server.storage) do
+      if object.collection == parameters[1] and object.key == parameters[2] and object.permission_write ~= 0 then
+        server.storage[place] = nil
+      end
+    end
+  end,
   storage_read = function(ids)
     local found = {}
     for _, id in ipairs(ids) do
@@ -102,12 +110,17 @@ end
 
 -- Title data and leaderboards at the start
 
+server.storage["UserData/Operator/eve"] = {
+  collection = "UserData", key = "Operator", user_id = "eve", value = { Moderator = "1" }, permission_write = 1,
+}
+
 local statistics = cjson.decode(read_file(config_folder .. "/statistics.json"))
 local shipped = cjson.decode(read_file(config_folder .. "/title_data.json"))
 server.once({ env = { DICEHAVEN_HOST = "tavern.example", DICEHAVEN_ROOM_PORT = "7001" } })
 for _, statistic in ipairs(statistics) do
   check(server.boards["Dicehaven_" .. statistic] ~= nil, "a board for " .. statistic)
 end
+check(server.storage["UserData/Operator/eve"] == nil, "a record that a player wrote is forgotten at the start")
 local title = server.storage["TitleData/Dicehaven/"]
 check(title.permission_read == 2 and title.permission_write == 0, "the title data is public and read-only")
 check(title.value.TransferToMirror == "tavern.example_7001_Tcp", "the room address is filled in")

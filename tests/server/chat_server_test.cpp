@@ -182,6 +182,9 @@ TEST_F(ChatServerTest, AnOldOrDamagedFileLoadsWhatItCan) {
     EXPECT_EQ(contents, replayed);
     EXPECT_EQ(std::filesystem::exists(file + ".damaged"), damaged);
     EXPECT_EQ(server.LogText().find("chat.json is damaged") != std::string::npos, damaged);
+    server.Kill();
+    server.Start();
+    EXPECT_EQ(Chatter(server, "later").ReplayOf(kRoom, replayed.size()), texts) << "what was read is kept";
   }
 }
 

@@ -446,6 +446,8 @@ TEST_F(RoomServerTest, AClientCannotSpeakForTheServerOrForAnother) {
   bob.Write({{"ServerSideWinner", "2-backgammon"}});
   bob.Write({{"ManualDc", Player("ann").id}, {"LastRoller", "bob"}});
   EXPECT_EQ(ann.AwaitWrite(), (PropertyTable{{"LastRoller", "bob"}}));
+  EXPECT_THAT(server.LogText(), testing::AllOf(HasSubstr("seat 2 is refused: only the server declares the winner"),
+                                               HasSubstr("seat 2 is refused: a player gives up only for itself")));
 
   bob.Request(Keys::UpdatePlayerProperties, "id*1|Name*Bob|UniqueId*" + Player("ann").id);
   EXPECT_EQ(RoomIn(ann.Await(Keys::OnPlayerPropertiesUpdated)).members[1].properties,

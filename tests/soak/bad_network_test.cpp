@@ -41,7 +41,8 @@ class BadNetwork : public SoakTest {
                        player.Do("lit").dump());
   }
 
-  TestServer server;
+  // Game after game comes from this one address.
+  TestServer server{TestServer::WithLoopbackLimits()};
   FaultyProxy my_network{server.room_port()}, rivals_network{server.room_port()};
 
  private:

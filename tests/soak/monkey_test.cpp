@@ -95,7 +95,8 @@ TEST_P(Monkey, WithoutAServer) {
 }
 
 TEST_P(Monkey, OnANewDeviceWithAServer) {
-  TestServer server;
+  // Game after game comes from this one address.
+  TestServer server{TestServer::WithLoopbackLimits()};
   options.settings.backend_port = server.backend_port();
   options.settings.room_port = server.room_port();
   Launch().Wait(5);

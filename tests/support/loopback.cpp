@@ -1,5 +1,6 @@
 #include "support/loopback.h"
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -10,7 +11,7 @@
 
 namespace dicehaven {
 
-Loopback::Loopback(uint16_t port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+Loopback::Loopback(uint16_t port, const char* from) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
   const timeval patience{.tv_sec = 60};
   const int yes = 1;
   ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
@@ -18,6 +19,11 @@ Loopback::Loopback(uint16_t port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK
   ::setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
   // Lets a restarting server bind a port that this connection happens to have had.
   ::setsockopt(socket_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  if (from) {
+    sockaddr_in source{.sin_family = AF_INET};
+    ::inet_pton(AF_INET, from, &source.sin_addr);
+    ::bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source);
+  }
   const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
   if (::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
     const int error = errno;

@@ -9,7 +9,8 @@ namespace dicehaven {
 // A blocking TCP connection to a port of this machine. A wait that is plainly in vain throws std::runtime_error.
 class Loopback {
  public:
-  explicit Loopback(uint16_t port);
+  // From another address than 127.0.0.1, where one of 127.0.0.0/8 is given.
+  explicit Loopback(uint16_t port, const char* from = nullptr);
   Loopback(Loopback&& other) noexcept;
   ~Loopback() { Close(); }
 

@@ -68,16 +68,18 @@ bool OperatorRecord::IsOneShot(std::string_view key) { return std::ranges::count
 std::map<std::string, std::string> OperatorRecord::Merge(std::map<std::string, std::string> own,
                                                          const std::map<std::string, std::string>& record,
                                                          const QnDateTime& now) {
+  // The game passes a mute of its own after reports, which stands unless the operator's ends later.
   const auto own_mute = own.find(kMute);
   const auto operators_mute = record.find(kMute);
-  const bool own_mute_holds =
-      own_mute != own.end() && operators_mute != record.end() &&
-      Restriction::Parse(own_mute->second, now).expiry > Restriction::Parse(operators_mute->second, now).expiry;
-  std::erase_if(own, [&](const auto& entry) {
-    return Holds(entry.first) && !(entry.first == kMute && (operators_mute == record.end() || own_mute_holds));
-  });
+  const bool keeps_own_mute = own_mute != own.end() && (operators_mute == record.end() ||
+                                                        Restriction::Parse(own_mute->second, now).expiry >
+                                                            Restriction::Parse(operators_mute->second, now).expiry);
+  const auto is_believed_from_the_player = [&](const std::string& key) {
+    return !Holds(key) || (key == kMute && keeps_own_mute);
+  };
+  std::erase_if(own, [&](const auto& entry) { return !is_believed_from_the_player(entry.first); });
   for (const auto& [key, value] : record) {
-    if (Holds(key) && !(key == kMute && own_mute_holds)) own[key] = value;
+    if (Holds(key) && !is_believed_from_the_player(key)) own[key] = value;
   }
   return own;
 }

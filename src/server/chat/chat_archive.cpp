@@ -143,7 +143,10 @@ void ChatArchive::Load() {
   std::error_code failure;
   std::filesystem::rename(path_, path_ + kDamagedSuffix, failure);
   Log::Error("{} is damaged and set aside as {}{}{}; {} texts and {} bans could be read", path_, path_, kDamagedSuffix,
-             failure ? " (" + failure.message() + ")" : "", messages_.size(), bans_.size());
+             failure ? " (" + failure.message() + ")" : "", messages_.size(),
+             bans_.size());  // What could be read is written anew at once, so that a server killed before its next text
+                             // still has it.
+  saver_.Submit([this] { Save(); });
 }
 
 void ChatArchive::Load(const Json& values) {

@@ -31,8 +31,8 @@ constexpr auto kSocketSilence = 30s;
 
 class SocketSession : public std::enable_shared_from_this<SocketSession> {
  public:
-  SocketSession(Tcp::socket socket, std::shared_ptr<SocketListener> listener)
-      : stream_(std::move(socket)), listener_(std::move(listener)) {}
+  SocketSession(Tcp::socket socket, Listener::Seat seat, std::shared_ptr<SocketListener> listener)
+      : stream_(std::move(socket)), seat_(std::move(seat)), listener_(std::move(listener)) {}
 
   void Open(const Message& upgrade, std::chrono::seconds patience) {
     stream_.set_option(websocket::stream_base::timeout{patience, kSocketSilence, /*keep_alive_pings=*/true});
@@ -81,6 +81,7 @@ class SocketSession : public std::enable_shared_from_this<SocketSession> {
   }
 
   websocket::stream<Tcp::socket, /*deflateSupported=*/false> stream_;
+  Listener::Seat seat_;
   std::shared_ptr<SocketListener> listener_;
   beast::flat_buffer input_;
   std::deque<std::string> output_;
@@ -109,8 +110,12 @@ std::optional<HttpResponse> Complaint(error_code error) {
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
  public:
-  HttpSession(Tcp::socket socket, HttpService& service, std::chrono::seconds patience)
-      : socket_(std::move(socket)), deadline_(socket_.get_executor()), service_(service), patience_(patience) {
+  HttpSession(Tcp::socket socket, Listener::Seat seat, HttpService& service, std::chrono::seconds patience)
+      : socket_(std::move(socket)),
+        seat_(std::move(seat)),
+        deadline_(socket_.get_executor()),
+        service_(service),
+        patience_(patience) {
     error_code ignored;
     peer_ = socket_.remote_endpoint(ignored).address().to_string();
   }
@@ -145,7 +150,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   void Respond(const HttpResponse& response) {
     const Message& request = parser_->get();
     if (!response.socket) return Write(response, request.keep_alive() && request.method() != http::verb::head);
-    std::make_shared<SocketSession>(std::move(socket_), response.socket)->Open(request, patience_);
+    std::make_shared<SocketSession>(std::move(socket_), std::move(seat_), response.socket)->Open(request, patience_);
   }
 
   void Write(const HttpResponse& response, bool keep_alive) {
@@ -186,6 +191,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   }
 
   Tcp::socket socket_;
+  Listener::Seat seat_;
   asio::steady_timer deadline_;
   HttpService& service_;
   std::chrono::seconds patience_;
@@ -197,16 +203,16 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
 
 }  // namespace
 
-HttpServer::HttpServer(const std::string& address, uint16_t port, std::chrono::seconds patience)
-    : listener_(std::make_unique<Listener>(address, port)), patience_(patience) {}
+HttpServer::HttpServer(const std::string& address, uint16_t port, std::chrono::seconds patience, Admission admission)
+    : listener_(std::make_unique<Listener>(address, port, admission)), patience_(patience) {}
 
 HttpServer::~HttpServer() = default;
 
 uint16_t HttpServer::port() const { return listener_->port(); }
 
 void HttpServer::Start(HttpService& service) {
-  listener_->Start([&service, patience = patience_](Tcp::socket socket) {
-    std::make_shared<HttpSession>(std::move(socket), service, patience)->ReadRequest();
+  listener_->Start([&service, patience = patience_](Tcp::socket socket, Listener::Seat seat) {
+    std::make_shared<HttpSession>(std::move(socket), std::move(seat), service, patience)->ReadRequest();
   });
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "server/net/admission.h"
 #include "server/net/http.h"
 
 namespace dicehaven::server {
@@ -17,7 +18,7 @@ class HttpServer {
   static constexpr size_t kMaxBodyBytes = 256 * 1024;
 
   // Binds at once (port 0 takes a free one); throws std::runtime_error when that fails.
-  HttpServer(const std::string& address, uint16_t port, std::chrono::seconds patience);
+  HttpServer(const std::string& address, uint16_t port, std::chrono::seconds patience, Admission admission = {});
   ~HttpServer();
 
   uint16_t port() const;

@@ -4,8 +4,11 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
+
+#include "server/net/admission.h"
 
 // Private to this folder, which keeps Asio out of the rest of the build.
 namespace dicehaven::server {
@@ -14,27 +17,57 @@ namespace asio = boost::asio;
 using boost::system::error_code;
 using Tcp = asio::ip::tcp;
 
-// A listening port with the one thread that serves all its connections.
+// A listening port with the one thread that serves all its connections. It admits no address beyond its share, and
+// leaves some of the process's descriptors to others.
 class Listener {
  public:
+  class Occupancy;
+
+  // Held by a connection for as long as it is open. It may be let go on any thread.
+  class Seat {
+   public:
+    Seat(std::shared_ptr<Occupancy> occupancy, std::string address);
+    Seat(Seat&&) = default;
+    Seat& operator=(Seat&&) = delete;
+    ~Seat();
+
+   private:
+    std::shared_ptr<Occupancy> occupancy_;
+    std::string address_;
+  };
+
+  using OnConnection = std::function<void(Tcp::socket, Seat)>;
+  // Closes a connection to free its descriptor; false when there is none to close.
+  using MakeRoom = std::function<bool()>;
+
   // Binds at once; throws std::runtime_error when that fails.
-  Listener(const std::string& address, uint16_t port);
-  ~Listener() { Stop(); }
+  Listener(const std::string& address, uint16_t port, Admission admission = {});
+  ~Listener();
 
   uint16_t port() const { return acceptor_.local_endpoint().port(); }
   asio::io_context& loop() { return loop_; }
 
-  void Start(std::function<void(Tcp::socket)> on_connection);
+  void Start(OnConnection on_connection, MakeRoom make_room = {});
   void Stop();
 
  private:
   void Accept();
+  void Admit(Tcp::socket socket);
+  bool IsFull() const;
+  bool ShedOneWaiting();
   void Run();
 
+  Admission admission_;
+  std::shared_ptr<Occupancy> occupancy_;
   asio::io_context loop_{1};
   Tcp::acceptor acceptor_{loop_};
   asio::steady_timer retry_{loop_};
-  std::function<void(Tcp::socket)> on_connection_;
+  OnConnection on_connection_;
+  MakeRoom make_room_;
+  // Given up for a moment when no descriptor is left, so that a waiting client can be taken and turned away.
+  int spare_descriptor_ = -1;
+  // How many connections the port may hold, out of the process's descriptors.
+  size_t most_open_ = 0;
   std::thread thread_;
 };
 

@@ -1,5 +1,6 @@
 #include "server/net/tcp_server.h"
 
+#include <algorithm>
 #include <array>
 #include <boost/asio/post.hpp>
 #include <limits>
@@ -14,10 +15,10 @@ namespace dicehaven::server {
 // Connections wait for readiness and then borrow one shared buffer, so that a quiet one holds no memory to speak of.
 class TcpServer::Streams {
  public:
-  Streams(const std::string& address, uint16_t port) : listener(address, port) {}
+  Streams(const std::string& address, uint16_t port, Admission admission) : listener(address, port, admission) {}
   ~Streams() { listener.Stop(); }
 
-  void Open(Tcp::socket socket) {
+  void Open(Tcp::socket socket, Listener::Seat seat) {
     error_code error;
     const Tcp::endpoint peer = socket.remote_endpoint(error);
     if (!error) socket.non_blocking(true, error);
@@ -26,7 +27,7 @@ class TcpServer::Streams {
       last_id_ = last_id_ % std::numeric_limits<ConnectionId>::max() + 1;
     } while (streams_.contains(last_id_));
     const ConnectionId id = last_id_;
-    AwaitInput(id, streams_.emplace(id, Stream{std::move(socket)}).first->second);
+    AwaitInput(id, streams_.emplace(id, Stream{std::move(socket), std::move(seat), Clock::now()}).first->second);
     Step([&] { service->OnOpened(id, peer.address().to_string()); });
   }
 
@@ -52,6 +53,26 @@ class TcpServer::Streams {
     asio::post(listener.loop(), [this, id] { Step([&] { service->OnClosed(id); }); });
   }
 
+  // The silent hundredth of all, so that the scan of all is made only once for that many new connections.
+  bool CloseTheIdlest() {
+    if (streams_.empty()) return false;
+    std::vector<std::pair<Clock::time_point, ConnectionId>> silence;
+    silence.reserve(streams_.size());
+    for (const auto& [id, stream] : streams_) silence.emplace_back(stream.heard_at, id);
+    const auto end = silence.begin() + static_cast<std::ptrdiff_t>(std::max<size_t>(1, silence.size() / 100));
+    std::ranges::nth_element(silence, end - 1);
+    // One line for many, since a flood makes room again and again.
+    if (made_room_ / 1000 != (made_room_ + (end - silence.begin())) / 1000 || made_room_ == 0) {
+      Log::Warning("Connections are closed to make room for new ones, the longest silent first: {} so far",
+                   made_room_ + (end - silence.begin()));
+    }
+    made_room_ += end - silence.begin();
+    Step([&] {
+      for (auto entry = silence.begin(); entry != end; ++entry) Close(entry->second);
+    });
+    return true;
+  }
+
   // Lets the service act, then writes what it has sent.
   template <class Action>
   void Step(const Action& action) {
@@ -64,8 +85,12 @@ class TcpServer::Streams {
   StreamService* service = nullptr;
 
  private:
+  using Clock = std::chrono::steady_clock;
+
   struct Stream {
     Tcp::socket socket;
+    Listener::Seat seat;
+    Clock::time_point heard_at;
     std::string output;
   };
 
@@ -84,6 +109,7 @@ class TcpServer::Streams {
     error_code error;
     const size_t size = stream->socket.read_some(asio::buffer(input_), error);
     if (error && error != asio::error::would_block) return Close(id);
+    stream->heard_at = Clock::now();
     try {
       if (size > 0) Step([&] { service->OnBytes(id, {input_.data(), size}); });
     } catch (const std::exception& failure) {
@@ -107,11 +133,13 @@ class TcpServer::Streams {
   std::unordered_map<ConnectionId, Stream> streams_;
   std::vector<ConnectionId> unsent_;
   ConnectionId last_id_ = 0;
+  int64_t made_room_ = 0;
   // Small enough that one eager sender cannot keep the others waiting.
   std::array<char, 4096> input_;
 };
 
-TcpServer::TcpServer(const std::string& address, uint16_t port) : streams_(std::make_unique<Streams>(address, port)) {}
+TcpServer::TcpServer(const std::string& address, uint16_t port, Admission admission)
+    : streams_(std::make_unique<Streams>(address, port, admission)) {}
 
 TcpServer::~TcpServer() = default;
 
@@ -119,7 +147,9 @@ uint16_t TcpServer::port() const { return streams_->listener.port(); }
 
 void TcpServer::Start(StreamService& service) {
   streams_->service = &service;
-  streams_->listener.Start([this](Tcp::socket socket) { streams_->Open(std::move(socket)); });
+  streams_->listener.Start(
+      [this](Tcp::socket socket, Listener::Seat seat) { streams_->Open(std::move(socket), std::move(seat)); },
+      [this] { return streams_->CloseTheIdlest(); });
 }
 
 void TcpServer::Stop() { streams_->listener.Stop(); }

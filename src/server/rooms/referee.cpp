@@ -84,9 +84,15 @@ Clock::duration Ticks(Seconds seconds) { return std::chrono::duration_cast<Clock
 
 }  // namespace
 
-void StrikeForbiddenKeys(PropertyTable& changes, std::string_view writer_id) {
+std::string StrikeForbiddenKeys(PropertyTable& changes, std::string_view writer_id) {
+  std::string reason;
+  if (changes.Has(RoomKeys::kServerSideWinner)) reason = "only the server declares the winner";
   changes.Remove(RoomKeys::kServerSideWinner);
-  if (changes.Get(RoomKeys::kManualDc) != writer_id) changes.Remove(RoomKeys::kManualDc);
+  if (changes.Has(RoomKeys::kManualDc) && changes.Get(RoomKeys::kManualDc) != writer_id) {
+    reason = "a player gives up only for itself";
+    changes.Remove(RoomKeys::kManualDc);
+  }
+  return reason;
 }
 
 Ruling Referee::Judge(const QnmRoom_Server& room, const Writer& writer, const PropertyTable& changes,

@@ -41,7 +41,10 @@ TEST(BotJudge, RatesTheHitThatSavesTheGameBest) {
 
 TEST(BotJudge, ItsFileKeepsWhatItRatedAndSkipsWhatMakesNoSense) {
   JudgedPosition position = ARaceToHit();
-  Judge(position, {.first_playouts = 4, .refined = 1, .refined_playouts = 4, .random_clicks = 1}, 2);
+  const JudgeSettings settings{.first_playouts = 4, .refined = 1, .refined_playouts = 4, .random_clicks = 1};
+  Judge(position, settings, 2);
+  Refine(position, {kPlayoutWeights}, settings, 2);
+  ASSERT_TRUE(position.clicked_before);
   const std::string line = JudgedPositionsText::Write(position);
   // The line with its field `field` put otherwise.
   const auto spoilt = [&](int field, const std::string& text) {
@@ -52,12 +55,14 @@ TEST(BotJudge, ItsFileKeepsWhatItRatedAndSkipsWhatMakesNoSense) {
     return fmt::format("{}\n", fmt::join(fields, " "));
   };
   std::istringstream file("# made by hand\n" + line + "\n" + spoilt(0, "1,2,3") + spoilt(1, "71") + spoilt(2, "9") +
-                          spoilt(3, "0=9:+0.000:0.100:4") + spoilt(3, "5=-1,25=0:+0.000:0.100:0") + spoilt(4, "x"));
+                          spoilt(3, "9") + spoilt(4, "0=9:+0.000:0.100:4") + spoilt(4, "5=-1,25=0:+0.000:0.100:0") +
+                          spoilt(5, "x"));
   const auto read = JudgedPositionsText::Read(file);
   ASSERT_EQ(read.size(), 1);
   EXPECT_EQ(read[0].before, position.before);
   EXPECT_EQ(read[0].candidates, position.candidates);
   EXPECT_EQ(read[0].random_clicks, position.random_clicks);
+  EXPECT_EQ(read[0].clicked_before, position.clicked_before);
   ASSERT_EQ(read[0].equities.size(), position.equities.size());
   for (size_t i = 0; i < read[0].equities.size(); ++i) {
     EXPECT_NEAR(read[0].equities[i].mean, position.equities[i].mean, 5e-4);

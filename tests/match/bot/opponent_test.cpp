@@ -136,6 +136,19 @@ TEST_F(BotMatch, ItsClicksTakeTheDiceItPlanned) {
   EXPECT_THAT(ItsAnswerTo(from_the_bar, 6, 4), ElementsAre(IntPair(25, 21), IntPair(19, 13)));
 }
 
+TEST_F(BotMatch, AStepThatIsNotOpenMovesWithTheHighestDie) {
+  LaunchToMenu();
+  SitDown(kOfflineTable, Seat::One);
+  MatchProbe::ForceDice(6, 4);
+  MatchProbe::WriteBoard(Board::WithCheckers({13, 1, 1, 12, 12}, {25, 19, 6, 6, 6, 6, 6, 8}).ToString());
+  game().Wait(1);
+  DizozezaMirror::WriteRoomProperties({{RoomKeys::kTurn, "2"}});
+  // Between the choice and the first click, the plan is made to name a point that no die reaches.
+  ASSERT_TRUE(game().WaitUntil([] { return IsComputersTurn() && Game().hasBestMove(); }));
+  Game().bestMoveEntity()->ReplaceConvertBackToOurMoveOption({{25, 10}, {19, 13}});
+  EXPECT_THAT(WatchItsTurn(), ElementsAre(IntPair(25, 19), testing::_));
+}
+
 TEST_F(BotMatch, WithoutAPlanItStillPlaysWhatItCan) {
   LaunchToMenu();
   SitDown(kOfflineTable, Seat::One);

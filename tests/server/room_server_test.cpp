@@ -279,9 +279,9 @@ TEST_F(RoomServerTest, EachRoundIsPlayedByTheRulesAndHasOneResultAndTheNextComes
     EXPECT_THAT(Results(ann), IsEmpty());
     EXPECT_THAT(Results(bob), IsEmpty());
 
-    ExpectRefused(ann, {{"Rematch", "1"}}, "no rematch was agreed");
+    ExpectRefused(ann, {{"Start", "1"}}, "no rematch was agreed");
     bob.Request(Keys::InRoomMessage, dicehaven::InRoomMessage{OpCodes::RequestRematch, "RematchRequest"}.ToText());
-    ExpectRefused(ann, {{"Rematch", "1"}}, "no rematch was agreed");
+    ExpectRefused(ann, {{"Start", "1"}}, "no rematch was agreed");
     ann.Request(Keys::InRoomMessage, dicehaven::InRoomMessage{OpCodes::AcceptedRematch, "RematchAccept"}.ToText());
     ann.Write({{"Rematch", "1"}});
     EXPECT_EQ(bob.AwaitWrite(), (PropertyTable{{"Rematch", "1"}}));

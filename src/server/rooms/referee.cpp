@@ -288,8 +288,15 @@ std::string Referee::JudgeClaim(const QnmRoom_Server& room, Clock::time_point no
   }
   const std::optional<Seat> seat = RunningSeat();
   const std::optional<Clock::time_point> out = RunsOutAt();
+  const bool runs = !out || now + Ticks(options_.grace) < *out;
+  // Against the computer, whose answers the master gives, the master's game settles it, and the server declares no
+  // winner; between people the server's clock must agree.
+  if (seat && runs && !room.ComputerSeats().empty()) {
+    phase_ = Phase::Over;
+    return "";
+  }
   if (!seat) return "no clock runs";
-  if (!out || now + Ticks(options_.grace) < *out) return fmt::format("the clock of seat {} still runs", SeatId(*seat));
+  if (runs) return fmt::format("the clock of seat {} still runs", SeatId(*seat));
   ruling.verdict = Forfeit(room, *seat, false);
   return "";
 }

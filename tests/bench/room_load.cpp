@@ -281,7 +281,7 @@ class Load {
   const std::string move_ =
       server::Framed({kRoomProperties.ToText({{"BoardData", Board::Opening().ToString()}, {"Dice1", "3_False_False"}}),
                       "Request", "", "Global", Keys::UpdateRoomProperties});
-  const TestServer server_{{"--patience", "600", "--connections-per-address", "100000"}};
+  const TestServer server_{TestServer::WithLoopbackLimits({"--patience", "600"})};
   BareHttpClient http_{server_.backend_port()};
   std::deque<BareRoomClient> probers_;
   std::deque<BareRoomClient> players_;

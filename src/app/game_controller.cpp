@@ -51,7 +51,9 @@ std::string_view ColorName(Rgba color) {
 
 REGISTER_VIEW(GameController);
 
-GameController::GameController() : TestSwitches(ReadSwitches()) {
+GameController::GameController() {
+  // In the body: a member is called only once every base has been made.
+  static_cast<TestSwitches&>(*this) = ReadSwitches();
   if (!ForceBackend)
     CurrentBackend = ParseEnum<Backend>(Prefs::GetString("Backend", "Playfab")).value_or(CurrentBackend);
   Log::SetEnabled(DebugMode || UsersDebugVersion);

@@ -51,6 +51,16 @@ void AddOptions(CLI::App& app, Settings& settings) {
   app.add_option("--connections-per-address", settings.connections_per_address,
                  "How many connections one address may hold on each port")
       ->check(CLI::PositiveNumber);
+  Limits& limits = settings.limits;
+  app.add_option("--accounts-per-address", limits.accounts_per_address, "New accounts from one address in a minute")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--objects-per-player", limits.objects_per_player, "Storage objects that one player may keep")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--bytes-per-player", limits.bytes_per_player, "Bytes of storage that one player may fill")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--bytes-per-object", limits.bytes_per_object, "Bytes that one storage object may hold")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--clock-offset", settings.clock_offset, "For tests only: seconds added to the backend's clock");
 }
 
 int Main(int argc, char** argv) {

@@ -11,6 +11,14 @@ namespace dicehaven::server {
 inline constexpr uint16_t kDefaultBackendPort = 7350;
 inline constexpr uint16_t kDefaultRoomPort = 7777;
 
+// What one address or player may take of the built-in backend. Past a limit a call is refused with 429.
+struct Limits {
+  int accounts_per_address = 30;  // In a minute.
+  int objects_per_player = 256;
+  int64_t bytes_per_player = 2 << 20;
+  int64_t bytes_per_object = 64 << 10;
+};
+
 // What the command line and the settings file say. `dicehaven-server --help` describes each.
 struct Settings {
   std::string data_folder;
@@ -30,6 +38,8 @@ struct Settings {
   std::chrono::seconds rejoin_window{60};
   bool test_moves = false;
   int connections_per_address = 64;
+  Limits limits;
+  int64_t clock_offset = 0;
 };
 
 }  // namespace dicehaven::server

@@ -1,4 +1,4 @@
-#include <thread>
+#include <filesystem>
 
 #include "backend/facade/logins.h"
 #include "backend/facade/nakama_service.h"
@@ -8,7 +8,10 @@
 #include "backend/scripted_playfab.h"
 #include "backend/server_test.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "engine/device.h"
+#include "net/client/room_client.h"
+#include "support/bare_clients.h"
 
 namespace dicehaven {
 namespace {
@@ -242,6 +245,47 @@ TEST_F(NakamaTest, AFirstLoginCopiesWhatPlayFabHeld) {
   EXPECT_EQ(BackendService::CurrentBackend(), MyCurrentBackend::Playfab);
 }
 
+struct PopUpCount : IAnyShowGlobalPopUpListener {
+  void OnAnyShowGlobalPopUp(CoreEntity&, const LocalizedText&, float, Rgba) override { ++shown; }
+  int shown = 0;
+};
+
+// Such a server has forgotten every token it gave: the game's calls, its socket, its rooms and its chat come back.
+TEST_F(NakamaTest, ABackendRestartedWithANewSecretCostsOneQuietLogin) {
+  options.settings.debug = true;
+  int logins = 0;
+  const LogHandler outer =
+      Log::SetHandler([&](LogLevel, std::string_view line) { logins += dicehaven::Contains(line, "logs in again"); });
+  PopUpCount pop_ups;
+  LogIn();
+  Core().Listen(pop_ups);
+  const auto rooms_count = [&](const char* players) {
+    return game().WaitUntil([&] { return dicehaven::Contains(server_.Admin({"status"}), players); }, 10);
+  };
+  ASSERT_TRUE(rooms_count("players=1"));
+
+  server_.Stop();
+  std::filesystem::remove(server_.data_folder() + "/secret");
+  server_.Start();
+  Answer(BackendService::UpdateUserData, {{{"After", "1"}}});
+  EXPECT_EQ(error_, "");
+  // In the menu the room connection waits for the next search of a match, which opens it as this does.
+  DizozezaMirror::ConnectToTheMaster("a search", false);
+  EXPECT_TRUE(rooms_count("players=1"));
+  const auto rival = LogInRival();
+  const auto online = [&] {
+    const auto answer = BareHttpClient(server_.backend_port())
+                            .Ask("GET", "/v2/user?ids=" + OwnId(), "Bearer " + rival->session()->Token);
+    return dicehaven::Contains(answer.body, R"("online":true)");
+  };
+  EXPECT_TRUE(game().WaitUntil(online, 10)) << "the socket is back";
+  EXPECT_THAT(StoredUserData(), Contains(Pair("After", "1")));
+  EXPECT_EQ(logins, 1);
+  EXPECT_EQ(pop_ups.shown, 0);
+  Quit();
+  Log::SetHandler(outer);
+}
+
 class ShortTokenTest : public NakamaTest {
  protected:
   ShortTokenTest() : NakamaTest({"--token-life", "2"}) {}
@@ -255,7 +299,9 @@ TEST_F(ShortTokenTest, CallsWorkAfterTheTokenHasExpiredAndNoSecretIsLogged) {
   LogIn();
   const auto session = Core().nakamaEntity()->nakamaLoginResult().session;
   const std::string first_token = session->Token;
-  std::this_thread::sleep_for(3s);
+  // Three seconds later, by the server's clock.
+  server_.Stop();
+  server_.Start({"--clock-offset", "3"});
   Answer(BackendService::UpdateUserData, {{{"Late", "1"}}});
   EXPECT_EQ(error_, "");
   EXPECT_NE(session->Token, first_token);

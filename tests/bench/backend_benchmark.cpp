@@ -58,7 +58,7 @@ void FillAccounts(const TestServer& server, int64_t count) {
 
 // New accounts, in a store that holds state.range(0) of them already.
 void NewAccountLogins(benchmark::State& state) {
-  TestServer server({"--connections-per-address", "100000"});
+  TestServer server(TestServer::WithLoopbackLimits());
   if (state.range(0) > 0) {
     server.Stop();
     FillAccounts(server, state.range(0));
@@ -74,7 +74,7 @@ BENCHMARK(NewAccountLogins)->Arg(0)->Arg(1'000'000)->Iterations(kRequests)->UseR
 
 // A thousand players each rewrite user data of the size that the game uploads.
 void StorageWrites(benchmark::State& state) {
-  const TestServer server({"--token-life", "600", "--connections-per-address", "100000"});
+  const TestServer server(TestServer::WithLoopbackLimits({"--token-life", "600"}));
   std::vector<BarePlayer> players;
   BareHttpClient http(server.backend_port());
   for (int i = 0; i < 1000; ++i) players.push_back(http.LogIn(std::to_string(i)));

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <deque>
 #include <thread>
+#include <unordered_map>
 
 #include "base/files.h"
 #include "base/numbers.h"
@@ -134,14 +135,20 @@ class Load {
     }
   }
 
-  // Each match begins, and its seat on turn rolls.
+  // Each match begins, and once the server has drawn the first turns, each seat on turn rolls.
   void StartMatches() {
+    std::vector<std::pair<BareRoomClient*, BareRoomClient*>> matches;
     for (int match = 0; match < matches_; ++match) {
       BareRoomClient& guest = Connect(players_);
-      Search(guest);
-      BareRoomClient& host = players_[2 * match];
+      guest.Send({RoomOptions().GetRawString(), kRoomProperties.ToText(wanted_), "", "Global", Keys::JoinRandomRoom});
+      BareRoomClient& host = MasterOf(guest.Await(Keys::OnMasterClientSwitched));
       host.Write({{"Start", "3"}, {"Joinable", "0"}, {"LastPlayedRound", "1"}});
       host.Write({{"BoardData", Board::Opening().ToString()}, {"GameState", "NormalGame"}});
+      matches.emplace_back(&host, &guest);
+    }
+    for (auto [host_of_match, guest_of_match] : matches) {
+      BareRoomClient& host = *host_of_match;
+      BareRoomClient& guest = *guest_of_match;
       PropertyTable changes;
       while (!changes.Has("Turn")) changes = guest.AwaitWrite();
       const Seat seat = changes.Get("Turn") == "1" ? Seat::One : Seat::Two;
@@ -221,7 +228,16 @@ class Load {
                    "GoldenData*1-0-0|Name*Shahrzad|Flag*ir|Type*Player|Badge*|UniqueId*" +
                        player.id);
     client.Await(Keys::OnPlayerPropertiesUpdated);
+    by_id_[player.id] = &client;
     return client;
+  }
+
+  BareRoomClient& MasterOf(const QnmNetworkMessage& event) {
+    const RoomText room = RoomText::Parse(event.content2).value();
+    for (const PlayerText& member : room.members) {
+      if (member.isMaster) return *by_id_.at(member.uniqueId);
+    }
+    throw std::runtime_error("a room without a master");
   }
 
   Clock::duration Search(BareRoomClient& client) {
@@ -265,10 +281,11 @@ class Load {
   const std::string move_ =
       server::Framed({kRoomProperties.ToText({{"BoardData", Board::Opening().ToString()}, {"Dice1", "3_False_False"}}),
                       "Request", "", "Global", Keys::UpdateRoomProperties});
-  const TestServer server_{{"--patience", "600", "--connections-per-address", "100000"}};
+  const TestServer server_{TestServer::WithLoopbackLimits({"--patience", "600"})};
   BareHttpClient http_{server_.backend_port()};
   std::deque<BareRoomClient> probers_;
   std::deque<BareRoomClient> players_;
+  std::unordered_map<std::string, BareRoomClient*> by_id_;
   std::vector<BareRoomClient*> movers_;
   std::vector<std::array<std::string, 2>> writes_;
   std::deque<Line> lines_;

@@ -168,6 +168,19 @@ TEST_F(Online, TwoPeoplePlayAWholeGameAndARematch) {
   EXPECT_TRUE(PlayUntil([&, first = me().Room("Turn")] { return me().Room("Turn") != first; }));
 }
 
+// What a changed client would write: its own win, in the middle of its turn.
+TEST_F(Online, ABoardThatTheServerRefusesSnapsBackAndTheTurnGoesOn) {
+  ASSERT_NO_FATAL_FAILURE(Meet());
+  ASSERT_TRUE(PlayUntil([&] { return me().IsOnTurn() && !me().Do("lit").at("checkers").empty(); }));
+  const std::string stored = me().Room("BoardData");
+  me().Do("board " + Board::WithCheckers({}, {6}).ToString());
+  Wait(1);
+  EXPECT_EQ(BackgammonSerivce::instance->board.ToString(), stored);
+  EXPECT_EQ(rival().Room("BoardData"), stored);
+  EXPECT_THAT(me().Do("lit").at("checkers"), testing::Not(IsEmpty()));
+  EXPECT_TRUE(PlayUntil([&] { return rival().IsOnTurn(); }));
+}
+
 TEST_F(OnlineWithChosenDice, ACutInTheOwnTurnIsRejoinedWithBoardDiceAndClock) {
   ASSERT_NO_FATAL_FAILURE(Meet());
   me().Do("dice 6 1");

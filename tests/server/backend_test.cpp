@@ -67,7 +67,8 @@ class BackendTest : public testing::Test {
     return Json::parse(Call(ann, "POST", "rpc/" + id, payload).at("payload").get<std::string>());
   }
 
-  TestServer server{{"--token-life", "600"}};
+  // Many writes of one player survive a kill.
+  TestServer server{TestServer::WithLoopbackLimits({"--token-life", "600"})};
   BarePlayer ann = LogIn("ann");
   BarePlayer bob = LogIn("bob");
 };
@@ -96,18 +97,52 @@ TEST_F(BackendTest, ADeviceKeepsItsAccountAndItsIdIsNotStored) {
   }
 }
 
-TEST_F(BackendTest, AnExpiredTokenIsRefusedAndARefreshGivesANewOne) {
-  TestServer brief({"--token-life", "2"});
-  BareHttpClient http(brief.backend_port());
-  const BarePlayer player = http.LogIn("ann");
-  while (http.Ask("GET", "/v2/account", "Bearer " + player.token).status != 401) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+// A backend of this process, which answers on the database's thread. The clock is the test's.
+class OwnBackend {
+ public:
+  static inline std::atomic<int64_t> now = 1'800'000'000;
+
+  explicit OwnBackend(const std::string& path, server::Settings settings = {.server_key = "key"})
+      : backend_(path, "secret", settings, [] { return now.load(); }) {}
+
+  server::HttpResponse Ask(const char* method, std::string target, std::string authorization, std::string body = "") {
+    std::promise<server::HttpResponse> answer;
+    backend_.Serve({method, std::move(target), std::move(authorization), std::move(body)},
+                   [&answer](server::HttpResponse response) { answer.set_value(std::move(response)); });
+    return answer.get_future().get();
   }
-  const Json fresh = Json::parse(http.Ask("POST", "/v2/account/session/refresh", http.ServerKeyAuthorization(),
-                                          Json{{"token", player.refresh_token}}.dump())
-                                     .body);
-  EXPECT_THAT(http.Ask("GET", "/v2/account", "Bearer " + fresh.at("token").get<std::string>()).body,
-              HasSubstr(player.id));
+  Json LogIn(const std::string& device) {
+    return Json::parse(Ask("POST", kLogin, "Basic " + ToBase64("key:"), Json{{"id", device}}.dump()).body);
+  }
+
+ private:
+  server::Backend backend_;
+};
+
+TEST(OwnBackendTest, AnExpiredTokenIsRefusedAndARefreshGivesANewOne) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("expiry-" + std::to_string(::getpid()));
+  std::filesystem::create_directory(folder);
+  {
+    OwnBackend backend(folder / "backend.sqlite", {.server_key = "key", .token_life = std::chrono::seconds(60)});
+    const Json session = backend.LogIn("device-of-ann");
+    const auto account = [&](const Json& session) {
+      return backend.Ask("GET", "/v2/account", "Bearer " + session.at("token").get<std::string>());
+    };
+    EXPECT_EQ(account(session).status, 200);
+    OwnBackend::now += 60;
+    EXPECT_EQ(account(session).status, 401);
+    const auto fresh = backend.Ask("POST", "/v2/account/session/refresh", "Basic " + ToBase64("key:"),
+                                   Json{{"token", session.at("refresh_token")}}.dump());
+    EXPECT_EQ(account(Json::parse(fresh.body)).status, 200);
+    OwnBackend::now += 3600;
+    EXPECT_EQ(backend
+                  .Ask("POST", "/v2/account/session/refresh", "Basic " + ToBase64("key:"),
+                       Json{{"token", session.at("refresh_token")}}.dump())
+                  .status,
+              401);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(BackendTest, BadRequestsGetTheirStatus) {
@@ -160,6 +195,44 @@ TEST_F(BackendTest, BadRequestsGetTheirStatus) {
     EXPECT_THAT(answer.body, AllOf(HasSubstr(R"("code":)"), HasSubstr(R"("message":)")));
   }
   EXPECT_EQ(server.LogText(), "");
+}
+
+TEST_F(BackendTest, PastALimitACallIsRefusedInNakamasShapeAndLoggedOnce) {
+  TestServer tight({"--accounts-per-address", "2", "--objects-per-player", "2", "--bytes-per-player", "120",
+                    "--bytes-per-object", "80"});
+  BareHttpClient http(tight.backend_port());
+  const BarePlayer first = http.LogIn("one");
+  http.LogIn("two");
+  const std::string key = BareHttpClient::ServerKeyAuthorization();
+  const auto log_in = [&](const char* device) { return http.Ask("POST", kLogin, key, Json{{"id", device}}.dump()); };
+  const auto write = [&](const std::string& key, size_t bytes) {
+    const Json value = {{"v", std::string(bytes - 8, 'x')}};
+    return http.Ask("PUT", "/v2/storage", "Bearer " + first.token, Json{{"objects", {Object(key, value)}}}.dump());
+  };
+  const struct {
+    BareHttpClient::Answer answer;
+    int status;
+  } cases[] = {
+      {log_in("device-of-eve"), 429},
+      {log_in("device-of-mallory"), 429},
+      // Logging in to an account that exists is no new account.
+      {log_in("device-of-one"), 200},
+      {write("a", 81), 429},
+      {write("a", 80), 200},
+      {write("a", 60), 200},
+      {write("b", 61), 429},
+      {write("b", 60), 200},
+      {write("c", 10), 429},
+  };
+  for (const auto& [answer, status] : cases) {
+    EXPECT_EQ(answer.status, status) << answer.body;
+    if (status == 429) {
+      EXPECT_THAT(answer.body, AllOf(HasSubstr(R"("code":8)"), HasSubstr(R"("message":)")));
+    }
+  }
+  const std::string log = tight.LogText();
+  EXPECT_EQ(Split(log, "accounts this minute").size(), 2u) << log;
+  EXPECT_EQ(Split(log, "is refused a write").size(), 2u) << log;
 }
 
 TEST_F(BackendTest, ASlowConnectionIsClosedAndHoldsUpNobody) {
@@ -381,8 +454,12 @@ TEST_F(BackendTest, EveryAcknowledgedWriteSurvivesAKill) {
         }
       });
     }
-    while (total < 400 && !HasFailure()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (total < 400 && !HasFailure() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     server.Kill();
+    ASSERT_GE(total, 400) << "the writers stopped early";
   }
   server.Start();
   for (int writer = 0; writer < kWriters; ++writer) {
@@ -421,7 +498,8 @@ TEST(FullDiskTest, IsAnswered507InTheShapeOfEveryErrorAndLogged) {
   const LogHandler before = Log::SetHandler([&log](LogLevel, std::string_view line) { log.emplace_back(line); });
   std::vector<server::HttpResponse> answers;
   {
-    server::Backend backend(disk + "/backend.sqlite", "secret", {.server_key = "key"});
+    server::Backend backend(disk + "/backend.sqlite", "secret",
+                            {.server_key = "key", .limits = {.bytes_per_object = 1 << 20}});
     const auto ask = [&](std::string target, std::string authorization, std::string body, const char* method = "POST") {
       std::promise<server::HttpResponse> answer;
       backend.Serve({method, std::move(target), std::move(authorization), std::move(body)},

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <vector>
 
+#include "support/bare_clients.h"
 #include "support/loopback.h"
 #include "support/test_server.h"
 
@@ -34,6 +39,30 @@ TEST(ConnectionLimitsTest, AnAddressHoldsNoMoreThanItsShareOfEachPort) {
     ++lines;
   }
   EXPECT_EQ(lines, 2u) << "one line each time an address reaches its share\n" << log;
+}
+
+// A crowd from many addresses, as it looks with the share raised.
+TEST(ConnectionLimitsTest, WhenDescriptorsRunShortTheLongestSilentMakeRoomAndLoginsGoOn) {
+  // The server inherits these; ctest runs each case in a process of its own, so no other case has so few.
+  const rlimit few{.rlim_cur = 600, .rlim_max = 600};
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+  TestServer server({"--connections-per-address", "1000"});
+  std::vector<Loopback> crowd;
+  for (int i = 0; i < 500; ++i) crowd.emplace_back(server.room_port());
+  EXPECT_FALSE(crowd.back().Receive().empty()) << "greeted, so the server has taken them all";
+  EXPECT_FALSE(BareHttpClient(server.backend_port()).LogIn("ann").token.empty());
+  crowd.front().ReceiveAll();  // Throws if it stays open.
+  const auto is_open = [](const Loopback& connection) {
+    char bytes[4096];
+    ssize_t size = 0;
+    while ((size = ::recv(connection.descriptor(), bytes, sizeof bytes, MSG_DONTWAIT)) > 0) {
+    }
+    return size < 0 && errno == EAGAIN;
+  };
+  const auto open = std::ranges::count_if(crowd, is_open);
+  EXPECT_GT(open, 400) << "the port keeps most of the descriptors";
+  EXPECT_LT(open, 480) << "but leaves some to the backend";
+  EXPECT_THAT(server.LogText(), testing::HasSubstr("closed to make room"));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ class BadNetwork : public SoakTest {
   }
 
   // Game after game comes from this one address.
-  TestServer server{{"--connections-per-address", "100000"}};
+  TestServer server{TestServer::WithLoopbackLimits()};
   FaultyProxy my_network{server.room_port()}, rivals_network{server.room_port()};
 
  private:

@@ -96,7 +96,7 @@ TEST_P(Monkey, WithoutAServer) {
 
 TEST_P(Monkey, OnANewDeviceWithAServer) {
   // Game after game comes from this one address.
-  TestServer server({"--connections-per-address", "100000"});
+  TestServer server{TestServer::WithLoopbackLimits()};
   options.settings.backend_port = server.backend_port();
   options.settings.room_port = server.room_port();
   Launch().Wait(5);

@@ -22,6 +22,13 @@ class TestServer {
   using Words = std::vector<std::string>;
 
   static constexpr char kServerKey[] = "plumtrowel";
+  // These options, with the limits raised for a machine that plays every player itself from one address, as the
+  // bench and the soak do.
+  static Words WithLoopbackLimits(Words options = {}) {
+    options.insert(options.end(), {"--connections-per-address", "100000", "--accounts-per-address", "1000000000",
+                                   "--objects-per-player", "1000000"});
+    return options;
+  }
 
   struct Outcome {
     int exit_code = 0;

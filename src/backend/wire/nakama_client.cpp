@@ -8,7 +8,9 @@
 #include "backend/wire/json_records.h"
 #include "base/base64.h"
 #include "base/guard.h"
+#include "base/log.h"
 #include "base/text.h"
+#include "engine/net/network.h"
 
 namespace dicehaven {
 namespace {
@@ -73,6 +75,7 @@ constexpr int kLongestTopList = 1000;
 constexpr int kPublicRead = 2;
 constexpr int kOwnerWrite = 1;
 constexpr std::chrono::seconds kSocketTimeOut{30};
+constexpr std::chrono::seconds kSocketRetry{3};
 
 std::string SnakeCase(const char* name) {
   std::string spelled;
@@ -149,12 +152,18 @@ void NakamaClient::RenewSession(OnResult<> done, OnFailure failed) {
   };
   RequestSession(Request("POST", "/v2/account/session/refresh", {{"token", session_->RefreshToken}}),
                  [=, this](const HttpResponse& response) {
-                   if (response.status == kUnauthorized) return AuthenticateDevice(device_id_, renewed, gave_up);
-                   KeepSession(renewed, gave_up)(response);
+                   if (response.status != kUnauthorized) return KeepSession(renewed, gave_up)(response);
+                   Log::Info("The Nakama server refused the refresh token, so the device logs in again");
+                   AuthenticateDevice(device_id_, renewed, gave_up);
                  });
 }
 
 void NakamaClient::ConnectSocket(OnResult<NakamaNotification> notified, OnResult<> done, OnFailure failed) {
+  notified_ = std::move(notified);
+  OpenSocket(done, failed);
+}
+
+void NakamaClient::OpenSocket(OnResult<> done, OnFailure failed) {
   const std::string url = Origin(server_.scheme == "https" ? "wss" : "ws", server_) +
                           "/ws?lang=en&status=true&token=" + UrlEncode(session_->Token);
   const auto was_open = std::make_shared<bool>(false);
@@ -163,14 +172,26 @@ void NakamaClient::ConnectSocket(OnResult<NakamaNotification> notified, OnResult
     *was_open = true;
     done();
   };
-  handlers.received = [=](const std::string& text) {
+  handlers.received = [this](const std::string& text) {
     const Push push = Read<Push>(text).value_or(Push{});
-    std::ranges::for_each(push.Notifications.Notifications, notified);
+    std::ranges::for_each(push.Notifications.Notifications, notified_);
   };
-  handlers.closed = [=](const std::string& why) {
-    if (!*was_open) failed(why);
+  handlers.closed = [=, this](const std::string& why) {
+    if (!*was_open) return failed(why);
+    Log::Info("The Nakama socket closed ({}), and is opened again", why);
+    ReopenSocket();
   };
   socket_ = std::make_unique<WebSocket>(url, std::move(handlers), kSocketTimeOut);
+}
+
+// A restarted server may have forgotten the token, so the session is renewed first. While the server is away this is
+// tried again every few seconds.
+void NakamaClient::ReopenSocket() {
+  reopening_ = {};
+  const OnFailure later = [this](const std::string&) {
+    reopening_ = WallTimer(kSocketRetry, [this] { Network::Post(lifetime_.Bind([this] { ReopenSocket(); })); });
+  };
+  RenewSession([=, this] { OpenSocket([] {}, later); }, later);
 }
 
 void NakamaClient::UpdateAccount(const std::string& display_name, const std::string& avatar_url, OnResult<> done,

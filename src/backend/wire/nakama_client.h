@@ -9,6 +9,7 @@
 #include "backend/wire/nakama_records.h"
 #include "base/lifetime.h"
 #include "engine/net/http.h"
+#include "engine/net/network.h"
 #include "engine/net/web_socket.h"
 
 namespace dicehaven {
@@ -26,7 +27,8 @@ class NakamaClient {
   void AuthenticateDevice(const std::string& device_id, OnResult<> done, OnFailure failed);
   // Gets a new token: by the refresh token or, when that has run out too, by logging in again.
   void RenewSession(OnResult<> done, OnFailure failed);
-  // Appears online for as long as the client lives. `notified` hears each notification that the server pushes.
+  // Appears online for as long as the client lives, and opens the socket again when the server closes it. `notified`
+  // hears each notification that the server pushes.
   void ConnectSocket(OnResult<NakamaNotification> notified, OnResult<> done, OnFailure failed);
 
   void UpdateAccount(const std::string& display_name, const std::string& avatar_url, OnResult<> done, OnFailure failed);
@@ -74,6 +76,8 @@ class NakamaClient {
   void SendAs(const std::string& authorization, HttpRequest request, OnResponse answered);
   void RequestSession(const HttpRequest& request, OnResponse answered);
   OnResponse KeepSession(OnResult<> done, OnFailure failed);
+  void OpenSocket(OnResult<> done, OnFailure failed);
+  void ReopenSocket();
 
   NakamaServer server_;
   std::string device_id_;
@@ -81,6 +85,8 @@ class NakamaClient {
   // Everyone who waits for the one renewal under way.
   std::vector<Waiter> renewal_;
   std::unique_ptr<WebSocket> socket_;
+  OnResult<NakamaNotification> notified_;
+  WallTimer reopening_;
   Lifetime lifetime_;
 };
 

@@ -274,6 +274,8 @@ void ApplyBoard(const PropertyTable& properties) {
   }
   PlayMoveSounds(moved);
   CountCheckersOnPointers();
+  // A board that moves nothing is the server's answer to a move it refused, and the turn goes on from there.
+  if (moved == 0) RefreshHighlightsSoon();
 
   // By then the views have seen which of these flights take a move back.
   GameController::instance->DoActionWithDelay(0, [] {

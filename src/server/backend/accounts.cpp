@@ -7,6 +7,7 @@
 #include <set>
 
 #include "base/base64.h"
+#include "base/log.h"
 #include "base/numbers.h"
 #include "server/console.h"
 #include "server/crypto.h"
@@ -49,8 +50,9 @@ ApiError NoAccount() { return {ErrorCode::NotFound, "User account not found."}; 
 
 }  // namespace
 
-Accounts::Accounts(Database& database, const Sockets& sockets, const Tokens& sessions, const Tokens& refreshes)
-    : database_(database), sockets_(sockets), sessions_(sessions), refreshes_(refreshes) {}
+Accounts::Accounts(Database& database, const Sockets& sockets, const Tokens& sessions, const Tokens& refreshes,
+                   const Limits& limits)
+    : database_(database), sockets_(sockets), sessions_(sessions), refreshes_(refreshes), limits_(limits) {}
 
 void Accounts::PrepareLogin(Call& call) {
   const std::string device = call.fields().Text("id").value_or("");
@@ -80,6 +82,7 @@ Json Accounts::AuthenticateDevice(const Call& call) {
   }
 
   if (!ParseBool(call.target.Value("create")).value_or(true)) throw NoAccount();
+  RequireRoomForAccount(call);
   const std::string& id = login["id"].get_ref<const std::string&>();
   std::string username = login["username"];
   // The device is new, so only the name can be taken; a random one seldom is, and is then drawn again.
@@ -89,7 +92,17 @@ Json Accounts::AuthenticateDevice(const Call& call) {
     if (login["asked"]) throw UsernameTaken();
     username = NewUsername();
   }
+  made_by_address_.Add(call.address, call.now);
   return {{"id", id}, {"username", username}, {"created", true}};
+}
+
+void Accounts::RequireRoomForAccount(const Call& call) {
+  if (made_by_address_.Of(call.address, call.now) < limits_.accounts_per_address) return;
+  if (made_by_address_.IsFirstRefusal(call.address, call.now)) {
+    Log::Warning("{} has made {} accounts this minute, and is refused more", call.address,
+                 limits_.accounts_per_address);
+  }
+  throw ApiError(ErrorCode::ResourceExhausted, "Too many new accounts from this address; try again in a minute.");
 }
 
 Json Accounts::RefreshSession(const Call& call) {

@@ -2,15 +2,18 @@
 
 #include "server/backend/call.h"
 #include "server/backend/database.h"
+#include "server/backend/limits.h"
 #include "server/backend/sockets.h"
 #include "server/backend/tokens.h"
+#include "server/settings.h"
 
 namespace dicehaven::server {
 
 // Players: their logins and their public profiles.
 class Accounts {
  public:
-  Accounts(Database& database, const Sockets& sockets, const Tokens& sessions, const Tokens& refreshes);
+  Accounts(Database& database, const Sockets& sockets, const Tokens& sessions, const Tokens& refreshes,
+           const Limits& limits);
 
   // A login takes three steps, so that the database's thread only reads and writes: the request is checked and the
   // device hashed before it (Prepare...), the account is found or made on it, and the session is issued after the
@@ -34,10 +37,14 @@ class Accounts {
   std::string Search(const std::string& text);
 
  private:
+  void RequireRoomForAccount(const Call& call);
+
   Database& database_;
   const Sockets& sockets_;
   const Tokens& sessions_;
   const Tokens& refreshes_;
+  const Limits& limits_;
+  MinuteCounts made_by_address_;
 };
 
 }  // namespace dicehaven::server

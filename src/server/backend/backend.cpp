@@ -134,6 +134,7 @@ int HttpStatus(const ApiError& error) {
     case ErrorCode::Unauthenticated: return 401;
     case ErrorCode::NotFound: return 404;
     case ErrorCode::AlreadyExists: return 409;
+    case ErrorCode::ResourceExhausted: return 429;
     case ErrorCode::Unimplemented: return 501;
     default: return 500;
   }
@@ -188,8 +189,9 @@ Committer::Job JobFor(Store& store, const Route& route, std::shared_ptr<Exchange
 
 }  // namespace
 
-Backend::Backend(const std::string& database_path, std::string_view secret, const Settings& settings)
+Backend::Backend(const std::string& database_path, std::string_view secret, const Settings& settings, Clock clock)
     : server_key_(settings.server_key),
+      clock_(clock ? std::move(clock) : [offset = settings.clock_offset] { return UnixTime() + offset; }),
       store_(std::make_unique<Store>(database_path, secret, settings)),
       committer_(std::make_unique<Committer>(store_->database, [this] { store_->leaderboards.ForgetOrders(); })) {}
 
@@ -224,7 +226,8 @@ void Backend::Serve(HttpRequest request, HttpReply reply) {
     const Route& route = FindRoute(request.method, call);
     Authorize(*this, route, request.authorization, server_key_, call);
     call.body = RequireJsonBody(request.body);
-    call.now = UnixTime();
+    call.now = clock_();
+    call.address = request.peer;
     if (route.prepare) route.prepare(*store_, call);
     committer_->Submit(JobFor(*store_, route, exchange));
   } catch (const std::exception&) {
@@ -241,7 +244,7 @@ std::shared_ptr<SocketListener> Backend::OpenSocket(const HttpRequest& request, 
 }
 
 std::optional<std::string> Backend::PlayerOf(std::string_view token) const {
-  return store_->sessions.Verify(token, UnixTime());
+  return store_->sessions.Verify(token, clock_());
 }
 
 void Backend::Stop() { committer_.reset(); }

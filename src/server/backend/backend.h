@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,7 +21,10 @@ struct Store;
 // once it is committed.
 class Backend final : public HttpService {
  public:
-  Backend(const std::string& database_path, std::string_view secret, const Settings& settings);
+  // Unix seconds, the time of every call; called on any thread. Without one, the machine's and the settings' offset.
+  using Clock = std::function<int64_t()>;
+
+  Backend(const std::string& database_path, std::string_view secret, const Settings& settings, Clock clock = {});
   ~Backend() override;
 
   // Writes the shipped title data, with each "${name}" in it replaced, and creates the leaderboards that are missing.
@@ -38,6 +42,7 @@ class Backend final : public HttpService {
   std::shared_ptr<SocketListener> OpenSocket(const HttpRequest& request, const Call& call);
 
   std::string server_key_;
+  Clock clock_;
   std::unique_ptr<Store> store_;
   std::unique_ptr<Committer> committer_;
 };

@@ -73,6 +73,8 @@ struct Call {
   Target target;
   Json body;
   int64_t now = 0;
+  // Where the call came from.
+  std::string address;
   // What the call's route worked out before the database's thread took the call.
   Json prepared;
 };

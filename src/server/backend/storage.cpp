@@ -1,6 +1,9 @@
 #include "server/backend/storage.h"
 
+#include <fmt/core.h>
+
 #include "backend/playfab/operator_texts.h"
+#include "base/log.h"
 #include "server/crypto.h"
 
 namespace dicehaven::server {
@@ -60,6 +63,7 @@ Json Storage::WriteOne(const Fields& request, const Call& call) {
   const std::string expected = request.Text("version").value_or("");
   Require(expected.empty() || expected == (stored ? stored->version : "*"),
           "Storage write rejected - version check failed.");
+  RequireRoomFor(address, value, stored, call);
 
   Object object{.read = request.Number("permission_read").value_or(kOwner),
                 .write = request.Number("permission_write").value_or(kOwner),
@@ -79,6 +83,30 @@ Json Storage::WriteOne(const Fields& request, const Call& call) {
 
 // One's own objects, or another's public ones. Nakama would list everybody's public objects for a call without an
 // owner; the game never asks that, and it would read the whole store, so it is refused.
+// The player's objects, with the one written counted as it will be.
+void Storage::RequireRoomFor(const Address& address, const std::string& value, const std::optional<Object>& stored,
+                             const Call& call) {
+  Rows usage = database_.Query(
+      "SELECT count(*), coalesce(sum(length(CAST(value AS BLOB))), 0) FROM objects WHERE owner = ?", address.owner);
+  usage.Next();
+  const int64_t objects = usage.Number(0) + (stored ? 0 : 1);
+  const int64_t bytes = usage.Number(1) - (stored ? std::ssize(stored->value) : 0) + std::ssize(value);
+  std::string refusal;
+  if (std::ssize(value) > limits_.bytes_per_object) {
+    refusal = fmt::format("An object may hold {} bytes.", limits_.bytes_per_object);
+  } else if (objects > limits_.objects_per_player) {
+    refusal = fmt::format("A player may keep {} objects.", limits_.objects_per_player);
+  } else if (bytes > limits_.bytes_per_player) {
+    refusal = fmt::format("A player may store {} bytes.", limits_.bytes_per_player);
+  } else {
+    return;
+  }
+  if (refused_players_.IsFirstRefusal(call.user_id, call.now)) {
+    Log::Warning("Player {} is refused a write to storage: {}", call.user_id, refusal);
+  }
+  throw ApiError(ErrorCode::ResourceExhausted, refusal);
+}
+
 Json Storage::List(const Call& call) {
   const Page page = call.PageAsked(1, 100);
   const std::string owner = call.arguments.size() > 1 ? call.arguments[1] : call.target.Value("user_id");

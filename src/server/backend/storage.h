@@ -2,6 +2,8 @@
 
 #include "server/backend/call.h"
 #include "server/backend/database.h"
+#include "server/backend/limits.h"
+#include "server/settings.h"
 
 namespace dicehaven::server {
 
@@ -17,7 +19,7 @@ class Storage {
     std::string owner;
   };
 
-  explicit Storage(Database& database) : database_(database) {}
+  Storage(Database& database, const Limits& limits) : database_(database), limits_(limits) {}
 
   // Where the operator's keys for a player lie: the player reads them, and only the server writes them.
   static Address OperatorRecordOf(std::string player);
@@ -52,7 +54,12 @@ class Storage {
   static bool IsOperatorRecord(const Address& address);
   static Json ToJson(const Address& address, const Object& object);
 
+  void RequireRoomFor(const Address& address, const std::string& value, const std::optional<Object>& stored,
+                      const Call& call);
+
   Database& database_;
+  const Limits& limits_;
+  MinuteCounts refused_players_;
 };
 
 }  // namespace dicehaven::server

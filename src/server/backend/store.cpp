@@ -39,7 +39,8 @@ constexpr char kSchema[] = R"(
 }  // namespace
 
 Store::Store(const std::string& database_path, std::string_view secret, const Settings& settings)
-    : database(database_path),
+    : limits(settings.limits),
+      database(database_path),
       sessions(secret, "session", settings.token_life),
       refreshes(secret, "refresh", settings.refresh_token_life) {
   database.Script(kSchema);

@@ -16,14 +16,15 @@ namespace dicehaven::server {
 struct Store {
   Store(const std::string& database_path, std::string_view secret, const Settings& settings);
 
+  const Limits limits;
   Database database;
   Tokens sessions;
   Tokens refreshes;
   Sockets sockets;
-  Accounts accounts{database, sockets, sessions, refreshes};
+  Accounts accounts{database, sockets, sessions, refreshes, limits};
   Notifications notifications{database};
   Friends friends{database, accounts, notifications};
-  Storage storage{database};
+  Storage storage{database, limits};
   Leaderboards leaderboards{database};
   TitleData title_data{database, storage};
 };

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -81,7 +82,9 @@ void Listener::Start(OnConnection on_connection, MakeRoom make_room) {
   make_room_ = std::move(make_room);
   rlimit files{};
   ::getrlimit(RLIMIT_NOFILE, &files);
-  descriptor_limit_ = files.rlim_cur;
+  // A machine that allows few descriptors would otherwise leave the port none.
+  const size_t reserve = std::min<size_t>(admission_.reserved_descriptors, files.rlim_cur / 4);
+  most_open_ = files.rlim_cur - reserve;
   spare_descriptor_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   Accept();
   thread_ = std::thread([this] { Run(); });
@@ -117,7 +120,7 @@ void Listener::Admit(Tcp::socket socket) {
 }
 
 // Counting the new connection, whose seat is taken already.
-bool Listener::IsFull() const { return occupancy_->Total() + admission_.reserved_descriptors > descriptor_limit_; }
+bool Listener::IsFull() const { return occupancy_->Total() > most_open_; }
 
 // With no descriptor left, a waiting client would keep the accept failing, and everyone behind it waiting: an idle
 // connection makes room for it, or else it is taken with the spare descriptor and closed at once. False when neither

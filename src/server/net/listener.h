@@ -66,7 +66,8 @@ class Listener {
   MakeRoom make_room_;
   // Given up for a moment when no descriptor is left, so that a waiting client can be taken and turned away.
   int spare_descriptor_ = -1;
-  size_t descriptor_limit_ = 0;
+  // How many connections the port may hold, out of the process's descriptors.
+  size_t most_open_ = 0;
   std::thread thread_;
 };
 

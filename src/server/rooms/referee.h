@@ -14,8 +14,8 @@
 
 namespace dicehaven::server {
 
-// Removes from a player's write what only the server, or only somebody else, may say.
-void StrikeForbiddenKeys(PropertyTable& changes, std::string_view writer_id);
+// Removes from a player's write what only the server, or only somebody else, may say. Returns why, when it does.
+std::string StrikeForbiddenKeys(PropertyTable& changes, std::string_view writer_id);
 
 // Who wrote, as the room knows them.
 struct Writer {

@@ -45,7 +45,8 @@ std::vector<int> TurboTables() {
     return tables;
   }
   for (const nlohmann::json& table : catalogue) {
-    if (table.is_object() && table.value("turbo", false) && table.contains("id")) tables.push_back(table["id"]);
+    const bool turbo = table.is_object() && table.value("turbo", false) == true;
+    if (turbo && table.contains("id") && table["id"].is_number_integer()) tables.push_back(table["id"]);
   }
   return tables;
 }
@@ -129,10 +130,12 @@ void RoomServer::Withdraw(QnmPlayer_Server& member) {
 }
 
 void RoomServer::UpdateRoomProperties(QnmPlayer_Server& writer, PropertyTable changes) {
-  StrikeForbiddenKeys(changes, writer.uniqueId);
+  QnmRoom_Server& room = *writer.room();
+  // The rest of such a write passes.
+  if (const std::string struck = StrikeForbiddenKeys(changes, writer.uniqueId); !struck.empty())
+    LogRefusal(room, writer, struck);
   if (changes.empty()) return;
 
-  QnmRoom_Server& room = *writer.room();
   Match& match = matches_.at(&room);
   const Ruling ruling = match.referee.Judge(room, WriterIn(room, writer), changes, random_, Clock::now());
   if (!ruling.refusal.empty()) return Refuse(room, writer, changes, ruling.refusal);
@@ -167,7 +170,7 @@ Writer RoomServer::WriterIn(const QnmRoom_Server& room, const QnmPlayer_Server& 
 // Nothing is stored, and the writer alone hears again what the room holds, so that its board goes back.
 void RoomServer::Refuse(QnmRoom_Server& room, const QnmPlayer_Server& writer, const PropertyTable& changes,
                         const std::string& reason) {
-  Log::Warning("Room {}: a write of {} is refused: {}", room.settings.Name, SeatName(WriterIn(room, writer)), reason);
+  LogRefusal(room, writer, reason);
   PropertyTable stored;
   for (const PropertyTable::Entry& entry : changes) {
     // Heard again, a round's start would set its flow going once more.
@@ -175,6 +178,11 @@ void RoomServer::Refuse(QnmRoom_Server& room, const QnmPlayer_Server& writer, co
     if (const std::string* value = room.customProperties().Find(entry.first)) stored.Set(entry.first, *value);
   }
   if (!stored.empty()) Send(writer, Keys::OnRoomPropertiesUpdate, kRoomProperties.ToText(stored));
+}
+
+void RoomServer::LogRefusal(const QnmRoom_Server& room, const QnmPlayer_Server& writer,
+                            const std::string& reason) const {
+  Log::Warning("Room {}: a write of {} is refused: {}", room.settings.Name, SeatName(WriterIn(room, writer)), reason);
 }
 
 void RoomServer::WriteVerdict(QnmRoom_Server& room, const PropertyTable& verdict) {

@@ -56,6 +56,7 @@ class RoomServer final : public RoomHost {
   Writer WriterIn(const QnmRoom_Server& room, const QnmPlayer_Server& player) const;
   void Refuse(QnmRoom_Server& room, const QnmPlayer_Server& writer, const PropertyTable& changes,
               const std::string& reason);
+  void LogRefusal(const QnmRoom_Server& room, const QnmPlayer_Server& writer, const std::string& reason) const;
   void WriteVerdict(QnmRoom_Server& room, const PropertyTable& verdict);
   void WatchClocks(QnmRoom_Server& room);
   void KeepSeatFor(QnmRoom_Server& room, const std::string& unique_id, Seat seat);

@@ -10,6 +10,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/device.h"
+#include "net/client/chat_client.h"
 #include "net/client/room_client.h"
 #include "support/bare_clients.h"
 
@@ -250,6 +251,13 @@ struct PopUpCount : IAnyShowGlobalPopUpListener {
   int shown = 0;
 };
 
+struct Whispers : IQNchatListener {
+  void OnQnPrivateMessage(const std::string&, const std::string& text, const std::string&) override {
+    heard.push_back(text);
+  }
+  std::vector<std::string> heard;
+};
+
 // Such a server has forgotten every token it gave: the game's calls, its socket, its rooms and its chat come back.
 TEST_F(NakamaTest, ABackendRestartedWithANewSecretCostsOneQuietLogin) {
   options.settings.debug = true;
@@ -257,21 +265,27 @@ TEST_F(NakamaTest, ABackendRestartedWithANewSecretCostsOneQuietLogin) {
   const LogHandler outer =
       Log::SetHandler([&](LogLevel, std::string_view line) { logins += dicehaven::Contains(line, "logs in again"); });
   PopUpCount pop_ups;
+  Whispers whispers;
   LogIn();
   Core().Listen(pop_ups);
   const auto rooms_count = [&](const char* players) {
     return game().WaitUntil([&] { return dicehaven::Contains(server_.Admin({"status"}), players); }, 10);
   };
   ASSERT_TRUE(rooms_count("players=1"));
+  DizozezaMirrorClientManager_CHAT::instance->AddListener(whispers);
 
   server_.Stop();
   std::filesystem::remove(server_.data_folder() + "/secret");
   server_.Start();
   Answer(BackendService::UpdateUserData, {{{"After", "1"}}});
   EXPECT_EQ(error_, "");
-  // In the menu the room connection waits for the next search of a match, which opens it as this does.
-  DizozezaMirror::ConnectToTheMaster("a search", false);
+  // The menu's room and chat connection comes back by itself, with no search of a match.
   EXPECT_TRUE(rooms_count("players=1"));
+  EXPECT_TRUE(game().WaitUntil([&] { return dicehaven::Contains(server_.Admin({"chatters"}), OwnId()); }, 10));
+  BareRoomClient friend_of_ours(server_.room_port(), BareHttpClient(server_.backend_port()).LogIn("Sara"));
+  friend_of_ours.Send({.content = "hello", .channel = OwnId(), .keyCode = QnmKeyCodes::Whisper});
+  EXPECT_TRUE(game().WaitUntil([&] { return !whispers.heard.empty(); }, 5));
+  EXPECT_THAT(whispers.heard, ElementsAre("hello"));
   const auto rival = LogInRival();
   const auto online = [&] {
     const auto answer = BareHttpClient(server_.backend_port())

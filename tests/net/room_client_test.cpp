@@ -220,6 +220,8 @@ TEST_F(NetworkClient, ProvesItsIdBeforeItNamesIt) {
   game().SetPaused(false);
   game().Frame();
   EXPECT_FALSE(Mirror::IsConnected());
+  game().Wait(5);
+  EXPECT_FALSE(Mirror::IsConnected()) << "closed on purpose, it stays closed";
   EXPECT_THAT(chat_log, ElementsAre("connected", "disconnected"));
 }
 
@@ -236,8 +238,12 @@ TEST_F(NetworkClient, ChatComesAndGoesWithoutDisturbingAnOfflineMatch) {
   chat().SendPrivateMessage("garbage", "sara");
   ASSERT_TRUE(Eventually([] { return !Mirror::IsConnected(); }));
   game().Wait(0.2);
-
   EXPECT_THAT(chat_log, ElementsAre("connected", "hello", "disconnected"));
+  // A lost connection comes back by itself, with a fresh credential.
+  game().Wait(3.5);
+
+  EXPECT_THAT(chat_log, ElementsAre("connected", "hello", "disconnected", "connected"));
+  EXPECT_EQ(std::ranges::count(ServerHeard(), "nakama:token"), 2);
   EXPECT_THAT(ServerHeard(), testing::Contains("4 sara"));
   EXPECT_TRUE(Mirror::InRoom());
   EXPECT_EQ(&Mirror::LocalPlayer(), player);

@@ -279,9 +279,9 @@ TEST_F(RoomServerTest, EachRoundIsPlayedByTheRulesAndHasOneResultAndTheNextComes
     EXPECT_THAT(Results(ann), IsEmpty());
     EXPECT_THAT(Results(bob), IsEmpty());
 
-    ExpectRefused(ann, {{"Rematch", "1"}}, "no rematch was agreed");
+    ExpectRefused(ann, {{"Start", "1"}}, "no rematch was agreed");
     bob.Request(Keys::InRoomMessage, dicehaven::InRoomMessage{OpCodes::RequestRematch, "RematchRequest"}.ToText());
-    ExpectRefused(ann, {{"Rematch", "1"}}, "no rematch was agreed");
+    ExpectRefused(ann, {{"Start", "1"}}, "no rematch was agreed");
     ann.Request(Keys::InRoomMessage, dicehaven::InRoomMessage{OpCodes::AcceptedRematch, "RematchAccept"}.ToText());
     ann.Write({{"Rematch", "1"}});
     EXPECT_EQ(bob.AwaitWrite(), (PropertyTable{{"Rematch", "1"}}));
@@ -351,12 +351,24 @@ TEST_F(RoomServerTest, AgainstTheComputerTheMasterGivesTheFirstTurnAndOnlyTheBoa
     Tell(solo, {{"Turn", "2"}});
     ASSERT_EQ(mirror.turn, Seat::Two);
     ASSERT_NO_FATAL_FAILURE(PlayTurn(solo, nullptr));
-    ExpectRefused(solo, {{"GameState", "GameFinished"}}, "the clock of seat 1 still runs");
     for (int turns = 0; turns < 1000 && mirror.result.empty(); ++turns) {
       ASSERT_NO_FATAL_FAILURE(PlayTurn(solo, nullptr));
     }
     EXPECT_EQ(mirror.result, ResultOnBoard(mirror.board)->ToString()) << seats;
   }
+}
+
+// Its answer to a double is the master's to give, so the master's word ends the round, and nobody is declared.
+TEST_F(RoomServerTest, AgainstTheComputerTheMastersEndOfTheRoundDeclaresNoWinner) {
+  BareRoomClient solo = Connect("solo");
+  Create(solo, "solo");
+  solo.Write({{"FakePlayerData", "2"}, {"Start", "3"}});
+  solo.Write({{"BoardData", Board::Opening().ToString()}, {"GameState", "NormalGame"}});
+  solo.Write({{"Turn", "1"}});
+  solo.Drain();
+  solo.Write({{"GameState", "GameFinished"}});
+  EXPECT_THAT(Results(solo), IsEmpty());
+  ExpectRefused(solo, RollOfSixes("solo"), "\"Dice1\" is written outside a round");
 }
 
 TEST_F(RoomServerTest, TheCheatsOfAChangedClientAreRefusedAndTheHonestPlayerPlaysOn) {

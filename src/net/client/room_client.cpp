@@ -24,6 +24,7 @@ namespace {
 using Keys = QnmKeyCodes;
 
 constexpr float kConnectAfterLoginSeconds = 0.1f;
+constexpr float kLongestReopenSeconds = 60;
 
 void Request(int key_code, std::string content, std::string content2 = QnmFields::kRequest,
              std::string channel = QnmFields::kGlobalChannel) {
@@ -120,7 +121,7 @@ void DizozezaMirror::OpenLink() {
   if (attempt_) return;
   attempt_ = std::make_unique<Lifetime>();
   auto open = attempt_->Bind([this](const std::optional<Credential>& credential) {
-    if (!credential) return OnTransportClosed("the backend gave no login token");
+    if (!credential) return OnConnectionLost("the backend gave no login token");
     link_ = std::make_unique<ServerLink>(
         RoomServerAddress(), Settings::Current().room_port, *credential,
         ServerLink::Handlers{.connected =
@@ -129,7 +130,7 @@ void DizozezaMirror::OpenLink() {
                                    DizozezaMirrorClientManager_CHAT::instance->OnClientConnected();
                                  },
                              .received = [this](const QnmNetworkMessage& event) { OnNetworkMessage(event); },
-                             .closed = [this](const std::string& reason) { OnTransportClosed(reason); }});
+                             .closed = [this](const std::string& reason) { OnConnectionLost(reason); }});
   });
   if (credential_source_) {
     credential_source_(open);
@@ -139,7 +140,24 @@ void DizozezaMirror::OpenLink() {
 }
 
 void DizozezaMirror::Disconnect() {
+  instance->reopening_.Stop();
   if (IsConnectingOrConnected()) instance->OnTransportClosed("the game closed it");
+}
+
+// In an online room the offer to rejoin it stands for coming back, and leaves the choice to the player.
+void DizozezaMirror::OnConnectionLost(const std::string& reason) {
+  const bool in_online_room = InRoom() && !offline_mode_;
+  OnTransportClosed(reason);
+  if (!in_online_room) ReopenLater();
+}
+
+// Every try asks for a fresh credential, so that a backend restarted with a new token secret costs one quiet login,
+// and chat and presence follow it without waiting for the next search of a match.
+void DizozezaMirror::ReopenLater() {
+  Log::Info("The room server is tried again in {} s", reopen_delay_);
+  reopening_.Stop();
+  reopening_ = After(reopen_delay_, [] { ConnectToNetwork("the lost connection"); });
+  reopen_delay_ = std::min(reopen_delay_ * 2, kLongestReopenSeconds);
 }
 
 void DizozezaMirror::OnTransportClosed(const std::string& reason) {

@@ -59,8 +59,10 @@ class DizozezaMirror final : public Service<DizozezaMirror>, public IAnyBackendI
 
   // Starts afresh with the server of the present mode; OnQnConnectedToMaster follows. Online it needs the backend id.
   static void ConnectToTheMaster(std::string_view caller, bool show_connecting_pop_up);
-  // Opens the network connection if there is none, and leaves an offline match undisturbed.
+  // Opens the network connection if there is none, and leaves an offline match undisturbed. A connection lost outside
+  // an online room is opened again by itself, a few seconds later.
   static void ConnectToNetwork(std::string_view caller);
+  // Closes the connection until someone opens it again.
   static void Disconnect();
   // These three are about the network, whatever the mode.
   static bool IsConnected() { return instance->connected_; }
@@ -97,7 +99,9 @@ class DizozezaMirror final : public Service<DizozezaMirror>, public IAnyBackendI
 
   void ResetLocalPlayer();
   void OpenLink();
+  void OnConnectionLost(const std::string& reason);
   void OnTransportClosed(const std::string& reason);
+  void ReopenLater();
   void ReportDisconnection();
   void SendUniqueId(const std::string& id, void (*send)(const QnmNetworkMessage&));
 
@@ -130,6 +134,11 @@ class DizozezaMirror final : public Service<DizozezaMirror>, public IAnyBackendI
   bool connected_ = false;
   // The server has given us a connection id and has been told who we are.
   bool greeted_ = false;
+  // A server that restarts is away for a moment; one that stays away is asked less and less often.
+  static constexpr float kFirstReopenSeconds = 3;
+  // The next try to open a connection that was lost, and how long the one after it waits.
+  RoutineHandle reopening_;
+  float reopen_delay_ = kFirstReopenSeconds;
   std::unique_ptr<QnmOfflineServer> offline_server_;
 
   bool connect_to_master_on_start_ = Field("connectToMasterOnStart");

@@ -48,6 +48,7 @@ void DizozezaMirror::OnGreeted(const QnmNetworkMessage& event) {
   const std::optional<int> connection_id = ParseInt(event.content);
   if (!connection_id) return LogUnreadable(event);
   greeted_ = true;
+  reopen_delay_ = kFirstReopenSeconds;
   SendUniqueId(unique_id_, &SendOverNetwork);
   if (offline_mode_) return;
   local_player_->connectionId = *connection_id;

@@ -20,10 +20,9 @@ constexpr char kDropText[] = "DropDoubleStack";
 
 // The keys that decide a match. Others pass as the players write them.
 bool IsJudged(std::string_view key) {
-  static const std::string judged[] = {RoomKeys::kBoardData,      RoomKeys::kTurn,    RoomKeys::kGameState,
-                                       RoomKeys::kStart,          RoomKeys::kRematch, RoomKeys::kBotData,
-                                       RoomKeys::kFakePlayerData, RoomKeys::Dice(1),  RoomKeys::Dice(2),
-                                       RoomKeys::Dice(3),         RoomKeys::Dice(4)};
+  static const std::string judged[] = {
+      RoomKeys::kBoardData,      RoomKeys::kTurn,   RoomKeys::kGameState, RoomKeys::kStart,  RoomKeys::kBotData,
+      RoomKeys::kFakePlayerData, RoomKeys::Dice(1), RoomKeys::Dice(2),    RoomKeys::Dice(3), RoomKeys::Dice(4)};
   return std::ranges::find(judged, key) != std::end(judged);
 }
 
@@ -144,8 +143,7 @@ std::string Referee::JudgeOutsideRound(const QnmRoom_Server& room, const Writer&
   if (seats_change && phase_ != Phase::Idle) return "the seats of the computer are given before the first round";
   for (const PropertyTable::Entry& entry : changes) {
     const std::string_view key = entry.first;
-    const bool allowed = key == RoomKeys::kStart || key == RoomKeys::kRematch || key == RoomKeys::kBotData ||
-                         key == RoomKeys::kFakePlayerData;
+    const bool allowed = key == RoomKeys::kStart || key == RoomKeys::kBotData || key == RoomKeys::kFakePlayerData;
     if (IsJudged(key) && !allowed) return fmt::format("\"{}\" is written outside a round", key);
   }
   if (phase_ == Phase::Over && !MayOpenAgain(room, changes)) return "no rematch was agreed";
@@ -161,6 +159,7 @@ std::string Referee::JudgeOutsideRound(const QnmRoom_Server& room, const Writer&
 bool Referee::MayOpenAgain(const QnmRoom_Server& room, const PropertyTable& changes) const {
   const bool agreed = rematch_agreed_ || !room.ComputerSeats().empty();
   const bool rematch = changes.Has(RoomKeys::kRematch) || room.customProperties().Has(RoomKeys::kRematch);
+  // "Rematch" itself passes as it is written; the start that follows it is what opens the round.
   return agreed && rematch;
 }
 
@@ -190,7 +189,7 @@ std::string Referee::JudgeOpening(const Writer& writer, const PropertyTable& cha
 
 std::string Referee::JudgeInPlay(const QnmRoom_Server& room, const Writer& writer, const PropertyTable& changes,
                                  RandomSource& random, Clock::time_point now, Ruling& ruling) {
-  for (const char* key : {RoomKeys::kStart, RoomKeys::kRematch, RoomKeys::kBotData, RoomKeys::kFakePlayerData}) {
+  for (const char* key : {RoomKeys::kStart, RoomKeys::kBotData, RoomKeys::kFakePlayerData}) {
     if (changes.Has(key)) return fmt::format("\"{}\" is written in the middle of a round", key);
   }
   if (changes.Has(RoomKeys::kGameState)) {
@@ -289,8 +288,15 @@ std::string Referee::JudgeClaim(const QnmRoom_Server& room, Clock::time_point no
   }
   const std::optional<Seat> seat = RunningSeat();
   const std::optional<Clock::time_point> out = RunsOutAt();
+  const bool runs = !out || now + Ticks(options_.grace) < *out;
+  // Against the computer, whose answers the master gives, the master's game settles it, and the server declares no
+  // winner; between people the server's clock must agree.
+  if (seat && runs && !room.ComputerSeats().empty()) {
+    phase_ = Phase::Over;
+    return "";
+  }
   if (!seat) return "no clock runs";
-  if (!out || now + Ticks(options_.grace) < *out) return fmt::format("the clock of seat {} still runs", SeatId(*seat));
+  if (runs) return fmt::format("the clock of seat {} still runs", SeatId(*seat));
   ruling.verdict = Forfeit(room, *seat, false);
   return "";
 }

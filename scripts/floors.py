@@ -68,17 +68,7 @@ APART = [
 
 # Includes that still reach upward, each to be turned around. The check fails on any other, and on one of these that
 # its file no longer makes, so that the list only shrinks.
-OWED = {
-    ("match/board/checker_view.cpp", "meta/collection/item_services.h"),
-    ("match/board/dice_view.cpp", "meta/collection/item_services.h"),
-    ("match/bot/seat_profile.cpp", "meta/collection/item_services.h"),
-    ("match/flow/board_data.cpp", "meta/collection/board_skins.h"),
-    ("match/flow/player_view.cpp", "meta/collection/item_services.h"),
-    ("match/flow/player_view.cpp", "meta/progression/rank_service.h"),
-    ("match/flow/player_view.cpp", "social/identity/flags.h"),
-    ("net/client/player_card.cpp", "meta/collection/item_services.h"),
-    ("net/client/player_card.cpp", "social/identity/badges.h"),
-}
+OWED = set()
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SOURCE_SUFFIXES = {".h", ".cpp"}

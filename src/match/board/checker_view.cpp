@@ -4,11 +4,11 @@
 
 #include <numbers>
 
+#include "app/player_looks.h"
 #include "engine/clock.h"
 #include "match/board/backgammon_service.h"
 #include "match/board/pointer_view.h"
 #include "match/match_room.h"
-#include "meta/collection/item_services.h"
 
 namespace dicehaven {
 namespace {
@@ -123,10 +123,9 @@ Sprite CheckerView::Picture() const {
     const char* kind = place() == TrayOf(OwnSeat().value_or(Seat::One)) ? "bottom" : is_last ? "end" : "top";
     return {fmt::format("board/off_{}_{}", kind, is_white ? "white" : "black")};
   }
-  const CheckerSetService& sets = *CheckerSetService::instance;
-  const CheckerSetView& set =
-      LinkedEntity->hasOverrideId() ? sets.FindOrDefault(LinkedEntity->overrideId().id) : sets.FirstDefault();
-  return is_white ? set.WhiteImage : set.BlackImage;
+  const std::optional<int> set =
+      LinkedEntity->hasOverrideId() ? std::optional(LinkedEntity->overrideId().id) : std::nullopt;
+  return PlayerLooks::Get().CheckerImage(set, is_white);
 }
 
 void CheckerView::Dress() {

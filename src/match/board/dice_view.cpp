@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "app/player_looks.h"
 #include "match/board/backgammon_service.h"
 #include "match/match_room.h"
-#include "meta/collection/item_services.h"
 #include "shell/audio/audio_service.h"
 
 namespace dicehaven {
@@ -12,7 +12,7 @@ namespace {
 
 // The faces of the turn player's dice, that of `number` first and its opposite last.
 std::vector<SceneValue> FacesShowing(int number) {
-  const auto& usual = DiceSetService::instance->FirstDefault().MySprites;
+  const auto usual = PlayerLooks::Get().DiceFaces(std::nullopt);
   const std::vector<Sprite>& own = BackgammonSerivce::instance->LookOf(SeatOnTurn().value_or(Seat::One)).DiceSetSprites;
   const auto face = [&](int n) { return std::ssize(own) == kDieFaces ? own[n - 1] : usual[n - 1]; };
 

@@ -1,10 +1,10 @@
 #include "match/bot/seat_profile.h"
 
+#include "app/player_looks.h"
 #include "base/catalogue.h"
 #include "base/per_run.h"
 #include "base/random.h"
 #include "base/text.h"
-#include "meta/collection/item_services.h"
 #include "net/protocol/property_keys.h"
 
 namespace dicehaven {
@@ -39,15 +39,16 @@ struct Persona {
 std::string ProfileText(const Persona& persona) {
   const auto [league, division] = Core().myRankMode();
   return fmt::format("{}_BotUniqueId_Player_{}_{}_{}_{}_{}_{}_{}_{}_0_0_0_{}_", persona.name, persona.avatar,
-                     CheckerSetService::instance->FirstDefault().Id, TitleService::instance->FirstDefault().Id,
-                     DiceSetService::instance->FirstDefault().Id, persona.level, EnumName(league), division,
-                     persona.rating, persona.country);
+                     PlayerLooks::Get().DefaultItem(CollectionItemType::CheckerSet),
+                     PlayerLooks::Get().DefaultItem(CollectionItemType::Title),
+                     PlayerLooks::Get().DefaultItem(CollectionItemType::DiceSet), persona.level, EnumName(league),
+                     division, persona.rating, persona.country);
 }
 
 int AvatarFor(AvatarType sex) {
-  const auto& avatars = AvatarService::instance->AvatarViews;
-  const auto fitness = [=](const AvatarView* avatar) { return avatar->MyType == sex ? 1 + avatar->Default : 0; };
-  return (*std::ranges::max_element(avatars, {}, fitness))->Id;
+  const std::vector<AvatarLook> avatars = PlayerLooks::Get().Avatars();
+  const auto fitness = [=](const AvatarLook& avatar) { return avatar.figure == sex ? 1 + avatar.is_default : 0; };
+  return std::ranges::max_element(avatars, {}, fitness)->id;
 }
 
 int LevelNear(int level) {
@@ -68,7 +69,7 @@ FakePlayerPools& FakePlayerPools::Get() { return PerRun<FakePlayerPools>(); }
 
 std::string GenerateBotMetaDataString() {
   return ProfileText(
-      {"AI Player", AvatarService::kComputerId, 1, 0, Core().hasUserIp() ? Core().userIp().ShortCode : "UNKNOWN"});
+      {"AI Player", kComputerAvatarId, 1, 0, Core().hasUserIp() ? Core().userIp().ShortCode : "UNKNOWN"});
 }
 
 std::string GenerateFakePlayerMetaDataString() {

@@ -1,11 +1,11 @@
 #include "match/flow/board_data.h"
 
 #include "app/game_controller.h"
+#include "app/player_looks.h"
 #include "engine/navigation.h"
 #include "engine/prefs.h"
 #include "match/flow/flow_texts.h"
 #include "match/flow/table_list.h"
-#include "meta/collection/board_skins.h"
 #include "net/client/room_client.h"
 #include "shell/language/language_service.h"
 #include "shell/windows/global_pop_up.h"
@@ -49,7 +49,7 @@ void BoardData::Become(const TableValues& values) {
     skins.lids.push_back(BoardSprite(look, "_door"));
     skins.boards.push_back(BoardSprite(look, "_menu"));
   }
-  BoardSkinsService::instance->AddTable(std::move(skins));
+  PlayerLooks::Get().AddSkinnedTable(std::move(skins));
 }
 
 void BoardData::OnTapped() { TurboMode ? BoardDataConfigService::instance->OnTurboTableClicked(Id) : ChoseMe(); }

@@ -1,5 +1,6 @@
 #include "match/flow/player_view.h"
 
+#include "app/player_looks.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "match/board/backgammon_service.h"
@@ -7,10 +8,7 @@
 #include "match/flow/clocks.h"
 #include "match/match_room.h"
 #include "match/traffic_light.h"
-#include "meta/collection/item_services.h"
-#include "meta/progression/rank_service.h"
 #include "shell/language/language_service.h"
-#include "social/identity/flags.h"
 
 namespace dicehaven {
 namespace {
@@ -121,19 +119,19 @@ void PlayerView::OnCustomProperties(GameEntity& player, const std::shared_ptr<Pr
 }
 
 void PlayerView::ShowPerson(const PropertyTable& card) const {
-  SetOnFaces("avatar", AvatarService::instance->FindOrDefault(ItemId(card, PlayerKeys::kAvatar)).MyImage);
-  SetOnFaces("title",
-             LanguageService::Words(TitleService::instance->FindOrDefault(ItemId(card, PlayerKeys::kTitle)).MyText));
-  SetOnFaces("rank", RankService::instance->FrameOf(card));
+  const PlayerLooks& looks = PlayerLooks::Get();
+  SetOnFaces("avatar", looks.AvatarImage(ItemId(card, PlayerKeys::kAvatar)));
+  SetOnFaces("title", LanguageService::Words(looks.TitleWords(ItemId(card, PlayerKeys::kTitle))));
+  SetOnFaces("rank", looks.RankFrame(card));
   SetOnFaces("playerName", card.Get(PlayerKeys::kName));
   SetOnFaces("level", card.Get(PlayerKeys::kLevel));
-  FlagService::instance->SetThisFlagToTheseImages(card.Get(PlayerKeys::kFlag), flags_);
+  looks.ShowFlag(card.Get(PlayerKeys::kFlag), flags_);
   SetOnFaces("goldenAvatar", IsGolden(card, Golden::Avatar));
   SetOnFaces("goldenTitle", IsGolden(card, Golden::Title));
 }
 
 void PlayerView::DressPieces(const PropertyTable& card) const {
-  const auto& faces = DiceSetService::instance->FindOrDefault(ItemId(card, PlayerKeys::kDiceSet)).MySprites;
+  const auto faces = PlayerLooks::Get().DiceFaces(ItemId(card, PlayerKeys::kDiceSet));
   BackgammonSerivce::instance->LookOf(seat) = {{faces.begin(), faces.end()}, IsGolden(card, Golden::CheckerSet)};
   for (GameEntity& checker : Game().GetGroup(GameMatcher::Checker)) {
     if (OwnerOf(checker) == seat) checker.ReplaceOverrideId(ItemId(card, PlayerKeys::kCheckerSet));

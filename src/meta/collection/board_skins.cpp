@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/game_controller.h"
+#include "app/player_looks.h"
 #include "backend/facade/account_reads.h"
 #include "backend/facade/backend_service.h"
 #include "backend/facade/user_data_system.h"
@@ -145,6 +146,14 @@ class SaveCurrentBoardSkinSystem final : public CoreReactiveSystem {
     Prefs::SetInt(CurrentSkinKey(skin.board_id), skin.skin_id);
   }
 };
+
+// The tables hand in their skins through this.
+[[maybe_unused]] const bool kHandedIn = [] {
+  PlayerLooks::Get().AddSkinnedTable = [](SkinnedTable table) {
+    BoardSkinsService::instance->AddTable(std::move(table));
+  };
+  return true;
+}();
 
 }  // namespace
 

@@ -2,21 +2,13 @@
 
 #include <vector>
 
+#include "app/player_looks.h"
 #include "ecs/ecs.h"
 #include "engine/view.h"
 
 // Every table has its own skins. The player owns skin 0, wins others through `UnlockedBoardSkin`, and chooses one for
 // each table: its `BoardSkin` entity carries `CurrentBoardSkin`, which the table hears.
 namespace dicehaven {
-
-struct SkinnedTable {
-  int id = 0;
-  // Opens the skin panel. It is shown once there is something to choose from.
-  Button button;
-  // By skin id.
-  std::vector<Sprite> lids;
-  std::vector<Sprite> boards;
-};
 
 // The skin panel, which all tables share.
 class BoardSkinsService final : public Service<BoardSkinsService> {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/player_looks.h"
 #include "meta/collection/item_views.h"
 
 // The catalogue of each kind, as the list of its views. This is how everybody shows an item by its id:
@@ -44,7 +45,7 @@ class ItemService : public Service<Self> {
 class AvatarService final : public ItemService<AvatarService, AvatarView> {
  public:
   // The avatar of the computer opponent.
-  static constexpr int kComputerId = 100;
+  static constexpr int kComputerId = kComputerAvatarId;
 
   std::vector<AvatarView*>& AvatarViews = views_;
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/player_looks.h"
 #include "base/enum_names.h"
 #include "net/protocol/property_keys.h"
 #include "net/protocol/property_table.h"
@@ -37,5 +38,11 @@ SceneValue RankService::FrameOf(const PropertyTable& card) const {
 }
 
 REGISTER_VIEW(RankService);
+
+// The match shows a player's rank through this.
+[[maybe_unused]] const bool kHandedIn = [] {
+  PlayerLooks::Get().RankFrame = [](const PropertyTable& card) { return RankService::instance->FrameOf(card); };
+  return true;
+}();
 
 }  // namespace dicehaven

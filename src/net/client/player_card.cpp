@@ -2,10 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "app/player_looks.h"
 #include "base/enum_names.h"
-#include "meta/collection/item_services.h"
 #include "net/client/room_client.h"
-#include "social/identity/badges.h"
 
 namespace dicehaven {
 namespace {
@@ -13,7 +12,7 @@ namespace {
 constexpr char kOfflinePlayerId[] = "OfflineMainPlayer";
 constexpr char kFlagOfUnknownCountry[] = "US";
 
-int GoldenMark(const CollectionItemView* item) { return item && item->IsGolden() ? 1 : 0; }
+int GoldenMark(CollectionItemType kind, int id) { return PlayerLooks::Get().IsGolden(kind, id) ? 1 : 0; }
 
 }  // namespace
 
@@ -27,9 +26,9 @@ PropertyTable LocalPlayerCard() {
       {PlayerKeys::kCheckerSet, std::to_string(checker_set)},
       {PlayerKeys::kTitle, std::to_string(title)},
       {PlayerKeys::kDiceSet, std::to_string(core.myDiceSet().Index)},
-      {PlayerKeys::kGoldenData, fmt::format("{}-{}-{}", GoldenMark(AvatarService::instance->Find(avatar)),
-                                            GoldenMark(TitleService::instance->Find(title)),
-                                            GoldenMark(CheckerSetService::instance->Find(checker_set)))},
+      {PlayerKeys::kGoldenData, fmt::format("{}-{}-{}", GoldenMark(CollectionItemType::Avatar, avatar),
+                                            GoldenMark(CollectionItemType::Title, title),
+                                            GoldenMark(CollectionItemType::CheckerSet, checker_set))},
       {PlayerKeys::kLevel, std::to_string(core.experienceEntity()->level().value)},
       {PlayerKeys::kRankMode, std::string(EnumName(core.myRankMode().Mode))},
       {PlayerKeys::kRankDivision, std::to_string(core.myRankMode().Division)},
@@ -39,7 +38,7 @@ PropertyTable LocalPlayerCard() {
       {PlayerKeys::kFlag, core.hasUserIp() ? WithoutSeparators(core.userIp().ShortCode) : kFlagOfUnknownCountry},
       {PlayerKeys::kUniqueId, DizozezaMirror::IsOffline() ? kOfflinePlayerId : DizozezaMirror::MyUniqueId()},
       {PlayerKeys::kType, "Player"},
-      {PlayerKeys::kBadge, BadgesService::GetBadgeData()},
+      {PlayerKeys::kBadge, PlayerLooks::Get().BadgeData()},
   };
 }
 

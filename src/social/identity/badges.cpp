@@ -1,5 +1,6 @@
 #include "social/identity/badges.h"
 
+#include "app/player_looks.h"
 #include "backend/facade/user_data_system.h"
 #include "base/enum_names.h"
 #include "base/numbers.h"
@@ -207,6 +208,12 @@ class BadgeView final : public View,
   CoreEntityRef LinkedEntity;
 };
 REGISTER_VIEW(BadgeView);
+
+// The room client puts the player's badges on the card through this.
+[[maybe_unused]] const bool kHandedIn = [] {
+  PlayerLooks::Get().BadgeData = &BadgesService::GetBadgeData;
+  return true;
+}();
 
 }  // namespace
 

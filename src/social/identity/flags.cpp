@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/player_looks.h"
 #include "app/settings.h"
 #include "base/text.h"
 #include "engine/device.h"
@@ -50,6 +51,14 @@ class MyFlagView final : public View, public IAnyMyFlagListener {
   }
 };
 REGISTER_VIEW(MyFlagView);
+
+// The match shows a player's flag through this.
+[[maybe_unused]] const bool kHandedIn = [] {
+  PlayerLooks::Get().ShowFlag = [](const std::string& code, const std::vector<Image>& images) {
+    FlagService::instance->SetThisFlagToTheseImages(code, images);
+  };
+  return true;
+}();
 
 }  // namespace
 

@@ -41,10 +41,19 @@ struct Estimate {
   }
 };
 
-// The judge tunes on the even positions and rates on the odd ones.
+// The search finds a way to play the roll that the judge never played out, so no choice there can be rated: the file
+// was made while the search still missed some hits with the smaller die.
+bool HasUnjudgedCandidates(const JudgedPosition& position) {
+  return std::ranges::any_of(GreedyAI::Candidates(position.before, position.die1, position.die2),
+                             [&](const MyNode& node) { return !position.Loss(node.board); });
+}
+
+// The judge tunes on the even positions and rates on the odd ones, of those whose candidates it has all played out.
 std::vector<const JudgedPosition*> Half(const std::vector<JudgedPosition>& positions, int parity) {
   std::vector<const JudgedPosition*> half;
-  for (size_t i = parity; i < positions.size(); i += 2) half.push_back(&positions[i]);
+  for (size_t i = parity; i < positions.size(); i += 2) {
+    if (!HasUnjudgedCandidates(positions[i])) half.push_back(&positions[i]);
+  }
   return half;
 }
 
@@ -123,8 +132,11 @@ void PrintRow(const std::string& name, const Estimate& lost, const std::optional
 
 void Rate(const std::vector<JudgedPosition>& positions, const Options& options) {
   const auto held_out = Half(positions, 1);
-  fmt::print("{} positions held out of tuning; {} games against Normal as it was, {} for hits and blots\n\n",
+  const auto unjudged = std::ranges::count_if(positions, HasUnjudgedCandidates);
+  fmt::print("{} positions held out of tuning; {} games against Normal as it was, {} for hits and blots\n",
              held_out.size(), options.games, options.games / 10);
+  fmt::print("{} of the {} positions left out: the search finds ways to play them that the judge never played out\n\n",
+             unjudged, positions.size());
   fmt::print("| Set | Equity lost a move | Won against Normal as it was | Hits a game | Blots left a game |\n");
   fmt::print("|---|---|---|---|---|\n");
   PrintRow("Normal as it was, as its clicks played", EquityLostAsClickedBefore(held_out), std::nullopt);

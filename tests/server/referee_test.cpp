@@ -133,9 +133,12 @@ TEST_F(RefereeTest, TheServerItselfEndsARoundWhoseClockHasRunOut) {
 }
 
 TEST_F(RefereeTest, ADoubleHoldsTheDoublersClockAndGivesTheAnswerATurnsTime) {
-  referee.Hear({.seat = Seat::One}, OpCodes::Bet, "ProposingDoubleStack", start + 20s);
+  referee.Hear(room, {.seat = Seat::One, .is_master = true}, OpCodes::Bet, "ProposingDoubleStack", start + 20s);
   EXPECT_EQ(referee.NextLook(), start + 20s + 30s + 2s);
-  referee.Hear({.seat = Seat::Two}, OpCodes::Bet, "TakeDoubleStack", start + 45s);
+  // The master answers only for the computer, never for a person.
+  referee.Hear(room, {.seat = Seat::One, .is_master = true}, OpCodes::Bet, "TakeDoubleStack", start + 25s);
+  EXPECT_EQ(referee.NextLook(), start + 20s + 30s + 2s);
+  referee.Hear(room, {.seat = Seat::Two}, OpCodes::Bet, "TakeDoubleStack", start + 45s);
   // The doubler's turn begins again, and its reserve is whole.
   EXPECT_EQ(referee.NextLook(), start + 45s + 60s + 2s);
 }

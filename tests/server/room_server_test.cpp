@@ -371,6 +371,36 @@ TEST_F(RoomServerTest, AgainstTheComputerTheMastersEndOfTheRoundDeclaresNoWinner
   ExpectRefused(solo, RollOfSixes("solo"), "\"Dice1\" is written outside a round");
 }
 
+// The master's game tells the room of its double and of the computer's answer, so the server's clock waits while the
+// computer thinks and gives a whole turn again after the take, as the game does. At this turbo table the player's turn
+// and reserve, had its clock run on from the turn's start, would be out after 42 s.
+TEST_F(RoomServerTest, AgainstTheComputerADoubleTakenAfterItsThinkingCostsThePlayerNoTime) {
+  BareRoomClient solo = Connect("solo");
+  Create(solo, "solo");
+  solo.Write({{"BotData", "2"}, {"SRD_TableId", "8"}, {"Start", "3"}});
+  solo.Write({{"BoardData", Board::Opening().ToString()}, {"GameState", "NormalGame"}});
+  mirror = {};
+  Tell(solo, {{"Turn", "1"}});
+  ASSERT_EQ(mirror.turn, Seat::One);
+  const auto turn_start = std::chrono::steady_clock::now();
+
+  std::vector<std::string> results;
+  const auto wait_until = [&](std::chrono::seconds since_start) {
+    while (std::chrono::steady_clock::now() < turn_start + since_start) {
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      for (std::string& result : Results(solo)) results.push_back(std::move(result));
+    }
+  };
+  solo.Request(Keys::InRoomMessage, dicehaven::InRoomMessage{OpCodes::Bet, "ProposingDoubleStack"}.ToText());
+  wait_until(std::chrono::seconds(6));
+  solo.Request(Keys::InRoomMessage, dicehaven::InRoomMessage{OpCodes::Bet, "TakeDoubleStack"}.ToText());
+  wait_until(std::chrono::seconds(44));
+  EXPECT_THAT(results, IsEmpty());
+  EXPECT_THAT(server.LogText(), testing::Not(HasSubstr("is refused")));
+  ASSERT_NO_FATAL_FAILURE(PlayTurn(solo, nullptr));
+  EXPECT_EQ(mirror.turn, Seat::Two);
+}
+
 TEST_F(RoomServerTest, TheCheatsOfAChangedClientAreRefusedAndTheHonestPlayerPlaysOn) {
   Meet();
   BeginRound();

@@ -317,9 +317,14 @@ void OfferDouble() {
 
   Exchange& exchange = PerRun<Exchange>();
   exchange.awaits_answer = true;
-  if (!AnySeatHasBot()) return SendOnlineMessage(OpCodes::Bet, kOfferText);
-  exchange.next_step =
-      GameController::instance->After(ComputerAnswerSeconds(), [seat] { HearAnswer(ComputerTakes(seat)); });
+  // The room hears the offer and, against the computer, its answer too, so that the server's clocks wait as ours do.
+  SendOnlineMessage(OpCodes::Bet, kOfferText);
+  if (!AnySeatHasBot()) return;
+  exchange.next_step = GameController::instance->After(ComputerAnswerSeconds(), [seat] {
+    const bool takes = ComputerTakes(seat);
+    SendOnlineMessage(OpCodes::Bet, takes ? kTakeText : kDropText);
+    HearAnswer(takes);
+  });
 }
 
 // The offer goes with the answer, as RemoveReceivedProposingDoubleStackWhenTakeDoubleStackSystem had it.

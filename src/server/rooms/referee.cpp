@@ -308,7 +308,8 @@ PropertyTable Referee::DrawFirstTurn(const QnmRoom_Server& room, RandomSource& r
   return {{RoomKeys::kTurn, std::to_string(SeatId(seat))}};
 }
 
-void Referee::Hear(const Writer& sender, int op_code, std::string_view text, Clock::time_point now) {
+void Referee::Hear(const QnmRoom_Server& room, const Writer& sender, int op_code, std::string_view text,
+                   Clock::time_point now) {
   if (!sender.seat) return;
   const Seat seat = *sender.seat;
   if (phase_ == Phase::Over && op_code == OpCodes::RequestRematch) rematch_asked_by_ = seat;
@@ -321,12 +322,18 @@ void Referee::Hear(const Writer& sender, int op_code, std::string_view text, Clo
     clocks_.Hold(now);
     answerer_ = Rival(seat);
     answer_due_ = now + Ticks(SeatClocks::kTurnTime);
-  } else if (text == kTakeText && seat == answerer_) {
+  } else if (text == kTakeText && Answers(room, sender)) {
     answerer_.reset();
     clocks_.Start(*turn_, SeatClocks::kTurnTime, now);
-  } else if (text == kDropText && seat == answerer_) {
+  } else if (text == kDropText && Answers(room, sender)) {
     answerer_.reset();
   }
+}
+
+// The doubled seat answers for itself, and the master for the computer.
+bool Referee::Answers(const QnmRoom_Server& room, const Writer& sender) const {
+  if (!answerer_) return false;
+  return HasComputer(room, *answerer_) ? sender.is_master : sender.seat == answerer_;
 }
 
 std::optional<Clock::time_point> Referee::NextLook() const {

@@ -57,7 +57,9 @@ class Referee {
   // Between two people the server draws the first turn. Nothing when it is not due.
   PropertyTable DrawFirstTurn(const QnmRoom_Server& room, RandomSource& random, Clock::time_point now);
   // A message between the members: rematches and the doubling cube.
-  void Hear(const Writer& sender, int op_code, std::string_view text, Clock::time_point now);
+  // Against the computer the master's game tells of its answer.
+  void Hear(const QnmRoom_Server& room, const Writer& sender, int op_code, std::string_view text,
+            Clock::time_point now);
 
   // When the server must look at the clocks again; nothing while no clock runs.
   std::optional<Clock::time_point> NextLook() const;
@@ -92,6 +94,7 @@ class Referee {
   std::string JudgeClaim(const QnmRoom_Server& room, Clock::time_point now, Ruling& ruling);
   std::string TakeBoardAsWritten(const PropertyTable& changes);
   std::string ActsForTurn(const QnmRoom_Server& room, const Writer& writer) const;
+  bool Answers(const QnmRoom_Server& room, const Writer& sender) const;
 
   void OpenRound();
   bool MayOpenAgain(const QnmRoom_Server& room, const PropertyTable& changes) const;

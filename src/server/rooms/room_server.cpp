@@ -157,7 +157,7 @@ bool RoomServer::MayPause(const QnmPlayer_Server& player) const {
 void RoomServer::Relay(QnmPlayer_Server& sender, const std::string& content) {
   QnmRoom_Server& room = *sender.room();
   if (const std::optional<InRoomMessage> message = InRoomMessage::Parse(content)) {
-    matches_.at(&room).referee.Hear(WriterIn(room, sender), message->op_code, message->text, Clock::now());
+    matches_.at(&room).referee.Hear(room, WriterIn(room, sender), message->op_code, message->text, Clock::now());
     WatchClocks(room);
   }
   RoomHost::Relay(sender, content);

@@ -71,6 +71,31 @@ TEST(BotSearch, EntersHitsAndBearsOff) {
   EXPECT_THAT(Sequences(With({{18, -1}, {21, -2}, {23, 2}}), 5, 5), IsEmpty()) << "a blocked checker stands behind";
 }
 
+TEST(BotSearch, KeepsTheCheckerThatHitsWithTheSmallerDie) {
+  // Only the checker that hits with the smaller die can go on with the larger.
+  const struct {
+    Cells before;
+    int die1, die2;
+    Moves hit_and_go_on;
+  } cases[] = {
+      {With({{kMoverBar, -1}, {0, 1}}), 1, 6, {{kMoverBar, 0}, {0, 6}}},
+      {With({{3, -1}, {5, 1}}), 2, 6, {{3, 5}, {5, 11}}},
+  };
+  for (const auto& [before, die1, die2, hit_and_go_on] : cases) {
+    std::set<Cells> positions;
+    for (const MyNode& node : GreedyAI::Candidates(before, die1, die2)) positions.insert(node.board);
+    Cells after = before;
+    for (const Move& move : hit_and_go_on) after = updateBoard(after, move);
+    EXPECT_THAT(positions, testing::Contains(after)) << die1 << "-" << die2 << " from " << hit_and_go_on[0].first;
+  }
+}
+
+TEST(BotSearch, GoesOnAfterTheOnlyFirstMoveBearsOff) {
+  // The 3 is blocked until the 5 has borne off the back checker; then it bears off the last one.
+  EXPECT_THAT(Sequences(With({{19, -1}, {22, 2}, {23, -1}}), 5, 3),
+              ElementsAre(Moves{{19, kMoverTray}, {23, kMoverTray}}));
+}
+
 // Every step is held against the rules, and the thinned list against the whole one.
 TEST(BotSearch, AgreesWithTheRulesThroughWholeGames) {
   const auto check = [](const Board& board, Seat seat, const Roll& roll) {
@@ -95,6 +120,60 @@ TEST(BotSearch, AgreesWithTheRulesThroughWholeGames) {
     ASSERT_EQ(candidates, first_to_each_position);
   };
   for (int seed = 0; seed < 10; ++seed) PlayGame(Weights{}, std::nullopt, seed, check);
+}
+
+// Every position that the rules let the seat reach by playing all the dice of the roll, in any order.
+// `seen` holds each position reached with the dice that were still left.
+void PlayWhole(const Board& board, Seat seat, const Roll& roll, std::set<std::pair<Cells, int>>& seen,
+               std::set<Cells>& ends) {
+  if (roll.IsPlayedOut()) {
+    ends.insert(CellsOf(board, seat));
+    return;
+  }
+  for (int id = 1; id <= kDiceCount; ++id) {
+    // The dice of a double are alike: the first one left stands for all.
+    if (!roll.CanPlay(id) || (roll.IsDouble() && id > 1 && roll.CanPlay(id - 1))) continue;
+    Roll left = roll;
+    left[id].available = false;
+    for (Place from = kFirstPlace; from <= kLastPlace; ++from) {
+      const auto to = Landing(board, seat, from, roll[id].number);
+      if (!to) continue;
+      Board next = board;
+      next.Move(from, *to);
+      int dice_left = 0;
+      for (int other = 1; other <= kDiceCount; ++other) dice_left |= left.CanPlay(other) << other;
+      if (seen.emplace(CellsOf(next, seat), dice_left).second) PlayWhole(next, seat, left, seen, ends);
+    }
+  }
+}
+
+TEST(BotSearch, FindsEveryPositionThatTheRulesReachWithTheWholeRoll) {
+  int positions = 0, rolls = 0, missed = 0, entering_hits = 0;
+  const auto check = [&](const Board& board, Seat seat, const Roll&) {
+    if (++positions % 3 != 0) return;
+    const Cells cells = CellsOf(board, seat);
+    for (int die1 = 1; die1 <= kDieFaces; ++die1) {
+      for (int die2 = 1; die2 <= kDieFaces; ++die2) {
+        std::set<std::pair<Cells, int>> seen;
+        std::set<Cells> by_rules, by_search;
+        PlayWhole(board, seat, Roll(die1, die2), seen, by_rules);
+        for (const MyNode& node : GreedyAI::Candidates(cells, die1, die2)) {
+          by_search.insert(node.board);
+          entering_hits += node.moves[0].first == kMoverBar && cells[node.moves[0].second] == 1;
+        }
+        ++rolls;
+        if (by_search != by_rules && ++missed <= 3) {
+          ADD_FAILURE() << die1 << "-" << die2 << " on " << board.ToString() << " for " << SeatId(seat) << ": "
+                        << testing::PrintToString(by_search) << " but the rules reach "
+                        << testing::PrintToString(by_rules);
+        }
+      }
+    }
+  };
+  for (int seed = 0; seed < 40; ++seed) PlayGame(ReadWeights("Normal"), std::nullopt, seed, check);
+  EXPECT_EQ(missed, 0) << "of " << rolls << " rolls";
+  EXPECT_GT(rolls, 20000);
+  EXPECT_GT(entering_hits, 100);
 }
 
 TEST(BotHeuristics, FearABlotByItsDistanceFromAHitter) {

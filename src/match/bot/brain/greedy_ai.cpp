@@ -9,10 +9,10 @@ namespace {
 
 bool CanAdvance(const Cells& cells, int from, int die) { return cells[from] < 0 && IsOpenToMover(cells, from + die); }
 
-// Whether the larger die has a move after the smaller one has made this one.
-bool anyValidMoves(Cells cells, Move smaller, int larger_die) {
-  ++cells[smaller.first];
-  --cells[smaller.second];
+// Whether the larger die has a move after the smaller one has made this one. The move is played in full: a checker
+// that hits a blot stays where it landed, and may be the one that goes on.
+bool anyValidMoves(const Cells& before, Move smaller, int larger_die) {
+  const Cells cells = updateBoard(before, smaller);
   for (int from = 0; from < kPoints; ++from) {
     if (CanAdvance(cells, from, larger_die)) return true;
   }
@@ -68,9 +68,6 @@ class Search {
       : is_double_(die1 == die2), drops_repeats_(is_double_ && repeats == Repeats::Drop) {
     Cells cells;
     std::ranges::copy(start.first(cells.size()), cells.begin());
-    // A lone bear-off leaves nothing to choose.
-    const Moves first_moves = getLegalMoves(cells, die1, die2);
-    if (first_moves.size() == 1 && first_moves.front().second == kMoverTray) return;
     runSimulation(cells, die1, is_double_ ? kSpent : die2);
   }
 

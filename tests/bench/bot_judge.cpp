@@ -68,7 +68,8 @@ void WriteInOrder(const std::string& path, int count, const Options& options, Wo
   out.print(
       "# cells of the mover (28), dice, the candidates random clicks reached, the one that Normal's click reached\n");
   out.print(
-      "# when it named no destination, then each candidate as cell=count changes:equity:standard error:playouts.\n");
+      "# when it named no destination, then each candidate as cell=count changes:equity:standard error:playouts,\n");
+  out.print("# the equity and its error in thousandths.\n");
   out.print("# Playouts: {} each, {} more for the best {} and for the choices of {} sets of weights around Normal as\n",
             options.settings.first_playouts, options.settings.refined_playouts, options.settings.refined,
             options.cloud);

@@ -191,15 +191,9 @@ std::optional<int> Number(const std::string& text) {
   return std::nullopt;
 }
 
-std::optional<double> Real(const std::string& text) {
-  size_t used = 0;
-  try {
-    const double number = std::stod(text, &used);
-    if (used == text.size() && std::isfinite(number)) return number;
-  } catch (const std::exception&) {
-  }
-  return std::nullopt;
-}
+// Equities and their errors are written in thousandths, which is all the playouts can tell apart.
+constexpr double kThousand = 1000;
+int Thousandths(double value) { return static_cast<int>(std::lround(value * kThousand)); }
 
 // Fifteen checkers a side, each where its side may stand.
 bool IsWhole(const Cells& cells) {
@@ -261,11 +255,11 @@ std::optional<JudgedPosition> ReadPosition(const std::string& line) {
     const auto parts = Split(fields[i], ':');
     if (parts.size() != 4) return std::nullopt;
     const auto after = ReadChanges(position.before, parts[0]);
-    const auto mean = Real(parts[1]), error = Real(parts[2]);
+    const auto mean = Number(parts[1]), error = Number(parts[2]);
     const auto playouts = Number(parts[3]);
-    if (!after || !mean || !error || !playouts || *playouts < 1) return std::nullopt;
+    if (!after || !mean || !error || *error < 0 || !playouts || *playouts < 1) return std::nullopt;
     position.candidates.push_back(*after);
-    position.equities.push_back({*mean, *error, *playouts});
+    position.equities.push_back({*mean / kThousand, *error / kThousand, *playouts});
   }
   for (const std::string& index : Split(fields[2], ',')) {
     const auto candidate = Number(index);
@@ -289,8 +283,8 @@ std::string JudgedPositionsText::Write(const JudgedPosition& position) {
                                  position.clicked_before ? std::to_string(*position.clicked_before) : "-");
   for (size_t i = 0; i < position.candidates.size(); ++i) {
     const Equity& equity = position.equities[i];
-    line += fmt::format(" {}:{:+.3f}:{:.3f}:{}", Changes(position.before, position.candidates[i]), equity.mean,
-                        equity.standard_error, equity.playouts);
+    line += fmt::format(" {}:{:+d}:{:d}:{}", Changes(position.before, position.candidates[i]), Thousandths(equity.mean),
+                        Thousandths(equity.standard_error), equity.playouts);
   }
   return line;
 }

@@ -71,7 +71,7 @@ std::vector<Equity> PlayOut(const JudgedPosition& position, const std::vector<in
 
 // The text of a file of judged positions: a line a position, its cells, its dice, the candidates that random clicks
 // reached, the one that Normal's click reached before ("-" for none), then each candidate as the cells it changes, its
-// equity, standard error and playouts.
+// equity and standard error in thousandths, and its playouts.
 class JudgedPositionsText {
  public:
   static std::string Write(const JudgedPosition& position);

@@ -55,7 +55,7 @@ TEST(BotJudge, ItsFileKeepsWhatItRatedAndSkipsWhatMakesNoSense) {
     return fmt::format("{}\n", fmt::join(fields, " "));
   };
   std::istringstream file("# made by hand\n" + line + "\n" + spoilt(0, "1,2,3") + spoilt(1, "71") + spoilt(2, "9") +
-                          spoilt(3, "9") + spoilt(4, "0=9:+0.000:0.100:4") + spoilt(4, "5=-1,25=0:+0.000:0.100:0") +
+                          spoilt(3, "9") + spoilt(4, "0=9:+0:100:4") + spoilt(4, "5=-1,25=0:+0:100:0") +
                           spoilt(5, "x"));
   const auto read = JudgedPositionsText::Read(file);
   ASSERT_EQ(read.size(), 1);

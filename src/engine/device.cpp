@@ -92,6 +92,7 @@ Vec2 Device::ViewportSize() { return kCanvasSize * static_cast<float>(Stage::Get
 void Device::SetTargetFrameRate(int frames_per_second) {
   Stage::Get().frames_per_second = std::max(1, frames_per_second);
 }
+int Device::TargetFrameRate() { return Stage::Get().frames_per_second; }
 
 std::string Device::Clipboard() { return QGuiApplication::clipboard()->text().toStdString(); }
 void Device::SetClipboard(std::string_view text) { QGuiApplication::clipboard()->setText(ToQt(text)); }

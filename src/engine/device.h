@@ -23,6 +23,7 @@ std::string ProfilePath(std::string_view name);
 Vec2 ScreenSize();
 Vec2 ViewportSize();
 void SetTargetFrameRate(int frames_per_second);
+int TargetFrameRate();
 
 std::string Clipboard();
 void SetClipboard(std::string_view text);

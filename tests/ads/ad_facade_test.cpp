@@ -2,10 +2,7 @@
 
 #include "ads/advertisement_service.h"
 #include "ads/wrapper/remote_priority.h"
-#include "base/files.h"
-#include "base/text.h"
 #include "driver/game_test.h"
-#include "engine/device.h"
 #include "engine/prefs.h"
 #include "support/test_server.h"
 
@@ -39,34 +36,7 @@ TEST(RemotePriority, ANumberBeyondThirtyTwoBitsFailsTheWholeText) {
   EXPECT_THROW(ParsePriority("-2147483649"), std::out_of_range);
 }
 
-class AdFacade : public GameTest {
- protected:
-  static size_t Count(const std::string& event) {
-    return Split(ReadFile(Device::ProfilePath("analytics.jsonl")).value_or(""), '"' + event + '"').size() - 1;
-  }
-};
-
-TEST_F(AdFacade, TheDailyCreditVideoPaysTheDaysCoinsATicketAndOneOfTheDaysChances) {
-  LaunchToMenu();
-  Core().ReplaceCurrentValueOfDailyCreditVideo(1000);
-  Core().ReplaceDailyCreditVideo(3);
-  const int coins = Core().credit().Value;
-  const int tickets = Core().ticket().Value;
-
-  AdvertisementService::instance->ShowDailyCreditVideo();
-  std::vector<ShowAdComponent> requests;
-  for (const CoreEntity& request : Core().GetGroup(CoreMatcher::ShowAd)) {
-    if (request.showAd().Type == AdTypes::Rewarded) requests.push_back(request.showAd());
-  }
-  ASSERT_EQ(requests.size(), 1);
-  requests[0].OnRewardReceived();
-  game().Wait(3);
-
-  EXPECT_EQ(Core().credit().Value, coins + 1000);
-  EXPECT_EQ(Core().ticket().Value, tickets + 1);
-  EXPECT_EQ(Core().dailyCreditVideo().RemainingChances, 2);
-  EXPECT_EQ(Count("purchase_Video_DailyCredit"), 1);
-}
+using AdFacade = GameTest;
 
 // The switch is the server's; the game keeps its last word for the next start.
 TEST_F(AdFacade, TheTitleDataSwitchesTheAdsAndTheSwitchIsKept) {

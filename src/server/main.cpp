@@ -20,19 +20,27 @@ void AddSeconds(CLI::App& app, const std::string& name, std::chrono::seconds& se
       ->default_str(std::to_string(setting.count()));
 }
 
-// A table of the settings file holds options whose names begin with its own: `life` under [ads] is --ads-life.
+// The table [ads] of the settings file holds options whose names begin with its own: its `life` is --ads-life. It
+// cannot be the section of a subcommand, as [analytics] is, since a subcommand `ads` would take the words of
+// `admin ads`.
 class SettingsFile final : public CLI::ConfigTOML {
  public:
   std::vector<CLI::ConfigItem> from_config(std::istream& input) const override {
     std::vector<CLI::ConfigItem> items;
     for (CLI::ConfigItem& item : CLI::ConfigTOML::from_config(input)) {
-      if (item.name == "++" || item.name == "--") continue;
-      if (!item.parents.empty()) item.name = Join(item.parents, "-") + "-" + item.name;
-      item.parents.clear();
-      items.push_back(std::move(item));
+      if (item.parents.empty() || item.parents.front() != kFlatTable) {
+        items.push_back(std::move(item));
+      } else if (item.name != "++" && item.name != "--") {
+        item.name = Join(item.parents, "-") + "-" + item.name;
+        item.parents.clear();
+        items.push_back(std::move(item));
+      }
     }
     return items;
   }
+
+ private:
+  static constexpr char kFlatTable[] = "ads";
 };
 
 // The ids are those of the game's [ads], and the rates each "SOURCE FORMAT fill=… latency=… failure=…".
@@ -104,10 +112,29 @@ void AddOptions(CLI::App& app, Settings& settings) {
   AddAdOptions(app, settings.ads);
 }
 
+// The section [analytics] of the settings file, which reads as a subcommand of its own.
+void AddAnalyticsOptions(CLI::App& app, AnalyticsBounds& bounds) {
+  CLI::App& section =
+      *app.add_subcommand("analytics", "What games may send to /analytics, and how long it is kept")->configurable();
+  const auto positive = [&](const std::string& name, auto& setting, const std::string& meaning) {
+    section.add_option(name, setting, meaning)->check(CLI::PositiveNumber);
+  };
+  section.add_option("--database", bounds.database, "The analytics' own database, in the data folder unless absolute");
+  positive("--events-per-batch", bounds.events_per_batch, "Events in one batch; a larger batch is refused with 413");
+  positive("--bytes-per-batch", bounds.bytes_per_batch, "Bytes of one batch; a larger batch is refused with 413");
+  positive("--name-length", bounds.name_length, "Bytes of an event's name");
+  positive("--parameters-per-event", bounds.parameters_per_event, "Parameters of one event");
+  positive("--parameter-name-length", bounds.parameter_name_length, "Bytes of a parameter's name");
+  positive("--parameter-value-length", bounds.parameter_value_length, "Bytes of a parameter's text");
+  positive("--events-per-install-and-day", bounds.events_per_install_and_day, "Events kept of one install for one day");
+  positive("--days-kept", bounds.days_kept, "Days that events are kept, today among them");
+}
+
 int Main(int argc, char** argv) {
   CLI::App app("Dicehaven's backend, rooms and chat", "dicehaven-server");
   Settings settings;
   AddOptions(app, settings);
+  AddAnalyticsOptions(app, settings.analytics);
   Words command;
   CLI::App* admin = app.add_subcommand("admin", "Run an operator's command; `admin help` lists them")->fallthrough();
   admin->add_option("command", command);

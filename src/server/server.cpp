@@ -6,10 +6,13 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <future>
 
 #include "server/ads/ad_server.h"
+#include "server/analytics/analytics.h"
 #include "server/backend/backend.h"
+#include "server/backend/store.h"
 #include "server/credential_check.h"
 #include "server/data_folder.h"
 #include "server/gateway.h"
@@ -23,17 +26,26 @@ namespace {
 // What lies in the data folder, opened, with the commands that work on it.
 struct Holdings {
   Holdings(const DataFolder& folder, const Settings& settings)
-      : archive(folder.Path("chat.json")), ad_tally(folder.Path("ads.json")) {
+      : archive(folder.Path("chat.json")),
+        ad_tally(folder.Path("ads.json")),
+        analytics(InFolder(folder, settings.analytics.database), settings.analytics,
+                  [offset = settings.clock_offset] { return UnixTime() + offset; }) {
     if (settings.backend_url.empty()) {
       backend = std::make_unique<Backend>(folder.Path("backend.sqlite"), folder.Secret(), settings);
       backend->AddCommands(console);
     }
     archive.AddCommands(console);
+    analytics.AddCommands(console);
+  }
+
+  static std::string InFolder(const DataFolder& folder, const std::string& path) {
+    return std::filesystem::path(path).is_absolute() ? path : folder.Path(path);
   }
 
   std::unique_ptr<Backend> backend;
   ChatArchive archive;
   AdTally ad_tally;
+  Analytics analytics;
   Console console;
 };
 
@@ -109,10 +121,15 @@ class Server final : private HttpService {
 
  private:
   void Serve(HttpRequest request, HttpReply reply) override {
+    if (Analytics::IsItsTarget(request.target)) return holdings_.analytics.Serve(std::move(request), std::move(reply));
     if (auto answer = geography_.Answer(request)) return reply(std::move(*answer));
     if (AdServer::IsFor(request.target)) return ads_.Serve(std::move(request), std::move(reply));
     if (!holdings_.backend) return reply({404, "Not Found", kPlainText});
     holdings_.backend->Serve(std::move(request), std::move(reply));
+  }
+
+  size_t BodyLimit(std::string_view target) const override {
+    return Analytics::IsItsTarget(target) ? holdings_.analytics.BodyLimit(target) : HttpService::BodyLimit(target);
   }
 
   void RunOnRoomThread(const std::function<void()>& action) {

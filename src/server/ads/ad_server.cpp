@@ -117,7 +117,6 @@ AdServer::AdServer(const AdSettings& settings, AdTally& tally, Clock clock)
     if (words.size() < 2) throw std::runtime_error("ads rates: " + line + ": SOURCE FORMAT and changes were expected");
     SetRates(words[0], words[1], std::span(words).subspan(2));
   }
-  Log::Info("The ad server has {} house ads", house_ads_.All().size());
 }
 
 void AdServer::Serve(HttpRequest request, HttpReply reply) {

@@ -114,7 +114,7 @@ std::string NameForLog(const Json& entry, size_t index) {
 HouseAds::HouseAds(const std::string& catalogue_path) {
   const auto catalogue = ParseJson(ReadFile(catalogue_path).value_or(""));
   if (!catalogue || !catalogue->is_array()) {
-    Log::Error("No house ads: {} is not a JSON list of ads", catalogue_path);
+    Log::Warning("No house ads: {} is not a JSON list of ads", catalogue_path);
     return;
   }
   const std::filesystem::path folder = std::filesystem::path(catalogue_path).parent_path();

@@ -80,4 +80,7 @@ Item {
         PingText { id: ping }
         DeveloperMark { id: developerMark }
     }
+
+    // Above everything, the busy cover too.
+    AdScreens {}
 }

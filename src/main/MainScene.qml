@@ -24,6 +24,7 @@ Item {
         CollectionServices { shop: shopWindow; picker: stickerPicker }
         View { type: "SharedViewService" }
         View { type: "BartendersService"; property string goldOffering: "mascot/gold" }
+        AdServices {}
     }
 
     Item {

@@ -63,10 +63,29 @@ void AddOptions(CLI::App& app, Settings& settings) {
   app.add_option("--clock-offset", settings.clock_offset, "For tests only: seconds added to the backend's clock");
 }
 
+// The section [analytics] of the settings file, which reads as a subcommand of its own.
+void AddAnalyticsOptions(CLI::App& app, AnalyticsBounds& bounds) {
+  CLI::App& section =
+      *app.add_subcommand("analytics", "What games may send to /analytics, and how long it is kept")->configurable();
+  const auto positive = [&](const std::string& name, auto& setting, const std::string& meaning) {
+    section.add_option(name, setting, meaning)->check(CLI::PositiveNumber);
+  };
+  section.add_option("--database", bounds.database, "The analytics' own database, in the data folder unless absolute");
+  positive("--events-per-batch", bounds.events_per_batch, "Events in one batch; a larger batch is refused with 413");
+  positive("--bytes-per-batch", bounds.bytes_per_batch, "Bytes of one batch; a larger batch is refused with 413");
+  positive("--name-length", bounds.name_length, "Bytes of an event's name");
+  positive("--parameters-per-event", bounds.parameters_per_event, "Parameters of one event");
+  positive("--parameter-name-length", bounds.parameter_name_length, "Bytes of a parameter's name");
+  positive("--parameter-value-length", bounds.parameter_value_length, "Bytes of a parameter's text");
+  positive("--events-per-install-and-day", bounds.events_per_install_and_day, "Events kept of one install for one day");
+  positive("--days-kept", bounds.days_kept, "Days that events are kept, today among them");
+}
+
 int Main(int argc, char** argv) {
   CLI::App app("Dicehaven's backend, rooms and chat", "dicehaven-server");
   Settings settings;
   AddOptions(app, settings);
+  AddAnalyticsOptions(app, settings.analytics);
   Words command;
   CLI::App* admin = app.add_subcommand("admin", "Run an operator's command; `admin help` lists them")->fallthrough();
   admin->add_option("command", command);

@@ -6,9 +6,12 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <future>
 
+#include "server/analytics/analytics.h"
 #include "server/backend/backend.h"
+#include "server/backend/store.h"
 #include "server/credential_check.h"
 #include "server/data_folder.h"
 #include "server/gateway.h"
@@ -21,16 +24,25 @@ namespace {
 
 // What lies in the data folder, opened, with the commands that work on it.
 struct Holdings {
-  Holdings(const DataFolder& folder, const Settings& settings) : archive(folder.Path("chat.json")) {
+  Holdings(const DataFolder& folder, const Settings& settings)
+      : archive(folder.Path("chat.json")),
+        analytics(InFolder(folder, settings.analytics.database), settings.analytics,
+                  [offset = settings.clock_offset] { return UnixTime() + offset; }) {
     if (settings.backend_url.empty()) {
       backend = std::make_unique<Backend>(folder.Path("backend.sqlite"), folder.Secret(), settings);
       backend->AddCommands(console);
     }
     archive.AddCommands(console);
+    analytics.AddCommands(console);
+  }
+
+  static std::string InFolder(const DataFolder& folder, const std::string& path) {
+    return std::filesystem::path(path).is_absolute() ? path : folder.Path(path);
   }
 
   std::unique_ptr<Backend> backend;
   ChatArchive archive;
+  Analytics analytics;
   Console console;
 };
 
@@ -99,9 +111,14 @@ class Server final : private HttpService {
 
  private:
   void Serve(HttpRequest request, HttpReply reply) override {
+    if (Analytics::IsItsTarget(request.target)) return holdings_.analytics.Serve(std::move(request), std::move(reply));
     if (auto answer = geography_.Answer(request)) return reply(std::move(*answer));
     if (!holdings_.backend) return reply({404, "Not Found", kPlainText});
     holdings_.backend->Serve(std::move(request), std::move(reply));
+  }
+
+  size_t BodyLimit(std::string_view target) const override {
+    return Analytics::IsItsTarget(target) ? holdings_.analytics.BodyLimit(target) : HttpService::BodyLimit(target);
   }
 
   void RunOnRoomThread(const std::function<void()>& action) {

@@ -81,4 +81,7 @@ Item {
         PingText { id: ping }
         DeveloperMark { id: developerMark }
     }
+
+    // Above everything, the busy cover too.
+    AdScreens {}
 }

@@ -288,6 +288,7 @@ TEST_F(AdWrapper, AnOfflineMatchEndsWithAnInterstitialAndTheWayBackToTheMenuWith
   DeclareWinner({Seat::Two});
   game().WaitFor("score:menu");
   EXPECT_EQ(Count("Offline_finished_bot"), 1);
+  EXPECT_THAT(ReadFile(Device::ProfilePath("analytics.jsonl")).value_or(""), HasSubstr(R"("BotWin_)"));
   ASSERT_EQ(screen_.played.size(), 1);
   EXPECT_EQ(screen_.played[0].ad.kind, AdKind::Interstitial);
   screen_.played[0].closed();

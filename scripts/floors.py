@@ -47,7 +47,7 @@ FLOORS = [
     # The kit, sound, language, windows and input that every screen uses.
     ("kit", [
         "shell/kit/", "shell/audio/", "shell/language/", "shell/windows/", "shell/navigation/", "shell/input/",
-        "shell/helpers/", "shell/mascot/", "shell/shell_texts.h",
+        "shell/helpers/", "shell/mascot/", "shell/shell_texts.h", "ads/screen/",
     ]),
     ("transport", ["net/client/", "net/server/"]),
     ("backend", ["backend/"]),

@@ -186,7 +186,7 @@ void Engine::Run() {
   QElapsedTimer since_last_frame;
   std::exception_ptr failure;
   // Outside a frame, so that the pause lands before the machine sleeps.
-  const SleepWatch sleep([&](bool sleeping) {
+  SleepWatch sleep([&](bool sleeping) {
     try {
       SetPaused(sleeping);
     } catch (...) {

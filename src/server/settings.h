@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "server/ads/ad_settings.h"
+
 namespace dicehaven::server {
 
 inline constexpr uint16_t kDefaultBackendPort = 7350;
@@ -53,6 +55,7 @@ struct Settings {
   bool test_moves = false;
   int connections_per_address = 64;
   Limits limits;
+  AdSettings ads;
   AnalyticsBounds analytics;
   int64_t clock_offset = 0;
 };

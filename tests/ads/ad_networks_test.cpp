@@ -1,14 +1,11 @@
-#include <QBuffer>
-#include <QImage>
-#include <map>
 #include <nlohmann/json.hpp>
 
 #include "ads/networks/ad_networks.h"
 #include "ads/networks/ad_player.h"
+#include "ads/scripted_ad_server.h"
 #include "base/log.h"
 #include "driver/game_test.h"
 #include "engine/net/http.h"
-#include "engine/net/scripted_peer.h"
 #include "engine/prefs.h"
 
 namespace dicehaven {
@@ -17,29 +14,6 @@ namespace {
 using testing::HasSubstr;
 using Answer = ScriptedHttpPeer::Answer;
 using Json = nlohmann::json;
-
-std::string Png() {
-  QImage image(8, 6, QImage::Format_RGB32);
-  image.fill(Qt::darkCyan);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  image.save(&buffer, "PNG");
-  return bytes.toStdString();
-}
-
-Json AnAd(const std::string& format, const Json& frames = {"/ads/creatives/a.png", "/ads/creatives/b.png"}) {
-  return {{"id", "ad-" + format},
-          {"format", format},
-          {"seconds", 12.0},
-          {"frames", frames},
-          {"line", {{"en", "Play at the tea house"}, {"fa", "در چایخانه بازی کن"}}},
-          {"value", {{"micros", 1500000}, {"currency", "USD"}, {"precision", "estimated"}}},
-          {"expires_in", 3600}};
-}
-
-Answer Refusal(int status, int code, const std::string& message) {
-  return {status, Json{{"code", code}, {"message", message}}.dump()};
-}
 
 // Stands for the ad screen: it plays what it is given until the test ends or closes it.
 struct Screen final : AdPlayer {
@@ -62,19 +36,12 @@ struct Screen final : AdPlayer {
   std::string banner;
 };
 
-// The clients against a scripted ad server. `routes` answers by method and target; anything else is a 404.
+// The clients against a scripted ad server.
 class AdNetworks : public GameTest {
  protected:
-  AdNetworks()
-      : server_([this](const ScriptedHttpPeer::Request& request) {
-          std::lock_guard lock(mutex_);
-          const auto found = routes_.find(request.method + " " + request.target);
-          return found == routes_.end() ? Refusal(404, 5, "Not found") : found->second;
-        }) {
-    options.settings.ads.server = server_.url() + "/ads";
+  AdNetworks() {
+    options.settings.ads.server = server_.address();
     options.settings.debug = true;
-    Route("GET /ads/creatives/a.png", {200, Png()});
-    Route("GET /ads/creatives/b.png", {200, Png()});
     Start();
   }
   ~AdNetworks() override { UseAdPlayer(nullptr); }
@@ -83,19 +50,10 @@ class AdNetworks : public GameTest {
     LaunchScene("");
     UseAdPlayer(&screen_);
   }
-  void Route(const std::string& route, Answer answer) {
-    std::lock_guard lock(mutex_);
-    routes_[route] = std::move(answer);
-  }
-  void Fill(const std::string& route, const Json& answer) { Route(route, {200, answer.dump()}); }
+  void Route(const std::string& route, Answer answer) { server_.Route(route, std::move(answer)); }
+  void Fill(const std::string& route, const Json& answer) { server_.Fill(route, answer); }
+  std::vector<Json> Bodies(const std::string& target) const { return server_.Bodies(target); }
   bool Settle(const std::function<bool()>& condition) { return game().WaitUntil(condition, 5); }
-  std::vector<Json> Bodies(const std::string& target) const {
-    std::vector<Json> bodies;
-    for (const auto& request : server_.requests()) {
-      if (request.target == target) bodies.push_back(Json::parse(request.body));
-    }
-    return bodies;
-  }
 
   // Loads one ad of AdMob's, which the test fails without.
   std::shared_ptr<admob::FullScreenAd> LoadAdmob(admob::AdFormat format, const std::string& wire_format) {
@@ -112,9 +70,7 @@ class AdNetworks : public GameTest {
   Screen screen_;
 
  private:
-  std::mutex mutex_;
-  std::map<std::string, Answer> routes_;
-  ScriptedHttpPeer server_;
+  ScriptedAdServer server_;
 };
 
 TEST_F(AdNetworks, AFillAnswersWithItsPicturesDecodedAndNamesTheUnitAndFormat) {
@@ -160,12 +116,12 @@ TEST_F(AdNetworks, EveryFaultOfALoadAnswersWithAnErrorAndAFaultyAnswerIsLogged) 
       {with(AnAd("interstitial")), "interstitial where rewarded was asked for", true},
       {with(lineless), "line", true},
       {with(priceless), "value", true},
-      {with(AnAd("rewarded", Json::array())), "frames", true},
-      {with(AnAd("rewarded", {"/ads/creatives/a.png", "/ads/creatives/big.png"})), "over 4 MB", true},
-      {with(AnAd("rewarded", {"/ads/creatives/text.png"})), "no picture", true},
-      {with(AnAd("rewarded", {"/ads/creatives/gone.png"})), "404", true},
-      {with(AnAd("rewarded", {"http://elsewhere.example/ads/creatives/a.png"})), "outside the ad server", true},
-      {with(AnAd("rewarded", {"/ads/creatives/../a.png"})), "outside the ad server", true},
+      {with(AnAd("rewarded", 12, Json::array())), "frames", true},
+      {with(AnAd("rewarded", 12, {"/ads/creatives/a.png", "/ads/creatives/big.png"})), "over 4 MB", true},
+      {with(AnAd("rewarded", 12, {"/ads/creatives/text.png"})), "no picture", true},
+      {with(AnAd("rewarded", 12, {"/ads/creatives/gone.png"})), "404", true},
+      {with(AnAd("rewarded", 12, {"http://elsewhere.example/ads/creatives/a.png"})), "outside the ad server", true},
+      {with(AnAd("rewarded", 12, {"/ads/creatives/../a.png"})), "outside the ad server", true},
   };
   for (const auto& [answer, expected, logged] : cases) {
     Route("POST /ads/admob/load", answer);

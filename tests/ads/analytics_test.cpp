@@ -17,6 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 std::vector<std::string> OutboxLines() {
@@ -235,7 +236,11 @@ TEST_F(AnalyticsSending, ThePauseOfTheDriverSendsTheOutboxAtTheResume) {
   game().SetPaused(false);
   game().Frame();
   ASSERT_EQ(Batches().size(), before + 1);
-  EXPECT_THAT(Batches().back().body, HasSubstr(R"("name":"WhileAway")"));
+  const auto batch = nlohmann::json::parse(Batches().back().body);
+  EXPECT_EQ(batch["events"].back()["name"], "WhileAway");
+  // The install's own id, never the device's, which is a login's secret.
+  EXPECT_EQ(batch["install"], AnalyticsService::Outbox().install());
+  EXPECT_THAT(Batches().back().body, Not(HasSubstr(Device::Id())));
   EXPECT_EQ(AnalyticsService::Outbox().size(), 0u);
 }
 

@@ -243,6 +243,13 @@ struct LeaveTheRoomWithOpponentTimesUpSystem final : GameStateSystem {
   }
 };
 
+// Whatever closed the connection in the match, a loss that the player gave up on or the winner's leaving, chat and
+// presence come back by themselves in the menu.
+struct ReopenConnectionWithMenuSystem final : GameStateSystem {
+  explicit ReopenConnectionWithMenuSystem(Contexts& contexts) : GameStateSystem(contexts, GameState::OnMenu) {}
+  void Execute(GameEntity&) override { DizozezaMirror::ReopenByItself(); }
+};
+
 }  // namespace
 
 DisconnectAndReconnecFeature::DisconnectAndReconnecFeature(Contexts& contexts)
@@ -259,6 +266,7 @@ DisconnectAndReconnecFeature::DisconnectAndReconnecFeature(Contexts& contexts)
   Add<ReadRoomPropertiesWithReconnectedSystem>(contexts, clock_asked_for_);
   Add<ProcessTurnTimeMessageAfterReconnectSystem>(contexts, clock_asked_for_);
   Add<LeaveTheRoomWithOpponentTimesUpSystem>(contexts);
+  Add<ReopenConnectionWithMenuSystem>(contexts);
 }
 
 }  // namespace dicehaven

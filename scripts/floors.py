@@ -40,11 +40,14 @@ FLOORS = [
     # The schema, the code generated from it, and the contexts.
     ("model", ["ecs/"]),
     # The base of the title data's readers needs only the model.
-    ("app", ["app/", "ads/analytics_service", "debug/debug_service", "backend/facade/title_data_system.h"]),
+    # The ad networks' clients, which the ad screen above hands what plays their ads.
+    ("app", [
+        "app/", "ads/analytics_service", "ads/networks/", "debug/debug_service", "backend/facade/title_data_system.h",
+    ]),
     # The kit, sound, language, windows and input that every screen uses.
     ("kit", [
         "shell/kit/", "shell/audio/", "shell/language/", "shell/windows/", "shell/navigation/", "shell/input/",
-        "shell/helpers/", "shell/mascot/", "shell/shell_texts.h",
+        "shell/helpers/", "shell/mascot/", "shell/shell_texts.h", "ads/screen/",
     ]),
     ("transport", ["net/client/", "net/server/"]),
     ("backend", ["backend/"]),

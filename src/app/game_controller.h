@@ -83,6 +83,8 @@ class GameController final : public Service<GameController>, public TestSwitches
   Backend CurrentBackend = Backend::Nakama;
   // Writes properties of the current room, and does nothing outside one. The room client hands it in as it starts.
   std::function<void(const PropertyTable&)> WriteRoomProperties = [](const PropertyTable&) {};
+  // The server's switch of the ads, which the title data carries. The ad facade hands it in as it starts.
+  std::function<void(bool)> SetAdsAllowed = [](bool) {};
 
   // Changed while the game runs.
   bool SwipeProhibit = false;

@@ -65,6 +65,23 @@ std::map<std::string, Setting> KnownSettings(Settings& settings) {
       {"country.look_up_4", Words(settings.country_look_ups[3])},
       {"country.flags", Words(settings.flags_address)},
       {"links.privacy_policy", Words(settings.privacy_policy)},
+      {"ads.server", Words(settings.ads.server)},
+      {"ads.admob_app_id", Words(settings.ads.admob_app_id)},
+      {"ads.admob_rewarded_unit", Words(settings.ads.admob_rewarded_unit)},
+      {"ads.admob_rewarded_interstitial_unit", Words(settings.ads.admob_rewarded_interstitial_unit)},
+      {"ads.admob_interstitial_unit", Words(settings.ads.admob_interstitial_unit)},
+      {"ads.admob_app_open_unit", Words(settings.ads.admob_app_open_unit)},
+      {"ads.admob_banner_sample_unit", Words(settings.ads.admob_banner_sample_unit)},
+      {"ads.admob_banner_unit", Words(settings.ads.admob_banner_unit)},
+      {"ads.tapsell_key", Words(settings.ads.tapsell_key)},
+      {"ads.tapsell_rewarded_zone", Words(settings.ads.tapsell_rewarded_zone)},
+      {"ads.tapsell_interstitial_zone", Words(settings.ads.tapsell_interstitial_zone)},
+      {"ads.tapsell_older_rewarded_zone", Words(settings.ads.tapsell_older_rewarded_zone)},
+      {"ads.tapsell_older_interstitial_zone", Words(settings.ads.tapsell_older_interstitial_zone)},
+      {"ads.adivery_app_id", Words(settings.ads.adivery_app_id)},
+      {"ads.adivery_rewarded_placement", Words(settings.ads.adivery_rewarded_placement)},
+      {"ads.adivery_interstitial_placement", Words(settings.ads.adivery_interstitial_placement)},
+      {"analytics.server", Words(settings.analytics_server)},
   };
 }
 

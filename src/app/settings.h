@@ -27,6 +27,30 @@ struct Settings {
 
   std::string privacy_policy;
 
+  // The three ad networks: where their server is, and this build's ids of each. The Tapsell Plus key and the Adivery
+  // id stand for secrets and are never logged.
+  struct Ads {
+    std::string server;
+    std::string admob_app_id;
+    std::string admob_rewarded_unit;
+    std::string admob_rewarded_interstitial_unit;
+    std::string admob_interstitial_unit;
+    std::string admob_app_open_unit;
+    std::string admob_banner_sample_unit;
+    std::string admob_banner_unit;
+    std::string tapsell_key;
+    std::string tapsell_rewarded_zone;
+    std::string tapsell_interstitial_zone;
+    std::string tapsell_older_rewarded_zone;
+    std::string tapsell_older_interstitial_zone;
+    std::string adivery_app_id;
+    std::string adivery_rewarded_placement;
+    std::string adivery_interstitial_placement;
+  } ads;
+
+  // Where the analytics events go.
+  std::string analytics_server;
+
   // From the command line only.
   std::string profile;
   bool debug = false;

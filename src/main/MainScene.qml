@@ -24,6 +24,7 @@ Item {
         CollectionServices { shop: shopWindow; picker: stickerPicker }
         View { type: "SharedViewService" }
         View { type: "BartendersService"; property string goldOffering: "mascot/gold" }
+        AdServices {}
     }
 
     Item {
@@ -80,4 +81,7 @@ Item {
         PingText { id: ping }
         DeveloperMark { id: developerMark }
     }
+
+    // Above everything, the busy cover too.
+    AdScreens {}
 }

@@ -1,5 +1,6 @@
 #include "main/all_feature.h"
 
+#include "ads/ad_feature.h"
 #include "ads/analytics_features.h"
 #include "app/game_clock.h"
 #include "app/game_controller.h"
@@ -137,6 +138,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   // What answers to the frame's events.
   Add<SpectateFeature>(contexts);
   Add<SoundFeature>(contexts);
+  Add<AdFeature>(contexts);
   Add<BotPlayModeFeature>(contexts);
   Add<GoldenFeature>(contexts);
   Add<BoardsSkinFeature>(contexts);

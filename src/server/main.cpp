@@ -1,9 +1,12 @@
+#include <fmt/core.h>
+
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 #include <iostream>
 
 #include "base/files.h"
+#include "base/text.h"
 #include "server/net/url.h"
 #include "server/server.h"
 
@@ -17,12 +20,57 @@ void AddSeconds(CLI::App& app, const std::string& name, std::chrono::seconds& se
       ->default_str(std::to_string(setting.count()));
 }
 
+// The table [ads] of the settings file holds options whose names begin with its own: its `life` is --ads-life. It
+// cannot be the section of a subcommand, as [analytics] is, since a subcommand `ads` would take the words of
+// `admin ads`.
+class SettingsFile final : public CLI::ConfigTOML {
+ public:
+  std::vector<CLI::ConfigItem> from_config(std::istream& input) const override {
+    std::vector<CLI::ConfigItem> items;
+    for (CLI::ConfigItem& item : CLI::ConfigTOML::from_config(input)) {
+      if (item.parents.empty() || item.parents.front() != kFlatTable) {
+        items.push_back(std::move(item));
+      } else if (item.name != "++" && item.name != "--") {
+        item.name = Join(item.parents, "-") + "-" + item.name;
+        item.parents.clear();
+        items.push_back(std::move(item));
+      }
+    }
+    return items;
+  }
+
+ private:
+  static constexpr char kFlatTable[] = "ads";
+};
+
+// The ids are those of the game's [ads], and the rates each "SOURCE FORMAT fill=… latency=… failure=…".
+void AddAdOptions(CLI::App& app, AdSettings& ads) {
+  app.add_option("--ads-catalogue", ads.catalogue, "The house ads' catalogue, with their pictures beside it")
+      ->default_str("config/ads/catalogue.json");
+  app.add_option("--ads-consent", ads.consent, "Whether the game must ask a player's consent before AdMob starts");
+  AddSeconds(app, "--ads-life", ads.life, "Seconds that a served ad may wait for its show");
+  app.add_option("--ads-rates", ads.rates, "How the loads of a source and format go, over fill=1 latency=0 failure=0")
+      ->allow_extra_args(false);
+  for (const AdSource source : kAdSources) {
+    const std::string prefix = fmt::format("--ads-{}-", NameOf(source));
+    app.add_option(prefix + std::string(CredentialName(source)), ads.credentials[static_cast<size_t>(source)],
+                   fmt::format("The {} id that the game starts {} with", CredentialName(source), NameOf(source)));
+    for (const AdFormat format : FormatsOf(source)) {
+      const std::string name = ReplaceAll(NameOf(format), "_", "-") + "-" + std::string(SlotName(source)) + "s";
+      app.add_option(prefix + name, ads.slots[static_cast<size_t>(source)][static_cast<size_t>(format)],
+                     fmt::format("The {}s that a load of {} may name", SlotName(source), NameOf(format)))
+          ->allow_extra_args(false);
+    }
+  }
+}
+
 std::string CheckUrl(const std::string& text) {
   return text.empty() || Url::Parse(text) ? "" : "not an http or https address";
 }
 
 void AddOptions(CLI::App& app, Settings& settings) {
   app.option_defaults()->always_capture_default();
+  app.config_formatter(std::make_shared<SettingsFile>());
   app.set_config("--config", DataPath("config/server.toml"),
                  "A file with any of these options, in place of the shipped one");
   app.allow_config_extras(CLI::config_extras_mode::error);
@@ -61,12 +109,32 @@ void AddOptions(CLI::App& app, Settings& settings) {
   app.add_option("--bytes-per-object", limits.bytes_per_object, "Bytes that one storage object may hold")
       ->check(CLI::PositiveNumber);
   app.add_option("--clock-offset", settings.clock_offset, "For tests only: seconds added to the backend's clock");
+  AddAdOptions(app, settings.ads);
+}
+
+// The section [analytics] of the settings file, which reads as a subcommand of its own.
+void AddAnalyticsOptions(CLI::App& app, AnalyticsBounds& bounds) {
+  CLI::App& section =
+      *app.add_subcommand("analytics", "What games may send to /analytics, and how long it is kept")->configurable();
+  const auto positive = [&](const std::string& name, auto& setting, const std::string& meaning) {
+    section.add_option(name, setting, meaning)->check(CLI::PositiveNumber);
+  };
+  section.add_option("--database", bounds.database, "The analytics' own database, in the data folder unless absolute");
+  positive("--events-per-batch", bounds.events_per_batch, "Events in one batch; a larger batch is refused with 413");
+  positive("--bytes-per-batch", bounds.bytes_per_batch, "Bytes of one batch; a larger batch is refused with 413");
+  positive("--name-length", bounds.name_length, "Bytes of an event's name");
+  positive("--parameters-per-event", bounds.parameters_per_event, "Parameters of one event");
+  positive("--parameter-name-length", bounds.parameter_name_length, "Bytes of a parameter's name");
+  positive("--parameter-value-length", bounds.parameter_value_length, "Bytes of a parameter's text");
+  positive("--events-per-install-and-day", bounds.events_per_install_and_day, "Events kept of one install for one day");
+  positive("--days-kept", bounds.days_kept, "Days that events are kept, today among them");
 }
 
 int Main(int argc, char** argv) {
   CLI::App app("Dicehaven's backend, rooms and chat", "dicehaven-server");
   Settings settings;
   AddOptions(app, settings);
+  AddAnalyticsOptions(app, settings.analytics);
   Words command;
   CLI::App* admin = app.add_subcommand("admin", "Run an operator's command; `admin help` lists them")->fallthrough();
   admin->add_option("command", command);

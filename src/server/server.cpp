@@ -6,9 +6,13 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <future>
 
+#include "server/ads/ad_server.h"
+#include "server/analytics/analytics.h"
 #include "server/backend/backend.h"
+#include "server/backend/store.h"
 #include "server/credential_check.h"
 #include "server/data_folder.h"
 #include "server/gateway.h"
@@ -21,16 +25,27 @@ namespace {
 
 // What lies in the data folder, opened, with the commands that work on it.
 struct Holdings {
-  Holdings(const DataFolder& folder, const Settings& settings) : archive(folder.Path("chat.json")) {
+  Holdings(const DataFolder& folder, const Settings& settings)
+      : archive(folder.Path("chat.json")),
+        ad_tally(folder.Path("ads.json")),
+        analytics(InFolder(folder, settings.analytics.database), settings.analytics,
+                  [offset = settings.clock_offset] { return UnixTime() + offset; }) {
     if (settings.backend_url.empty()) {
       backend = std::make_unique<Backend>(folder.Path("backend.sqlite"), folder.Secret(), settings);
       backend->AddCommands(console);
     }
     archive.AddCommands(console);
+    analytics.AddCommands(console);
+  }
+
+  static std::string InFolder(const DataFolder& folder, const std::string& path) {
+    return std::filesystem::path(path).is_absolute() ? path : folder.Path(path);
   }
 
   std::unique_ptr<Backend> backend;
   ChatArchive archive;
+  AdTally ad_tally;
+  Analytics analytics;
   Console console;
 };
 
@@ -38,6 +53,8 @@ std::vector<Command> GatewayCommands(const std::optional<Gateway>& gateway) {
   return {{"status", "Count connections, players and rooms", [&](const Words&) { return gateway->DescribeLoad(); }},
           {"chatters", "List the connected players", [&](const Words&) { return gateway->DescribeChatters(); }}};
 }
+
+void RunHere(const std::function<void()>& action) { action(); }
 
 // The room port leaves these to the backend, so that players can still log in while it is flooded; the backend leaves
 // a few to the files it opens.
@@ -62,7 +79,8 @@ class Server final : private HttpService {
         holdings_(folder, settings),
         room_port_(settings.listen, settings.room_port, AdmissionTo(settings, kDescriptorsForTheBackend)),
         console_port_("127.0.0.1", 0, settings.patience),
-        check_(holdings_.backend.get(), settings) {
+        check_(holdings_.backend.get(), settings),
+        ads_(settings.ads, holdings_.ad_tally) {
     // Beside another Nakama, which may well have the usual port, countries and flags are served only on request.
     if (holdings_.backend || settings.backend_port) {
       backend_port_.emplace(settings.listen, settings.backend_port.value_or(kDefaultBackendPort), settings.patience,
@@ -75,6 +93,7 @@ class Server final : private HttpService {
     }
     gateway_.emplace(room_port_, std::bind_front(&CredentialCheck::Check, &check_), holdings_.archive, settings);
     holdings_.console.Add(GatewayCommands(gateway_), std::bind_front(&Server::RunOnRoomThread, this));
+    holdings_.console.Add(AdCommands(holdings_.ad_tally, &ads_), RunHere);
     holdings_.console.Announce(folder, console_port_.port());
 
     room_port_.Start(*gateway_);
@@ -95,13 +114,22 @@ class Server final : private HttpService {
     return fmt::format("{}room-port={}", backend, room_port_.port());
   }
 
-  void SaveChat() { holdings_.archive.Save(); }
+  void SaveFiles() {
+    holdings_.archive.Save();
+    holdings_.ad_tally.Save();
+  }
 
  private:
   void Serve(HttpRequest request, HttpReply reply) override {
+    if (Analytics::IsItsTarget(request.target)) return holdings_.analytics.Serve(std::move(request), std::move(reply));
     if (auto answer = geography_.Answer(request)) return reply(std::move(*answer));
+    if (AdServer::IsFor(request.target)) return ads_.Serve(std::move(request), std::move(reply));
     if (!holdings_.backend) return reply({404, "Not Found", kPlainText});
     holdings_.backend->Serve(std::move(request), std::move(reply));
+  }
+
+  size_t BodyLimit(std::string_view target) const override {
+    return Analytics::IsItsTarget(target) ? holdings_.analytics.BodyLimit(target) : HttpService::BodyLimit(target);
   }
 
   void RunOnRoomThread(const std::function<void()>& action) {
@@ -118,6 +146,7 @@ class Server final : private HttpService {
   std::optional<HttpServer> backend_port_;
   std::optional<Gateway> gateway_;
   CredentialCheck check_;
+  AdServer ads_;
 };
 
 void KeepNewFilesPrivate() { ::umask(S_IRWXG | S_IRWXO); }
@@ -154,7 +183,7 @@ void Serve(const Settings& settings) {
   std::fflush(stdout);
   int received = 0;
   ::sigwait(&stop_signals, &received);
-  server.SaveChat();
+  server.SaveFiles();
 }
 
 std::string Administer(const Settings& settings, const Words& command) {
@@ -166,6 +195,7 @@ std::string Administer(const Settings& settings, const Words& command) {
   const std::optional<Gateway> none;
   holdings.console.Add(GatewayCommands(none),
                        [](const auto&) { throw std::runtime_error("the server is not running"); });
+  holdings.console.Add(AdCommands(holdings.ad_tally, nullptr), RunHere);
   return holdings.console.Run(command);
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "server/ads/ad_settings.h"
+
 namespace dicehaven::server {
 
 inline constexpr uint16_t kDefaultBackendPort = 7350;
@@ -17,6 +19,20 @@ struct Limits {
   int objects_per_player = 256;
   int64_t bytes_per_player = 2 << 20;
   int64_t bytes_per_object = 64 << 10;
+};
+
+// What the games may send to /analytics, and how long it is kept. Events past a bound are skipped and counted.
+struct AnalyticsBounds {
+  // In the data folder, unless the path is absolute.
+  std::string database = "analytics.sqlite";
+  int events_per_batch = 500;
+  int64_t bytes_per_batch = 1 << 20;
+  int name_length = 64;
+  int parameters_per_event = 25;
+  int parameter_name_length = 64;
+  int parameter_value_length = 256;
+  int events_per_install_and_day = 5000;
+  int days_kept = 90;
 };
 
 // What the command line and the settings file say. `dicehaven-server --help` describes each.
@@ -39,6 +55,8 @@ struct Settings {
   bool test_moves = false;
   int connections_per_address = 64;
   Limits limits;
+  AdSettings ads;
+  AnalyticsBounds analytics;
   int64_t clock_offset = 0;
 };
 

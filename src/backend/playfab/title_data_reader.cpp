@@ -4,6 +4,7 @@
 #include "app/version.h"
 #include "backend/playfab/operator_news.h"
 #include "base/log.h"
+#include "base/numbers.h"
 #include "base/text.h"
 #include "shell/language/language_service.h"
 
@@ -65,6 +66,12 @@ bool ApplyChatRoomNotice(CoreContext& core, const std::string&, const std::strin
   return notice.version.has_value();
 }
 
+bool ApplyAdsAllowed(CoreContext&, const std::string&, const std::string& value) {
+  const auto allowed = ParseBool(value);
+  if (allowed) GameController::instance->SetAdsAllowed(*allowed);
+  return allowed.has_value();
+}
+
 std::optional<std::string> Find(const TitleData& title_data, const std::string& key) {
   const auto entry = title_data.find(key);
   return entry == title_data.end() ? std::nullopt : std::optional(entry->second);
@@ -97,6 +104,7 @@ void RecieveTitleDataFromPlayfabSystem::OnTitleData(const TitleData& title_data)
     read(LanguageService::EnglishLanguage() ? "AdminMessageEnglish" : "AdminMessage", ApplyAdminMessage);
   }
   read("ChatRoomPublicMessage", ApplyChatRoomNotice);
+  read("BannerAllowed_NewVersion", ApplyAdsAllowed);
   HandOnTexts(core, title_data);
 }
 

@@ -6,6 +6,7 @@
 #include "base/random.h"
 #include "engine/navigation.h"
 #include "meta/collection/collection_service.h"
+#include "meta/economy/currency_flights.h"
 #include "shell/navigation/swiping.h"
 
 namespace dicehaven {
@@ -50,6 +51,8 @@ void MarketsView::Start() {
   MarkTab(TabOf(shop_panels_.front()));
   StartRoutine(RotateTips());
 }
+
+void MarketsView::VideoReward(int) { CreditCoinsParent::instance->ShowCoins(node()); }
 
 // Items may have been won, or lost with a Plus membership, since the shop was last open.
 void MarketsView::OnEnable() {

@@ -14,6 +14,8 @@ class MarketsView final : public Service<MarketsView>, public IAnyMyAvatarListen
  public:
   // Changes to the tab with this number, if the shop has one.
   void OnShopPanelsClicked(int panel_no);
+  // The coins of a watched video fly from the window to the counter. The balance is paid elsewhere.
+  void VideoReward(int value);
 
   int currentPanel = 0;
 

@@ -16,9 +16,12 @@ enum class ErrorCode {
   Invalid = 3,
   NotFound = 5,
   AlreadyExists = 6,
+  PermissionDenied = 7,
   ResourceExhausted = 8,
+  FailedPrecondition = 9,
   Unimplemented = 12,
   Internal = 13,
+  Unavailable = 14,
   Unauthenticated = 16,
 };
 

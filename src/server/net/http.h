@@ -44,8 +44,13 @@ using HttpReply = std::function<void(HttpResponse)>;
 
 class HttpService {
  public:
+  // What most requests may carry.
+  static constexpr size_t kMaxBodyBytes = 256 * 1024;
+
   virtual ~HttpService() = default;
   virtual void Serve(HttpRequest request, HttpReply reply) = 0;
+  // A larger body is refused with 413 before it is read.
+  virtual size_t BodyLimit(std::string_view /*target*/) const { return kMaxBodyBytes; }
 };
 
 }  // namespace dicehaven::server

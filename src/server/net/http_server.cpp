@@ -99,7 +99,7 @@ std::string Serialize(const HttpResponse& response, bool keep_alive) {
 
 // What to tell a client whose request could not be read; nothing when it has gone.
 std::optional<HttpResponse> Complaint(error_code error) {
-  if (error == http::error::body_limit) return HttpResponse{413, R"({"code":3,"message":"Request body too large."})"};
+  if (error == http::error::body_limit) return HttpResponse{413, R"({"code":8,"message":"Request body too large."})"};
   if (error == http::error::header_limit)
     return HttpResponse{431, R"({"code":3,"message":"Request header too large."})"};
   if (error == http::error::end_of_stream || error.category() != make_error_code(http::error::bad_method).category()) {
@@ -124,14 +124,26 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
     CloseAfter(patience_);
     parser_.emplace();
     parser_->header_limit(kMaxHeaderBytes);
-    parser_->body_limit(HttpServer::kMaxBodyBytes);
-    http::async_read(socket_, input_, *parser_, [self = shared_from_this()](error_code error, size_t) {
-      if (!error) return self->Serve();
-      if (const auto complaint = Complaint(error)) self->Write(*complaint, /*keep_alive=*/false);
+    // The limit of the body depends on where it goes, so the header comes first. The parser would weigh a declared
+    // length against the limit while it reads the header, so that is done here.
+    parser_->body_limit(boost::none);
+    http::async_read_header(socket_, input_, *parser_, [self = shared_from_this()](error_code error, size_t) {
+      if (error) return self->Refuse(error);
+      const size_t limit = self->service_.BodyLimit(self->parser_->get().target());
+      if (self->parser_->content_length().value_or(0) > limit) return self->Refuse(http::error::body_limit);
+      self->parser_->body_limit(limit);
+      http::async_read(self->socket_, self->input_, *self->parser_, [self](error_code error, size_t) {
+        if (!error) return self->Serve();
+        self->Refuse(error);
+      });
     });
   }
 
  private:
+  void Refuse(error_code error) {
+    if (const auto complaint = Complaint(error)) Write(*complaint, /*keep_alive=*/false);
+  }
+
   void Serve() {
     deadline_.cancel();
     Message& message = parser_->get();

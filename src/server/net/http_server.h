@@ -15,8 +15,6 @@ class Listener;
 // and a close; one that takes longer than `patience` to arrive is just closed.
 class HttpServer {
  public:
-  static constexpr size_t kMaxBodyBytes = 256 * 1024;
-
   // Binds at once (port 0 takes a free one); throws std::runtime_error when that fails.
   HttpServer(const std::string& address, uint16_t port, std::chrono::seconds patience, Admission admission = {});
   ~HttpServer();

@@ -1,0 +1,7 @@
+import QtQuick
+import Dicehaven
+
+// The ad facade and the objects that serve the ads.
+Item {
+    View { type: "AdvertisementService" }
+}

@@ -1,0 +1,161 @@
+#include "server/analytics/analytics.h"
+
+#include <fmt/core.h>
+
+#include "base/log.h"
+#include "server/analytics/batch.h"
+#include "server/backend/call.h"
+#include "server/backend/database.h"
+
+namespace dicehaven::server {
+namespace {
+
+constexpr char kPath[] = "/analytics";
+
+// Losing the last moments of analytics to a power cut is acceptable, and the network's thread does not wait for the
+// disk at every batch.
+constexpr Database::Sql kSchema = R"(
+    PRAGMA synchronous = NORMAL;
+    CREATE TABLE IF NOT EXISTS events (
+      install TEXT NOT NULL, seq INTEGER NOT NULL, day TEXT NOT NULL, time TEXT NOT NULL, name TEXT NOT NULL,
+      parameters TEXT NOT NULL, PRIMARY KEY (install, seq)) WITHOUT ROWID;
+    CREATE INDEX IF NOT EXISTS events_by_day ON events (day, name);
+    CREATE INDEX IF NOT EXISTS events_by_install ON events (install, day);
+    CREATE TABLE IF NOT EXISTS skipped (
+      day TEXT NOT NULL, reason TEXT NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (day, reason)) WITHOUT ROWID;)";
+
+HttpResponse Refusal(const ApiError& error) {
+  const int status = error.status != 0 ? error.status : 400;
+  return {status, ToText({{"code", error.code}, {"message", error.what()}})};
+}
+
+int SkippedCount(const std::map<std::string, int, std::less<>>& skipped) {
+  int count = 0;
+  for (const auto& [reason, events] : skipped) count += events;
+  return count;
+}
+
+}  // namespace
+
+Analytics::Analytics(const std::string& database_path, const AnalyticsBounds& bounds, Clock clock)
+    : bounds_(bounds), clock_(std::move(clock)), database_(std::make_unique<Database>(database_path)) {
+  database_->Script(kSchema);
+  ForgetOldDays(clock_());
+}
+
+Analytics::~Analytics() = default;
+
+bool Analytics::IsItsTarget(std::string_view target) { return target.substr(0, target.find('?')) == kPath; }
+
+size_t Analytics::BodyLimit(std::string_view) const { return static_cast<size_t>(bounds_.bytes_per_batch); }
+
+void Analytics::Serve(HttpRequest request, HttpReply reply) {
+  try {
+    if (request.method != "POST") throw ApiError(ErrorCode::Unimplemented, "Method Not Allowed", 405);
+    const AnalyticsBatch batch = ReadBatch(request.body, bounds_);
+    const Outcome outcome = Keep(batch);
+    reply({200, ToText({{"accepted", outcome.accepted}, {"skipped", SkippedCount(outcome.skipped)}})});
+  } catch (const ApiError& refusal) {
+    reply(Refusal(refusal));
+  } catch (const std::exception& fault) {
+    Log::Error("An analytics batch failed: {}", fault.what());
+    reply({500, ToText({{"code", ErrorCode::Internal}, {"message", "Internal server error."}})});
+  }
+}
+
+Analytics::Outcome Analytics::Keep(const AnalyticsBatch& batch) {
+  const std::lock_guard lock(mutex_);
+  const int64_t now = clock_();
+  ForgetOldDays(now);
+  Outcome outcome;
+  database_->Run("BEGIN");
+  try {
+    KeepEvents(batch, now, outcome);
+    CountSkipped(outcome, DayText(now));
+    database_->Run("COMMIT");
+  } catch (...) {
+    database_->Abandon();
+    throw;
+  }
+  for (const auto& [reason, count] : outcome.skipped) {
+    Log::Warning("Analytics skipped {} of a batch's events from install {}: {}", count, batch.install, reason);
+  }
+  return outcome;
+}
+
+// An event seen before is neither kept again nor counted against its day.
+void Analytics::KeepEvents(const AnalyticsBatch& batch, int64_t now, Outcome& outcome) {
+  std::map<std::string, int64_t, std::less<>> kept_on_day;
+  for (const AnalyticsEvent& event : batch.events) {
+    auto reason = Overstep(event, bounds_, now);
+    if (!reason && database_->Find("SELECT 1 FROM events WHERE install = ? AND seq = ?", batch.install, event.seq)) {
+      ++outcome.accepted;
+      continue;
+    }
+    if (!reason) {
+      auto [day, first_of_day] = kept_on_day.try_emplace(event.day, 0);
+      if (first_of_day) {
+        day->second = std::stoll(
+            database_->Find("SELECT COUNT(*) FROM events WHERE install = ? AND day = ?", batch.install, event.day)
+                .value_or("0"));
+      }
+      if (day->second >= bounds_.events_per_install_and_day) reason = "over the install's events of a day";
+      ++day->second;
+    }
+    if (reason) {
+      ++outcome.skipped[std::string(*reason)];
+      continue;
+    }
+    database_->Run("INSERT INTO events VALUES (?, ?, ?, ?, ?, ?)", batch.install, event.seq, event.day, event.time,
+                   event.name, event.parameters);
+    ++outcome.accepted;
+  }
+}
+
+void Analytics::CountSkipped(const Outcome& outcome, const std::string& today) {
+  for (const auto& [reason, count] : outcome.skipped) {
+    database_->Run(
+        "INSERT INTO skipped VALUES (?, ?, ?) ON CONFLICT (day, reason) DO UPDATE SET count = count + excluded.count",
+        today, reason, int64_t{count});
+  }
+}
+
+void Analytics::ForgetOldDays(int64_t now) {
+  const std::string today = DayText(now);
+  if (today == purged_on_) return;
+  const std::string first_kept = FirstDayKept(now, bounds_);
+  const int forgotten = database_->Run("DELETE FROM events WHERE day < ?", first_kept);
+  database_->Run("DELETE FROM skipped WHERE day < ?", first_kept);
+  if (forgotten > 0) Log::Info("Analytics forgot {} events from before {}", forgotten, first_kept);
+  purged_on_ = today;
+}
+
+// Of one day, or of all when `day` is empty.
+std::string Analytics::CountsOf(const char* what, const std::string& day) {
+  const std::lock_guard lock(mutex_);
+  const std::string first = day, last = day.empty() ? "~" : day;
+  std::string lines;
+  const auto add = [&](Rows rows) {
+    while (rows.Next()) lines += fmt::format("{}\t{}\t{}\n", rows.Text(0), Printable(rows.Text(1)), rows.Number(2));
+  };
+  if (std::string_view(what) == "events") {
+    add(database_->Query("SELECT day, name, COUNT(*) FROM events WHERE day BETWEEN ? AND ? GROUP BY day, name", first,
+                         last));
+  } else {
+    add(database_->Query("SELECT day, reason, count FROM skipped WHERE day BETWEEN ? AND ? ORDER BY day, reason", first,
+                         last));
+  }
+  return lines;
+}
+
+void Analytics::AddCommands(Console& console) {
+  const auto counts = [this](const char* what) {
+    return [this, what](const Words& words) { return CountsOf(what, words.empty() ? "" : words[0]); };
+  };
+  console.Add({{"events skipped [DAY]", "Count the events skipped over a bound, by reason, per day of arrival",
+                counts("skipped")},
+               {"events [DAY]", "Count the analytics events of each name, per day", counts("events")}},
+              [](const std::function<void()>& task) { task(); });
+}
+
+}  // namespace dicehaven::server

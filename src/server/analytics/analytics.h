@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "server/console.h"
+#include "server/net/http.h"
+#include "server/settings.h"
+
+namespace dicehaven::server {
+
+class Database;
+struct AnalyticsBatch;
+
+// The events that games send to POST /analytics, kept in a database of their own for as many days as the bounds say.
+// Each install numbers its events, and a number it has sent before is ignored, so a batch that comes again counts
+// once. Safe on any thread.
+class Analytics final : public HttpService {
+ public:
+  // Unix seconds.
+  using Clock = std::function<int64_t()>;
+
+  Analytics(const std::string& database_path, const AnalyticsBounds& bounds, Clock clock);
+  ~Analytics() override;
+
+  static bool IsItsTarget(std::string_view target);
+  // Answers at once: `{"accepted":N,"skipped":M}`, or the backend's error shape.
+  void Serve(HttpRequest request, HttpReply reply) override;
+  size_t BodyLimit(std::string_view target) const override;
+  void AddCommands(Console& console);
+
+ private:
+  struct Outcome {
+    int accepted = 0;
+    // By reason.
+    std::map<std::string, int, std::less<>> skipped;
+  };
+
+  Outcome Keep(const AnalyticsBatch& batch);
+  void KeepEvents(const AnalyticsBatch& batch, int64_t now, Outcome& outcome);
+  void CountSkipped(const Outcome& outcome, const std::string& today);
+  void ForgetOldDays(int64_t now);
+  std::string CountsOf(const char* what, const std::string& day);
+
+  AnalyticsBounds bounds_;
+  Clock clock_;
+  std::mutex mutex_;
+  std::unique_ptr<Database> database_;
+  std::string purged_on_;
+};
+
+}  // namespace dicehaven::server

@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "server/analytics/analytics.h"
+#include "server/json.h"
+#include "support/bare_clients.h"
+#include "support/test_server.h"
+
+namespace dicehaven {
+namespace {
+
+using server::Json;
+
+constexpr char kInstall[] = "8f14e45f-ceea-467f-a0e6-8d2b6a1c9e30";
+constexpr char kOtherInstall[] = "0b7e2c1a-94d3-4f5e-8a6b-2c1d0e9f8a7b";
+// 2026-12-29, noon in UTC.
+constexpr int64_t kNoon = 1798545600;
+constexpr int64_t kDay = 86400;
+constexpr char kToday[] = "2026-12-29T05:20:11.123Z";
+
+Json Event(int64_t seq, std::string name, std::string time = kToday, Json parameters = nullptr) {
+  Json event = {{"seq", seq}, {"time", std::move(time)}, {"name", std::move(name)}};
+  if (!parameters.is_null()) event["parameters"] = std::move(parameters);
+  return event;
+}
+
+Json Batch(std::vector<Json> events, std::string install = kInstall) {
+  return {{"install", std::move(install)}, {"events", std::move(events)}};
+}
+
+class AnalyticsTest : public testing::Test {
+ protected:
+  struct Answer {
+    int status = 0;
+    Json body;
+  };
+
+  ~AnalyticsTest() override {
+    analytics_.reset();
+    std::filesystem::remove_all(folder_);
+  }
+
+  Answer Send(const std::string& body, std::string method = "POST") {
+    Answer answer;
+    Analytics().Serve({.method = std::move(method), .target = "/analytics", .body = body},
+                      [&](server::HttpResponse response) {
+                        answer = {response.status, Json::parse(response.body)};
+                      });
+    return answer;
+  }
+  Answer Send(const Json& batch) { return Send(batch.dump()); }
+
+  std::string Admin(const server::Words& words) {
+    Analytics();
+    return console_.Run(words);
+  }
+
+  server::Analytics& Analytics() {
+    if (!analytics_) {
+      analytics_.emplace(folder_ + "/analytics.sqlite", bounds, [this] { return now; });
+      analytics_->AddCommands(console_);
+    }
+    return *analytics_;
+  }
+
+  server::AnalyticsBounds bounds;
+  int64_t now = kNoon;
+
+ private:
+  std::string folder_ = [] {
+    std::string folder = std::filesystem::temp_directory_path() / "analytics-test-XXXXXX";
+    return std::string(mkdtemp(folder.data()));
+  }();
+  server::Console console_;
+  std::optional<server::Analytics> analytics_;
+};
+
+TEST_F(AnalyticsTest, AnEventSentAgainCountsOnceUnderItsInstall) {
+  EXPECT_EQ(Send(Batch({Event(1, "Click"), Event(2, "Click"), Event(3, "Offline_finished_bot")})).body,
+            Json({{"accepted", 3}, {"skipped", 0}}));
+  // The answer to the first was lost, so it comes again with what was made since.
+  Send(Batch({Event(1, "Click"), Event(2, "Click"), Event(3, "Offline_finished_bot"), Event(4, "Click")}));
+  Send(Batch({Event(1, "Click")}, kOtherInstall));
+
+  EXPECT_EQ(Admin({"events"}), "2026-12-29\tClick\t4\n2026-12-29\tOffline_finished_bot\t1\n");
+  EXPECT_EQ(Admin({"events", "2026-12-28"}), "");
+}
+
+TEST_F(AnalyticsTest, EventsPastABoundAreSkippedAndCountedWhileTheRestAreKept) {
+  Json many = Json::object();
+  for (int i = 0; i < 26; ++i) many["p" + std::to_string(i)] = i;
+  const Json events = {
+      Event(1, std::string(64, 'n'), kToday, {{std::string(64, 'p'), std::string(256, 'v')}, {"n", 1.5}}),
+      Event(2, std::string(65, 'n')),
+      Event(3, "Many", kToday, many),
+      Event(4, "LongName", kToday, {{std::string(65, 'p'), 1}}),
+      Event(5, "LongText", kToday, {{"p", std::string(257, 'v')}}),
+      Event(6, "Oldest", "2026-10-01T00:00:00Z"),
+      Event(7, "TooOld", "2026-09-30T23:59:59.999Z"),
+      Event(8, "Tomorrow", "2026-12-30T23:59:59Z"),
+      Event(9, "Later", "2026-12-31T00:00:00Z"),
+  };
+
+  EXPECT_EQ(Send(Batch(events)).body, Json({{"accepted", 3}, {"skipped", 6}}));
+  EXPECT_EQ(Admin({"events"}),
+            "2026-10-01\tOldest\t1\n2026-12-29\t" + std::string(64, 'n') + "\t1\n2026-12-30\tTomorrow\t1\n");
+  EXPECT_EQ(Admin({"events", "skipped"}),
+            "2026-12-29\tin the future\t1\n2026-12-29\tname too long\t1\n2026-12-29\tolder than the days kept\t1\n"
+            "2026-12-29\tparameter name too long\t1\n2026-12-29\tparameter too long\t1\n"
+            "2026-12-29\ttoo many parameters\t1\n");
+}
+
+TEST_F(AnalyticsTest, AnInstallKeepsAtMostItsEventsOfADayAndAResentOneIsNotOver) {
+  bounds.events_per_install_and_day = 3;
+  EXPECT_EQ(Send(Batch({Event(1, "A"), Event(2, "A"), Event(3, "A"), Event(4, "A")})).body,
+            Json({{"accepted", 3}, {"skipped", 1}}));
+  EXPECT_EQ(Send(Batch({Event(3, "A"), Event(5, "A"), Event(6, "A", "2026-12-28T10:00:00Z")})).body,
+            Json({{"accepted", 2}, {"skipped", 1}}));
+  Send(Batch({Event(1, "A")}, kOtherInstall));
+
+  EXPECT_EQ(Admin({"events"}), "2026-12-28\tA\t1\n2026-12-29\tA\t4\n");
+  EXPECT_EQ(Admin({"events", "skipped", "2026-12-29"}), "2026-12-29\tover the install's events of a day\t2\n");
+}
+
+TEST_F(AnalyticsTest, AMalformedBatchIsRefusedWholeAndAnOversizedOneAsTooLarge) {
+  const std::string malformed[] = {
+      "",
+      "[]",
+      R"({"events":[]})",
+      Batch({}, "not-a-uuid").dump(),
+      R"({"install":"8f14e45f-ceea-467f-a0e6-8d2b6a1c9e30","events":{}})",
+      Batch({Event(1, "Fine"), Json::array()}).dump(),
+      Batch({Event(1, "Fine"), Event(-2, "Negative")}).dump(),
+      Batch({Json{{"seq", "3"}, {"time", kToday}, {"name", "Text"}}}).dump(),
+      Batch({Event(int64_t{1} << 53, "Huge")}).dump(),
+      Batch({Json{{"seq", 1}, {"time", kToday}}}).dump(),
+      Batch({Event(1, "")}).dump(),
+      Batch({Event(1, "NoZone", "2026-12-29T05:20:11")}).dump(),
+      Batch({Event(1, "Offset", "2026-12-29T05:20:11+01:00")}).dump(),
+      Batch({Event(1, "NoSuchDay", "2026-02-30T05:20:11Z")}).dump(),
+      Batch({Event(1, "List", kToday, Json::array({1}))}).dump(),
+      Batch({Event(1, "Nested", kToday, {{"p", {{"q", 1}}}})}).dump(),
+      Batch({Event(1, "Null", kToday, {{"p", nullptr}})}).dump(),
+  };
+  for (const std::string& body : malformed) {
+    SCOPED_TRACE(body);
+    const Answer answer = Send(body);
+    EXPECT_EQ(answer.status, 400) << body;
+    EXPECT_EQ(answer.body["code"], 3) << body;
+  }
+
+  std::vector<Json> events;
+  for (int seq = 1; seq <= 501; ++seq) events.push_back(Event(seq, "Click"));
+  const Answer oversized = Send(Batch(events));
+  EXPECT_EQ(oversized.status, 413);
+  EXPECT_EQ(oversized.body["code"], 8);
+  EXPECT_EQ(Send(Batch({}).dump(), "GET").status, 405);
+
+  events.pop_back();
+  EXPECT_EQ(Send(Batch(events)).body["accepted"], 500);
+  EXPECT_EQ(Admin({"events"}), "2026-12-29\tClick\t500\n");
+}
+
+TEST_F(AnalyticsTest, EventsAreForgottenOnceTheirDayIsNoLongerKept) {
+  Send(Batch({Event(1, "Then", "2026-12-29T23:59:59Z")}));
+  now += 89 * kDay;
+  Send(Batch({Event(2, "Later", "2027-03-28T08:00:00Z")}));
+  EXPECT_EQ(Admin({"events"}), "2026-12-29\tThen\t1\n2027-03-28\tLater\t1\n");
+
+  now += kDay;
+  Send(Batch({}));
+  EXPECT_EQ(Admin({"events"}), "2027-03-28\tLater\t1\n");
+}
+
+// The settings file's section and the port's own limit on a body, in the real server.
+TEST(AnalyticsServerTest, TheBackendPortServesAnalyticsWithinTheBytesOfABatch) {
+  TestServer server({"--country", "US", "analytics", "--bytes-per-batch", "2000", "--parameter-value-length", "5000"});
+  const std::string fits = Batch({Event(1, "Click", kToday, {{"p", std::string(1000, 'v')}})}).dump();
+  const std::string too_large = Batch({Event(2, "Click", kToday, {{"p", std::string(2000, 'v')}})}).dump();
+
+  EXPECT_EQ(BareHttpClient(server.backend_port()).Ask("POST", "/analytics", "", fits).status, 200);
+  const auto refused = BareHttpClient(server.backend_port()).Ask("POST", "/analytics", "", too_large);
+  EXPECT_EQ(refused.status, 413);
+  EXPECT_EQ(Json::parse(refused.body)["code"], 8);
+  EXPECT_THAT(server.Admin({"events"}), testing::EndsWith("\tClick\t1"));
+}
+
+}  // namespace
+}  // namespace dicehaven

@@ -1,5 +1,3 @@
-#include <QBuffer>
-#include <QImage>
 #include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -7,6 +5,7 @@
 
 #include "ads/advertisement_service.h"
 #include "ads/networks/ad_player.h"
+#include "ads/scripted_ad_server.h"
 #include "ads/wrapper/admob_banner.h"
 #include "ads/wrapper/new_advertisement_mono.h"
 #include "base/files.h"
@@ -31,15 +30,6 @@ using testing::StartsWith;
 
 constexpr char kNoVideo[] =
     "No video available at this time, please try again later while we try to find an ad for you!";
-
-std::string Png() {
-  QImage image(16, 9, QImage::Format_RGB32);
-  image.fill(Qt::darkRed);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  image.save(&buffer, "PNG");
-  return bytes.toStdString();
-}
 
 // A clip, an interstitial and an app-open card, each worth 1.5 dollars.
 class Catalogue {

@@ -4,6 +4,7 @@
 #include "net/protocol/frames.h"
 #include "net/protocol/op_codes.h"
 #include "net/protocol/record_texts.h"
+#include "net/protocol/turn_clock.h"
 
 namespace dicehaven {
 namespace {
@@ -128,6 +129,17 @@ TEST(InRoomMessage, SplitsAtTheFirstSigmaOnly) {
   EXPECT_EQ((InRoomMessage{8, ""}.ToText()), "8Σ");
   EXPECT_FALSE(InRoomMessage::Parse("9"));
   EXPECT_FALSE(InRoomMessage::Parse("nineΣa"));
+}
+
+TEST(TurnClock, ReadsWhatItWritesAndRefusesAnythingElse) {
+  const TurnClock clock{.seconds = 7, .in_reserve = true, .reserves = {7, 30}};
+  EXPECT_EQ(clock.ToText(), "7_ExtraTime_7_30");
+  EXPECT_EQ(TurnClock::Parse("7_ExtraTime_7_30").value().ToText(), clock.ToText());
+  EXPECT_FALSE(TurnClock::Parse("24_NormalTurnTime_30_12").value().in_reserve);
+  for (const char* text : {"", "Request", "17_NormalTurnTime", "-1_ExtraTime_0_0", "5_WaitingForKick_0_0",
+                           "5_ExtraTime_x_0", "5_ExtraTime_0_0_0"}) {
+    EXPECT_FALSE(TurnClock::Parse(text)) << text;
+  }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "base/log.h"
+#include "base/text.h"
 #include "driver/game_test.h"
 #include "match/flow/board_data.h"
 #include "match/flow/table_list.h"
@@ -7,6 +9,10 @@
 
 namespace dicehaven {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr int kOpenTable = 1;
 constexpr char kLost[] = "The match goes on, and so does the clock. Come back before your time runs out.";
@@ -60,7 +66,8 @@ void LoseTheOwnSeat() {
 // Against the fake player that the server seats, with a server that can go away.
 class Reconnect : public GameTest {
  protected:
-  Reconnect() {
+  explicit Reconnect(bool debug = false) {
+    options.settings.debug = debug;
     options.settings.backend_port = server.backend_port();
     options.settings.room_port = server.room_port();
     LaunchToMenu().Wait(1);
@@ -87,6 +94,12 @@ class Reconnect : public GameTest {
   TestServer server;
 };
 
+// Which logs its tries.
+class ReconnectWithLog : public Reconnect {
+ protected:
+  ReconnectWithLog() : Reconnect(true) {}
+};
+
 TEST_F(Reconnect, ATryThatFailsSaysSoAndOffersAnother) {
   ASSERT_NO_FATAL_FAILURE(SitDown());
   server.Kill();
@@ -97,6 +110,31 @@ TEST_F(Reconnect, ATryThatFailsSaysSoAndOffersAnother) {
   game().WaitFor("reconnect:accept");
   EXPECT_TRUE(game().Shows(kStillLost));
   EXPECT_FALSE(game().Shows(kLost));
+}
+
+// Dropped by a server that went away, the player gives up the match; in the menu the connection is tried again by
+// itself, each time with a fresh token and less often, until the server is back.
+TEST_F(ReconnectWithLog, GivenUpTheConnectionComesBackInTheMenuByItself) {
+  ASSERT_NO_FATAL_FAILURE(SitDown());
+  std::vector<std::string> tries;
+  const LogHandler outer = Log::SetHandler([&](LogLevel, std::string_view line) {
+    if (Contains(line, "is tried again in")) tries.emplace_back(line);
+  });
+  server.Stop();
+  game().WaitFor("reconnect:decline");
+  game().Tap("reconnect:decline");
+  game().WaitFor("score:menu");
+  EXPECT_THAT(tries, IsEmpty()) << "lost in the match, it waited for the player";
+  game().Tap("score:menu");
+  game().WaitFor("table:1");
+  game().Wait(10);
+  EXPECT_THAT(tries, ElementsAre(HasSubstr(" 3 s"), HasSubstr(" 6 s"), HasSubstr(" 12 s")));
+
+  server.Start();
+  EXPECT_TRUE(game().WaitUntil(DizozezaMirror::IsConnected, 13));
+  EXPECT_TRUE(game().WaitUntil([&] { return Contains(server.Admin({"chatters"}), DizozezaMirror::MyUniqueId()); }, 5));
+  EXPECT_EQ(tries.size(), 3);
+  Log::SetHandler(outer);
 }
 
 TEST_F(Reconnect, ACutBetweenTheRejoinAndTheOwnSeatLeavesBothWaysOut) {
@@ -127,6 +165,7 @@ TEST_F(Reconnect, ARejoinThatFindsNoOwnSeatFailsAndLeavesBothWaysOut) {
   game().WaitFor("table:1");
   EXPECT_FALSE(DizozezaMirror::InRoom());
   EXPECT_EQ(Game().gameState().State, GameState::OnMenu);
+  EXPECT_TRUE(game().WaitUntil(DizozezaMirror::IsConnected, 5)) << "the game closed it, and the menu opens it again";
 }
 
 }  // namespace

@@ -51,16 +51,9 @@ class Online : public GameTest {
   }
 
   // Both clocks run in step, and from `InRealTime` on never ahead of the server's.
-  void Wait(double seconds) {
-    for (double passed = 0; passed < seconds; passed += kStep) {
-      me().Do(fmt::format("wait {}", kStep));
-      if (rival_) rival().Do(fmt::format("wait {}", kStep));
-      if (!real_start_) continue;
-      paced_ += kStep;
-      std::this_thread::sleep_until(*real_start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                       std::chrono::duration<double>(paced_)));
-    }
-  }
+  void Wait(double seconds) { Pace(seconds, true); }
+  // The rival's game stands still meanwhile, so that its clocks fall behind the server's.
+  void WaitAlone(double seconds) { Pace(seconds, false); }
   void InRealTime() {
     real_start_ = std::chrono::steady_clock::now();
     paced_ = 0;
@@ -120,6 +113,17 @@ class Online : public GameTest {
 
  private:
   static constexpr double kStep = 0.25;
+
+  void Pace(double seconds, bool rival_too) {
+    for (double passed = 0; passed < seconds; passed += kStep) {
+      me().Do(fmt::format("wait {}", kStep));
+      if (rival_ && rival_too) rival().Do(fmt::format("wait {}", kStep));
+      if (!real_start_) continue;
+      paced_ += kStep;
+      std::this_thread::sleep_until(*real_start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                       std::chrono::duration<double>(paced_)));
+    }
+  }
 
   std::optional<LocalPlayer> me_;
   std::optional<RemotePlayer> rival_;
@@ -183,6 +187,7 @@ TEST_F(Online, ABoardThatTheServerRefusesSnapsBackAndTheTurnGoesOn) {
 
 TEST_F(OnlineWithChosenDice, ACutInTheOwnTurnIsRejoinedWithBoardDiceAndClock) {
   ASSERT_NO_FATAL_FAILURE(Meet());
+  InRealTime();
   me().Do("dice 6 1");
   ASSERT_TRUE(PlayUntil([&] { return me().IsOnTurn() && me().Room("Dice2") == "1_False_False"; }));
   const std::string board = me().Room("BoardData");
@@ -201,6 +206,37 @@ TEST_F(OnlineWithChosenDice, ACutInTheOwnTurnIsRejoinedWithBoardDiceAndClock) {
   Wait(0.5);
   ASSERT_NO_FATAL_FAILURE(CutAndRejoin(3));
   EXPECT_TRUE(Until([&] { return rival().CanTap("roll"); }, 3));
+}
+
+// Away into the reserve while the rival's game stands still: the game comes back with the server's clock, not the
+// rival's, and loses when that runs out and not before.
+TEST_F(Online, ARejoinedGameRunsOnWithTheServersClock) {
+  ASSERT_NO_FATAL_FAILURE(Meet());
+  ASSERT_TRUE(PlayUntil([&] { return me().CanTap("roll"); }));
+  InRealTime();
+  Wait(32);
+  ASSERT_EQ(Game().selfEntity()->timerState().state, TimerStateEnum::ExtraTime);
+  const float left = SecondsLeft();
+  const auto cut = std::chrono::steady_clock::now();
+  DizozezaMirror::Disconnect();
+  WaitAlone(5);
+  me().Do("tap reconnect:accept");
+  ASSERT_TRUE(Until(&DizozezaMirror::InRoom, 5));
+  Wait(1);
+
+  const double away = std::chrono::duration<double>(std::chrono::steady_clock::now() - cut).count();
+  ASSERT_TRUE(Game().selfEntity()->isTurn());
+  EXPECT_EQ(Game().selfEntity()->timerState().state, TimerStateEnum::ExtraTime);
+  EXPECT_NEAR(SecondsLeft(), left - away, 1.5);
+  EXPECT_NEAR(Game().selfEntity()->remainingTime().vale, SecondsLeft(), 0.5);
+  const double due = SecondsLeft();
+  Wait(due - 1.5);
+  EXPECT_FALSE(IsOver() || me().CanTap("score:menu"));
+  ASSERT_TRUE(Until([&] { return IsOver(); }, 5));
+  EXPECT_TRUE(me().Shows(kLost));
+  EXPECT_TRUE(rival().Shows(kWon));
+  EXPECT_EQ(me().Room("ServerSideWinner"), rival().Room("ServerSideWinner"));
+  EXPECT_TRUE(me().Room("ServerSideWinner").starts_with("2"));
 }
 
 TEST_F(Online, ACutInTheRivalsTurnMissesNothing) {

@@ -149,6 +149,16 @@ TEST_F(RefereeTest, AClockHeldByAPassKeyWaitsForTheNextTurn) {
   EXPECT_EQ(referee.LookAtClocks(room, start + 1000s), PropertyTable{});
 }
 
+// Rounded up, so that the game is never told less than the server allows.
+TEST_F(RefereeTest, AGameBackInTheMatchIsToldTheTurnsTimeThenTheReserveAndEachSeatsReserve) {
+  EXPECT_EQ(referee.ClockOnTurn(start + 10500ms).value().ToText(), "20_NormalTurnTime_30_30");
+  EXPECT_EQ(referee.ClockOnTurn(start + 42200ms).value().ToText(), "18_ExtraTime_18_30");
+  Judge(bob, {{RoomKeys::Pass(1), "1"}}, 50s);
+  EXPECT_EQ(referee.ClockOnTurn(start + 55s).value().ToText(), "10_ExtraTime_10_30");
+  Judge(ann, {{RoomKeys::kManualDc, "ann"}, {RoomKeys::kGameState, "GameFinished"}}, 60s);
+  EXPECT_EQ(referee.ClockOnTurn(start + 60s), std::nullopt) << "the round is over";
+}
+
 TEST_F(RefereeTest, AMoveCanBeTakenBackToTheTurnsStartAndTheTurnPassesOnlyOnceTheRollIsSpent) {
   const Ruling roll = Judge(ann, {{RoomKeys::Dice(1), "1_True_True"}, {RoomKeys::Dice(2), "2_True_True"}});
   ASSERT_EQ(roll.refusal, "");

@@ -6,6 +6,7 @@
 #include "match/rules/moves.h"
 #include "match/rules/result.h"
 #include "net/protocol/op_codes.h"
+#include "net/protocol/turn_clock.h"
 #include "support/bare_clients.h"
 #include "support/test_server.h"
 
@@ -399,6 +400,29 @@ TEST_F(RoomServerTest, AgainstTheComputerADoubleTakenAfterItsThinkingCostsThePla
   EXPECT_THAT(server.LogText(), testing::Not(HasSubstr("is refused")));
   ASSERT_NO_FATAL_FAILURE(PlayTurn(solo, nullptr));
   EXPECT_EQ(mirror.turn, Seat::Two);
+}
+
+// A game back in the match asks for the clock, and hears the server's; no player tells another a clock.
+TEST_F(RoomServerTest, TheServerAloneTellsTheClockOfTheTurn) {
+  Meet();
+  BeginRound();
+  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  const auto ask = [](BareRoomClient& asker) {
+    asker.Request(Keys::InRoomMessage, dicehaven::InRoomMessage{OpCodes::TurnTime, "Request"}.ToText());
+    const auto answer = dicehaven::InRoomMessage::Parse(asker.Await(Keys::InRoomMessage).content);
+    EXPECT_EQ(answer.value().op_code, OpCodes::TurnTime);
+    return TurnClock::Parse(answer.value().text).value();
+  };
+  const TurnClock clock = ask(OffTurn());
+  EXPECT_THAT(clock.seconds, testing::AllOf(testing::Ge(25), testing::Le(29)));
+  EXPECT_FALSE(clock.in_reserve);
+  EXPECT_THAT(clock.reserves, ElementsAre(30, 30));
+  EXPECT_THAT(OnTurn().Drain(), IsEmpty()) << "the question goes to the server alone";
+
+  OnTurn().Request(Keys::InRoomMessage, dicehaven::InRoomMessage{OpCodes::TurnTime, "0_ExtraTime_0_0"}.ToText());
+  EXPECT_THAT(OnTurn().Drain(), IsEmpty());
+  EXPECT_THAT(OffTurn().Drain(), IsEmpty());
+  EXPECT_THAT(server.LogText(), HasSubstr("a turn time from seat"));
 }
 
 TEST_F(RoomServerTest, TheCheatsOfAChangedClientAreRefusedAndTheHonestPlayerPlaysOn) {

@@ -144,6 +144,11 @@ void DizozezaMirror::Disconnect() {
   if (IsConnectingOrConnected()) instance->OnTransportClosed("the game closed it");
 }
 
+void DizozezaMirror::ReopenByItself() {
+  DizozezaMirror& self = *instance;
+  if (self.has_unique_id_ && !IsConnectingOrConnected() && !self.reopening_.IsRunning()) self.ReopenLater();
+}
+
 // In an online room the offer to rejoin it stands for coming back, and leaves the choice to the player.
 void DizozezaMirror::OnConnectionLost(const std::string& reason) {
   const bool in_online_room = InRoom() && !offline_mode_;

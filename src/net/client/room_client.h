@@ -64,6 +64,9 @@ class DizozezaMirror final : public Service<DizozezaMirror>, public IAnyBackendI
   static void ConnectToNetwork(std::string_view caller);
   // Closes the connection until someone opens it again.
   static void Disconnect();
+  // A closed connection is opened again as a lost one is outside a room: a few seconds from now, and then less and
+  // less often until a try holds.
+  static void ReopenByItself();
   // These three are about the network, whatever the mode.
   static bool IsConnected() { return instance->connected_; }
   static bool IsConnectingOrConnected() { return instance->attempt_ != nullptr; }

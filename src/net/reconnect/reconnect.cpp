@@ -2,8 +2,6 @@
 
 #include "app/game_controller.h"
 #include "base/enum_names.h"
-#include "base/numbers.h"
-#include "base/text.h"
 #include "engine/prefs.h"
 #include "match/board/backgammon_service.h"
 #include "match/board/board_features.h"
@@ -13,6 +11,7 @@
 #include "match/match_room.h"
 #include "match/match_systems.h"
 #include "net/client/in_room_messages.h"
+#include "net/protocol/turn_clock.h"
 
 namespace dicehaven {
 namespace {
@@ -21,25 +20,8 @@ using State = ReconnectStateEnum;
 
 constexpr char kLastRoomNameKey[] = "LastRoomName";
 constexpr char kReconnectedKey[] = "ReconnectedThisTurn";
-constexpr char kClockRequest[] = "Request";
 constexpr float kMoment = 0.1f;
 constexpr float kSecondsToEndTurn = 2;
-
-// "17_NormalTurnTime": what is left on the clock of the player on turn.
-struct TurnClock {
-  int seconds = 0;
-  TimerStateEnum phase = TimerStateEnum::NormalTurnTime;
-
-  static std::optional<TurnClock> Parse(std::string_view text) {
-    const std::vector<std::string> fields = Split(text, "_");
-    if (fields.size() != 2) return std::nullopt;
-    const auto seconds = ParseInt(fields[0]);
-    const auto phase = ParseEnum<TimerStateEnum>(fields[1]);
-    const bool runs = phase == TimerStateEnum::NormalTurnTime || phase == TimerStateEnum::ExtraTime;
-    return seconds && *seconds >= 0 && runs ? std::optional(TurnClock{*seconds, *phase}) : std::nullopt;
-  }
-  std::string ToText() const { return fmt::format("{}_{}", seconds, EnumName(phase)); }
-};
 
 bool IsIn(const GameContext& game, State state) {
   return game.hasReconnectState() && game.reconnectState().State == state;
@@ -212,19 +194,18 @@ class ReadRoomPropertiesWithReconnectedSystem final : public ReconnectStateSyste
 
     // Against the computer this also draws a first turn that the loss prevented.
     game.ReplaceGameState(GameState::NormalGame);
-    if (!OwnsTheTurn()) return;
-    if (match.roll.IsPlayedOut()) return StartChangeTurnTimer(kSecondsToEndTurn);
-    if (IsOwnTurn() && !AnySeatHasBot()) {
-      clock_asked_for_ = game.selfEntity();
-      SendOnlineMessage(OpCodes::TurnTime, kClockRequest);
-    }
+    if (OwnsTheTurn() && match.roll.IsPlayedOut()) return StartChangeTurnTimer(kSecondsToEndTurn);
+    // The server has kept the clocks all the while, whoever's turn it is.
+    if (!game.isTurn()) return;
+    clock_asked_for_ = game.turnEntity();
+    SendOnlineMessage(OpCodes::TurnTime, std::string(TurnClock::kRequest));
   }
 
   GameEntityRef& clock_asked_for_;
   RoutineHandle reading_;
 };
 
-// The rival's clock has run on while the player was away, so it is the one that counts.
+// The clocks run on from where the server has kept them, which it alone tells.
 class ProcessTurnTimeMessageAfterReconnectSystem final : public OnlineMessageSystem {
  public:
   ProcessTurnTimeMessageAfterReconnectSystem(Contexts& contexts, GameEntityRef& clock_asked_for)
@@ -232,21 +213,17 @@ class ProcessTurnTimeMessageAfterReconnectSystem final : public OnlineMessageSys
 
  private:
   void OnMessage(const std::string& text) override {
-    if (text == kClockRequest) return GameController::instance->DoActionWithDelay(kMoment, TellClock);
-
-    // Unasked, an answer would let the rival run the clock down at will.
+    // Unasked, an answer would run the clock down at will.
     const GameEntityRef player = std::exchange(clock_asked_for_, nullptr);
     const std::optional<TurnClock> clock = TurnClock::Parse(text);
-    if (!player || !player->isTurn() || !clock) return Log::Warning("Ignoring the rival's turn time \"{:.40}\"", text);
-    player->ReplaceTimerState(clock->phase);
+    if (!player || !player->isTurn() || !clock) return Log::Warning("Ignoring the turn time \"{:.40}\"", text);
+    for (const Seat seat : kSeats) {
+      if (const GameEntityRef seated = PlayerAt(seat)) {
+        seated->ReplaceRemainingTime(static_cast<float>(clock->reserves[SeatId(seat) - 1]));
+      }
+    }
+    player->ReplaceTimerState(clock->in_reserve ? TimerStateEnum::ExtraTime : TimerStateEnum::NormalTurnTime);
     player->ReplaceDecreasingTimer(static_cast<float>(clock->seconds));
-  }
-
-  static void TellClock() {
-    const GameEntityRef player = Game().turnEntity();
-    if (!player || !player->hasDecreasingTimer()) return;
-    const TurnClock clock{static_cast<int>(player->decreasingTimer().Value), player->timerState().state};
-    SendOnlineMessage(OpCodes::TurnTime, clock.ToText());
   }
 
   GameEntityRef& clock_asked_for_;
@@ -266,6 +243,13 @@ struct LeaveTheRoomWithOpponentTimesUpSystem final : GameStateSystem {
   }
 };
 
+// Whatever closed the connection in the match, a loss that the player gave up on or the winner's leaving, chat and
+// presence come back by themselves in the menu.
+struct ReopenConnectionWithMenuSystem final : GameStateSystem {
+  explicit ReopenConnectionWithMenuSystem(Contexts& contexts) : GameStateSystem(contexts, GameState::OnMenu) {}
+  void Execute(GameEntity&) override { DizozezaMirror::ReopenByItself(); }
+};
+
 }  // namespace
 
 DisconnectAndReconnecFeature::DisconnectAndReconnecFeature(Contexts& contexts)
@@ -282,6 +266,7 @@ DisconnectAndReconnecFeature::DisconnectAndReconnecFeature(Contexts& contexts)
   Add<ReadRoomPropertiesWithReconnectedSystem>(contexts, clock_asked_for_);
   Add<ProcessTurnTimeMessageAfterReconnectSystem>(contexts, clock_asked_for_);
   Add<LeaveTheRoomWithOpponentTimesUpSystem>(contexts);
+  Add<ReopenConnectionWithMenuSystem>(contexts);
 }
 
 }  // namespace dicehaven

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/numbers.h"
 #include "match/rules/result.h"
@@ -80,6 +81,9 @@ bool HasComputer(const QnmRoom_Server& room, Seat seat) {
 }
 
 Clock::duration Ticks(Seconds seconds) { return std::chrono::duration_cast<Clock::duration>(seconds); }
+
+// Rounded up, so that a game that counts them down never declares a loss before the server's clock has run out.
+int WholeSeconds(Seconds seconds) { return static_cast<int>(std::ceil(seconds.count())); }
 
 }  // namespace
 
@@ -334,6 +338,15 @@ void Referee::Hear(const QnmRoom_Server& room, const Writer& sender, int op_code
 bool Referee::Answers(const QnmRoom_Server& room, const Writer& sender) const {
   if (!answerer_) return false;
   return HasComputer(room, *answerer_) ? sender.is_master : sender.seat == answerer_;
+}
+
+std::optional<TurnClock> Referee::ClockOnTurn(Clock::time_point now) const {
+  if (phase_ != Phase::Playing || !turn_ || clocks_.Running() != turn_) return std::nullopt;
+  const Seconds turn_time = clocks_.TurnTimeLeft(now);
+  TurnClock clock{.in_reserve = turn_time <= Seconds{}};
+  clock.seconds = WholeSeconds(clock.in_reserve ? clocks_.ReserveLeft(*turn_, now) : turn_time);
+  for (const Seat seat : kSeats) clock.reserves[SeatId(seat) - 1] = WholeSeconds(clocks_.ReserveLeft(seat, now));
+  return clock;
 }
 
 std::optional<Clock::time_point> Referee::NextLook() const {

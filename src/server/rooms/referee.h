@@ -8,6 +8,7 @@
 #include "base/random.h"
 #include "match/rules/board.h"
 #include "match/rules/die.h"
+#include "net/protocol/turn_clock.h"
 #include "net/rooms/room_records.h"
 #include "server/rooms/play_check.h"
 #include "server/rooms/seat_clocks.h"
@@ -61,6 +62,8 @@ class Referee {
   void Hear(const QnmRoom_Server& room, const Writer& sender, int op_code, std::string_view text,
             Clock::time_point now);
 
+  // The clock of the seat on turn, as a game that comes back to the match is told it; nothing while no turn runs.
+  std::optional<TurnClock> ClockOnTurn(Clock::time_point now) const;
   // When the server must look at the clocks again; nothing while no clock runs.
   std::optional<Clock::time_point> NextLook() const;
   // The result when the running clock is out, with the grace. Nothing otherwise.

@@ -156,11 +156,26 @@ bool RoomServer::MayPause(const QnmPlayer_Server& player) const {
 
 void RoomServer::Relay(QnmPlayer_Server& sender, const std::string& content) {
   QnmRoom_Server& room = *sender.room();
-  if (const std::optional<InRoomMessage> message = InRoomMessage::Parse(content)) {
+  const std::optional<InRoomMessage> message = InRoomMessage::Parse(content);
+  // The server keeps the clocks, so it tells them itself, and no player tells another.
+  if (message && message->op_code == OpCodes::TurnTime) return TellClock(room, sender, message->text);
+  if (message) {
     matches_.at(&room).referee.Hear(room, WriterIn(room, sender), message->op_code, message->text, Clock::now());
     WatchClocks(room);
   }
   RoomHost::Relay(sender, content);
+}
+
+void RoomServer::TellClock(const QnmRoom_Server& room, const QnmPlayer_Server& asker, std::string_view question) {
+  const Writer writer = WriterIn(room, asker);
+  if (question != TurnClock::kRequest) {
+    return Log::Warning("Room {}: a turn time from {} is not passed on: the server tells the clocks",
+                        room.settings.Name, SeatName(writer));
+  }
+  if (!writer.seat) return;
+  if (const std::optional<TurnClock> clock = matches_.at(&room).referee.ClockOnTurn(Clock::now())) {
+    Send(asker, Keys::InRoomMessage, InRoomMessage{OpCodes::TurnTime, clock->ToText()}.ToText());
+  }
 }
 
 Writer RoomServer::WriterIn(const QnmRoom_Server& room, const QnmPlayer_Server& player) const {

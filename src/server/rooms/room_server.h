@@ -53,6 +53,7 @@ class RoomServer final : public RoomHost {
   bool MayPause(const QnmPlayer_Server& player) const override;
   void Relay(QnmPlayer_Server& sender, const std::string& content) override;
 
+  void TellClock(const QnmRoom_Server& room, const QnmPlayer_Server& asker, std::string_view question);
   Writer WriterIn(const QnmRoom_Server& room, const QnmPlayer_Server& player) const;
   void Refuse(QnmRoom_Server& room, const QnmPlayer_Server& writer, const PropertyTable& changes,
               const std::string& reason);

@@ -40,6 +40,10 @@ Seconds SeatClocks::ReserveLeft(Seat seat, Clock::time_point now) const {
   return std::clamp(reserve - (Spent(now) - turn_time_), Seconds{}, reserve);
 }
 
+Seconds SeatClocks::TurnTimeLeft(Clock::time_point now) const {
+  return running_ ? std::max(Seconds{}, turn_time_ - Spent(now)) : Seconds{};
+}
+
 // A held clock stopped counting when it was held.
 Seconds SeatClocks::Spent(Clock::time_point now) const { return held_since_.value_or(now) - started_; }
 

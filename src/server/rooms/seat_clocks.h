@@ -33,6 +33,8 @@ class SeatClocks {
   // When the running clock is out; nothing while none runs or it is held.
   std::optional<Clock::time_point> RunsOutAt() const;
   Seconds ReserveLeft(Seat seat, Clock::time_point now) const;
+  // What the running clock has left of its turn's own time before the reserve runs; nothing while none runs.
+  Seconds TurnTimeLeft(Clock::time_point now) const;
 
  private:
   Seconds Spent(Clock::time_point now) const;

@@ -1,5 +1,7 @@
 // The computer at a real table.
 
+#include <thread>
+
 #include "ads/analytics_service.h"
 #include "base/random.h"
 #include "driver/game_test.h"
@@ -15,6 +17,7 @@
 #include "match/flow/turns.h"
 #include "match/match_room.h"
 #include "match/rules/moves.h"
+#include "match/rules/result.h"
 #include "support/test_server.h"
 
 namespace dicehaven {
@@ -95,8 +98,11 @@ class BotMatch : public GameTest {
 
   // The local player taps anything that is lit.
   void PlayToTheEnd(Umpire& umpire) {
+    PlayUntil(umpire, [] { return Game().isWinner(); });
+  }
+  void PlayUntil(Umpire& umpire, const std::function<bool()>& done) {
     RandomSource whim(7);
-    for (int frame = 0; frame < 60 * 3600 && !Game().isWinner(); ++frame) {
+    for (int frame = 0; frame < 60 * 3600 && !done(); ++frame) {
       umpire.Look();
       const std::string control = frame % 20 == 0 && IsOwnTurn() ? NextTap(whim) : "";
       !control.empty() && game().CanTap(control) ? game().Tap(control) : game().Frame();
@@ -248,7 +254,41 @@ class BotOnline : public BotMatch {
     ASSERT_TRUE(game().WaitUntil(DizozezaMirror::InRoom));
   }
 
+  // From the first turn in which the table allows a double, the player's own.
+  void PlayToTheCube() {
+    SitDown(kOpenTable, Seat::One);
+    Umpire umpire;
+    // Stops as the turn begins, before a random tap could roll; the cube hears of the turn a frame later.
+    PlayUntil(umpire,
+              [] { return IsOwnTurn() && Game().turnNum().value > CurrentTable().TurnNumForFirstBettingPermission; });
+    game().WaitFor("double", 2);
+  }
+  void OfferDouble() {
+    game().Tap("double");
+    game().Wait(0.5);
+    game().Tap("double:accept");
+  }
+
+  // The game's clock in step with the server's, which runs in real time.
+  bool InRealTime(const std::function<bool()>& done, double at_most_seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    for (double passed = 0; passed < at_most_seconds; passed += kStep) {
+      if (done()) return true;
+      game().Wait(kStep);
+      std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                std::chrono::duration<double>(passed + kStep)));
+    }
+    return done();
+  }
+  void WaitInRealTime(double seconds) {
+    InRealTime([] { return false; }, seconds);
+  }
+
+  static float SecondsLeft() { return Game().selfEntity()->decreasingTimer().Value; }
+
  private:
+  static constexpr double kStep = 0.25;
+
   // The tests choose dice and positions.
   TestServer server_{{"--test-moves"}};
 };
@@ -336,6 +376,56 @@ TEST_F(BotOnline, AFakePlayerMayAgreeToARematch) {
   game().Tap("score:rematch");
   game().WaitFor("roll");
   EXPECT_THAT(ItsAnswerTo(Board::Opening(), 3, 1), ElementsAre(IntPair(8, 5), IntPair(6, 5)));
+}
+
+// The master's game tells the server of its double and of the computer's answer, so the server's clock waits while
+// the computer thinks and begins the turn again at the take: a game cut off then comes back to a whole turn.
+TEST_F(BotOnline, TheComputerTakesADoubleAndTheServersClockBeginsTheTurnAgain) {
+  ASSERT_NO_FATAL_FAILURE(PlayToTheCube());
+  const int coins = OwnPurse().coins;
+  WaitInRealTime(5);
+  OfferDouble();
+  ASSERT_TRUE(InRealTime([&] { return game().CanTap("roll"); }, 10));
+  const auto take = std::chrono::steady_clock::now();
+  EXPECT_EQ(Game().bet().value, 1);
+  EXPECT_TRUE(PlayerAt(Seat::Two)->isDoublingCube());
+  EXPECT_EQ(OwnPurse().coins, coins - 100);
+
+  // Far enough from a whole turn, and from the turn that the server would have run on without the double.
+  WaitInRealTime(8);
+  ASSERT_NO_FATAL_FAILURE(CutAndRejoin());
+  WaitInRealTime(1);
+  const double since_take = std::chrono::duration<double>(std::chrono::steady_clock::now() - take).count();
+  EXPECT_EQ(Game().selfEntity()->timerState().state, TimerStateEnum::NormalTurnTime);
+  EXPECT_NEAR(SecondsLeft(), 30 - since_take, 1.5);
+  EXPECT_EQ(Game().selfEntity()->remainingTime().vale, 30);
+
+  Umpire umpire;
+  PlayToTheEnd(umpire);
+  game().WaitFor("score:menu");
+  EXPECT_EQ(DizozezaMirror::RoomProperties().Get(RoomKeys::kServerSideWinner),
+            ResultOnBoard(Position()).value().ToString());
+}
+
+// Against the computer the game settles a drop, and the server, whose clock waited for the answer, declares nothing.
+// The winner leaves the room as after any forfeit, and the menu opens the connection again.
+TEST_F(BotOnline, TheComputerDropsADoubleAndTheGamePaysTheWinOnce) {
+  ASSERT_NO_FATAL_FAILURE(PlayToTheCube());
+  MatchProbe::WriteBoard(Board::WithCheckers({1, 1, 1}, {3, 3}).ToString());
+  game().Wait(1);
+  const int coins = OwnPurse().coins;
+  OfferDouble();
+  ASSERT_TRUE(InRealTime([] { return Game().isWinner(); }, 10));
+  EXPECT_TRUE(Game().winnerEntity()->isSelf());
+  game().WaitFor("score:menu");
+  EXPECT_TRUE(game().Shows("Your rival dropped the double"));
+  WaitInRealTime(3);
+  EXPECT_EQ(OwnPurse().coins, coins + 200);
+  EXPECT_FALSE(DizozezaMirror::InRoom());
+
+  game().Tap("score:menu");
+  EXPECT_TRUE(game().WaitUntil(DizozezaMirror::IsConnected, 5));
+  EXPECT_EQ(OwnPurse().coins, coins + 200);
 }
 
 // Nobody is left at the table to play again with one who walked away from it.

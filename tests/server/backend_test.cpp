@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <future>
+#include <set>
 #include <thread>
 
 #include "base/base64.h"
@@ -13,6 +14,8 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "server/backend/backend.h"
+#include "server/backend/store.h"
+#include "server/crypto.h"
 #include "server/json.h"
 #include "support/bare_clients.h"
 #include "support/test_server.h"
@@ -97,6 +100,19 @@ TEST_F(BackendTest, ADeviceKeepsItsAccountAndItsIdIsNotStored) {
   }
 }
 
+// The database no longer keeps a device to one account, so the logins of one batch must see each other's.
+TEST_F(BackendTest, ANewDeviceOnManyConnectionsAtOnceMakesOneAccount) {
+  std::vector<std::future<BarePlayer>> logins;
+  for (int i = 0; i < 32; ++i) {
+    logins.push_back(std::async(std::launch::async, [this] { return LogIn("zed"); }));
+  }
+  std::set<std::string> ids;
+  for (auto& login : logins) ids.insert(login.get().id);
+  EXPECT_EQ(ids.size(), 1U);
+  server.Restart();
+  EXPECT_EQ(LogIn("zed").id, *ids.begin());
+}
+
 // A backend of this process, which answers on the database's thread. The clock is the test's.
 class OwnBackend {
  public:
@@ -141,6 +157,47 @@ TEST(OwnBackendTest, AnExpiredTokenIsRefusedAndARefreshGivesANewOne) {
                        Json{{"token", session.at("refresh_token")}}.dump())
                   .status,
               401);
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// Laid out and filled as the code did before the players were numbered, with the rows in another order than the ids.
+void LayUnnumberedStore(const std::string& path, const std::vector<std::string>& ids) {
+  server::Database database(path);
+  database.Script(R"(
+      CREATE TABLE users (
+        id TEXT NOT NULL UNIQUE, username TEXT NOT NULL UNIQUE, device_hash TEXT NOT NULL UNIQUE,
+        display_name TEXT NOT NULL DEFAULT '', avatar_url TEXT NOT NULL DEFAULT '', created INTEGER, updated INTEGER);)");
+  for (const std::string& id : ids) {
+    database.Run(
+        "INSERT INTO users (id, username, device_hash, display_name, created, updated) "
+        "VALUES (?1, 'name-' || ?1, ?2, 'Player ' || ?1, 7, 7)",
+        id, ToBase64Url(server::Sha256("device-of-" + id)));
+  }
+  database.Run("DELETE FROM users WHERE id = ?", ids[1]);
+}
+
+TEST(OwnBackendTest, AStoreFromBeforeIsUpgradedInPlaceAndKeepsEveryPlayer) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("unnumbered-" + std::to_string(::getpid()));
+  std::filesystem::create_directory(folder);
+  const std::string path = folder / "backend.sqlite";
+  LayUnnumberedStore(path, {"c", "gone", "a", "b"});
+  for (int start = 0; start < 2; ++start) {
+    OwnBackend backend(path);
+    for (const std::string id : {"a", "b", "c"}) {
+      const Json session = backend.LogIn("device-of-" + id);
+      EXPECT_FALSE(session.contains("created")) << id;
+      const auto account = backend.Ask("GET", "/v2/account", "Bearer " + session.at("token").get<std::string>());
+      EXPECT_THAT(account.body, HasSubstr(R"("display_name":"Player )" + id)) << account.body;
+    }
+    EXPECT_EQ(backend.LogIn("device-of-gone").value("created", false), start == 0);
+  }
+  {
+    server::Store store(path, "secret", {});
+    EXPECT_THAT(store.accounts.Search("name-"), MatchesRegex("b name-b Player b\na name-a Player a\nc .*\n"));
+    EXPECT_EQ(store.database.Find("SELECT group_concat(name) FROM sqlite_schema WHERE tbl_name = 'users'"),
+              "users,sqlite_autoindex_users_1,sqlite_autoindex_users_2");
   }
   std::filesystem::remove_all(folder);
 }
@@ -435,19 +492,27 @@ TEST_F(BackendTest, NoPlayerWritesTheOperatorRecord) {
   EXPECT_EQ(Read(ann, "UserData", "Operator", ann.id), (Json{{"DelPrefs", "1"}}));
 }
 
-TEST_F(BackendTest, EveryAcknowledgedWriteSurvivesAKill) {
+// Half the writers store objects and half make accounts, whose devices must still find them.
+TEST_F(BackendTest, EveryAcknowledgedWriteAndAccountSurvivesAKill) {
   constexpr int kWriters = 8;
   std::atomic<int> total = 0;
-  std::vector<int> acknowledged(kWriters);
-  const auto key = [](int writer, int number) { return std::to_string(writer) + '-' + std::to_string(number); };
+  std::vector<std::vector<std::string>> acknowledged(kWriters);
+  const auto key = [](int writer, size_t number) { return std::to_string(writer) + '-' + std::to_string(number); };
+  const auto makes_accounts = [](int writer) { return writer % 2 == 1; };
   {
     std::vector<std::jthread> writers;
     for (int writer = 0; writer < kWriters; ++writer) {
       writers.emplace_back([&, writer, http = BareHttpClient(server.backend_port())]() mutable {
         try {
-          for (int& count = acknowledged[writer];; ++count, ++total) {
-            const Json objects = {{"objects", Json::array({Object(key(writer, count), {{"n", count}})})}};
+          for (std::vector<std::string>& done = acknowledged[writer];; ++total) {
+            const std::string name = key(writer, done.size());
+            if (makes_accounts(writer)) {
+              done.push_back(http.LogIn(name).id);
+              continue;
+            }
+            const Json objects = {{"objects", Json::array({Object(name, {{"n", done.size()}})})}};
             ASSERT_EQ(http.Ask("PUT", "/v2/storage", "Bearer " + ann.token, objects.dump()).status, 200);
+            done.push_back(name);
           }
         } catch (const std::runtime_error&) {
           // The server is gone.
@@ -455,16 +520,22 @@ TEST_F(BackendTest, EveryAcknowledgedWriteSurvivesAKill) {
       });
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (total < 400 && !HasFailure() && std::chrono::steady_clock::now() < deadline) {
+    while (total < 800 && !HasFailure() && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     server.Kill();
-    ASSERT_GE(total, 400) << "the writers stopped early";
+    ASSERT_GE(total, 800) << "the writers stopped early";
   }
   server.Start();
+  BareHttpClient http(server.backend_port());
   for (int writer = 0; writer < kWriters; ++writer) {
-    for (int number = 0; number < acknowledged[writer]; ++number) {
-      ASSERT_EQ(Read(ann, "UserData", key(writer, number), ann.id), (Json{{"n", number}}));
+    ASSERT_GT(acknowledged[writer].size(), 0U) << writer;
+    for (size_t number = 0; number < acknowledged[writer].size(); ++number) {
+      if (makes_accounts(writer)) {
+        ASSERT_EQ(http.LogIn(key(writer, number)).id, acknowledged[writer][number]);
+      } else {
+        ASSERT_EQ(Read(ann, "UserData", key(writer, number), ann.id), (Json{{"n", number}}));
+      }
     }
   }
 }

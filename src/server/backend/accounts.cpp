@@ -74,11 +74,22 @@ void Accounts::PrepareRefresh(Call& call) const {
   call.prepared = {{"id", *id}};
 }
 
+void Accounts::LoadDevices() {
+  if (Rows last = database_.Query("SELECT max(number) FROM users"); last.Next()) {
+    devices_.Reserve(static_cast<size_t>(last.Number(0)));
+  }
+  for (Rows rows = database_.Query("SELECT number, device_hash FROM users"); rows.Next();) {
+    devices_.Add(rows.Text(1), rows.Number(0));
+  }
+}
+
 Json Accounts::AuthenticateDevice(const Call& call) {
   const Json& login = call.prepared;
   const std::string& device_hash = login["device_hash"].get_ref<const std::string&>();
-  if (Rows known = database_.Query("SELECT id, username FROM users WHERE device_hash = ?", device_hash); known.Next()) {
-    return {{"id", known.Text(0)}, {"username", known.Text(1)}};
+  for (const int64_t row : devices_.RowsOf(device_hash)) {
+    Rows known =
+        database_.Query("SELECT id, username FROM users WHERE number = ? AND device_hash = ?", row, device_hash);
+    if (known.Next()) return {{"id", known.Text(0)}, {"username", known.Text(1)}};
   }
 
   if (!ParseBool(call.target.Value("create")).value_or(true)) throw NoAccount();
@@ -92,6 +103,7 @@ Json Accounts::AuthenticateDevice(const Call& call) {
     if (login["asked"]) throw UsernameTaken();
     username = NewUsername();
   }
+  devices_.Add(device_hash, database_.LastRowId());
   made_by_address_.Add(call.address, call.now);
   return {{"id", id}, {"username", username}, {"created", true}};
 }
@@ -188,7 +200,7 @@ std::string Accounts::Search(const std::string& text) {
   std::string lines;
   Rows rows = database_.Query(R"(
       SELECT id, username, display_name FROM users
-      WHERE instr(id, ?1) OR instr(username, ?1) OR instr(display_name, ?1) ORDER BY rowid DESC LIMIT 100)",
+      WHERE instr(id, ?1) OR instr(username, ?1) OR instr(display_name, ?1) ORDER BY number DESC LIMIT 100)",
                               text);
   while (rows.Next()) lines += fmt::format("{} {} {}\n", rows.Text(0), rows.Text(1), Printable(rows.Text(2)));
   return lines;

@@ -2,6 +2,7 @@
 
 #include "server/backend/call.h"
 #include "server/backend/database.h"
+#include "server/backend/device_index.h"
 #include "server/backend/limits.h"
 #include "server/backend/sockets.h"
 #include "server/backend/tokens.h"
@@ -14,6 +15,9 @@ class Accounts {
  public:
   Accounts(Database& database, const Sockets& sockets, const Tokens& sessions, const Tokens& refreshes,
            const Limits& limits);
+
+  // Once the table of players is there, before the first login.
+  void LoadDevices();
 
   // A login takes three steps, so that the database's thread only reads and writes: the request is checked and the
   // device hashed before it (Prepare...), the account is found or made on it, and the session is issued after the
@@ -45,6 +49,7 @@ class Accounts {
   const Tokens& refreshes_;
   const Limits& limits_;
   MinuteCounts made_by_address_;
+  DeviceIndex devices_;
 };
 
 }  // namespace dicehaven::server

@@ -165,7 +165,7 @@ Json Leaderboards::ToJson(const Board& board, const Record& record) {
 Json Leaderboards::ToJson(const Board& board, int64_t record, size_t place) {
   Rows row = database_.Query(R"(
       SELECT owner, username, score, subscore, metadata, records.created, records.updated
-      FROM records LEFT JOIN users ON users.id = owner WHERE number = ?)",
+      FROM records LEFT JOIN users ON users.id = owner WHERE records.number = ?)",
                              record);
   row.Next();
   return Sparse({{"leaderboard_id", board.id},

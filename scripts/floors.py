@@ -42,7 +42,7 @@ FLOORS = [
     # The base of the title data's readers needs only the model.
     # The ad networks' clients, which the ad screen above hands what plays their ads.
     ("app", [
-        "app/", "ads/analytics_service", "ads/networks/", "debug/debug_service", "backend/facade/title_data_system.h",
+        "app/", "ads/analytics_service", "ads/analytics_outbox", "ads/analytics_sender", "ads/networks/", "debug/debug_service", "backend/facade/title_data_system.h",
     ]),
     # The kit, sound, language, windows and input that every screen uses.
     ("kit", [

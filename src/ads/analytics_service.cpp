@@ -1,40 +1,19 @@
 #include "ads/analytics_service.h"
 
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-
-#include "base/date_time.h"
+#include "ads/analytics_outbox.h"
 #include "base/enum_names.h"
 #include "base/log.h"
 #include "base/per_run.h"
+#include "engine/clock.h"
 #include "engine/device.h"
 
 namespace dicehaven {
 namespace {
 
-class JsonLinesFile final : public AnalyticsSink {
- public:
-  explicit JsonLinesFile(const std::string& path) {
-    // Nobody collects the file, so it must not grow for ever.
-    constexpr uintmax_t kLargestFile = 4 << 20;
-    std::error_code missing;
-    if (std::filesystem::file_size(path, missing) > kLargestFile && !missing) {
-      std::filesystem::rename(path, path + ".old", missing);
-    }
-    file_.open(path, std::ios::app);
-  }
-
+class ToTheOutbox final : public AnalyticsSink {
   void Take(std::string_view event, const std::vector<AnalyticsParameter>& parameters) override {
-    nlohmann::ordered_json line{{"time", QnDateTime::Now().ToNewString()}, {"event", event}};
-    for (const AnalyticsParameter& parameter : parameters) {
-      std::visit([&](const auto& value) { line["parameters"][parameter.name] = value; }, parameter.value);
-    }
-    file_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+    AnalyticsService::Outbox().Add(event, parameters, AnalyticsTime(Clock::DeviceTime()));
   }
-
- private:
-  std::ofstream file_;
 };
 
 std::unique_ptr<AnalyticsSink>& Sink() { return PerRun<std::unique_ptr<AnalyticsSink>>(); }
@@ -47,7 +26,7 @@ void AnalyticsService::SendCustomEvent(std::string_view name) {
 }
 
 void AnalyticsService::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
-  if (!Sink()) UseSink(std::make_unique<JsonLinesFile>(Device::ProfilePath("analytics.jsonl")));
+  if (!Sink()) UseSink(std::make_unique<ToTheOutbox>());
   Sink()->Take(name, parameters);
 }
 
@@ -60,5 +39,14 @@ void AnalyticsService::SendPurchaseEvent(PurchaseModel model, int id, int price)
 }
 
 void AnalyticsService::UseSink(std::unique_ptr<AnalyticsSink> sink) { Sink() = std::move(sink); }
+
+AnalyticsOutbox& AnalyticsService::Outbox() {
+  auto& outbox = PerRun<std::unique_ptr<AnalyticsOutbox>>();
+  if (!outbox) {
+    outbox = std::make_unique<AnalyticsOutbox>(Device::ProfilePath("analytics.jsonl"),
+                                               Device::ProfilePath("analytics_install.json"));
+  }
+  return *outbox;
+}
 
 }  // namespace dicehaven

@@ -8,6 +8,8 @@
 
 namespace dicehaven {
 
+class AnalyticsOutbox;
+
 enum class PurchaseModel { CardBack, Avatar, Sticker, Text, UniqueCard, Title };
 
 // Where analytics events end up.
@@ -17,7 +19,7 @@ class AnalyticsSink {
   virtual void Take(std::string_view event, const std::vector<AnalyticsParameter>& parameters) = 0;
 };
 
-// Reports what the player does. Fire and forget: nothing is answered or tried again.
+// Reports what the player does. Fire and forget: nothing that reports an event hears how it fares.
 struct AnalyticsService {
   // An event that is only a name; it is also written to the log.
   static void SendCustomEvent(std::string_view name);
@@ -25,8 +27,10 @@ struct AnalyticsService {
   static void SendStatisticsEvent(std::string_view statistics_name, int value);
   static void SendPurchaseEvent(PurchaseModel model, int id, int price);
 
-  // For the rest of the run. Until then each event is a line of JSON in the profile's analytics.jsonl.
+  // For the rest of the run. Until then each event goes to the outbox.
   static void UseSink(std::unique_ptr<AnalyticsSink> sink);
+  // The profile's analytics.jsonl, which AnalyticsSender empties into the analytics server.
+  static AnalyticsOutbox& Outbox();
 };
 
 }  // namespace dicehaven

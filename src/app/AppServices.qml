@@ -8,6 +8,7 @@ Item {
     GameControllerObject { id: controller }
     View { type: "PlayfabTimeService" }
     View { type: "PlatformLifeCycleService"; property real timeOutTime: 10; property real intervalPingTime: 5 }
+    View { type: "AnalyticsSender" }
     View { type: "MetaGameStateService" }
     View { type: "WhatIsPlayerDoingView" }
     View {

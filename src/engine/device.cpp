@@ -81,6 +81,7 @@ void OpenProfile(const std::string& folder) {
 
 const std::string& Device::Id() { return PerRun<Profile>().device_id; }
 std::string Device::Model() { return QSysInfo::prettyProductName().toStdString(); }
+std::string Device::NewUuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(); }
 std::string Device::ProfilePath(std::string_view name) { return PerRun<Profile>().folder / name; }
 
 Vec2 Device::ScreenSize() {

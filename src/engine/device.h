@@ -16,6 +16,8 @@ namespace Device {
 // Made at the first start and kept in the profile. It is all a login needs, so never log it.
 const std::string& Id();
 std::string Model();
+// A random one, as "8f14e45f-ceea-467f-a0e6-8d2b6a1c9e30".
+std::string NewUuid();
 // A file in the profile folder.
 std::string ProfilePath(std::string_view name);
 

@@ -17,6 +17,7 @@
 #include "base/per_run.h"
 #include "engine/clock.h"
 #include "engine/internal/frame_steps.h"
+#include "engine/internal/sleep_watch.h"
 #include "engine/internal/stage.h"
 #include "engine/internal/view_elements.h"
 #include "engine/net/network.h"
@@ -108,6 +109,8 @@ struct RunScope {
 struct Engine::Parts {
   explicit Parts(const EngineOptions& options) : stage(options) {}
   ~Parts() {
+    // A device pauses a game before it ends it, so every view hears the pause first.
+    if (!std::exchange(paused, true)) Views::Get().Broadcast([](View& view) { view.OnApplicationPause(true); });
     Views::Get().Broadcast([](View& view) { view.OnApplicationQuit(); });
     Guarded("stored settings", Prefs::Flush);
     Views::Get().DestroyAll();
@@ -182,13 +185,22 @@ void Engine::Run() {
   QTimer pace;
   QElapsedTimer since_last_frame;
   std::exception_ptr failure;
+  // Outside a frame, so that the pause lands before the machine sleeps.
+  SleepWatch sleep([&](bool sleeping) {
+    try {
+      SetPaused(sleeping);
+    } catch (...) {
+      failure = std::current_exception();
+      QCoreApplication::exit();
+    }
+  });
   pace.setTimerType(Qt::PreciseTimer);
   pace.callOnTimeout([&] {
     const double seconds = static_cast<double>(since_last_frame.nsecsElapsed()) / 1e9;
     since_last_frame.start();
     try {
-      // Losing the focus is no pause: two windows must be able to play each other.
-      SetPaused(QGuiApplication::applicationState() == Qt::ApplicationSuspended);
+      // Losing the focus or being minimised is no pause: two windows must be able to play each other.
+      SetPaused(QGuiApplication::applicationState() == Qt::ApplicationSuspended || sleep.sleeping());
       Frame(std::min(seconds, kLongestFrame));
     } catch (...) {
       failure = std::current_exception();

@@ -78,6 +78,8 @@ const std::map<std::string, Command, std::less<>> kCommands = {
     {"drag", Action(Drag)},
     {"type", Action(&Driver::Type)},
     {"back", Action([](Driver& driver, auto&) { driver.Back(); })},
+    {"pause", Action([](Driver& driver, auto&) { driver.SetPaused(true); })},
+    {"resume", Action([](Driver& driver, auto&) { driver.SetPaused(false); })},
     {"texts", [](Driver& driver, auto&) { return driver.Texts(); }},
     {"room", Room},
     {"seat", OwnSeatNumber},

@@ -32,6 +32,12 @@ void Load(std::string_view route, const nlohmann::json& body, AdKind kind, Loade
 // Runs `callback` from `Network::Deliver`.
 void Later(std::function<void()> callback);
 
+// Runs `handler` now, if it is set.
+template <class Handler, class... Args>
+void Call(const Handler& handler, Args&&... arguments) {
+  if (handler) handler(std::forward<Args>(arguments)...);
+}
+
 // Runs `handler` from `Network::Deliver`, never inline, and only if it is set.
 template <class Handler, class... Args>
 void Answer(const Handler& handler, Args... arguments) {

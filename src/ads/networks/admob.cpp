@@ -63,7 +63,7 @@ void Initialize(std::function<void()> done) {
   // A refusal or a silent server still completes, or the game would wait for ads for ever.
   ad_server::Post("admob/initialize", {{"app", AppId()}}, [done = std::move(done)](const ad_server::Reply& reply) {
     if (reply.error) Log::Warning("AdMob initialised without the ad server: {}", reply.error->message);
-    done();
+    ad_server::Call(done);
   });
 }
 
@@ -77,10 +77,10 @@ void Update(const RequestParameters&, std::function<void(std::optional<AdError>)
     const auto required = reply.body.find("required");
     if (!reply.error && (required == reply.body.end() || !required->is_boolean())) {
       Log::Warning("The ad server's consent answer has no \"required\"");
-      return done(AdError{"The consent answer is unreadable"});
+      return ad_server::Call(done, std::optional<AdError>(AdError{"The consent answer is unreadable"}));
     }
     if (!reply.error) Us().consent_required = required->get<bool>();
-    done(reply.error);
+    ad_server::Call(done, reply.error);
   });
 }
 
@@ -122,7 +122,7 @@ void FullScreenAd::Show(std::function<void()> earned) {
   ad_server::Post("admob/show", {{"ad", state_->creative.id}}, [state = state_, earned](const ad_server::Reply& reply) {
     FullScreenAd* ad = state->owner;
     if (!ad) return;
-    if (reply.error) return ad->on_show_failed ? ad->on_show_failed(*reply.error) : void();
+    if (reply.error) return ad_server::Call(ad->on_show_failed, *reply.error);
     const std::optional<AdValue> value = ad_server::ReadValue(reply.body.value("value", nlohmann::json()));
     if (value && ad->on_paid) ad->on_paid(*value);
     if (!value) Log::Warning("The ad server's show answer carries no value");
@@ -134,7 +134,7 @@ void FullScreenAd::Show(std::function<void()> earned) {
       if (state->owner) ad_server::Answer(state->owner->on_closed);
     };
     if (!player || !player->PlayFullScreen(state->creative, ended, closed)) {
-      if (ad->on_show_failed) ad->on_show_failed(AdError{"Nothing can show the ad now"});
+      ad_server::Call(ad->on_show_failed, AdError{"Nothing can show the ad now"});
     }
   });
 }
@@ -165,9 +165,8 @@ void BannerView::Load() {
                   lifetime_.Bind([this](std::optional<AdCreative> creative, const ad_server::Reply& reply) {
                     AdPlayer* player = CurrentAdPlayer();
                     if (!creative || !player) {
-                      if (on_load_failed)
-                        on_load_failed(creative ? AdError{"Nothing can show a banner"} : *reply.error);
-                      return;
+                      return ad_server::Call(on_load_failed,
+                                             creative ? AdError{"Nothing can show a banner"} : *reply.error);
                     }
                     player->ShowBanner(*creative, position_);
                     shown_ad_ = creative->id;
@@ -175,7 +174,7 @@ void BannerView::Load() {
                     ad_server::Post("admob/show", {{"ad", shown_ad_}}, [](const ad_server::Reply& shown) {
                       if (shown.error) Log::Warning("The banner's show was not counted: {}", shown.error->message);
                     });
-                    if (on_loaded) on_loaded();
+                    ad_server::Call(on_loaded);
                   }));
 }
 

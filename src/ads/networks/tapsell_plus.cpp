@@ -32,12 +32,12 @@ void Request(AdKind kind, const std::string& zone_id, std::function<void(const A
                   [=](std::optional<AdCreative> creative, const ad_server::Reply& reply) {
                     const auto id = reply.body.find("response_id");
                     if (creative && (id == reply.body.end() || !id->is_string() || id->get<std::string>().empty())) {
-                      return failed ? failed(AdError{"The answer has no response id"}) : void();
+                      return ad_server::Call(failed, AdError{"The answer has no response id"});
                     }
-                    if (!creative) return failed ? failed(*reply.error) : void();
+                    if (!creative) return ad_server::Call(failed, *reply.error);
                     const AdModel model{zone_id, id->get<std::string>()};
                     Us().responses[model.response_id] = {model, std::move(*creative)};
-                    if (response) response(model);
+                    ad_server::Call(response, model);
                   });
 }
 
@@ -49,17 +49,17 @@ void Show(AdKind kind, const std::string& response_id, ShowHandlers handlers) {
   if (found->second.creative.kind != kind) return fail("The ad is of another format");
   found->second.shown = true;
   ad_server::Post("tapsell/show", {{"response_id", response_id}}, [=](const ad_server::Reply& reply) {
-    if (reply.error) return handlers.show_failed ? handlers.show_failed(*reply.error) : void();
+    if (reply.error) return ad_server::Call(handlers.show_failed, *reply.error);
     const Response& shown = Us().responses.at(response_id);
     std::function<void()> ended;
     if (PaysReward(kind)) ended = [handlers, model = shown.model] { ad_server::Answer(handlers.rewarded, model); };
     const auto closed = [handlers, model = shown.model] { ad_server::Answer(handlers.closed, model); };
     AdPlayer* player = CurrentAdPlayer();
     if (!player || !player->PlayFullScreen(shown.creative, ended, closed)) {
-      if (handlers.show_failed) handlers.show_failed(AdError{"Nothing can show the ad now"});
+      ad_server::Call(handlers.show_failed, AdError{"Nothing can show the ad now"});
       return;
     }
-    if (handlers.opened) handlers.opened(shown.model);
+    ad_server::Call(handlers.opened, shown.model);
   });
 }
 
@@ -69,10 +69,10 @@ void Initialize(const std::string& app_key, std::function<void(std::string netwo
                 std::function<void(const AdError&)> failed) {
   Us().key = app_key;
   ad_server::Post("tapsell/initialize", {{"key", app_key}}, [=](const ad_server::Reply& reply) {
-    if (reply.error) return failed ? failed(*reply.error) : void();
+    if (reply.error) return ad_server::Call(failed, *reply.error);
     const auto network = reply.body.find("network");
-    if (succeeded)
-      succeeded(network != reply.body.end() && network->is_string() ? network->get<std::string>() : "Tapsell Plus");
+    const bool named = network != reply.body.end() && network->is_string();
+    ad_server::Call(succeeded, named ? network->get<std::string>() : std::string("Tapsell Plus"));
   });
 }
 

@@ -340,6 +340,28 @@ TEST(HouseAdsTest, AnAdThatLacksAFieldOrAGoodPictureIsSkippedWithALineNamingIt) 
   }
 }
 
+// What the build draws: three clips, three interstitials, a card and two banners, every frame within the limit.
+TEST(HouseAdsTest, TheShippedOnesAreWhole) {
+  const LogLines log;
+  server::HouseAds ads(DataPath("config/ads/catalogue.json"));
+  EXPECT_EQ(log.Text(), "");
+  std::map<AdFormat, int> counts;
+  for (const server::HouseAd& ad : ads.All()) {
+    SCOPED_TRACE(ad.name);
+    ++counts[ad.format];
+    if (ad.format == AdFormat::Rewarded) {
+      EXPECT_THAT(ad.seconds, AllOf(testing::Ge(10), testing::Le(15)));
+      EXPECT_GE(ad.frames.size(), 3u);
+    } else {
+      EXPECT_THAT(ad.seconds, ad.format == AdFormat::Interstitial ? 5 : 0);
+    }
+    for (const std::string& frame : ad.frames) EXPECT_TRUE(ads.Picture(frame)) << frame;
+  }
+  EXPECT_EQ(counts,
+            (std::map<AdFormat, int>{
+                {AdFormat::Rewarded, 3}, {AdFormat::Interstitial, 3}, {AdFormat::AppOpen, 1}, {AdFormat::Banner, 2}}));
+}
+
 // The real server, started with the shipped settings file.
 TEST(AdServerOnTheServerTest, TakesTheGamesIdsAndTheOperatorsChangesAtOnce) {
   const Folder folder("ads-on-the-server");

@@ -40,6 +40,7 @@ bench_table() {
     benchmark_rows $program
   done
   "$root/build/room-load" | sed -n 's/^\([^:]*\): \(.*\)/| room-load: \1 | \2 | |/p'
+  "$root/build/socket-flood" | sed -n 's/^\([^:]*\): \(.*\)/| socket-flood: \1 | \2 | under 100 ms |/p'
   build_rows
 }
 

@@ -27,7 +27,8 @@ class BareHttpClient {
     std::string body;
   };
 
-  explicit BareHttpClient(uint16_t port) : connection_(port) {}
+  // From another address than 127.0.0.1, where one of 127.0.0.0/8 is given.
+  explicit BareHttpClient(uint16_t port, const char* from = nullptr) : connection_(port, from) {}
 
   static std::string Request(std::string_view method, std::string_view target, std::string_view authorization,
                              std::string_view body);

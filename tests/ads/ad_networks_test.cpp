@@ -170,7 +170,7 @@ TEST_F(AdNetworks, AnAdShowsOnceAndPaysAtItsShowAndRewardsOnlyAClipPlayedToItsEn
   }
 }
 
-TEST_F(AdNetworks, AShowTheServerRefusesFailsWithItsMessageAndPaysNothing) {
+TEST_F(AdNetworks, AShowTheServerRefusesOrNothingCanPlayFailsAndPaysNothing) {
   const auto ad = LoadAdmob(admob::AdFormat::Interstitial, "interstitial");
   ASSERT_TRUE(ad);
   Route("POST /ads/admob/show", Refusal(410, 9, "The ad has expired"));
@@ -182,6 +182,16 @@ TEST_F(AdNetworks, AShowTheServerRefusesFailsWithItsMessageAndPaysNothing) {
   EXPECT_EQ(*failure, "The ad has expired");
   EXPECT_TRUE(screen_.played.empty());
   EXPECT_EQ(Bodies("/ads/admob/show").at(0)["ad"], "ad-interstitial");
+
+  // Nor is an ad paid for that nothing could put on the screen.
+  const auto unseen = LoadAdmob(admob::AdFormat::Interstitial, "interstitial");
+  Fill("POST /ads/admob/show", {{"value", AnAd("interstitial")["value"]}});
+  unseen->on_paid = [&](const AdValue&) { ADD_FAILURE() << "paid"; };
+  unseen->on_show_failed = [&](const AdError& error) { failure = error.message; };
+  UseAdPlayer(nullptr);
+  unseen->Show();
+  ASSERT_TRUE(Settle([&] { return *failure != "The ad has expired"; }));
+  EXPECT_EQ(*failure, "Nothing can show the ad now");
 }
 
 TEST_F(AdNetworks, InitialisationCompletesWithTheServerDownOrRefusing) {

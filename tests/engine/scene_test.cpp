@@ -99,6 +99,14 @@ struct Arrival final : View {
 };
 REGISTER_VIEW(Arrival);
 
+// What every view hears of the device, into a list that outlives the run.
+struct Bystander final : View {
+  void OnApplicationPause(bool paused) override { heard->push_back(paused ? "pause" : "resume"); }
+  void OnApplicationQuit() override { heard->push_back("quit"); }
+  static inline std::vector<std::string>* heard = nullptr;
+};
+REGISTER_VIEW(Bystander);
+
 class Scene : public GameTest {
  protected:
   Playground& Open() {
@@ -114,6 +122,23 @@ TEST_F(Scene, FieldsComeFromTheElementAndFromIds) {
   EXPECT_THAT(scene.marks, ElementsAre(scene.box, scene.label));
   EXPECT_THAT(scene.numbers, ElementsAre(3, 4));
   EXPECT_EQ(scene.tint, Rgba::Red());
+}
+
+TEST_F(Scene, TheQuitPausesFirstUnlessTheGameIsPausedAlready) {
+  std::vector<std::string> heard;
+  Bystander::heard = &heard;
+  LaunchScene("View { type: 'Bystander' }");
+  game().SetPaused(true);
+  game().SetPaused(true);
+  game().SetPaused(false);
+  Quit();
+  EXPECT_THAT(heard, ElementsAre("pause", "resume", "pause", "quit"));
+
+  heard.clear();
+  LaunchScene("View { type: 'Bystander' }");
+  game().SetPaused(true);
+  Quit();
+  EXPECT_THAT(heard, ElementsAre("pause", "quit"));
 }
 
 TEST_F(Scene, AMissingFieldStopsTheLoadByName) {

@@ -55,6 +55,25 @@ void Dismiss(bool agreed) {
   }
 }
 
+// Once the server has counted the show: on the screen, and then paid for, or failed.
+void Present(FullScreenAd& ad, const std::shared_ptr<FullScreenAdState>& state, const std::function<void()>& earned,
+             const ad_server::Reply& reply) {
+  if (reply.error) return ad_server::Call(ad.on_show_failed, *reply.error);
+  const auto ended = [state, earned] {
+    if (state->owner && earned && PaysReward(state->creative.kind)) ad_server::Answer(earned);
+  };
+  const auto closed = [state] {
+    if (state->owner) ad_server::Answer(state->owner->on_closed);
+  };
+  AdPlayer* player = CurrentAdPlayer();
+  if (!player || !player->PlayFullScreen(state->creative, ended, closed)) {
+    return ad_server::Call(ad.on_show_failed, AdError{"Nothing can show the ad now"});
+  }
+  const std::optional<AdValue> value = ad_server::ReadValue(reply.body.value("value", nlohmann::json()));
+  if (!value) return Log::Warning("The ad server's show answer carries no value");
+  ad_server::Call(ad.on_paid, *value);
+}
+
 }  // namespace
 
 void SetRequestConfiguration(const RequestConfiguration& configuration) { Us().configuration = configuration; }
@@ -120,22 +139,7 @@ void FullScreenAd::Show(std::function<void()> earned) {
   if (state_->shown) return fail("The ad has been shown already");
   state_->shown = true;
   ad_server::Post("admob/show", {{"ad", state_->creative.id}}, [state = state_, earned](const ad_server::Reply& reply) {
-    FullScreenAd* ad = state->owner;
-    if (!ad) return;
-    if (reply.error) return ad_server::Call(ad->on_show_failed, *reply.error);
-    const std::optional<AdValue> value = ad_server::ReadValue(reply.body.value("value", nlohmann::json()));
-    if (value && ad->on_paid) ad->on_paid(*value);
-    if (!value) Log::Warning("The ad server's show answer carries no value");
-    AdPlayer* player = CurrentAdPlayer();
-    const auto ended = [state, earned] {
-      if (state->owner && earned && PaysReward(state->creative.kind)) ad_server::Answer(earned);
-    };
-    const auto closed = [state] {
-      if (state->owner) ad_server::Answer(state->owner->on_closed);
-    };
-    if (!player || !player->PlayFullScreen(state->creative, ended, closed)) {
-      ad_server::Call(ad->on_show_failed, AdError{"Nothing can show the ad now"});
-    }
+    if (FullScreenAd* ad = state->owner) Present(*ad, state, earned, reply);
   });
 }
 

@@ -340,6 +340,22 @@ TEST(HouseAdsTest, AnAdThatLacksAFieldOrAGoodPictureIsSkippedWithALineNamingIt) 
   }
 }
 
+TEST(AdTallyTest, ADamagedFileIsSetAsideAndTheCountsStartAgain) {
+  const Folder folder("ad-tally");
+  const std::string damaged = R"({"2026-12-28":{"admob":{"requests":3,"fills":2,"shows":1},"tapsell":{"fills":1}}})";
+  WritePrivateFile(folder / "ads.json", damaged);
+  const LogLines log;
+  {
+    server::AdTally tally(folder / "ads.json");
+    EXPECT_THAT(tally.Table(), Not(HasSubstr("2026-12-28")));
+    tally.Count(1'800'000'000, AdSource::Adivery, server::AdTally::Event::Request);
+    tally.Save();
+  }
+  EXPECT_EQ(ReadFile(folder / "ads.json.damaged"), damaged);
+  EXPECT_THAT(log.Text(), HasSubstr("is set aside as"));
+  EXPECT_THAT(server::AdTally(folder / "ads.json").Table(), ContainsRegex("2027-01-15  adivery +1 +0 +0"));
+}
+
 // What the build draws: three clips, three interstitials, a card and two banners, every frame within the limit.
 TEST(HouseAdsTest, TheShippedOnesAreWhole) {
   const LogLines log;
@@ -365,7 +381,11 @@ TEST(HouseAdsTest, TheShippedOnesAreWhole) {
 // The real server, started with the shipped settings file.
 TEST(AdServerOnTheServerTest, TakesTheGamesIdsAndTheOperatorsChangesAtOnce) {
   const Folder folder("ads-on-the-server");
-  TestServer server({"--ads-catalogue", WriteCatalogue(folder), "--ads-consent", "true"});
+  const auto refused = TestServer::Run({"--data", folder / "spare", "--ads-rates", "admob popup fill=1"});
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_THAT(refused.output, HasSubstr("admob offers no ads of the format popup"));
+  TestServer server({"--ads-catalogue", WriteCatalogue(folder), "--ads-consent", "true", "--ads-rates",
+                     "tapsell interstitial latency=0.1 failure=0"});
   const auto ask = [&](const char* method, const std::string& target, const Json& body = nullptr) {
     const auto answer =
         BareHttpClient(server.backend_port()).Ask(method, target, "", body.is_null() ? "" : body.dump());
@@ -422,7 +442,8 @@ TEST(AdServerOnTheServerTest, TakesTheGamesIdsAndTheOperatorsChangesAtOnce) {
 
   // The counts outlast the server; its rates are those of its settings again.
   const std::string counts = "[0-9]{4}-[0-9]{2}-[0-9]{2}  admob +8 +4 +1\n.*tapsell +4 +4 +0\n.*adivery +2 +2 +0\n";
-  EXPECT_THAT(server.Admin({"ads"}), AllOf(ContainsRegex(counts), HasSubstr("admob rewarded fill=1 latency=0.1")));
+  EXPECT_THAT(server.Admin({"ads"}), AllOf(ContainsRegex(counts), HasSubstr("admob rewarded fill=1 latency=0.1"),
+                                           HasSubstr("tapsell interstitial fill=1 latency=0.1 failure=0")));
   server.Restart();
   EXPECT_THAT(server.Admin({"ads"}), AllOf(ContainsRegex(counts), HasSubstr("admob rewarded fill=1 latency=0 ")));
   EXPECT_THAT(server.LogText(), AllOf(HasSubstr("The loads of admob rewarded now go fill=0 latency=0.1 failure=0"),

@@ -51,7 +51,7 @@ int64_t WallMilliseconds() {
 }
 
 ApiError Denied(AdSource source) {
-  return {ErrorCode::PermissionDenied, fmt::format("Unknown {} id.", CredentialName(source)), 403};
+  return {ErrorCode::PermissionDenied, CredentialName(source) == "key" ? "Unknown key." : "Unknown app id.", 403};
 }
 ApiError Gone(const char* why) { return {ErrorCode::FailedPrecondition, why, 410}; }
 

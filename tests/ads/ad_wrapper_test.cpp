@@ -80,6 +80,7 @@ class AdWrapper : public GameTest {
  protected:
   explicit AdWrapper(TestServer::Words server_options = {}) : server_(WithCatalogue(std::move(server_options))) {
     options.settings.backend_port = server_.backend_port();
+    options.settings.ads.server = Settings::Defaults().ads.server;
     options.settings.debug = true;
   }
   // The game's log filter hands its lines on to this test's handler, so the game goes first.

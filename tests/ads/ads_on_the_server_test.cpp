@@ -53,6 +53,7 @@ class AdsOnTheServer : public GameTest {
   AdsOnTheServer() : server_({"--ads-catalogue", catalogue_.path()}) {
     options.settings.backend_port = server_.backend_port();
     options.settings.room_port = server_.room_port();
+    options.settings.ads.server = Settings::Defaults().ads.server;
     LaunchToMenu();
   }
 

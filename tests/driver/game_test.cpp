@@ -19,6 +19,8 @@ GameTest::GameTest() {
   std::string folder = std::filesystem::temp_directory_path() / "dicehaven-profile-XXXXXX";
   options.settings.profile = mkdtemp(folder.data());
   options.settings.backend_port = options.settings.room_port = kClosedPort;
+  // An interstitial would cover what a test taps; the tests of the ads name their server.
+  options.settings.ads.server = "http://127.0.0.1:" + std::to_string(kClosedPort) + "/ads";
   options.seed = 1;
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "driver/commands.h"
 
@@ -62,8 +63,12 @@ RemotePlayer::RemotePlayer(const Settings& settings, int seed)
     throw std::runtime_error("a second player cannot be set up");
   }
   socket_ = ends[0];
+  // The ad server has no option of its own: the player's ads go where the test's do, or nowhere.
+  const std::string ads = profile_ + "/ads.toml";
+  std::ofstream(ads) << "[ads]\nserver = \"" << settings.ads.server << "\"\n";
 
   std::vector<std::string> words = {std::filesystem::read_symlink("/proc/self/exe").replace_filename("dicehaven-drive"),
+                                    "--config=" + ads,
                                     "--skip-intro",
                                     "--profile=" + profile_,
                                     "--seed=" + std::to_string(seed),

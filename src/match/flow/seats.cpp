@@ -1,5 +1,7 @@
 #include "match/flow/seats.h"
 
+#include <array>
+
 #include "app/game_controller.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -41,11 +43,14 @@ class CreateAndEditPlayersWithJoinRoomSystem final : public GameReactiveSystem {
   void ExecuteBatch(Batch<GameEntity>) override {
     const QnmRoom* room = DizozezaMirror::CurrentRoom();
     if (!room) return;
+    // A rejoin makes the seats anew, and the doubling cube stays with whoever held it; a new match hands it out again.
+    std::array<bool, std::size(kSeats)> holds_cube{};
+    for (const Seat seat : kSeats) holds_cube[SeatId(seat) - 1] = PlayerAt(seat) && PlayerAt(seat)->isDoublingCube();
     // The seats of a reset that is under way are no players any more, but still hold their unique flags.
     game.GetGroup(
             GameMatcher::AnyOf(GameMatcher::Player, GameMatcher::Self, GameMatcher::Player1, GameMatcher::Player2))
         .DestroyAll();
-    for (const Seat seat : kSeats) CreateEmptySeat(seat);
+    for (const Seat seat : kSeats) CreateEmptySeat(seat).isDoublingCube(holds_cube[SeatId(seat) - 1]);
 
     for (const auto& member : room->playersInRoom) {
       const bool plays = member->CustomProperties().Get(PlayerKeys::kType) == "Player";
@@ -59,12 +64,13 @@ class CreateAndEditPlayersWithJoinRoomSystem final : public GameReactiveSystem {
     }
   }
 
-  void CreateEmptySeat(Seat seat) {
+  GameEntity& CreateEmptySeat(Seat seat) {
     GameEntity& player = game.CreateEntity();
     player.isPlayer(true);
     player.AddId(SeatId(seat));
     player.AddConnectionState(PlayerConnectionState::Disconnected);
     player.AddController(PlayerController::None);
+    return player;
   }
 };
 

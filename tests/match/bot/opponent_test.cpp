@@ -379,7 +379,8 @@ TEST_F(BotOnline, AFakePlayerMayAgreeToARematch) {
 }
 
 // The master's game tells the server of its double and of the computer's answer, so the server's clock waits while
-// the computer thinks and begins the turn again at the take: a game cut off then comes back to a whole turn.
+// the computer thinks and begins the turn again at the take: a game cut off then comes back to a whole turn, and to
+// the cube where it was.
 TEST_F(BotOnline, TheComputerTakesADoubleAndTheServersClockBeginsTheTurnAgain) {
   ASSERT_NO_FATAL_FAILURE(PlayToTheCube());
   const int coins = OwnPurse().coins;
@@ -399,6 +400,9 @@ TEST_F(BotOnline, TheComputerTakesADoubleAndTheServersClockBeginsTheTurnAgain) {
   EXPECT_EQ(Game().selfEntity()->timerState().state, TimerStateEnum::NormalTurnTime);
   EXPECT_NEAR(SecondsLeft(), 30 - since_take, 1.5);
   EXPECT_EQ(Game().selfEntity()->remainingTime().vale, 30);
+  EXPECT_EQ(Game().bet().value, 1);
+  EXPECT_TRUE(PlayerAt(Seat::Two)->isDoublingCube()) << "the seats are new, and the cube stays where it was";
+  EXPECT_FALSE(PlayerAt(Seat::One)->isDoublingCube());
 
   Umpire umpire;
   PlayToTheEnd(umpire);

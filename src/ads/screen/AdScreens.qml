@@ -64,18 +64,23 @@ Item {
                 visible: adCover.isClip
             }
         }
-        Label {
+        // A house ad's line may be a long sentence: it wraps to a second line before it shrinks.
+        Paragraph {
             id: adLine
             anchors.horizontalCenter: parent.horizontalCenter
-            y: stage.y + stage.height + 64
-            width: 2200
-            size: Theme.headingSize
+            y: stage.y + stage.height + 48
+            width: 2000
+            height: 180
+            maximumLineCount: 2
+            verticalAlignment: Text.AlignVCenter
+            size: 52
             serif: true
         }
+        // Above the middle of the clip, where it has room in every language.
         Pill {
-            x: Language.fromStart(40, width, adCover.width)
-            y: 40
-            width: 360
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 22
+            width: 600
             height: 96
             tone: adCover.earned ? "turquoise" : "night"
             visible: adCover.rewarded || !adCover.closable
@@ -119,7 +124,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: atTop ? 24 : parent.height - height - 24
         width: Math.min(2200, bannerPicture.height * bannerPicture.aspect + 16)
-        height: 176
+        height: 150
         visible: false
 
         CardSkin { tone: "night"; anchors.margins: -12 }
@@ -134,7 +139,7 @@ Item {
         Pill {
             x: Language.fromStart(24, width, bannerStrip.width)
             y: bannerStrip.atTop ? bannerStrip.height - 20 : -height + 20
-            width: 150
+            width: 240
             height: 60
             words: AdTexts.adMark
         }

@@ -54,7 +54,8 @@ void AddAdOptions(CLI::App& app, AdSettings& ads) {
   for (const AdSource source : kAdSources) {
     const std::string prefix = fmt::format("--ads-{}-", NameOf(source));
     app.add_option(prefix + std::string(CredentialName(source)), ads.credentials[static_cast<size_t>(source)],
-                   fmt::format("The {} id that the game starts {} with", CredentialName(source), NameOf(source)));
+                   fmt::format("The {} that the game starts {} with",
+                               CredentialName(source) == "key" ? "key" : "app id", NameOf(source)));
     for (const AdFormat format : FormatsOf(source)) {
       const std::string name = ReplaceAll(NameOf(format), "_", "-") + "-" + std::string(SlotName(source)) + "s";
       app.add_option(prefix + name, ads.slots[static_cast<size_t>(source)][static_cast<size_t>(format)],
@@ -138,7 +139,15 @@ int Main(int argc, char** argv) {
   Words command;
   CLI::App* admin = app.add_subcommand("admin", "Run an operator's command; `admin help` lists them")->fallthrough();
   admin->add_option("command", command);
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    // The settings file's [analytics] selects its subcommand, whose help would stand in for the whole program's.
+    std::cout << app.get_formatter()->make_help(&app, app.get_name(), CLI::AppFormatMode::All);
+    return 0;
+  } catch (const CLI::ParseError& failure) {
+    return app.exit(failure);
+  }
 
   try {
     if (admin->parsed()) {

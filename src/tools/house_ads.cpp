@@ -109,19 +109,6 @@ std::string Title(double x, double y, double size, std::string_view anchor = "mi
          fmt::format(kText, x, y, size, anchor, "url(#brass)", opacity);
 }
 
-// A row of small stars: the frame of the clip that shows now, lit.
-std::string Steps(const Moment& moment, double cx, double y) {
-  const double width = moment.count * 44 + 24;
-  std::string steps =
-      fmt::format(R"~(<rect x="{:.1f}" y="{:.1f}" width="{:.1f}" height="40" rx="20" fill="#060B11" opacity=".55"/>)~",
-                  cx - width / 2, y - 20, width);
-  for (int step = 0; step < moment.count; ++step) {
-    const double x = cx + (step - (moment.count - 1) / 2.0) * 44;
-    steps += Star(x, y, 13, step == moment.index ? "#E3B659" : "#9FB0BD", step == moment.index ? 1 : 0.35);
-  }
-  return steps;
-}
-
 // A picture of the tea house filling the frame, darkened so that what lies over it reads.
 std::string Backdrop(Art& art, const std::string& name, Size size, double dim, double zoom = 1, double cx = 0,
                      double cy = 0) {
@@ -133,7 +120,7 @@ std::string Backdrop(Art& art, const std::string& name, Size size, double dim, d
          fmt::format(R"~(<rect width="{}" height="{}" fill="url(#vignette)"/>)~", size.width, size.height);
 }
 
-// The brass edge of the frame, with a star at each corner.
+// The brass edge of a banner, with a star at each corner. A full-screen frame has none: the ad screen frames it.
 std::string Border(Size size) {
   const double inset = size.height < 400 ? 10 : 24;
   std::string border = fmt::format(
@@ -184,8 +171,7 @@ std::string Tables(Art& art, const Moment& moment) {
   return Backdrop(art, "backgrounds/hall", kScreen, 0.45) + Halo(640, 470, 560, 0.8) +
          Board(art, moment.Pick(kLooks), 120, 160, 820) + Title(1270, 230, 88) + Star(1270, 300, 20, "#1FA6A0", 1) +
          Halo(1270, 560, 300, 0.5) + Dice(art, moment.Pick(kDice), first, second, 1270, 520, 180) +
-         Piece(art, "board/checker_white", 1170, 730, 120) + Piece(art, "board/checker_black", 1370, 730, 120) +
-         Steps(moment, 800, 850) + Border(kScreen);
+         Piece(art, "board/checker_white", 1170, 730, 120) + Piece(art, "board/checker_black", 1370, 730, 120);
 }
 
 // A player's things from the collection: a portrait, a set of checkers, a die.
@@ -200,8 +186,7 @@ std::string Collection(Art& art, const Moment& moment) {
          Title(800, 150, 96) + Panel(230, 230, 1140, 540) + Halo(800, 500, 420, 0.55) +
          Avatar(art, moment.Pick(kAvatars), 440, 500, 300) + Piece(art, checkers + "_black", 760, 430, 210) +
          Piece(art, checkers + "_white", 840, 560, 210) +
-         Piece(art, fmt::format("dice/{}_{}", moment.Pick(kDice), moment.index % 6 + 1), 1170, 500, 230, 8) +
-         Steps(moment, 800, 850) + Border(kScreen);
+         Piece(art, fmt::format("dice/{}_{}", moment.Pick(kDice), moment.index % 6 + 1), 1170, 500, 230, 8);
 }
 
 // The tea house at night, coming nearer to the lit door, and the dice on the table.
@@ -213,7 +198,7 @@ std::string TeaHouse(Art& art, const Moment& moment) {
     frame += Halo(1280, 700, 260, 0.8) +
              Dice(art, "firuzeh", moment.index == moment.count - 1 ? 6 : 3, 6, 1280, 690, 160 + 20 * moment.Progress());
   }
-  return frame + Piece(art, "mascot/tea", 230, 760, 150) + Steps(moment, 800, 850) + Border(kScreen);
+  return frame + Piece(art, "mascot/tea", 230, 760, 150);
 }
 
 // The computer's table in the courtyard, waiting for its game.
@@ -222,7 +207,7 @@ std::string Courtyard(Art& art, const Moment& moment) {
                       Board(art, "garden", 170, 170, 780) + Title(1250, 200, 84) +
                       Avatar(art, "automaton", 1250, 430, 240) + Avatar(art, "student", 1250, 690, 240);
   if (moment.index > 0) frame += Dice(art, "ivory", 5, 2, 560, 480, 150);
-  return frame + Border(kScreen);
+  return frame;
 }
 
 // The ranked table's leagues, climbed one cup after another.
@@ -232,7 +217,7 @@ std::string Caravanserai(Art& art, const Moment& moment) {
          Halo(1080, 500, 380 + 60 * moment.index, 0.6 + 0.15 * moment.index) +
          Star(1080, 500, 250, "#E3B659", 0.12, 22.5) +
          Piece(art, std::string("leagues/cup_") + moment.Pick(kCups), 1080, 500, 380) +
-         Piece(art, fmt::format("leagues/division_{}", 3 - moment.index), 1330, 700, 150) + Border(kScreen);
+         Piece(art, fmt::format("leagues/division_{}", 3 - moment.index), 1330, 700, 150);
 }
 
 // Two friends across a table of their own.
@@ -242,13 +227,13 @@ std::string Veranda(Art& art, const Moment& moment) {
                       Avatar(art, "shirin", 270 + 40 * moment.index, 520, 280) +
                       Avatar(art, "kaveh", 1330 - 40 * moment.index, 520, 280);
   if (moment.index > 0) frame += Dice(art, "blossom", 4, 4, 800, 520, 140);
-  return frame + Border(kScreen);
+  return frame;
 }
 
 // The card that greets a returning player.
 std::string Welcome(Art& art, const Moment&) {
   return Backdrop(art, "backgrounds/loading_default", kScreen, 0.2) + Halo(800, 200, 420, 0.5) + Title(800, 230, 150) +
-         Star(800, 300, 26, "#1FA6A0", 1) + Border(kScreen);
+         Star(800, 300, 26, "#1FA6A0", 1);
 }
 
 std::string StripBackdrop() {

@@ -239,6 +239,28 @@ TEST_F(Online, ARejoinedGameRunsOnWithTheServersClock) {
   EXPECT_TRUE(me().Room("ServerSideWinner").starts_with("2"));
 }
 
+// The game keeps a double that waits for its answer across a cut, with the time that is left to give it.
+TEST_F(Online, ADoubleThatWaitsForTheAnswerOfOneCutOffIsThereAfterTheRejoin) {
+  ASSERT_NO_FATAL_FAILURE(Meet());
+  ASSERT_TRUE(PlayUntil([&] { return rival().CanTap("double"); }));
+  InRealTime();
+  rival().Do("tap double");
+  Wait(0.5);
+  rival().Do("tap double:accept");
+  ASSERT_TRUE(Until([&] { return me().CanTap("doubled:accept"); }, 5));
+  const auto offered = std::chrono::steady_clock::now();
+  ASSERT_NO_FATAL_FAILURE(CutAndRejoin(5));
+
+  const double since = std::chrono::duration<double>(std::chrono::steady_clock::now() - offered).count();
+  const GameEntityRef offer = Game().GetGroup(GameMatcher::ReceivedProposingDoubleStack).First();
+  ASSERT_TRUE(offer && offer->hasDecreasingTimer());
+  EXPECT_NEAR(offer->decreasingTimer().Value, 30 - since, 1.5);
+  me().Do("tap doubled:accept");
+  ExpectCoins(800, 800);
+  EXPECT_EQ(Game().bet().value, 1);
+  EXPECT_TRUE(rival().CanTap("roll"));
+}
+
 TEST_F(Online, ACutInTheRivalsTurnMissesNothing) {
   ASSERT_NO_FATAL_FAILURE(Meet());
   ASSERT_TRUE(PlayUntil([&] { return rival().CanTap("roll"); }));

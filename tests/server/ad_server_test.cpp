@@ -378,6 +378,14 @@ TEST(HouseAdsTest, TheShippedOnesAreWhole) {
                 {AdFormat::Rewarded, 3}, {AdFormat::Interstitial, 3}, {AdFormat::AppOpen, 1}, {AdFormat::Banner, 2}}));
 }
 
+// The shipped settings file has a section of a subcommand, which must not take the program's help for its own.
+TEST(AdServerOnTheServerTest, TheHelpListsTheOptionsOfEverySection) {
+  const auto help = TestServer::Run({"--help"});
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_THAT(help.output, AllOf(HasSubstr("--data"), HasSubstr("--ads-life"), HasSubstr("--ads-tapsell-key"),
+                                 HasSubstr("--days-kept")));
+}
+
 // The real server, started with the shipped settings file.
 TEST(AdServerOnTheServerTest, TakesTheGamesIdsAndTheOperatorsChangesAtOnce) {
   const Folder folder("ads-on-the-server");

@@ -382,12 +382,22 @@ class AdConsent : public AdWrapper {
   AdConsent() : AdWrapper({"--ads-consent", "true"}) {}
 };
 
-// AdMob starts once the player has answered, and the answer is kept.
-TEST_F(AdConsent, IsAskedAtTheFirstStartOnly) {
+// AdMob starts once the player has answered, and the answer is kept. A request before then is dropped, and asks
+// for consent again.
+TEST_F(AdConsent, IsAskedAtTheFirstStartOnlyAndARequestBeforeTheAnswerIsDropped) {
   LaunchToMenu().WaitFor("consent:agree", 20);
+  const size_t before = log_.size();
+  bool paid = false;
+  Request(AdTypes::Rewarded, [&paid] { paid = true; });
+  game().Wait(1);
+  const std::vector<std::string> since(log_.begin() + static_cast<ptrdiff_t>(before), log_.end());
+  EXPECT_THAT(since, Contains("OnShowAd 2"));
+  EXPECT_THAT(since, Contains("RequestConsent 1"));
   EXPECT_FALSE(Logged("RequestConsent 9"));
   game().Tap("consent:agree");
   ASSERT_TRUE(game().WaitUntil([this] { return Logged("RequestConsent 9"); }, 10));
+  game().Wait(2);
+  EXPECT_FALSE(paid);
 
   LaunchToMenu();
   ASSERT_TRUE(game().WaitUntil([] { return NewAdvertisementMono::instance->Initialized(); }, 20));

@@ -63,6 +63,11 @@ void AdvertisementService::ShowVideoAd(std::function<void()> reward_action) {
 
 void AdvertisementService::ShowBannerAd(float) { RequestAd(AdTypes::Interstitial, {}); }
 
+Routine AdvertisementService::ShowBannerEnumerator(float delay) {
+  co_await Seconds(delay);
+  AnalyticsService::SendCustomEvent("BannerTry_Admob");
+}
+
 void AdvertisementService::ShowTestVideo() {
   ShowVideoAd([] {});
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/routine.h"
 #include "engine/view.h"
 
 namespace dicehaven {
@@ -48,6 +49,8 @@ class AdvertisementService final : public Service<AdvertisementService> {
  private:
   void Create() override;
   void Start() override;
+  // Nothing starts it: the try of a banner that once followed the interstitial, reported after `delay` seconds.
+  Routine ShowBannerEnumerator(float delay);
 };
 
 }  // namespace dicehaven

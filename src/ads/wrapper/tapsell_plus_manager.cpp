@@ -90,6 +90,11 @@ void DorrikTapsellPlusManager::Start() {
       WhileAlive([](const AdError& error) { Log::Info("{}", error.message); }));
 }
 
+void DorrikTapsellPlusManager::_requests() {
+  if (Interstitial) Interstitial->RequestBanner();
+  if (Rewarded) Rewarded->RequestBanner();
+}
+
 void DorrikTapsellPlusManager::ShowInterstitial() {
   if (Interstitial) Interstitial->Show();
 }

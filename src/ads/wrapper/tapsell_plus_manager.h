@@ -67,6 +67,8 @@ class DorrikTapsellPlusManager final : public Service<DorrikTapsellPlusManager> 
  private:
   void Create() override;
   void Start() override;
+  // No code calls it, so the two wrappers ask for an ad only after one of theirs has closed or paid out.
+  void _requests();
 };
 
 }  // namespace dicehaven

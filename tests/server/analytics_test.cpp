@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <future>
 
 #include "server/analytics/analytics.h"
 #include "server/json.h"
@@ -41,13 +42,14 @@ class AnalyticsTest : public testing::Test {
     std::filesystem::remove_all(folder_);
   }
 
+  // The answer may come from the database's thread.
   Answer Send(const std::string& body, std::string method = "POST") {
-    Answer answer;
+    std::promise<Answer> answer;
     Analytics().Serve({.method = std::move(method), .target = "/analytics", .body = body},
                       [&](server::HttpResponse response) {
-                        answer = {response.status, Json::parse(response.body)};
+                        answer.set_value({response.status, Json::parse(response.body)});
                       });
-    return answer;
+    return answer.get_future().get();
   }
   Answer Send(const Json& batch) { return Send(batch.dump()); }
 

@@ -11,6 +11,8 @@ namespace dicehaven::server {
 namespace {
 
 constexpr char kPath[] = "/analytics";
+// Batches that may wait for the database; past them a game is told to come back later, and its outbox keeps them.
+constexpr size_t kMostBatchesWaiting = 256;
 
 // Losing the last moments of analytics to a power cut is acceptable, and the network's thread does not wait for the
 // disk at every batch.
@@ -38,7 +40,10 @@ int SkippedCount(const std::map<std::string, int, std::less<>>& skipped) {
 }  // namespace
 
 Analytics::Analytics(const std::string& database_path, const AnalyticsBounds& bounds, Clock clock)
-    : bounds_(bounds), clock_(std::move(clock)), database_(std::make_unique<Database>(database_path)) {
+    : bounds_(bounds),
+      clock_(std::move(clock)),
+      database_(std::make_unique<Database>(database_path)),
+      writer_(1, kMostBatchesWaiting) {
   database_->Script(kSchema);
   ForgetOldDays(clock_());
 }
@@ -52,11 +57,22 @@ size_t Analytics::BodyLimit(std::string_view) const { return static_cast<size_t>
 void Analytics::Serve(HttpRequest request, HttpReply reply) {
   try {
     if (request.method != "POST") throw ApiError(ErrorCode::Unimplemented, "Method Not Allowed", 405);
-    const AnalyticsBatch batch = ReadBatch(request.body, bounds_);
-    const Outcome outcome = Keep(batch);
-    reply({200, ToText({{"accepted", outcome.accepted}, {"skipped", SkippedCount(outcome.skipped)}})});
+    auto batch = std::make_shared<const AnalyticsBatch>(ReadBatch(request.body, bounds_));
+    if (!writer_.Submit([this, batch, reply] { KeepAndAnswer(*batch, reply); })) {
+      throw ApiError(ErrorCode::Unavailable, "Too many analytics batches are waiting; try again later", 503);
+    }
   } catch (const ApiError& refusal) {
     reply(Refusal(refusal));
+  } catch (const std::exception& fault) {
+    Log::Error("An analytics batch could not be read: {}", fault.what());
+    reply({500, ToText({{"code", ErrorCode::Internal}, {"message", "Internal server error."}})});
+  }
+}
+
+void Analytics::KeepAndAnswer(const AnalyticsBatch& batch, const HttpReply& reply) {
+  try {
+    const Outcome outcome = Keep(batch);
+    reply({200, ToText({{"accepted", outcome.accepted}, {"skipped", SkippedCount(outcome.skipped)}})});
   } catch (const std::exception& fault) {
     Log::Error("An analytics batch failed: {}", fault.what());
     reply({500, ToText({{"code", ErrorCode::Internal}, {"message", "Internal server error."}})});

@@ -10,6 +10,7 @@
 #include "server/console.h"
 #include "server/net/http.h"
 #include "server/settings.h"
+#include "server/workers.h"
 
 namespace dicehaven::server {
 
@@ -18,7 +19,7 @@ struct AnalyticsBatch;
 
 // The events that games send to POST /analytics, kept in a database of their own for as many days as the bounds say.
 // Each install numbers its events, and a number it has sent before is ignored, so a batch that comes again counts
-// once. Safe on any thread.
+// once. Safe on any thread. The database is written on a thread of its own, never on the one that serves players.
 class Analytics final : public HttpService {
  public:
   // Unix seconds.
@@ -28,7 +29,8 @@ class Analytics final : public HttpService {
   ~Analytics() override;
 
   static bool IsItsTarget(std::string_view target);
-  // Answers at once: `{"accepted":N,"skipped":M}`, or the backend's error shape.
+  // Answers, once the batch is kept, `{"accepted":N,"skipped":M}`, or the backend's error shape; 503 while too many
+  // batches wait for the database.
   void Serve(HttpRequest request, HttpReply reply) override;
   size_t BodyLimit(std::string_view target) const override;
   void AddCommands(Console& console);
@@ -40,6 +42,7 @@ class Analytics final : public HttpService {
     std::map<std::string, int, std::less<>> skipped;
   };
 
+  void KeepAndAnswer(const AnalyticsBatch& batch, const HttpReply& reply);
   Outcome Keep(const AnalyticsBatch& batch);
   void KeepEvents(const AnalyticsBatch& batch, int64_t now, Outcome& outcome);
   void CountSkipped(const Outcome& outcome, const std::string& today);
@@ -51,6 +54,8 @@ class Analytics final : public HttpService {
   std::mutex mutex_;
   std::unique_ptr<Database> database_;
   std::string purged_on_;
+  // Last, so that its thread stops before the database goes.
+  Workers writer_;
 };
 
 }  // namespace dicehaven::server

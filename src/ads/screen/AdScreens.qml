@@ -64,12 +64,18 @@ Item {
                 visible: adCover.isClip
             }
         }
-        // A house ad's line may be a long sentence: it wraps to a second line before it shrinks.
+        // A house ad's line may be a long sentence: it wraps to a second line before it shrinks, and its two lines are
+        // about as long as each other, so that no word stands alone under a full line.
+        TextMetrics { id: lineMetrics; font: adLine.font; text: adLine.text }
         Paragraph {
             id: adLine
+
+            readonly property real widest: 2000
+            readonly property int lines: Math.min(2, Math.ceil(lineMetrics.advanceWidth / widest))
+
             anchors.horizontalCenter: parent.horizontalCenter
             y: stage.y + stage.height + 48
-            width: 2000
+            width: lines < 2 ? widest : Math.min(widest, lineMetrics.advanceWidth / 2 + size * 3)
             height: 180
             maximumLineCount: 2
             verticalAlignment: Text.AlignVCenter

@@ -107,6 +107,29 @@ Panel {
             }
         }
 
+        // Beside the dock, at its height: what the day pays where the line begins, what is given and what Plus
+        // brings where it ends. Each feature puts its round buttons in one of the two rows.
+        Item {
+            y: 1216 + (1 - menu.barsIn) * 260
+            width: parent.width
+            height: 190
+            LayoutMirroring.enabled: Language.rightToLeft
+            LayoutMirroring.childrenInherit: true
+
+            Row {
+                id: startCorner
+                objectName: "startCorner"
+                anchors { left: parent.left; leftMargin: 60; verticalCenter: parent.verticalCenter }
+                spacing: 24
+            }
+            Row {
+                id: endCorner
+                objectName: "endCorner"
+                anchors { right: parent.right; rightMargin: 60; verticalCenter: parent.verticalCenter }
+                spacing: 24
+            }
+        }
+
         // A menu on its way out starts no second match.
         Blocker { visible: menuAnimator.currentClip === "Exit" }
     }

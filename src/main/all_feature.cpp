@@ -25,6 +25,8 @@
 #include "meta/collection/collection_user_data.h"
 #include "meta/collection/sticker_messages.h"
 #include "meta/economy/credit_feature.h"
+#include "meta/economy/gifts/chat_room_feature.h"
+#include "meta/economy/gifts/gifts_feature.h"
 #include "meta/economy/stock_features.h"
 #include "meta/economy/ticket_feature.h"
 #include "meta/leaderboard/leaderboard.h"
@@ -74,6 +76,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<FirstTimeFeature>(contexts);
   Add<ModeratorsFeature>(contexts);
   Add<BadgesFeature>(contexts);
+  Add<ChatRoomFeature>(contexts);
 
   // The rooms and their tables.
   Add<StickerMessagesFeature>(contexts);
@@ -84,6 +87,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<MetaGameStatesFeature>(contexts);
 
   Add<ShopFeature>(contexts);
+  Add<GiftsFeature>(contexts);
 
   // Time runs here: what follows sees this frame's timers.
   Add<TimerFeature>(contexts);

@@ -57,6 +57,7 @@ Panel {
         place: MatchLayout.socialButtons
 
         RoundButton { x: 30; y: 70; name: "match:stickers"; icon: "sticker"; event: "Open_Stickers" }
+        MatchGiftButton { x: 190; y: 70 }
     }
 
     BoardTable { id: table; x: MatchLayout.board.x; y: MatchLayout.board.y; corner: diceLeft }

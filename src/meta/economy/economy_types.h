@@ -20,5 +20,7 @@ enum class LootType {
 
 enum class VideoOfferingType { Coin, Ticket, LootBox };
 enum class DailyVideoState { Lock, ReadyToSeeVideo, Claimed };
+// How the messages of one gift travel between two players.
+enum class GiftRoute { InRoom, FriendChat };
 
 }  // namespace dicehaven

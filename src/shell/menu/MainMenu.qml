@@ -127,6 +127,8 @@ Panel {
                 objectName: "endCorner"
                 anchors { right: parent.right; rightMargin: 60; verticalCenter: parent.verticalCenter }
                 spacing: 24
+
+                GiftsButton {}
             }
         }
 

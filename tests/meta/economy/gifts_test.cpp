@@ -1,0 +1,156 @@
+#include "app/prefs_keys.h"
+#include "backend/server_test.h"
+#include "engine/prefs.h"
+#include "meta/economy/gifts/gift_messages.h"
+#include "meta/economy/unsent_changes.h"
+
+namespace dicehaven {
+namespace {
+
+constexpr char kNotEnoughGifts[] = "You haven't purchased a gift yet, check the shop please.";
+
+// Hears every Plus extension, whoever takes it afterwards.
+struct PlusDays : IAnyBoughtPlusMemberShipListener {
+  void OnAnyBoughtPlusMemberShip(CoreEntity&, int days) override { total += days; }
+  int total = 0;
+};
+
+class Gifts : public ServerTest {
+ protected:
+  static int Stock() { return Core().myCurrentGiftsStock().Number; }
+  static int Given() { return Core().myNumberOfGiftsToOtherPlayers().Number; }
+  static int Received() { return Core().myReceivedGifts().Number; }
+  std::string Statistic(const std::string& name) { return server_.Admin({"stat", "get", OwnId(), name}); }
+
+  void GiveStock(int gifts) {
+    Core().CreateEntity().AddBuyingGiftSuccessful(gifts);
+    game().Wait(1);
+    game().Tap("giftBought:accept");
+    game().Wait(1);
+  }
+  void ChooseFriend(const std::string& id) {
+    CoreEntity& friend_ = Core().CreateEntity();
+    friend_.AddOnlineFriend(id);
+    friend_.isOnFriendChosenToSendGiftClicked(true);
+    game().Wait(1);
+  }
+  static int ChatMessages(const std::string& word, const std::string& to) {
+    int count = 0;
+    for (CoreEntity& message : Core().GetGroup(CoreMatcher::ChatMessage)) {
+      const auto& [text, type, friend_id, spot] = message.chatMessage();
+      count += text == word && type == ChatMessageType::Sent && friend_id == to;
+    }
+    return count;
+  }
+  void Hear(const std::string& sender, std::string_view word) {
+    EXPECT_TRUE(ReceiveGiftChatWord(sender, word));
+    game().Wait(1);
+  }
+};
+
+TEST_F(Gifts, StoredCountsBelowZeroOrMissingLoadAsNone) {
+  EditStoredSettings([] {
+    Prefs::SetInt(PrefsKeys::GetGiftsStockKey(), -2);
+    Prefs::SetInt(PrefsKeys::GetGiftsGivenKey(), 3);
+  });
+  server_.Stop();
+  LaunchToMenu().Wait(1);
+  EXPECT_EQ(Stock(), 0);
+  EXPECT_EQ(Given(), 3);
+  EXPECT_EQ(Received(), 0);
+}
+
+// The backend's counts replace the device's, but not a change that it has not taken yet.
+TEST_F(Gifts, ACountTheBackendHasNotTakenWinsTheNextReadAndGoesUpAgain) {
+  LogIn();
+  server_.Admin({"stat", "set", OwnId(), "GiftsStock", "3"});
+  LogIn();
+  ASSERT_EQ(Stock(), 3);
+
+  server_.Stop();
+  GiveStock(1);
+  EXPECT_EQ(Stock(), 4);
+  EXPECT_EQ(Prefs::GetInt(PrefsKeys::GetGiftsStockKey()), 4);
+  const UnsentChange counts("Gifts");
+  EXPECT_TRUE(counts.IsMarked());
+
+  server_.Start();
+  LogIn();
+  EXPECT_EQ(Stock(), 4);
+  ASSERT_TRUE(game().WaitUntil([&] { return !counts.IsMarked(); }, 5));
+  EXPECT_EQ(Statistic("GiftsStock"), "4");
+}
+
+TEST_F(Gifts, AFriendIsAskedFirstAndGiftedOnlyOnAcceptance) {
+  LogIn();
+  ChooseFriend("friend-a");
+  EXPECT_TRUE(game().Shows(kNotEnoughGifts));
+  EXPECT_EQ(ChatMessages("GiftRequestSent", "friend-a"), 0);
+
+  GiveStock(1);
+  ChooseFriend("friend-a");
+  EXPECT_EQ(ChatMessages("GiftRequestSent", "friend-a"), 1);
+  EXPECT_TRUE(game().CanTap("giftOffered:accept"));
+  // Only the friend asked may answer.
+  Hear("friend-b", "GiftRequestAccepted");
+  EXPECT_EQ(ChatMessages("SentActualGift", "friend-b"), 0);
+  EXPECT_EQ(Stock(), 1);
+
+  Hear("friend-a", "GiftRequestAccepted");
+  EXPECT_EQ(ChatMessages("SentActualGift", "friend-a"), 1);
+  EXPECT_EQ(Stock(), 0);
+  EXPECT_EQ(Given(), 1);
+  EXPECT_FALSE(Core().hasGiftRequestSent());
+  EXPECT_TRUE(game().CanTap("giftAccepted:accept"));
+  ASSERT_TRUE(game().WaitUntil([&] { return Statistic("GiftsGiven") == "1"; }, 3));
+  EXPECT_EQ(Statistic("GiftsStock"), "0");
+}
+
+TEST_F(Gifts, ADeclineLeavesTheStock) {
+  LogIn();
+  GiveStock(1);
+  ChooseFriend("friend-a");
+  Hear("friend-a", "GiftRequestDeclined");
+  EXPECT_TRUE(game().CanTap("giftDeclined:accept"));
+  EXPECT_EQ(ChatMessages("SentActualGift", "friend-a"), 0);
+  EXPECT_EQ(Stock(), 1);
+  EXPECT_FALSE(Core().hasGiftRequestSent());
+}
+
+TEST_F(Gifts, OnlyTheAcceptedGiverGivesAndOnlyOnce) {
+  LogIn();
+  PlusDays plus;
+  Core().Listen(plus);
+  Hear("friend-a", "SentActualGift");
+  EXPECT_EQ(Received(), 0);
+
+  Hear("friend-a", "GiftRequestSent");
+  ASSERT_TRUE(game().CanTap("giftRequest:accept"));
+  game().Tap("giftRequest:accept");
+  game().Wait(1);
+  EXPECT_EQ(ChatMessages("GiftRequestAccepted", "friend-a"), 1);
+  EXPECT_FALSE(game().CanTap("giftRequest:accept"));
+  EXPECT_EQ(plus.total, 0);
+
+  Hear("friend-b", "SentActualGift");
+  EXPECT_EQ(Received(), 0);
+  Hear("friend-a", "SentActualGift");
+  Hear("friend-a", "SentActualGift");
+  EXPECT_EQ(Received(), 1);
+  EXPECT_EQ(plus.total, 7);
+  EXPECT_TRUE(game().CanTap("giftArrived:accept"));
+  ASSERT_TRUE(game().WaitUntil([&] { return Statistic("GiftsReceived") == "1"; }, 3));
+}
+
+TEST_F(Gifts, OpeningThePanelReadsTheCountsAgain) {
+  LogIn();
+  server_.Admin({"stat", "set", OwnId(), "GiftsReceived", "2"});
+  game().Tap("gifts");
+  ASSERT_TRUE(game().WaitUntil([] { return !Core().isGiftsLoading(); }, 3));
+  EXPECT_FALSE(Core().isGlobalLoading());
+  EXPECT_EQ(Received(), 2);
+  EXPECT_TRUE(game().Shows("2"));
+}
+
+}  // namespace
+}  // namespace dicehaven

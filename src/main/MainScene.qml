@@ -76,6 +76,7 @@ Item {
 
         FloatingExperience {}
         GlobalWindows { id: windows }
+        RewardClaimed {}
         CurrencyFlights {}
         UploadStrip { x: Language.fromStart(windows.cornerInset, width, parent.width) }
         PingText { id: ping }

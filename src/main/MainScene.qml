@@ -78,6 +78,7 @@ Item {
 
         FloatingExperience {}
         GlobalWindows { id: windows }
+        RewardClaimed {}
         CurrencyFlights {}
         UploadStrip { x: Language.fromStart(windows.cornerInset, width, parent.width) }
         PingText { id: ping }

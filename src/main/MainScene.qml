@@ -21,6 +21,7 @@ Item {
         PurseServices { notEnoughTicketPopup: notEnoughTickets }
         IdentityServices { chip: menu.profileChip; page: profilePage }
         ShopServices {}
+        PlusServices {}
         CollectionServices { shop: shopWindow; picker: stickerPicker }
         View { type: "SharedViewService" }
         View { type: "BartendersService"; property string goldOffering: "mascot/gold" }
@@ -67,6 +68,7 @@ Item {
         RenameDialogs {}
         FirstTimeSteps { visible: menu.hasArrived }
         OperatorNotices {}
+        PlusPanel { menuButton: menu.plusButton }
     }
 
     // Flying coins, messages and the busy cover.

@@ -75,18 +75,22 @@ TEST_F(GiftCodesTest, ACodePaysOnceInAnyCaseAndIsRecordedAsPublished) {
 }
 
 TEST_F(GiftCodesTest, EachKindPaysThroughItsOwnerAndAnUnknownOneOnlyCountsAsUsed) {
-  Publish("Tick_T_3-Box_NLB_1-Gold_LLB_2-Face_AV_5-Odd_X_9-Bad_C_lots");
+  Publish("Tick_T_3-Box_NLB_1-Gold_LLB_2-Face_AV_5-Pair_V_2-Odd_X_9-Bad_C_lots");
   LogIn();
   ASSERT_FALSE(OwnsAvatar(5));
   OpenSettings();
   const int coins = Core().credit().Value, tickets = Core().ticket().Value;
-  for (const char* code : {"tick", "box", "gold", "face", "odd", "bad"}) Redeem(code);
+  for (const char* code : {"tick", "box", "gold", "face", "pair", "odd", "bad"}) Redeem(code);
   EXPECT_EQ(Core().ticket().Value, tickets + 3);
   EXPECT_EQ(Core().numberOfOwnedLootBoxes().Value_Normal, 1);
   EXPECT_EQ(Core().numberOfOwnedLootBoxes().Value_Legendary, 2);
   EXPECT_EQ(Core().credit().Value, coins);
   EXPECT_TRUE(OwnsAvatar(5));
-  EXPECT_EQ(Record(), "Tick_T_3-Box_NLB_1-Gold_LLB_2-Face_AV_5-Odd_X_9-Bad_C_lots");
+  for (const int vouchers : {Core().commonVoucher().value, Core().rareVoucher().value, Core().epicVoucher().value,
+                             Core().legendaryVoucher().value}) {
+    EXPECT_EQ(vouchers, 2);
+  }
+  EXPECT_EQ(Record(), "Tick_T_3-Box_NLB_1-Gold_LLB_2-Face_AV_5-Pair_V_2-Odd_X_9-Bad_C_lots");
 }
 
 // The cover goes up at the end of the frame: taps before it, and before the answer, wait on the first.

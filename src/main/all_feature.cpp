@@ -27,6 +27,8 @@
 #include "meta/economy/credit_feature.h"
 #include "meta/economy/gifts/chat_room_feature.h"
 #include "meta/economy/gifts/gifts_feature.h"
+#include "meta/economy/plus/gift_codes.h"
+#include "meta/economy/plus/plus_membership.h"
 #include "meta/economy/stock_features.h"
 #include "meta/economy/ticket_feature.h"
 #include "meta/economy/vouchers/vouchers_feature.h"
@@ -66,6 +68,8 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<TopOfFrameFeature>(contexts);
   Add<DestroyFeature>(contexts);
 
+  Add<GiftCodesFeature>(contexts);
+
   // Where and when the player is.
   Add<PhotonSelfHostedServerMiniFeature>(contexts);
 
@@ -81,6 +85,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
 
   // The rooms and their tables.
   Add<StickerMessagesFeature>(contexts);
+  Add<PlusMembershipFeature>(contexts);
   Add<OnlineFeatures>(contexts);
   Add<GameVariantFeature>(contexts);
   Add<GameModeFeature>(contexts);

@@ -8,6 +8,7 @@ Panel {
     // What is in sight only while no match is sought or played.
     readonly property alias hub: hub
     readonly property alias profileChip: profileChip
+    readonly property alias plusButton: plusButton
     required property Panel whatIsTurbo
     // The loading screen has gone.
     property bool hasArrived: false
@@ -129,6 +130,7 @@ Panel {
                 spacing: 24
 
                 GiftsButton {}
+                PlusButton { id: plusButton }
             }
         }
 

@@ -66,12 +66,13 @@ Item {
         MessageDialog { id: containsInShopBundlesPopup; name: "bundles"; title: ShopTexts.shop; words: CollectionTexts.foundInBundles }
         ReconnectPanels {}
         NotEnoughTicketsDialog { id: notEnoughTickets }
-        GiftsWindows {}
         RenameDialogs {}
         FirstTimeSteps { visible: menu.hasArrived }
         VoucherConversionDialogs {}
         OperatorNotices {}
         PlusPanel { menuButton: menu.plusButton }
+        // Over the panel from which a gift is taken.
+        GiftsWindows {}
     }
 
     // Flying coins, messages and the busy cover.

@@ -25,15 +25,25 @@ class OnlineGifts : public GameTest {
     Quit();
   }
 
-  // The local player holds one gift, and both sit at the Veranda.
+  // The local player, a Plus member, takes the membership's gift, and both sit at the Veranda.
   void MeetWithAGift() {
     server.Admin({"title", "set", "OnlinePvpMode", "PlayerOnly"});
     rival_.emplace(options.settings, 2).Do("wait 1");
     me_.emplace(LaunchToMenu()).Do("wait 2");
-    Core().CreateEntity().AddBuyingGiftSuccessful(1);
+    Core().CreateEntity().AddBoughtPlusMemberShip(7);
     Wait(1);
+    me().Do("tap plus");
+    Wait(1);
+    me().Do("tap plus:gift");
+    ASSERT_TRUE(Until([&] { return me().CanTap("giftBought:accept"); }));
     me().Do("tap giftBought:accept");
-    me().Do("wait 1");
+    Wait(1);
+    me().Do("tap plus:gift");
+    Wait(1);
+    EXPECT_TRUE(me().Shows("You have already consumed this gift!"));
+    ASSERT_EQ(Stock(), 1);
+    me().Do("back");
+    Wait(1);
     me().ChooseTable(kFriendsTable);
     rival().ChooseTable(kFriendsTable);
     ASSERT_TRUE(Until([&] { return me().CanTap("match:gift") && OpponentSeatId(); }, 60));
@@ -71,7 +81,7 @@ class OnlineGifts : public GameTest {
 
 TEST_F(OnlineGifts, TheRivalTakesTheGiftUnderTheGiversName) {
   ASSERT_NO_FATAL_FAILURE(MeetWithAGift());
-  ASSERT_EQ(Stock(), 1);
+  ASSERT_TRUE(rival().Do("stored PlusExpirationDate").is_null());
   me().Do("tap match:gift");
   ASSERT_TRUE(Until([&] { return rival().CanTap("giftRequest:accept"); }));
   EXPECT_EQ(Core().giftRequestSent().TargetsPlayfabId, *OpponentSeatId());
@@ -88,6 +98,7 @@ TEST_F(OnlineGifts, TheRivalTakesTheGiftUnderTheGiversName) {
   EXPECT_FALSE(me().CanTap("match:gift"));
   ASSERT_TRUE(Until([&] { return rival().CanTap("giftArrived:accept"); }));
   EXPECT_EQ(RivalReceived(), "1");
+  EXPECT_FALSE(rival().Do("stored PlusExpirationDate").is_null());
   EXPECT_EQ(Core().GetGroup(CoreMatcher::ChatMessage).Count(), 0);
 }
 

@@ -152,5 +152,17 @@ TEST_F(Gifts, OpeningThePanelReadsTheCountsAgain) {
   EXPECT_TRUE(game().Shows("2"));
 }
 
+// Against the computer there is nobody to give to.
+TEST_F(Gifts, TheMatchOffersNoGiftAtATableAgainstTheComputer) {
+  constexpr char kComputerTable[] = "table:4";
+  server_.Stop();
+  LaunchToMenu().Wait(1);
+  game().Tap(kComputerTable);
+  game().Wait(0.6);
+  game().Tap(kComputerTable);
+  ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap("match:stickers"); }, 10));
+  EXPECT_FALSE(game().CanTap("match:gift"));
+}
+
 }  // namespace
 }  // namespace dicehaven

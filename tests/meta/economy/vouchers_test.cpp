@@ -125,13 +125,16 @@ TEST_F(VouchersTest, AnUnconfirmedChangeWinsTheReadAndGoesAgain) {
   EXPECT_EQ(BackendVouchers(), "2-1-0-0");
 }
 
-TEST_F(VouchersTest, AMalformedRecordLeavesTheCounts) {
+TEST_F(VouchersTest, TheBackendsRecordWinsAtALoginUnlessItIsMalformed) {
   LogIn();
-  Hold("4-0-0-1");
+  server_.Admin({"data", "set", OwnId(), "Vouchers", "5-1-0-2"});
+  LogIn();
+  EXPECT_EQ(HeldRecord(), "5-1-0-2");
+  EXPECT_EQ(Prefs::GetString("Vouchers"), "5-1-0-2");
+
   server_.Admin({"data", "set", OwnId(), "Vouchers", "4-x"});
   LogIn();
-  EXPECT_EQ(HeldRecord(), "4-0-0-1");
-  EXPECT_EQ(Prefs::GetString("Vouchers"), "4-0-0-1");
+  EXPECT_EQ(HeldRecord(), "5-1-0-2");
 }
 
 TEST_F(VouchersTest, ConversionPaysOnceAcrossARestart) {

@@ -187,6 +187,9 @@ TEST_F(PlusPerksTest, AMemberTakesTheDaysTicketsAndTheGiftOnce) {
 
   TapAndWait("plus:gift");
   EXPECT_EQ(Record("PlusGiftConsumed"), expiry);
+  // The word that the gift is in hand stands over the panel.
+  game().Tap("giftBought:accept");
+  game().Wait(0.5);
   TapAndWait("plus:gift");
   EXPECT_TRUE(game().Shows(plus_texts::kGiftAlreadyTaken.en));
 }

@@ -8,6 +8,7 @@ Panel {
     // What is in sight only while no match is sought or played.
     readonly property alias hub: hub
     readonly property alias profileChip: profileChip
+    readonly property alias boxesButton: boxesButton
     required property Panel whatIsTurbo
     // The loading screen has gone.
     property bool hasArrived: false
@@ -103,6 +104,7 @@ Panel {
                 layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
                 DockButton { name: "shop"; icon: "shop"; words: ShopTexts.shop; event: "Open_Shop" }
+                BoxesDockButton { id: boxesButton }
                 DockButton { name: "leaders"; icon: "leaders"; words: LeaderboardTexts.leaders; event: "Open_Leaderboard" }
             }
         }

@@ -21,6 +21,7 @@ Item {
         PurseServices { notEnoughTicketPopup: notEnoughTickets }
         IdentityServices { chip: menu.profileChip; page: profilePage }
         ShopServices {}
+        PlusServices {}
         CollectionServices { shop: shopWindow; picker: stickerPicker }
         View { type: "SharedViewService" }
         View { type: "BartendersService"; property string goldOffering: "mascot/gold" }
@@ -62,12 +63,15 @@ Item {
         TurboDialog { id: turboDialog }
         StickerPicker { id: stickerPicker }
         UnlockWindow { id: containsInBoxPopup }
+        VoucherDialog {}
         MessageDialog { id: containsInShopBundlesPopup; name: "bundles"; title: ShopTexts.shop; words: CollectionTexts.foundInBundles }
         ReconnectPanels {}
         NotEnoughTicketsDialog { id: notEnoughTickets }
         RenameDialogs {}
         FirstTimeSteps { visible: menu.hasArrived }
+        VoucherConversionDialogs {}
         OperatorNotices {}
+        PlusPanel { menuButton: menu.plusButton }
     }
 
     // Flying coins, messages and the busy cover.
@@ -77,6 +81,7 @@ Item {
 
         FloatingExperience {}
         GlobalWindows { id: windows }
+        RewardClaimed {}
         CurrencyFlights {}
         UploadStrip { x: Language.fromStart(windows.cornerInset, width, parent.width) }
         PingText { id: ping }

@@ -25,8 +25,11 @@
 #include "meta/collection/collection_user_data.h"
 #include "meta/collection/sticker_messages.h"
 #include "meta/economy/credit_feature.h"
+#include "meta/economy/plus/gift_codes.h"
+#include "meta/economy/plus/plus_membership.h"
 #include "meta/economy/stock_features.h"
 #include "meta/economy/ticket_feature.h"
+#include "meta/economy/vouchers/vouchers_feature.h"
 #include "meta/leaderboard/leaderboard.h"
 #include "meta/progression/experience.h"
 #include "meta/progression/golden.h"
@@ -63,6 +66,8 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<TopOfFrameFeature>(contexts);
   Add<DestroyFeature>(contexts);
 
+  Add<GiftCodesFeature>(contexts);
+
   // Where and when the player is.
   Add<PhotonSelfHostedServerMiniFeature>(contexts);
 
@@ -77,6 +82,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
 
   // The rooms and their tables.
   Add<StickerMessagesFeature>(contexts);
+  Add<PlusMembershipFeature>(contexts);
   Add<OnlineFeatures>(contexts);
   Add<GameVariantFeature>(contexts);
   Add<GameModeFeature>(contexts);
@@ -119,6 +125,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<DorrikSharedFeature>(contexts);
   Add<CreditFeature>(contexts);
   Add<VouchersFeature>(contexts);
+  Add<VouchersRemovalFeature>(contexts);
   Add<TicketFeature>(contexts);
 
   // The backend, once everything it uploads has changed.

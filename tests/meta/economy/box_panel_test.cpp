@@ -44,7 +44,7 @@ class BoxPanelTest : public GameTest {
   }
 
   void TurnOver(int id) {
-    Card(id).OnClicked();
+    game().Tap("card:" + std::to_string(id));
     game().Wait(1.5);
   }
 
@@ -120,11 +120,11 @@ TEST_F(BoxPanelTest, TheCountsShowOnTheDockTheShopAndThePanel) {
   EXPECT_TRUE(game().CanTap("boxes:box"));
 
   Own(0, 0);
-  game().Back();
+  game().Tap("boxes:back");
   game().Wait(1);
   EXPECT_TRUE(game().Shows("You have no box to open"));
   EXPECT_FALSE(game().CanTap("shop:openBoxes"));
-  game().Back();
+  game().Tap("shop:back");
   game().Wait(1);
   EXPECT_FALSE(game().Shows("2+1"));
 

@@ -12,6 +12,8 @@ Item {
     width: 400
     height: 560
     scale: 0
+    // Shrunk to nothing it is no longer drawn, and so takes no taps: Qt would still hand it those in its old place.
+    visible: scale > 0
 
     View {
         type: "SubLootView"

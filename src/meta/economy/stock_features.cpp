@@ -37,16 +37,6 @@ class SaveNumberOfLootBoxesSystem final : public CoreReactiveSystem {
   }
 };
 
-class LoadNumberOfCollectedDailyRewardsSystem final : public InitializeSystem {
- public:
-  using InitializeSystem::ContextSystem;
-
- private:
-  void Initialize() override {
-    core.ReplaceNumberOfCollectedDailyRewards(Prefs::GetInt(PrefsKeys::GetNumberOfCollectedDailyRewardsKey()));
-  }
-};
-
 void SetVouchers(CoreContext& core, const std::string& record) {
   std::vector<int> counts;
   for (const std::string& field : Split(record, "-")) {
@@ -95,10 +85,6 @@ class LoadVouchersFromPlayfabSystem final : public UserDataSystem {
 LootboxFeature::LootboxFeature(Contexts& contexts) : Feature("LootboxFeature") {
   Add<LoadNumberOfLootBoxesSystem>(contexts);
   Add<SaveNumberOfLootBoxesSystem>(contexts);
-}
-
-DailyRewardFeature::DailyRewardFeature(Contexts& contexts) : Feature("DailyRewardFeature") {
-  Add<LoadNumberOfCollectedDailyRewardsSystem>(contexts);
 }
 
 VouchersFeature::VouchersFeature(Contexts& contexts) : Feature("VouchersFeature") {

@@ -13,12 +13,6 @@ class LootboxFeature final : public Feature {
   explicit LootboxFeature(Contexts& contexts);
 };
 
-// `NumberOfCollectedDailyRewards`.
-class DailyRewardFeature final : public Feature {
- public:
-  explicit DailyRewardFeature(Contexts& contexts);
-};
-
 // The four voucher counts. The backend's record wins whenever user data arrives.
 class VouchersFeature final : public Feature {
  public:

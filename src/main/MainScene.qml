@@ -61,12 +61,14 @@ Item {
         TurboDialog { id: turboDialog }
         StickerPicker { id: stickerPicker }
         UnlockWindow { id: containsInBoxPopup }
+        VoucherDialog {}
         MessageDialog { id: containsInShopBundlesPopup; name: "bundles"; title: ShopTexts.shop; words: CollectionTexts.foundInBundles }
         ReconnectPanels {}
         NotEnoughTicketsDialog { id: notEnoughTickets }
         DailyRewardPopup { menuButton: menu.dailyRewardButton }
         RenameDialogs {}
         FirstTimeSteps { visible: menu.hasArrived }
+        VoucherConversionDialogs {}
         OperatorNotices {}
     }
 
@@ -77,6 +79,7 @@ Item {
 
         FloatingExperience {}
         GlobalWindows { id: windows }
+        RewardClaimed {}
         CurrencyFlights {}
         UploadStrip { x: Language.fromStart(windows.cornerInset, width, parent.width) }
         PingText { id: ping }

@@ -9,6 +9,7 @@ Panel {
     readonly property alias hub: hub
     readonly property alias profileChip: profileChip
     readonly property alias dailyRewardButton: dailyRewardButton
+    readonly property alias plusButton: plusButton
     required property Panel whatIsTurbo
     // The loading screen has gone.
     property bool hasArrived: false
@@ -130,6 +131,8 @@ Panel {
                 objectName: "endCorner"
                 anchors { right: parent.right; rightMargin: 60; verticalCenter: parent.verticalCenter }
                 spacing: 24
+
+                PlusButton { id: plusButton }
             }
         }
 

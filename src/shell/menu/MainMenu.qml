@@ -9,6 +9,7 @@ Panel {
     readonly property alias hub: hub
     readonly property alias profileChip: profileChip
     readonly property alias dailyRewardButton: dailyRewardButton
+    readonly property alias boxesButton: boxesButton
     readonly property alias plusButton: plusButton
     required property Panel whatIsTurbo
     // The loading screen has gone.
@@ -105,6 +106,7 @@ Panel {
                 layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
                 DockButton { name: "shop"; icon: "shop"; words: ShopTexts.shop; event: "Open_Shop" }
+                BoxesDockButton { id: boxesButton }
                 DockButton { name: "leaders"; icon: "leaders"; words: LeaderboardTexts.leaders; event: "Open_Leaderboard" }
             }
         }

@@ -25,6 +25,7 @@
 #include "meta/collection/collection_user_data.h"
 #include "meta/collection/sticker_messages.h"
 #include "meta/economy/credit_feature.h"
+#include "meta/economy/lootbox/lootbox_feature.h"
 #include "meta/economy/stock_features.h"
 #include "meta/economy/ticket_feature.h"
 #include "meta/leaderboard/leaderboard.h"

@@ -14,29 +14,6 @@ namespace {
 // Of the stored setting and of the user data.
 constexpr char kVouchersKey[] = "Vouchers";
 
-class LoadNumberOfLootBoxesSystem final : public InitializeSystem {
- public:
-  using InitializeSystem::ContextSystem;
-
- private:
-  void Initialize() override {
-    core.ReplaceNumberOfOwnedLootBoxes(Prefs::GetInt(PrefsKeys::GetNumberOfOwnedLootBoxKey()),
-                                       Prefs::GetInt(PrefsKeys::GetNumberOfOwnedLegendaryLootBoxKey()));
-  }
-};
-
-class SaveNumberOfLootBoxesSystem final : public CoreReactiveSystem {
- public:
-  explicit SaveNumberOfLootBoxesSystem(Contexts& contexts)
-      : CoreReactiveSystem(contexts, Added(CoreMatcher::NumberOfOwnedLootBoxes)) {}
-
- private:
-  void ExecuteBatch(Batch<CoreEntity>) override {
-    Prefs::SetInt(PrefsKeys::GetNumberOfOwnedLootBoxKey(), core.numberOfOwnedLootBoxes().Value_Normal);
-    Prefs::SetInt(PrefsKeys::GetNumberOfOwnedLegendaryLootBoxKey(), core.numberOfOwnedLootBoxes().Value_Legendary);
-  }
-};
-
 class LoadNumberOfCollectedDailyRewardsSystem final : public InitializeSystem {
  public:
   using InitializeSystem::ContextSystem;
@@ -91,11 +68,6 @@ class LoadVouchersFromPlayfabSystem final : public UserDataSystem {
 };
 
 }  // namespace
-
-LootboxFeature::LootboxFeature(Contexts& contexts) : Feature("LootboxFeature") {
-  Add<LoadNumberOfLootBoxesSystem>(contexts);
-  Add<SaveNumberOfLootBoxesSystem>(contexts);
-}
 
 DailyRewardFeature::DailyRewardFeature(Contexts& contexts) : Feature("DailyRewardFeature") {
   Add<LoadNumberOfCollectedDailyRewardsSystem>(contexts);

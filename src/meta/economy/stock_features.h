@@ -7,12 +7,6 @@
 // What else a player has in stock, loaded at the start.
 namespace dicehaven {
 
-// `NumberOfOwnedLootBoxes`.
-class LootboxFeature final : public Feature {
- public:
-  explicit LootboxFeature(Contexts& contexts);
-};
-
 // `NumberOfCollectedDailyRewards`.
 class DailyRewardFeature final : public Feature {
  public:

@@ -61,11 +61,13 @@ Item {
         TurboDialog { id: turboDialog }
         StickerPicker { id: stickerPicker }
         UnlockWindow { id: containsInBoxPopup }
+        VoucherDialog {}
         MessageDialog { id: containsInShopBundlesPopup; name: "bundles"; title: ShopTexts.shop; words: CollectionTexts.foundInBundles }
         ReconnectPanels {}
         NotEnoughTicketsDialog { id: notEnoughTickets }
         RenameDialogs {}
         FirstTimeSteps { visible: menu.hasArrived }
+        VoucherConversionDialogs {}
         OperatorNotices {}
     }
 
@@ -76,6 +78,7 @@ Item {
 
         FloatingExperience {}
         GlobalWindows { id: windows }
+        RewardClaimed {}
         CurrencyFlights {}
         UploadStrip { x: Language.fromStart(windows.cornerInset, width, parent.width) }
         PingText { id: ping }

@@ -1,0 +1,24 @@
+#include "meta/quests/battle_pass_service.h"
+
+#include "shell/language/language_service.h"
+
+namespace dicehaven {
+
+REGISTER_VIEW(BattlePassService);
+
+void BattlePassService::ShowRewardClaimedAnimation(const Sprite& sprite, bool is_checker_set,
+                                                   const Sprite& checker_set_black_sprite, bool is_title,
+                                                   const LocalizedText& title, bool is_dice_set) {
+  picture_.SetSprite(sprite);
+  second_picture_.SetActive(is_checker_set || is_dice_set);
+  if (is_checker_set || is_dice_set) second_picture_.SetSprite(checker_set_black_sprite);
+  for (const Node& decoration : checker_set_decorations_) decoration.SetActive(is_checker_set);
+  title_ribbon_.SetActive(is_title);
+  header_.SetActive(!is_title);
+  if (is_title) LanguageService::SetText(title_words_, title);
+  // What shows when, for how long, and how it leaves is the clip's.
+  claim_animator_.Stop();
+  claim_animator_.Play("Claim_Reward");
+}
+
+}  // namespace dicehaven

@@ -26,6 +26,8 @@
 #include "meta/collection/sticker_messages.h"
 #include "meta/economy/credit_feature.h"
 #include "meta/economy/lootbox/lootbox_feature.h"
+#include "meta/economy/plus/gift_codes.h"
+#include "meta/economy/plus/plus_membership.h"
 #include "meta/economy/stock_features.h"
 #include "meta/economy/ticket_feature.h"
 #include "meta/economy/vouchers/vouchers_feature.h"
@@ -65,6 +67,8 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<TopOfFrameFeature>(contexts);
   Add<DestroyFeature>(contexts);
 
+  Add<GiftCodesFeature>(contexts);
+
   // Where and when the player is.
   Add<PhotonSelfHostedServerMiniFeature>(contexts);
 
@@ -79,6 +83,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
 
   // The rooms and their tables.
   Add<StickerMessagesFeature>(contexts);
+  Add<PlusMembershipFeature>(contexts);
   Add<OnlineFeatures>(contexts);
   Add<GameVariantFeature>(contexts);
   Add<GameModeFeature>(contexts);

@@ -144,7 +144,10 @@ TEST_F(LootboxTest, AnItemThePlayerHasPaysAQuarterOfItsWorthInCoins) {
   Card(2).ReplaceLootType(LootType::Avatar, 2);
   game().Wait(0.5);
   EXPECT_EQ(Card(2).duplicateLootCreditReward().Value, 50);
-  EXPECT_EQ(Core().credit().Value, coins + 50);
+  // Card 3 may have brought more coins on every gain.
+  const int bonus =
+      Core().hasLootBoxNewRewardTenPercentMoreReward() ? Core().lootBoxNewRewardTenPercentMoreReward().percent : 0;
+  EXPECT_EQ(Core().credit().Value, coins + 50 + 50 * bonus / 100);
 }
 
 TEST_F(LootboxTest, ChancesThatFillTheRangesWithBoxesGiveTicketsInANormalBox) {

@@ -20,7 +20,7 @@ QtObject {
         ru: "Plus даёт подарочный код, который вводят в настройках, или подарок другого игрока."
     })
     readonly property var daysLeft: ({
-        en: "days left", fa: "روز مانده", ar: "يوم متبقٍ", es: "días restantes", tr: "gün kaldı", ru: "дн. осталось"
+        en: "days left", fa: "روز مانده", ar: "أيام متبقية", es: "días restantes", tr: "gün kaldı", ru: "дн. осталось"
     })
     readonly property var dailyTickets: ({
         en: "Daily tickets", fa: "بلیت روزانه", ar: "تذاكر اليوم", es: "Boletos del día", tr: "Günlük bilet", ru: "Билеты дня"

@@ -40,6 +40,11 @@ void PlusGiftConsumptionView::Create() {
   Expose("OnGiftConsumptionClicked", [] { Core().CreateEntity().isOnPlusGiftConsumptionClicked(true); });
 }
 
+void PlusGiftConsumptionView::OnAnyMyCurrentGiftsStock(CoreEntity&, int gifts) {
+  stock_.SetActive(gifts > 0);
+  LanguageService::SetAllLanguagesString(stock_, std::to_string(gifts));
+}
+
 REGISTER_VIEW(PlusTicketConsumptionView);
 
 void PlusTicketConsumptionView::Create() {

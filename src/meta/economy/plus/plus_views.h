@@ -33,9 +33,13 @@ class PlusAccountView final : public View,
   const Text days_text_ = Field("daysText");
 };
 
-// The button that takes the gift a membership brings.
-class PlusGiftConsumptionView final : public View {
+// The button that takes the gift a membership brings, and the gifts in hand, which it adds to.
+class PlusGiftConsumptionView final : public View, public IAnyMyCurrentGiftsStockListener {
   void Create() override;
+  void Start() override { Core().Listen(*this); }
+  void OnAnyMyCurrentGiftsStock(CoreEntity&, int gifts) override;
+
+  const Node stock_ = Field("stock");
 };
 
 // The daily ticket bonus: a ticket to tap while it can be taken, a countdown to midnight once it has been, the marks on

@@ -44,13 +44,24 @@ class LootboxTest : public ServerTest {
     AwaitTheOpening(grade);
   }
   void AwaitTheOpening(LootboxQualityType grade) {
-    ASSERT_TRUE(game().WaitUntil([] { return Prefs::GetString("LootboxOpening").starts_with("Accepted"); }, 5));
+    AwaitTheBackend();
     EndTheAnimation(grade);
     ASSERT_TRUE(game().WaitUntil(IsDrawn, 5));
     // What the draw's rewards set off: golden rolls, payments, the raise of a legendary box's item.
     game().Wait(1);
   }
 
+  // The normal boxes that the cards of the open box have paid.
+  static int BoxesWon() {
+    int boxes = 0;
+    for (const CoreEntity& card : Core().GetGroup(CoreMatcher::LootType)) {
+      if (card.lootType().Type == LootType::NormalLootBox) boxes += card.lootType().Index;
+    }
+    return boxes;
+  }
+  void AwaitTheBackend() {
+    ASSERT_TRUE(game().WaitUntil([] { return Prefs::GetString("LootboxOpening").starts_with("Accepted"); }, 5));
+  }
   static bool IsDrawn() {
     return Core().GetGroup(CoreMatcher::LootType).Count() == kCardsInABox && !Core().isGlobalLoading();
   }
@@ -79,10 +90,13 @@ TEST_F(LootboxTest, APressOpensOneBoxOfWhichCardZeroHoldsTicketsAndItemsAreNotRe
   // The second press of the frame is dropped.
   Press(LootboxQualityType::Normal);
   Press(LootboxQualityType::Legendary);
-  AwaitTheOpening(LootboxQualityType::Normal);
+  AwaitTheBackend();
   EXPECT_EQ(Counts(), std::pair(0, 2));
   EXPECT_EQ(Statistic("Lootbox"), "0");
   EXPECT_EQ(Statistic("Lootbox_Legendary"), "2");
+  EndTheAnimation(LootboxQualityType::Normal);
+  ASSERT_TRUE(game().WaitUntil(IsDrawn, 5));
+  game().Wait(1);
   EXPECT_EQ(Core().currentOpenedLootboxQuality().Type, LootboxQualityType::Normal);
 
   const auto [type, tickets] = RewardOf(0);
@@ -121,7 +135,7 @@ TEST_F(LootboxTest, ALegendaryBoxHasAGoldenCardAndUnlocksItsFirstItem) {
   server_.Admin({"title", "set", "LootboxChances", "Ticket-20_Plus-0"});
   LogInWithBoxes(0, 1);
   Open(LootboxQualityType::Legendary);
-  EXPECT_EQ(Counts(), std::pair(0, 0));
+  EXPECT_EQ(Counts(), std::pair(BoxesWon(), 0));
   EXPECT_TRUE(Card(1).isGolden() || Card(2).isGolden() || Card(4).isGolden());
 
   const CollectionItemView* first = nullptr;
@@ -192,14 +206,16 @@ TEST_F(LootboxTest, AGameThatEndsHalfwayReopensTheSameBoxWithoutSpendingAnother)
     EXPECT_TRUE(Card(id).isReopenedSubLoot());
     EXPECT_EQ(Card(id).isSubLootOpened(), id == 0) << id;
   }
-  EXPECT_EQ(Counts(), std::pair(1, 0));
-  EXPECT_EQ(Statistic("Lootbox"), "1");
+  // Boxes that the cards paid stay paid once.
+  const int normal = 1 + BoxesWon();
+  EXPECT_EQ(Counts(), std::pair(normal, 0));
+  EXPECT_TRUE(game().WaitUntil([&] { return Statistic("Lootbox") == std::to_string(normal); }, 3));
   EXPECT_EQ(Core().ticket().Value, tickets);
   EXPECT_EQ(Core().credit().Value, coins);
   // The box is still open, so a press opens no other.
   Press(LootboxQualityType::Normal);
   game().Wait(1);
-  EXPECT_EQ(Counts(), std::pair(1, 0));
+  EXPECT_EQ(Counts(), std::pair(normal, 0));
 }
 
 TEST_F(LootboxTest, APressWhoseAnswerNeverCameCountsOnlyIfTheBackendLoweredTheBoxes) {
@@ -220,11 +236,13 @@ TEST_F(LootboxTest, APressWhoseAnswerNeverCameCountsOnlyIfTheBackendLoweredTheBo
     // Settled by the read, and the counts sent again.
     ASSERT_TRUE(game().WaitUntil([&] { return !boxes.IsMarked(); }, 3)) << backend;
     EXPECT_EQ(Core().GetGroup(CoreMatcher::Loot).Count(), reopens ? 1 : 0) << backend;
-    EXPECT_EQ(Counts(), std::pair(reopens ? 0 : 1, 0)) << backend;
-    EXPECT_EQ(Statistic("Lootbox"), reopens ? "0" : "1") << backend;
     if (reopens) {
       ASSERT_TRUE(game().WaitUntil(IsDrawn, 3));
+      game().Wait(1);
     }
+    const int normal = reopens ? BoxesWon() : 1;
+    EXPECT_EQ(Counts(), std::pair(normal, 0)) << backend;
+    EXPECT_TRUE(game().WaitUntil([&] { return Statistic("Lootbox") == std::to_string(normal); }, 3)) << backend;
     Core().CreateEntity().isResetLootBox(true);
     game().Wait(0.1);
   }

@@ -41,7 +41,13 @@ bool IsBattlePassRunning() {
 
 void LootBoxService::Create() { Chances = scene_chances_; }
 
-void LootBoxService::Start() { Core().Listen(*this); }
+// The title data may have come first.
+void LootBoxService::Start() {
+  Core().Listen(*this);
+  if (Core().hasPlayfabLootboxChances()) {
+    OnAnyPlayfabLootboxChances(*Core().playfabLootboxChancesEntity(), Core().playfabLootboxChances().Value);
+  }
+}
 
 void LootBoxService::OnAnyPlayfabLootboxChances(CoreEntity&, const std::string& value) {
   const auto chances = ParseLootChances(value, Chances);

@@ -534,7 +534,8 @@ class SettleTheBoxesWithStatisticsSystem final : public CoreReactiveSystem {
   bool Filter(const CoreEntity& backend) const override { return backend.isBackend() && backend.hasPlayerStatistics(); }
   void Execute(CoreEntity& backend) override {
     SettleAnUnansweredPress(backend.playerStatistics().value);
-    if (UnsentChange(kBoxesStatistic).IsMarked()) SendTheCounts(core);
+    // While a press waits for its answer, the counts are the answer's to settle.
+    if (UnsentChange(kBoxesStatistic).IsMarked() && !PerRun<BoxAsk>().in_flight) SendTheCounts(core);
   }
 
   void SettleAnUnansweredPress(const std::vector<StatisticValue>& statistics) {

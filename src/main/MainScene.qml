@@ -46,6 +46,7 @@ Item {
         anchors.fill: parent
 
         ShopWindow { id: shopWindow }
+        LootBoxPanel { menu: menu; shop: shopWindow }
         LeaderboardPage {}
         SettingsPage { id: settingsPage }
         LogPage {}

@@ -8,6 +8,7 @@ Panel {
     // What is in sight only while no match is sought or played.
     readonly property alias hub: hub
     readonly property alias profileChip: profileChip
+    readonly property alias boxesButton: boxesButton
     readonly property alias plusButton: plusButton
     required property Panel whatIsTurbo
     // The loading screen has gone.
@@ -104,6 +105,7 @@ Panel {
                 layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
                 DockButton { name: "shop"; icon: "shop"; words: ShopTexts.shop; event: "Open_Shop" }
+                BoxesDockButton { id: boxesButton }
                 DockButton { name: "leaders"; icon: "leaders"; words: LeaderboardTexts.leaders; event: "Open_Leaderboard" }
             }
         }

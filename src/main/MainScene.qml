@@ -67,6 +67,7 @@ Item {
         MessageDialog { id: containsInShopBundlesPopup; name: "bundles"; title: ShopTexts.shop; words: CollectionTexts.foundInBundles }
         ReconnectPanels {}
         NotEnoughTicketsDialog { id: notEnoughTickets }
+        DailyRewardPopup { menuButton: menu.dailyRewardButton }
         RenameDialogs {}
         FirstTimeSteps { visible: menu.hasArrived }
         VoucherConversionDialogs {}

@@ -8,6 +8,7 @@ Panel {
     // What is in sight only while no match is sought or played.
     readonly property alias hub: hub
     readonly property alias profileChip: profileChip
+    readonly property alias dailyRewardButton: dailyRewardButton
     readonly property alias boxesButton: boxesButton
     readonly property alias plusButton: plusButton
     required property Panel whatIsTurbo
@@ -124,6 +125,8 @@ Panel {
                 objectName: "startCorner"
                 anchors { left: parent.left; leftMargin: 60; verticalCenter: parent.verticalCenter }
                 spacing: 24
+
+                DailyRewardButton { id: dailyRewardButton }
             }
             Row {
                 id: endCorner

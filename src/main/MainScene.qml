@@ -64,6 +64,7 @@ Item {
         MessageDialog { id: containsInShopBundlesPopup; name: "bundles"; title: ShopTexts.shop; words: CollectionTexts.foundInBundles }
         ReconnectPanels {}
         NotEnoughTicketsDialog { id: notEnoughTickets }
+        DailyVideoPopup {}
         RenameDialogs {}
         FirstTimeSteps { visible: menu.hasArrived }
         OperatorNotices {}

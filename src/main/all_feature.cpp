@@ -27,6 +27,7 @@
 #include "meta/economy/credit_feature.h"
 #include "meta/economy/stock_features.h"
 #include "meta/economy/ticket_feature.h"
+#include "meta/economy/videos/daily_video.h"
 #include "meta/leaderboard/leaderboard.h"
 #include "meta/progression/experience.h"
 #include "meta/progression/golden.h"
@@ -142,6 +143,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<BotPlayModeFeature>(contexts);
   Add<GoldenFeature>(contexts);
   Add<BoardsSkinFeature>(contexts);
+  Add<DailyVideoFeature>(contexts);
   Add<FirstBloodFeature>(contexts);
 
   Add<AnalyticsFeature>(contexts);

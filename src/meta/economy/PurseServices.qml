@@ -6,4 +6,5 @@ Item {
 
     View { type: "CreditView" }
     View { type: "TicketView" }
+    View { type: "RewardedVideoTurn" }
 }

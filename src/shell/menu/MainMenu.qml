@@ -121,6 +121,8 @@ Panel {
                 objectName: "startCorner"
                 anchors { left: parent.left; leftMargin: 60; verticalCenter: parent.verticalCenter }
                 spacing: 24
+
+                RoundButton { name: "videos"; icon: "video"; handler: "TestDailyVideoPopupOpener"; width: 150; anchors.verticalCenter: parent.verticalCenter }
             }
             Row {
                 id: endCorner

@@ -61,12 +61,14 @@ Item {
         TurboDialog { id: turboDialog }
         StickerPicker { id: stickerPicker }
         UnlockWindow { id: containsInBoxPopup }
+        VoucherDialog {}
         MessageDialog { id: containsInShopBundlesPopup; name: "bundles"; title: ShopTexts.shop; words: CollectionTexts.foundInBundles }
         ReconnectPanels {}
         NotEnoughTicketsDialog { id: notEnoughTickets }
         DailyVideoPopup {}
         RenameDialogs {}
         FirstTimeSteps { visible: menu.hasArrived }
+        VoucherConversionDialogs {}
         OperatorNotices {}
     }
 

@@ -28,6 +28,7 @@
 #include "meta/economy/stock_features.h"
 #include "meta/economy/ticket_feature.h"
 #include "meta/economy/videos/daily_video.h"
+#include "meta/economy/vouchers/vouchers_feature.h"
 #include "meta/leaderboard/leaderboard.h"
 #include "meta/progression/experience.h"
 #include "meta/progression/golden.h"
@@ -120,6 +121,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<DorrikSharedFeature>(contexts);
   Add<CreditFeature>(contexts);
   Add<VouchersFeature>(contexts);
+  Add<VouchersRemovalFeature>(contexts);
   Add<TicketFeature>(contexts);
 
   // The backend, once everything it uploads has changed.

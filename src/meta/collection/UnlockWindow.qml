@@ -25,6 +25,7 @@ Dialog {
     PieceBar { id: pieceBar; anchors.horizontalCenter: parent.horizontalCenter; y: 684; width: 480 }
     Paragraph { x: 110; y: 760; width: window.width - 2 * x; height: 150; words: CollectionTexts.collectPieces }
     DialogButtons {
+        ActionButton { name: "unlock:vouchers"; tone: "night"; sprite: "ui/voucher"; words: VoucherTexts.useVouchers; handler: "OnUseVoucherOnThisItemClicked" }
         ActionButton { name: "unlock:ok"; words: CommonTexts.ok; handler: "ClickOnCancel" }
     }
 }

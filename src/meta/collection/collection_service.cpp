@@ -30,6 +30,10 @@ void DorrikCollectionService::SortItemsByOwnershipStatus(CollectionItemType kind
   for (const CollectionItemView* item : items) item->node().BringToFront();
 }
 
+void DorrikCollectionService::UseVoucherOnThisItem() {
+  if (Core().hasItemCandidatedToUseVoucher()) Core().itemCandidatedToUseVoucherEntity()->isTryToUseVoucher(true);
+}
+
 REGISTER_VIEW(DorrikCollectionService);
 
 }  // namespace dicehaven

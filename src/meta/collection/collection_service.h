@@ -19,7 +19,13 @@ class DorrikCollectionService final : public Service<DorrikCollectionService> {
   // Orders a kind's grid: what is owned first, then what is nearest to being unlocked.
   void SortItemsByOwnershipStatus(CollectionItemType kind) const;
 
+  // Unlocks the item that vouchers are to be spent on, for one voucher of its quality.
+  void UseVoucherOnThisItem();
+
   std::vector<CollectionItemView*> Listeners;
+
+ private:
+  void Create() override { Expose("UseVoucherOnThisItem", &DorrikCollectionService::UseVoucherOnThisItem); }
 };
 
 }  // namespace dicehaven

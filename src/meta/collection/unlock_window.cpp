@@ -1,6 +1,7 @@
 #include "meta/collection/collection_service.h"
 #include "meta/collection/item_kinds.h"
 #include "meta/collection/unlock_notices.h"
+#include "meta/economy/vouchers/vouchers_views.h"
 
 namespace dicehaven {
 namespace {
@@ -36,7 +37,8 @@ class UnlockCollectionItemView final : public View,
   void OnAnyOpenEmojiPurchaseWindowRemoved(CoreEntity&) override { Close(); }
 
   void Open(CollectionItemType kind, int id) {
-    const CollectionItemView* item = DorrikCollectionService::instance->Find(kind, id);
+    CollectionItemView* item = DorrikCollectionService::instance->Find(kind, id);
+    VouchersView::instance->SetListener(item);
     if (!item) return;
     item->ShowOn(face_);
     item->ShowPiecesOn(piece_bar_);

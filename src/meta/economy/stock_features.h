@@ -19,10 +19,4 @@ class DailyRewardFeature final : public Feature {
   explicit DailyRewardFeature(Contexts& contexts);
 };
 
-// The four voucher counts. The backend's record wins whenever user data arrives.
-class VouchersFeature final : public Feature {
- public:
-  explicit VouchersFeature(Contexts& contexts);
-};
-
 }  // namespace dicehaven

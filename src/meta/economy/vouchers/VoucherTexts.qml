@@ -1,0 +1,67 @@
+pragma Singleton
+import QtQuick
+
+QtObject {
+    readonly property var title: ({ en: "Vouchers", fa: "کوپن‌ها", ar: "القسائم", es: "Vales", tr: "Kuponlar", ru: "Ваучеры" })
+    readonly property var useVouchers: ({
+        en: "Use vouchers", fa: "استفاده از کوپن", ar: "استخدم القسائم", es: "Usar vales", tr: "Kupon kullan",
+        ru: "Ваучеры"
+    })
+    readonly property var onePiece: ({
+        en: "One piece", fa: "یک تکه", ar: "قطعة واحدة", es: "Una pieza", tr: "Bir parça", ru: "Одна часть"
+    })
+    readonly property var unlockNow: ({
+        en: "Unlock", fa: "باز کردن", ar: "افتح", es: "Desbloquear", tr: "Kilidi aç", ru: "Открыть"
+    })
+    readonly property var unlocked: ({
+        en: "Unlocked!", fa: "باز شد!", ar: "فُتح!", es: "¡Desbloqueado!", tr: "Kilidi açıldı!", ru: "Открыто!"
+    })
+    // Each voucher pays for one piece of an item of its own quality.
+    readonly property var howItWorks: ({
+        en: "One voucher of this item's quality buys one of its pieces.",
+        fa: "هر کوپن هم‌رده با این آیتم، یک تکه از آن را می‌خرد.",
+        ar: "كل قسيمة من فئة هذا العنصر تشتري قطعة واحدة منه.",
+        es: "Cada vale de la calidad de este objeto compra una de sus piezas.",
+        tr: "Bu öğenin kalitesindeki her kupon bir parçasını alır.",
+        ru: "Один ваучер того же качества покупает одну часть предмета."
+    })
+
+    // "Unlock · 2": the words, then a count of vouchers.
+    function withCount(words, count) {
+        return { en: words.en + " · " + count, fa: words.fa + " · " + count, ar: words.ar + " · " + count,
+                 es: words.es + " · " + count, tr: words.tr + " · " + count, ru: words.ru + " · " + count }
+    }
+
+    // "You hold 2 rare vouchers", with the quality's name from the collection's words.
+    function youHold(count, quality) {
+        return {
+            en: "You hold " + count + " × " + quality.en.toLowerCase(),
+            fa: "کوپن " + quality.fa + " شما: " + count,
+            ar: "قسائمك من فئة " + quality.ar + ": " + count,
+            es: "Tienes " + count + " × " + quality.es.toLowerCase(),
+            tr: quality.tr + " kuponun: " + count,
+            ru: quality.ru + ": " + count + " шт."
+        }
+    }
+
+    readonly property var convertTitle: ({
+        en: "Vouchers into tickets", fa: "تبدیل کوپن به بلیت", ar: "القسائم إلى تذاكر", es: "Vales por boletos",
+        tr: "Kuponlar bilete", ru: "Ваучеры в билеты"
+    })
+    readonly property var convertWhy: ({
+        en: "Vouchers are retiring. Turn every one you hold into tickets:",
+        fa: "کوپن‌ها کنار گذاشته می‌شوند. همه کوپن‌هایت را به بلیت تبدیل کن:",
+        ar: "القسائم ستتوقف. حوّل كل ما لديك منها إلى تذاكر:",
+        es: "Los vales se retiran. Cambia todos los que tengas por boletos:",
+        tr: "Kuponlar kaldırılıyor. Elindeki tüm kuponları bilete çevir:",
+        ru: "Ваучеры уходят. Обменяйте все свои ваучеры на билеты:"
+    })
+    readonly property var total: ({ en: "In all", fa: "روی هم", ar: "المجموع", es: "En total", tr: "Toplam", ru: "Всего" })
+    readonly property var convert: ({
+        en: "Convert", fa: "تبدیل کن", ar: "حوّل", es: "Cambiar", tr: "Çevir", ru: "Обменять"
+    })
+    readonly property var converted: ({
+        en: "Your vouchers are now tickets.", fa: "کوپن‌هایت به بلیت تبدیل شد.", ar: "أصبحت قسائمك تذاكر.",
+        es: "Tus vales ya son boletos.", tr: "Kuponların artık bilet.", ru: "Ваши ваучеры стали билетами."
+    })
+}

@@ -1,0 +1,194 @@
+#include "backend/server_test.h"
+#include "engine/prefs.h"
+#include "meta/collection/item_services.h"
+#include "meta/economy/unsent_changes.h"
+#include "meta/economy/vouchers/voucher_counts.h"
+#include "meta/economy/vouchers/vouchers_texts.h"
+
+namespace dicehaven {
+namespace {
+
+using testing::Optional;
+
+TEST(VoucherCountsTest, ReadsFourCountsAndNothingLess) {
+  EXPECT_THAT(VoucherCounts::Parse("3-0-12-1"), Optional(VoucherCounts{{3, 0, 12, 1}}));
+  EXPECT_THAT(VoucherCounts::Parse("3-0-12-1-9"), Optional(VoucherCounts{{3, 0, 12, 1}}));
+  for (const char* bad : {"", "3-0-12", "3-x-12-1", "3--12-1"})
+    EXPECT_EQ(VoucherCounts::Parse(bad), std::nullopt) << bad;
+  EXPECT_EQ(VoucherCounts({{3, 0, 12, 1}}).ToString(), "3-0-12-1");
+  EXPECT_EQ(VoucherCounts({{1, 2, 0, 3}}).Tickets(), 380);
+}
+
+class VouchersTest : public ServerTest {
+ protected:
+  // A rare avatar of boxes: five pieces unlock it.
+  static constexpr int kRareAvatar = 6;
+
+  std::string BackendVouchers() { return server_.Admin({"data", "get", OwnId(), "Vouchers"}); }
+  static std::string HeldRecord() { return HeldVouchers(Core()).ToString(); }
+  static CoreEntity& Avatar(int id) { return *AvatarService::instance->Find(id)->LinkedEntity; }
+
+  // The backend and the device agree on the record.
+  void Hold(const std::string& record) {
+    server_.Admin({"data", "set", OwnId(), "Vouchers", record});
+    SetHeldVouchers(Core(), *VoucherCounts::Parse(record));
+    game().Wait(0.2);
+  }
+
+  void Tap(std::string_view control) {
+    game().WaitFor(control, 5);
+    game().Tap(control);
+    game().Wait(1);
+  }
+
+  void OpenVoucherPopUp(int avatar, int pieces) {
+    Avatar(avatar).ReplaceCollectionItemProgress(pieces);
+    Tap("shop");
+    Tap("shop:avatars");
+    Tap("avatar:" + std::to_string(avatar));
+    Tap("unlock:vouchers");
+  }
+};
+
+TEST_F(VouchersTest, PayingTheRestUnlocksTheItemAndAPressAfterSpendsNone) {
+  LogIn();
+  Hold("0-2-0-0");
+  OpenVoucherPopUp(kRareAvatar, 3);
+  EXPECT_TRUE(game().Shows("3/5"));
+  Tap("voucher:rest");
+  EXPECT_TRUE(Avatar(kRareAvatar).isUnlocked());
+  EXPECT_TRUE(game().Shows("Unlocked!"));
+  EXPECT_EQ(BackendVouchers(), "0-0-0-0");
+  EXPECT_EQ(HeldRecord(), "0-0-0-0");
+
+  // Vouchers enough for another round stay where they are.
+  Hold("0-2-0-0");
+  for (const char* button : {"voucher:rest", "voucher:one"}) {
+    Tap(button);
+    EXPECT_TRUE(game().Shows("Item Already Unlocked!")) << button;
+  }
+  EXPECT_EQ(BackendVouchers(), "0-2-0-0");
+  EXPECT_EQ(HeldRecord(), "0-2-0-0");
+}
+
+TEST_F(VouchersTest, OneVoucherBuysOnePieceAndTheRecordComesFromTheBackend) {
+  LogIn();
+  Hold("0-2-0-0");
+  // The backend's count is the one that is spent.
+  server_.Admin({"data", "set", OwnId(), "Vouchers", "0-1-0-0"});
+  OpenVoucherPopUp(kRareAvatar, 2);
+  Tap("voucher:one");
+  EXPECT_EQ(Avatar(kRareAvatar).collectionItemProgress().amount, 3);
+  EXPECT_EQ(BackendVouchers(), "0-0-0-0");
+  EXPECT_EQ(HeldRecord(), "0-0-0-0");
+  Tap("voucher:one");
+  EXPECT_TRUE(game().Shows("Not enough Vouchers!"));
+  EXPECT_EQ(Avatar(kRareAvatar).collectionItemProgress().amount, 3);
+}
+
+TEST_F(VouchersTest, TheLastPieceUnlocksTheItemOutrightAndClosesTheWindows) {
+  LogIn();
+  Hold("0-3-0-0");
+  OpenVoucherPopUp(kRareAvatar, 4);
+  Tap("voucher:rest");
+  EXPECT_TRUE(Avatar(kRareAvatar).isUnlocked());
+  EXPECT_FALSE(Core().hasItemCandidatedToUseVoucher());
+  EXPECT_FALSE(game().CanTap("voucher:rest"));
+  EXPECT_FALSE(game().CanTap("unlock:ok"));
+  EXPECT_EQ(BackendVouchers(), "0-2-0-0");
+  EXPECT_EQ(HeldRecord(), "0-2-0-0");
+}
+
+TEST_F(VouchersTest, AGainReachesTheBackendAndOutlivesARestart) {
+  LogIn();
+  Core().CreateEntity().AddIncreaseVoucherAmount(3, RewardRarity::Epic);
+  Core().CreateEntity().AddIncreaseVoucherAmount(1, RewardRarity::Common);
+  game().Wait(1);
+  EXPECT_EQ(HeldRecord(), "1-0-3-0");
+  EXPECT_EQ(BackendVouchers(), "1-0-3-0");
+  EXPECT_FALSE(UnsentChange("Vouchers").IsMarked());
+  LogIn();
+  EXPECT_EQ(HeldRecord(), "1-0-3-0");
+}
+
+TEST_F(VouchersTest, AnUnconfirmedChangeWinsTheReadAndGoesAgain) {
+  LogIn();
+  server_.Stop();
+  Core().CreateEntity().AddIncreaseVoucherAmount(2, RewardRarity::Common);
+  Core().CreateEntity().AddIncreaseVoucherAmount(1, RewardRarity::Rare);
+  game().Wait(3);
+  EXPECT_TRUE(UnsentChange("Vouchers").IsMarked());
+  server_.Start();
+  LogIn();
+  EXPECT_EQ(HeldRecord(), "2-1-0-0");
+  ASSERT_TRUE(game().WaitUntil([] { return !UnsentChange("Vouchers").IsMarked(); }, 5));
+  EXPECT_EQ(BackendVouchers(), "2-1-0-0");
+}
+
+TEST_F(VouchersTest, AMalformedRecordLeavesTheCounts) {
+  LogIn();
+  Hold("4-0-0-1");
+  server_.Admin({"data", "set", OwnId(), "Vouchers", "4-x"});
+  LogIn();
+  EXPECT_EQ(HeldRecord(), "4-0-0-1");
+  EXPECT_EQ(Prefs::GetString("Vouchers"), "4-0-0-1");
+}
+
+TEST_F(VouchersTest, ConversionPaysOnceAcrossARestart) {
+  LogIn();
+  Hold("1-2-0-3");
+  const int tickets = Core().ticket().Value;
+  server_.Admin({"title", "set", "ConvertVouchersToTickets", "1"});
+  LogIn();
+  game().WaitFor("convert:confirm", 5);
+  for (const char* figure : {"20", "60", "0", "300", "380"}) EXPECT_TRUE(game().Shows(figure)) << figure;
+  Tap("convert:confirm");
+  EXPECT_EQ(Core().ticket().Value, tickets + 380);
+  EXPECT_EQ(HeldRecord(), "0-0-0-0");
+  EXPECT_EQ(BackendVouchers(), "0-0-0-0");
+  EXPECT_TRUE(game().CanTap("converted:accept"));
+
+  LogIn();
+  game().Wait(2);
+  EXPECT_FALSE(game().CanTap("convert:confirm"));
+  EXPECT_EQ(Core().ticket().Value, tickets + 380);
+  EXPECT_EQ(HeldRecord(), "0-0-0-0");
+}
+
+TEST_F(VouchersTest, AFailedConversionPaysNothing) {
+  LogIn();
+  Hold("1-0-0-0");
+  Core().isConvertVouchersToTicket(true);
+  game().WaitFor("convert:confirm", 5);
+  const int tickets = Core().ticket().Value;
+  server_.Stop();
+  Tap("convert:confirm");
+  game().Wait(3);
+  EXPECT_EQ(Core().ticket().Value, tickets);
+  EXPECT_EQ(HeldRecord(), "1-0-0-0");
+  EXPECT_TRUE(Core().isConvertVouchersToTicket());
+  EXPECT_FALSE(Core().isGlobalLoading());
+}
+
+TEST_F(VouchersTest, OwedVouchersAreAddedToTheBackendsAtTheNextLogin) {
+  LogIn();
+  server_.Admin({"data", "set", OwnId(), "Vouchers", "1-0-0-0"});
+  EditStoredSettings([] {
+    Prefs::SetInt("VoucherFailToAdd_C", 2);
+    Prefs::SetInt("VoucherFailToAdd_L", 1);
+    // A voucher product that the title data does not know.
+    Prefs::SetInt("PurchaseNotConsumed", 977);
+  });
+  LogIn();
+  game().Wait(4);
+  EXPECT_EQ(BackendVouchers(), "3-0-0-1");
+  EXPECT_EQ(HeldRecord(), "3-0-0-1");
+  EXPECT_FALSE(Prefs::HasKey("VoucherFailToAdd_C"));
+  EXPECT_FALSE(Prefs::HasKey("VoucherFailToAdd_L"));
+  EXPECT_TRUE(game().Shows(vouchers_texts::kUnknownPurchase.en + "977"));
+  EXPECT_EQ(Prefs::GetInt("PurchaseNotConsumed"), 977);
+  EXPECT_FALSE(Core().isGlobalLoading());
+}
+
+}  // namespace
+}  // namespace dicehaven

@@ -38,6 +38,7 @@ Item {
     }
 
     MainMenu { id: menu; whatIsTurbo: turboDialog }
+    VideoOffer {}
     MatchmakingPanel {}
 
     Item {

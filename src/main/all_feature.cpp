@@ -28,6 +28,7 @@
 #include "meta/economy/stock_features.h"
 #include "meta/economy/ticket_feature.h"
 #include "meta/economy/videos/daily_video.h"
+#include "meta/economy/videos/video_offering.h"
 #include "meta/economy/vouchers/vouchers_feature.h"
 #include "meta/leaderboard/leaderboard.h"
 #include "meta/progression/experience.h"
@@ -64,6 +65,7 @@ namespace {
 AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<TopOfFrameFeature>(contexts);
   Add<DestroyFeature>(contexts);
+  Add<VideoOfferingFeature>(contexts);
 
   // Where and when the player is.
   Add<PhotonSelfHostedServerMiniFeature>(contexts);

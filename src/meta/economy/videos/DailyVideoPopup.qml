@@ -17,15 +17,15 @@ Dialog {
         // From these amounts on, a slot shows the picture of plenty.
         property int highCredit: 300
         property int highTicket: 5
-        // One row a day, by the day of the year; each slot pays a `type` of DailyVideoRewardType.
+        // One row a day, by the day of the year; each slot pays a `reward` of a DailyVideoRewardType.
         property var day: [
-            [{ type: "credit", amount: 100 }, { type: "ticket", amount: 2 }, { type: "credit", amount: 200 }, { type: "box", amount: 1 }, { type: "credit", amount: 400 }],
-            [{ type: "ticket", amount: 1 }, { type: "credit", amount: 150 }, { type: "ticket", amount: 3 }, { type: "credit", amount: 300 }, { type: "box", amount: 1 }],
-            [{ type: "credit", amount: 150 }, { type: "credit", amount: 200 }, { type: "box", amount: 1 }, { type: "ticket", amount: 5 }, { type: "credit", amount: 500 }],
-            [{ type: "ticket", amount: 2 }, { type: "credit", amount: 200 }, { type: "ticket", amount: 3 }, { type: "box", amount: 1 }, { type: "LegendaryBox", amount: 1 }],
-            [{ type: "credit", amount: 100 }, { type: "box", amount: 1 }, { type: "credit", amount: 250 }, { type: "ticket", amount: 4 }, { type: "credit", amount: 400 }],
-            [{ type: "credit", amount: 200 }, { type: "ticket", amount: 2 }, { type: "box", amount: 1 }, { type: "credit", amount: 300 }, { type: "ticket", amount: 6 }],
-            [{ type: "ticket", amount: 3 }, { type: "credit", amount: 250 }, { type: "box", amount: 1 }, { type: "box", amount: 2 }, { type: "LegendaryBox", amount: 1 }]
+            [{ reward: "credit", amount: 100 }, { reward: "ticket", amount: 2 }, { reward: "credit", amount: 200 }, { reward: "box", amount: 1 }, { reward: "credit", amount: 400 }],
+            [{ reward: "ticket", amount: 1 }, { reward: "credit", amount: 150 }, { reward: "ticket", amount: 3 }, { reward: "credit", amount: 300 }, { reward: "box", amount: 1 }],
+            [{ reward: "credit", amount: 150 }, { reward: "credit", amount: 200 }, { reward: "box", amount: 1 }, { reward: "ticket", amount: 5 }, { reward: "credit", amount: 500 }],
+            [{ reward: "ticket", amount: 2 }, { reward: "credit", amount: 200 }, { reward: "ticket", amount: 3 }, { reward: "box", amount: 1 }, { reward: "LegendaryBox", amount: 1 }],
+            [{ reward: "credit", amount: 100 }, { reward: "box", amount: 1 }, { reward: "credit", amount: 250 }, { reward: "ticket", amount: 4 }, { reward: "credit", amount: 400 }],
+            [{ reward: "credit", amount: 200 }, { reward: "ticket", amount: 2 }, { reward: "box", amount: 1 }, { reward: "credit", amount: 300 }, { reward: "ticket", amount: 6 }],
+            [{ reward: "ticket", amount: 3 }, { reward: "credit", amount: 250 }, { reward: "box", amount: 1 }, { reward: "box", amount: 2 }, { reward: "LegendaryBox", amount: 1 }]
         ]
     }
 

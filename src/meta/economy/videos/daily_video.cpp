@@ -92,12 +92,12 @@ class UpdateDailyVideoTypeWhenNumberOfDailyVideoClaimedSystem final : public Cor
   }
 };
 
-// A row of the scene's table: five records of a `type`, the name of a DailyVideoRewardType, and an `amount`.
+// A row of the scene's table: five records of a `reward`, the name of a DailyVideoRewardType, and an `amount`.
 DailyVideoclass ReadDay(const SceneValue& row) {
   DailyVideoclass day;
   const auto slots = row.As<std::vector<SceneValue>>();
   for (size_t slot = 0; slot < day.rewards.size() && slot < slots.size(); ++slot) {
-    const std::string type = slots[slot]["type"].As<std::string>();
+    const std::string type = slots[slot]["reward"].As<std::string>();
     const auto parsed = ParseEnum<DailyVideoRewardType>(type);
     if (!parsed) throw SceneError("a daily video's reward has an unknown type: " + type);
     day.rewards[slot] = {*parsed, slots[slot]["amount"].As<int>()};

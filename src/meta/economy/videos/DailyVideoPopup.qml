@@ -51,7 +51,7 @@ Dialog {
     StatusNote {
         anchors.centerIn: undefined
         anchors { horizontalCenter: parent.horizontalCenter; top: howItGoes.bottom; topMargin: 120 }
-        status: slots.childrenRect.width > 0 ? "" : "empty"
+        status: slots.width > 0 ? "" : "empty"
         emptyIcon: "wifi_off"
         emptyWords: VideoTexts.waiting
     }

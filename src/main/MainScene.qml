@@ -21,6 +21,7 @@ Item {
         PurseServices { notEnoughTicketPopup: notEnoughTickets }
         IdentityServices { chip: menu.profileChip; page: profilePage }
         ShopServices {}
+        PlusServices {}
         CollectionServices { shop: shopWindow; picker: stickerPicker }
         View { type: "SharedViewService" }
         View { type: "BartendersService"; property string goldOffering: "mascot/gold" }
@@ -71,6 +72,7 @@ Item {
         FirstTimeSteps { visible: menu.hasArrived }
         VoucherConversionDialogs {}
         OperatorNotices {}
+        PlusPanel { menuButton: menu.plusButton }
     }
 
     // Flying coins, messages and the busy cover.

@@ -25,6 +25,8 @@
 #include "meta/collection/collection_user_data.h"
 #include "meta/collection/sticker_messages.h"
 #include "meta/economy/credit_feature.h"
+#include "meta/economy/plus/gift_codes.h"
+#include "meta/economy/plus/plus_membership.h"
 #include "meta/economy/stock_features.h"
 #include "meta/economy/ticket_feature.h"
 #include "meta/economy/videos/daily_video.h"
@@ -67,6 +69,8 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<DestroyFeature>(contexts);
   Add<VideoOfferingFeature>(contexts);
 
+  Add<GiftCodesFeature>(contexts);
+
   // Where and when the player is.
   Add<PhotonSelfHostedServerMiniFeature>(contexts);
 
@@ -81,6 +85,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
 
   // The rooms and their tables.
   Add<StickerMessagesFeature>(contexts);
+  Add<PlusMembershipFeature>(contexts);
   Add<OnlineFeatures>(contexts);
   Add<GameVariantFeature>(contexts);
   Add<GameModeFeature>(contexts);

@@ -82,6 +82,7 @@ void InputService::Create() {
   Expose("OnChangeEstate", OnChangeEstate);
   Expose("OnBetSignClicked", OnBetSignClicked);
   Expose("OnLeaderboardClickedAction", &InputService::OnLeaderboardClickedAction);
+  Expose("OnConsumeGiftCodeClicked", &InputService::OnConsumeGiftCodeClicked);
 }
 
 void InputService::ExposeLanguages() {
@@ -102,6 +103,10 @@ void InputService::OnLeaderboardClickedAction(int tab) {
   if (tab < 0 || page > LeaderboardBrowsingPage::WeeklyTournament) return;
   Core().ReplaceOnLeaderboardClicked(page == LeaderboardBrowsingPage::WeeklyTournament ? LeaderboardBrowsingPage::MMRS2
                                                                                        : page);
+}
+
+void InputService::OnConsumeGiftCodeClicked(const std::string& code) {
+  Core().CreateEntity().AddOnSettingGiftCodeClaimClicked(code);
 }
 
 void InputService::CopyToClipboard(std::string text) { Device::SetClipboard(text); }

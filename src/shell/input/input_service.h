@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/view.h"
 
@@ -14,6 +15,8 @@ class InputService final : public Service<InputService> {
   void CopyToClipboard(std::string text);
   // Tabs 0 to 7 are the pages of those numbers and 8 is the rating; any other is only remembered.
   void OnLeaderboardClickedAction(int tab);
+  // The settings' redeem button, with the code typed beside it.
+  void OnConsumeGiftCodeClicked(const std::string& code);
 
   int CurrentLeaderboardPanel = 0;
   // Where the province that the player picks goes besides `MyEstate`: the profile, on a floor above, hands in the

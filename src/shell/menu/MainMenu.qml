@@ -8,6 +8,7 @@ Panel {
     // What is in sight only while no match is sought or played.
     readonly property alias hub: hub
     readonly property alias profileChip: profileChip
+    readonly property alias plusButton: plusButton
     required property Panel whatIsTurbo
     // The loading screen has gone.
     property bool hasArrived: false
@@ -129,6 +130,8 @@ Panel {
                 objectName: "endCorner"
                 anchors { right: parent.right; rightMargin: 60; verticalCenter: parent.verticalCenter }
                 spacing: 24
+
+                PlusButton { id: plusButton }
             }
         }
 

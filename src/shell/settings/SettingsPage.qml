@@ -76,7 +76,7 @@ Page {
             Column {
                 width: parent.width
 
-                Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 320; height: 80; sprite: "ui/logo" }
+                GiftCodeRow {}
                 Caption { id: versionText; width: parent.width }
             }
         }

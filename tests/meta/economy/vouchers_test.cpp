@@ -4,6 +4,7 @@
 #include "meta/economy/unsent_changes.h"
 #include "meta/economy/vouchers/voucher_counts.h"
 #include "meta/economy/vouchers/vouchers_texts.h"
+#include "meta/shop/markets_service.h"
 
 namespace dicehaven {
 namespace {
@@ -86,6 +87,25 @@ TEST_F(VouchersTest, OneVoucherBuysOnePieceAndTheRecordComesFromTheBackend) {
   EXPECT_EQ(Avatar(kRareAvatar).collectionItemProgress().amount, 3);
 }
 
+TEST_F(VouchersTest, SpendingsOfVouchersGoOneAtATime) {
+  LogIn();
+  Hold("3-1-4-2");
+  int grants = 0;
+  const auto grant = [&grants] { ++grants; };
+  MarketsService::instance->PurchaseItemFromPlayfabWithVoucher(grant, 2, ProductQuality::Epic);
+  MarketsService::instance->PurchaseItemFromPlayfabWithVoucher(grant, 2, ProductQuality::Epic);
+  game().Wait(1);
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(BackendVouchers(), "3-1-2-2");
+  EXPECT_EQ(HeldRecord(), "3-1-2-2");
+
+  MarketsService::instance->PurchaseItemFromPlayfabWithVoucher(grant, 5, ProductQuality::Epic);
+  game().Wait(1);
+  EXPECT_EQ(grants, 1);
+  EXPECT_TRUE(game().Shows("Not enough Vouchers!"));
+  EXPECT_FALSE(Core().isGlobalLoading());
+}
+
 TEST_F(VouchersTest, TheLastPieceUnlocksTheItemOutrightAndClosesTheWindows) {
   LogIn();
   Hold("0-3-0-0");
@@ -125,13 +145,16 @@ TEST_F(VouchersTest, AnUnconfirmedChangeWinsTheReadAndGoesAgain) {
   EXPECT_EQ(BackendVouchers(), "2-1-0-0");
 }
 
-TEST_F(VouchersTest, AMalformedRecordLeavesTheCounts) {
+TEST_F(VouchersTest, TheBackendsRecordWinsAtALoginUnlessItIsMalformed) {
   LogIn();
-  Hold("4-0-0-1");
+  server_.Admin({"data", "set", OwnId(), "Vouchers", "5-1-0-2"});
+  LogIn();
+  EXPECT_EQ(HeldRecord(), "5-1-0-2");
+  EXPECT_EQ(Prefs::GetString("Vouchers"), "5-1-0-2");
+
   server_.Admin({"data", "set", OwnId(), "Vouchers", "4-x"});
   LogIn();
-  EXPECT_EQ(HeldRecord(), "4-0-0-1");
-  EXPECT_EQ(Prefs::GetString("Vouchers"), "4-0-0-1");
+  EXPECT_EQ(HeldRecord(), "5-1-0-2");
 }
 
 TEST_F(VouchersTest, ConversionPaysOnceAcrossARestart) {
@@ -188,6 +211,19 @@ TEST_F(VouchersTest, OwedVouchersAreAddedToTheBackendsAtTheNextLogin) {
   EXPECT_TRUE(game().Shows(vouchers_texts::kUnknownPurchase.en + "977"));
   EXPECT_EQ(Prefs::GetInt("PurchaseNotConsumed"), 977);
   EXPECT_FALSE(Core().isGlobalLoading());
+}
+
+TEST_F(VouchersTest, AVoucherProductPaidForIsGrantedAtTheNextLogin) {
+  LogIn();
+  Hold("1-0-0-0");
+  server_.Admin({"title", "set", "VouchersShopProducts", "300,40,5,0,0,True-301,70,10,0,0,True"});
+  EditStoredSettings([] { Prefs::SetInt("PurchaseNotConsumed", 301); });
+  LogIn();
+  game().Wait(4);
+  EXPECT_EQ(HeldRecord(), "11-0-0-0");
+  EXPECT_EQ(BackendVouchers(), "11-0-0-0");
+  EXPECT_FALSE(Prefs::HasKey("PurchaseNotConsumed"));
+  EXPECT_TRUE(game().Shows("Your failed purchase was consumed successfully!"));
 }
 
 }  // namespace

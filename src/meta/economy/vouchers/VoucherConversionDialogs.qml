@@ -47,7 +47,7 @@ Item {
                         anchors { left: voucher.right; leftMargin: 20; verticalCenter: parent.verticalCenter }
                         width: 360
                         leading: true
-                        words: VoucherTexts.withCount(CollectionTexts.qualities[row.index], conversion.counts[row.index])
+                        words: VoucherTexts.counted(CollectionTexts.qualities[row.index], conversion.counts[row.index])
                         color: ItemStyle.qualityColors[row.index]
                         bold: true
                     }

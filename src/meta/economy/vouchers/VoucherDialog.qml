@@ -63,7 +63,7 @@ Dialog {
         ActionButton {
             name: "voucher:rest"
             width: 520
-            words: dialog.won ? VoucherTexts.unlockNow : VoucherTexts.withCount(VoucherTexts.unlockNow, dialog.piecesNeeded - dialog.pieces)
+            words: dialog.won ? VoucherTexts.unlockNow : VoucherTexts.unlockFor(dialog.piecesNeeded - dialog.pieces)
             sprite: "ui/voucher"
             handler: "OnUseEnoughVoucherToUnlockOnThisClicked"
         }

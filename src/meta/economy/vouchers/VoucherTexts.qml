@@ -26,22 +26,30 @@ QtObject {
         ru: "Один ваучер того же качества покупает одну часть предмета."
     })
 
-    // "Unlock · 2": the words, then a count of vouchers.
-    function withCount(words, count) {
-        return { en: words.en + " · " + count, fa: words.fa + " · " + count, ar: words.ar + " · " + count,
-                 es: words.es + " · " + count, tr: words.tr + " · " + count, ru: words.ru + " · " + count }
+    // What a button that spends vouchers says: "Unlock for 2".
+    function unlockFor(count) {
+        return {
+            en: "Unlock for " + count, fa: "باز کردن با " + count, ar: "افتح بـ " + count,
+            es: "Abrir por " + count, tr: count + " kuponla aç", ru: "Открыть за " + count
+        }
     }
 
-    // "You hold 2 rare vouchers", with the quality's name from the collection's words.
+    // "Your rare vouchers: 2", with the quality's name from the collection's words.
     function youHold(count, quality) {
         return {
-            en: "You hold " + count + " × " + quality.en.toLowerCase(),
+            en: "Your " + quality.en.toLowerCase() + " vouchers: " + count,
             fa: "کوپن " + quality.fa + " شما: " + count,
             ar: "قسائمك من فئة " + quality.ar + ": " + count,
-            es: "Tienes " + count + " × " + quality.es.toLowerCase(),
-            tr: quality.tr + " kuponun: " + count,
-            ru: quality.ru + ": " + count + " шт."
+            es: "Tus vales (" + quality.es.toLowerCase() + "): " + count,
+            tr: quality.tr + " kuponların: " + count,
+            ru: "Ваши ваучеры (" + quality.ru.toLowerCase() + "): " + count
         }
+    }
+
+    // A quality's name and a count, as a row of the conversion says it: "Rare: 2".
+    function counted(quality, count) {
+        return { en: quality.en + ": " + count, fa: quality.fa + ": " + count, ar: quality.ar + ": " + count,
+                 es: quality.es + ": " + count, tr: quality.tr + ": " + count, ru: quality.ru + ": " + count }
     }
 
     readonly property var convertTitle: ({

@@ -1,0 +1,32 @@
+import QtQuick
+import Dicehaven
+
+// Where a gift code is typed, and the button that redeems it: "setting:giftCode" and "setting:redeemCode".
+Item {
+    id: row
+
+    width: parent.width
+    height: 110
+
+    Handler { id: redeem; name: "OnConsumeGiftCodeClicked" }
+
+    TextField {
+        id: field
+        x: Language.fromStart(0, width, row.width)
+        width: row.width - button.width - 20
+        height: row.height
+        name: "setting:giftCode"
+        hint: PlusTexts.codeHint
+        maximumLength: 40
+        onAccepted: redeem.send(text)
+    }
+    RoundButton {
+        id: button
+        x: Language.fromStart(row.width - width, width, row.width)
+        width: row.height
+        name: "setting:redeemCode"
+        icon: "gift"
+        tone: "brass"
+        onTapped: redeem.send(field.text)
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Dicehaven
+
+Item {
+    View { type: "PlusService" }
+    View { type: "PleaseBuyPlusView" }
+}

@@ -2,6 +2,7 @@
 
 #include "ads/analytics_service.h"
 #include "app/game_controller.h"
+#include "base/log.h"
 #include "base/numbers.h"
 #include "ecs/ecs.h"
 #include "engine/device.h"
@@ -72,12 +73,20 @@ void AdvertisementService::ShowTestVideo() {
   ShowVideoAd([] {});
 }
 
-void AdvertisementService::ShowDailyCreditVideo() { RequestAd(AdTypes::Rewarded, &PayDailyCreditVideo); }
+// The button may still be lit in the frame that took the last chance.
+void AdvertisementService::ShowDailyCreditVideo() {
+  if (Core().hasDailyCreditVideo() && Core().dailyCreditVideo().RemainingChances > 0) {
+    RequestAd(AdTypes::Rewarded, &PayDailyCreditVideo);
+  }
+}
 
 void AdvertisementService::ShowExitAdd() { Device::Quit(); }
 
 void AdvertisementService::PayDailyCreditVideo() {
   CoreContext& core = Core();
+  if (!core.hasDailyCreditVideo() || core.dailyCreditVideo().RemainingChances <= 0) {
+    return Log::Warning("A daily credit video paid out with no chance left; it pays nothing");
+  }
   const int amount = core.currentValueOfDailyCreditVideo().Value;
   if (MarketsView::instance) MarketsView::instance->VideoReward(amount);
   core.CreateEntity().AddIncreaseCredit(amount);

@@ -5,8 +5,11 @@
 
 #include <QJSValue>
 #include <QMetaMethod>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQmlListReference>
 #include <QQmlProperty>
+#include <QVector3D>
 #include <numbers>
 
 #include "engine/internal/frame_steps.h"
@@ -81,6 +84,27 @@ Tween Punch(const Node& node, const char* property, float strength, float second
       node.Set(property, rest + strength * Swing(share, swings));
     };
   });
+}
+
+// The first turn about the y-axis among the item's transforms. Qt's `Rotation` is private to it, so one is made, when
+// asked for, from QML.
+QObject* UprightTurn(QQuickItem& item, bool make) {
+  constexpr QVector3D kUpright(0, 1, 0);
+  QQmlListReference transforms(&item, "transform");
+  for (qsizetype i = 0; i < transforms.count(); ++i) {
+    QObject* transform = transforms.at(i);
+    if (transform->inherits("QQuickRotation") && transform->property("axis").value<QVector3D>() == kUpright) {
+      return transform;
+    }
+  }
+  if (!make || !qmlEngine(&item)) return nullptr;
+  QQmlComponent maker(qmlEngine(&item));
+  maker.setData("import QtQuick\nRotation { axis { x: 0; y: 1; z: 0 } }", {});
+  QObject* turn = maker.create();
+  if (!turn) throw SceneError(maker.errorString().toStdString());
+  turn->setParent(&item);
+  transforms.append(turn);
+  return turn;
 }
 
 }  // namespace
@@ -241,6 +265,20 @@ bool Node::Contains(Vec2 world_position) const {
 float Node::Scale() const { return Get("scale").As<float>(); }
 void Node::SetScale(float scale) const { Set("scale", scale); }
 void Node::SetRotation(float degrees_clockwise) const { Set("rotation", degrees_clockwise); }
+float Node::Turn() const {
+  QQuickItem* item = SceneAccess::Item(*this);
+  const QObject* turn = item ? UprightTurn(*item, false) : nullptr;
+  return turn ? turn->property("angle").toFloat() : 0;
+}
+
+void Node::SetTurn(float degrees) const {
+  QQuickItem* item = SceneAccess::Item(*this);
+  if (!item) return;
+  QObject* turn = UprightTurn(*item, true);
+  turn->setProperty("origin", QVector3D(item->width() / 2, item->height() / 2, 0));
+  turn->setProperty("angle", degrees);
+}
+
 float Node::Opacity() const { return Get("opacity").As<float>(); }
 void Node::SetOpacity(float opacity) const { Set("opacity", opacity); }
 
@@ -267,6 +305,11 @@ Tween Node::MoveToWorld(Vec2 position, float seconds) const {
 Tween Node::ScaleTo(float scale, float seconds) const { return TweenTo("scale", scale, seconds); }
 Tween Node::RotateTo(float degrees_clockwise, float seconds) const {
   return TweenTo("rotation", degrees_clockwise, seconds);
+}
+Tween Node::TurnTo(float degrees, float seconds) const {
+  return TweenProperty(*this, "turn", seconds, [self = *this, degrees] {
+    return [=, from = self.Turn()](float share) { self.SetTurn(std::lerp(from, degrees, share)); };
+  });
 }
 Tween Node::FadeTo(float opacity, float seconds) const { return TweenTo("opacity", opacity, seconds); }
 

@@ -97,6 +97,11 @@ class Node : public Handle {
   float Scale() const;
   void SetScale(float scale) const;
   void SetRotation(float degrees_clockwise) const;
+  // A card's turn over, about the upright line through the item's centre and in perspective: 0 shows its face, 180
+  // its back, and from 90 to 270 it is seen from behind. It moves the first `Rotation` about the y-axis among the
+  // item's transforms, to which the scene may bind what each side shows, and gives the item one if it has none.
+  float Turn() const;
+  void SetTurn(float degrees) const;
   // Of the node and all it holds.
   float Opacity() const;
   void SetOpacity(float opacity) const;
@@ -106,6 +111,7 @@ class Node : public Handle {
   Tween MoveToWorld(Vec2 position, float seconds) const;
   Tween ScaleTo(float scale, float seconds) const;
   Tween RotateTo(float degrees_clockwise, float seconds) const;
+  Tween TurnTo(float degrees, float seconds) const;
   Tween FadeTo(float opacity, float seconds) const;
   // These swing about the present value and come back to it.
   Tween PunchScale(float strength, float seconds, int swings = 3) const;

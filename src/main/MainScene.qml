@@ -47,6 +47,7 @@ Item {
         anchors.fill: parent
 
         ShopWindow { id: shopWindow }
+        LootBoxPanel { menu: menu; shop: shopWindow }
         LeaderboardPage {}
         SettingsPage { id: settingsPage }
         LogPage {}
@@ -67,6 +68,7 @@ Item {
         MessageDialog { id: containsInShopBundlesPopup; name: "bundles"; title: ShopTexts.shop; words: CollectionTexts.foundInBundles }
         ReconnectPanels {}
         NotEnoughTicketsDialog { id: notEnoughTickets }
+        DailyRewardPopup { menuButton: menu.dailyRewardButton }
         DailyVideoPopup {}
         RenameDialogs {}
         FirstTimeSteps { visible: menu.hasArrived }

@@ -25,6 +25,7 @@
 #include "meta/collection/collection_user_data.h"
 #include "meta/collection/sticker_messages.h"
 #include "meta/economy/credit_feature.h"
+#include "meta/economy/daily/daily_reward_feature.h"
 #include "meta/economy/plus/gift_codes.h"
 #include "meta/economy/plus/plus_membership.h"
 #include "meta/economy/stock_features.h"

@@ -178,6 +178,31 @@ TEST_F(AdWrapper, ARewardedClipPaysOnceHalfASecondAfterItsEndAndAClipClosedEarly
               Contains("Caching admob rewarded video..."));
 }
 
+// A second request took the first clip's slot: it failed to show and emptied the slot, and the first clip paid nothing.
+TEST_F(AdWrapper, OneClipPlaysAtATimeAndTheNextRequestAfterItPlays) {
+  Start();
+  const int coins = Coins();
+  RequestCoins();
+  RequestCoins();
+  game().Wait(0.5);
+  ASSERT_EQ(screen_.played.size(), 1);
+  RequestCoins();
+  game().Wait(0.5);
+  EXPECT_EQ(screen_.played.size(), 1) << "not while it plays";
+  screen_.played[0].ended();
+  screen_.played[0].closed();
+  game().Wait(1);
+  EXPECT_EQ(Coins(), coins + 100);
+
+  RequestCoins();
+  game().Wait(3);
+  ASSERT_EQ(screen_.played.size(), 2);
+  screen_.played[1].ended();
+  screen_.played[1].closed();
+  game().Wait(1);
+  EXPECT_EQ(Coins(), coins + 200);
+}
+
 TEST_F(AdWrapper, AnAdmobShowReportsItsRevenue) {
   Start();
   RequestCoins();
@@ -300,8 +325,10 @@ TEST_F(AdWrapper, AnOfflineMatchEndsWithAnInterstitialAndTheWayBackToTheMenuWith
 
 TEST_F(AdWrapper, TheDailyCreditVideoPaysTheDaysCoinsATicketAndOneChance) {
   Start();
-  Core().ReplaceCurrentValueOfDailyCreditVideo(1000);
   Core().ReplaceDailyCreditVideo(3);
+  // After the daily reward's own value for three chances.
+  game().Frame();
+  Core().ReplaceCurrentValueOfDailyCreditVideo(1000);
   const int coins = Coins();
   const int tickets = Core().ticket().Value;
   AdvertisementService::instance->ShowDailyCreditVideo();

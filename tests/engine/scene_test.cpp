@@ -89,6 +89,13 @@ struct Turned final : Service<Turned> {
 };
 REGISTER_VIEW(Turned);
 
+struct Flipped final : Service<Flipped> {
+  Node card = Field("card");
+  Node back = Field("back");
+  Node plain = Field("plain");
+};
+REGISTER_VIEW(Flipped);
+
 struct Stager final : Service<Stager> {
   int arrivals = 0;
 };
@@ -328,6 +335,36 @@ TEST_F(Scene, AFlatTurnMakesItsOwnTurnFirstAndTellsHowSquarelyItFaces) {
     EXPECT_NEAR(scene.card.WorldPosition().y, 550, 0.01) << angle;
     EXPECT_NEAR(scene.turn.Get("facing").As<float>(), facing, 1e-4) << angle;
   }
+}
+
+TEST_F(Scene, ATurnOverMovesTheScenesUprightRotationOrOneOfItsOwn) {
+  LaunchScene(
+      "View { type: 'Flipped' } "
+      "Item { id: card; x: 500; y: 500; width: 200; height: 300; "
+      "  transform: [Rotation { angle: 30 }, Rotation { id: spin; axis.x: 0; axis.y: 1; axis.z: 0 }]\n"
+      "  Item { id: back; visible: Math.cos(spin.angle * Math.PI / 180) < 0 } } "
+      "Item { id: plain; x: 500; y: 900; width: 200; height: 100 }");
+  game().Frame();
+  const Flipped& scene = *Flipped::instance;
+  scene.card.SetTurn(180);
+  EXPECT_TRUE(scene.back.IsActive());
+  scene.card.TurnTo(0, 0.5f).SetEase(Ease::Linear);
+  game().Wait(0.2);
+  EXPECT_TRUE(scene.back.IsActive());
+  game().Wait(0.1);
+  EXPECT_FALSE(scene.back.IsActive());
+  game().Wait(0.3);
+  EXPECT_EQ(scene.card.Turn(), 0);
+  EXPECT_EQ(scene.card.Get("rotation").As<float>(), 0);
+
+  // Turned, the item narrows about its centre, which stays where it was.
+  EXPECT_EQ(scene.plain.Turn(), 0);
+  EXPECT_TRUE(scene.plain.Contains({690, 950}));
+  scene.plain.SetTurn(60);
+  EXPECT_EQ(scene.plain.Turn(), 60);
+  EXPECT_FALSE(scene.plain.Contains({690, 950}));
+  EXPECT_TRUE(scene.plain.Contains({610, 950}));
+  EXPECT_NEAR(scene.plain.WorldPosition().x, 600, 0.5);
 }
 
 TEST_F(Scene, ReparentingKeepsTheWorldPosition) {

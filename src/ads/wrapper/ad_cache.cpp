@@ -181,7 +181,9 @@ void NewAdvertisementMono::ShowCached(const CacheKind& kind, const Callback& on_
     if (this->*format.slot) return ShowCachedAdmob(kind, format.slot, on_done);
   }
   if (this->*kind.tapsell) return ShowCachedTapsell(kind, on_done);
-  if (!ShowCachedAdivery(kind, on_done)) Ensure(kind);
+  if (ShowCachedAdivery(kind, on_done)) return;
+  if (kind.rewarded) rewardedShowing = false;
+  Ensure(kind);
 }
 
 // An ad that cannot be shown any more, an expired one, goes as a Tapsell Plus one does: the slot is emptied and
@@ -228,7 +230,10 @@ bool NewAdvertisementMono::ShowCachedAdivery(const CacheKind& kind, const Callba
     if (!adivery::IsLoaded(kind.Placement())) return false;
     adivery::Show(kind.Placement());
     if (kind.rewarded) {
-      DoActionWithDelay(on_done);
+      DoActionWithDelay([this, on_done] {
+        rewardedShowing = false;
+        on_done();
+      });
     } else {
       DoActionWithDelay([this, on_done] {
         CacheInterstitials();
@@ -243,7 +248,9 @@ bool NewAdvertisementMono::ShowCachedAdivery(const CacheKind& kind, const Callba
   }
 }
 
+// Every show of a cached ad that closes or fails ends here.
 void NewAdvertisementMono::EmptyAndCache(const CacheKind& kind, AdmobSlot admob, TapsellSlot tapsell) {
+  if (kind.rewarded) rewardedShowing = false;
   if (admob) (this->*admob).reset();
   if (tapsell) (this->*tapsell).reset();
   Cache(kind);

@@ -77,9 +77,13 @@ void NewAdvertisementMono::HandleInterstitial(bool only_cached, const Callback& 
   }
 }
 
-// No rewarded ad is loaded while the player waits: without one cached the player is told to come back.
+// No rewarded ad is loaded while the player waits: without one cached the player is told to come back. One clip at a
+// time: a second one asked for before the first has gone would take its slot, and each could pay.
 void NewAdvertisementMono::HandleRewarded(bool only_cached, const Callback& action) {
-  if (IsVideoInChach()) {
+  if (rewardedShowing) {
+    Log::Info("A rewarded clip is already on its way; the request is dropped");
+  } else if (IsVideoInChach()) {
+    rewardedShowing = true;
     ShowCachedVideo(action);
   } else if (only_cached) {
     action();

@@ -118,6 +118,8 @@ class NewAdvertisementMono final : public Service<NewAdvertisementMono>,
   bool initialized = false;
   std::shared_ptr<admob::consent::ConsentForm> _consentForm;
   bool isRewardedCachingInProgress = false;
+  // From the show of a cached clip until it has closed, failed or paid.
+  bool rewardedShowing = false;
   bool isInterstitialCachingInProgress = false;
   std::shared_ptr<admob::FullScreenAd> cachedAdmobVideo;
   std::shared_ptr<admob::FullScreenAd> cachedAdmobRewardedInterstitial;

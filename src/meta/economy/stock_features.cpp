@@ -29,25 +29,11 @@ class SaveNumberOfLootBoxesSystem final : public CoreReactiveSystem {
   }
 };
 
-class LoadNumberOfCollectedDailyRewardsSystem final : public InitializeSystem {
- public:
-  using InitializeSystem::ContextSystem;
-
- private:
-  void Initialize() override {
-    core.ReplaceNumberOfCollectedDailyRewards(Prefs::GetInt(PrefsKeys::GetNumberOfCollectedDailyRewardsKey()));
-  }
-};
-
 }  // namespace
 
 LootboxFeature::LootboxFeature(Contexts& contexts) : Feature("LootboxFeature") {
   Add<LoadNumberOfLootBoxesSystem>(contexts);
   Add<SaveNumberOfLootBoxesSystem>(contexts);
-}
-
-DailyRewardFeature::DailyRewardFeature(Contexts& contexts) : Feature("DailyRewardFeature") {
-  Add<LoadNumberOfCollectedDailyRewardsSystem>(contexts);
 }
 
 }  // namespace dicehaven

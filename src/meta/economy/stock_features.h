@@ -13,10 +13,4 @@ class LootboxFeature final : public Feature {
   explicit LootboxFeature(Contexts& contexts);
 };
 
-// `NumberOfCollectedDailyRewards`.
-class DailyRewardFeature final : public Feature {
- public:
-  explicit DailyRewardFeature(Contexts& contexts);
-};
-
 }  // namespace dicehaven

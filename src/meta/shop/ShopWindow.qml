@@ -11,6 +11,9 @@ Page {
     readonly property Item titleGrid: titles.container
     readonly property Item checkerSetGrid: checkerSets.container
     readonly property Item diceSetGrid: diceSets.container
+    // The box tab, which the box panel keeps up to date.
+    readonly property Item boxesShelf: boxesShelf
+    readonly property Item boxesTabBadge: boxesTabBadge
 
     property int currentTab: -1
     property int filter: 0
@@ -24,7 +27,7 @@ Page {
 
     View {
         type: "MarketsView"
-        property list<Item> shopPanels: [avatars, stickers, titles, checkerSets, diceSets]
+        property list<Item> shopPanels: [avatars, stickers, titles, checkerSets, diceSets, boxesShelf]
         property int tipCount: ShopTexts.tips.length
     }
 
@@ -53,6 +56,10 @@ Page {
         ShopTab { current: shop.currentTab; name: "shop:titles"; index: 4; icon: "title"; words: ShopTexts.titles }
         ShopTab { current: shop.currentTab; name: "shop:checkers"; index: 5; icon: "checker"; words: ShopTexts.checkers }
         ShopTab { current: shop.currentTab; name: "shop:dice"; index: 6; icon: "dice"; words: ShopTexts.dice }
+        ShopTab {
+            current: shop.currentTab; name: "shop:boxes"; index: 8; icon: "boxes"; words: ShopTexts.boxes
+            Badge { id: boxesTabBadge; x: Language.rightToLeft ? 16 : parent.width - width - 16; y: -14; visible: false }
+        }
     }
 
     // In the order of MarketsView::Filter.
@@ -85,6 +92,7 @@ Page {
         ShopPanel { id: titles; name: "titles"; tab: 4 }
         ShopPanel { id: checkerSets; name: "checkers"; tab: 5 }
         ShopPanel { id: diceSets; name: "dice"; tab: 6 }
+        ShopBoxes { id: boxesShelf; tab: 8 }
     }
 
     Caption { x: panels.x; y: 1356; width: panels.width; words: ShopTexts.tips[shop.tip] }

@@ -8,6 +8,8 @@ Panel {
     // What is in sight only while no match is sought or played.
     readonly property alias hub: hub
     readonly property alias profileChip: profileChip
+    readonly property alias dailyRewardButton: dailyRewardButton
+    readonly property alias boxesButton: boxesButton
     readonly property alias plusButton: plusButton
     required property Panel whatIsTurbo
     // The loading screen has gone.
@@ -104,6 +106,7 @@ Panel {
                 layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
                 DockButton { name: "shop"; icon: "shop"; words: ShopTexts.shop; event: "Open_Shop" }
+                BoxesDockButton { id: boxesButton }
                 DockButton { name: "leaders"; icon: "leaders"; words: LeaderboardTexts.leaders; event: "Open_Leaderboard" }
             }
         }
@@ -123,7 +126,8 @@ Panel {
                 anchors { left: parent.left; leftMargin: 60; verticalCenter: parent.verticalCenter }
                 spacing: 24
 
-                RoundButton { name: "videos"; icon: "video"; handler: "TestDailyVideoPopupOpener"; width: 150; anchors.verticalCenter: parent.verticalCenter }
+                DailyRewardButton { id: dailyRewardButton }
+                RoundButton { name: "videos"; icon: "video"; handler: "TestDailyVideoPopupOpener"; anchors.verticalCenter: parent.verticalCenter }
             }
             Row {
                 id: endCorner

@@ -15,12 +15,19 @@ class GiftCodesTest : public ServerTest {
     game().Tap("settings");
     game().Wait(1);
   }
-  // As a player does, on the settings page, until the answer has come and its message is up.
-  void Redeem(const std::string& code) {
+  // As a player does, on the settings page, until the answer has come and its message is up. `watch` looks at each
+  // frame on the way.
+  void Redeem(
+      const std::string& code, const std::function<void()>& watch = [] {}) {
     game().Tap("setting:giftCode");
     game().Type(std::string(20, '\x7f') + std::string(20, '\b') + code);
     game().Tap("setting:redeemCode");
-    ASSERT_TRUE(game().WaitUntil([] { return !Core().isGlobalLoading(); }, 5));
+    ASSERT_TRUE(game().WaitUntil(
+        [&] {
+          watch();
+          return !Core().isGlobalLoading();
+        },
+        5));
     game().Wait(0.2);
   }
   bool Says(const LocalizedText& message) { return game().Shows(message.en); }
@@ -107,6 +114,23 @@ TEST_F(GiftCodesTest, TapsWhileARedemptionWaitsPayNothingMore) {
   game().Wait(1);
   EXPECT_EQ(Core().credit().Value, coins + 500);
   EXPECT_EQ(Record(), "Tea_C_500");
+}
+
+// The server refuses a player's user data beyond 64 KiB; an operator's write is not held to that.
+TEST_F(GiftCodesTest, ACodeThatCannotBeRecordedPaysNothingAndSaysSoOnlyThen) {
+  Publish("Tea_C_500");
+  LogIn();
+  std::string full_record = "Old_X_1";
+  while (full_record.size() < 70'000) full_record += "-Old_X_1";
+  server_.Admin({"data", "set", OwnId(), "GiftCodes", full_record});
+  OpenSettings();
+  const int coins = Core().credit().Value;
+  bool congratulated = false;
+  Redeem("tea", [&] { congratulated |= Says(plus_texts::kCodeRedeemed); });
+  EXPECT_TRUE(Says(plus_texts::kCodeNotRecorded));
+  EXPECT_FALSE(congratulated);
+  EXPECT_EQ(Core().credit().Value, coins);
+  EXPECT_EQ(Record(), full_record);
 }
 
 TEST_F(GiftCodesTest, WithoutTheBackendACodeIsRefusedAtOnceAndNoCoverStays) {

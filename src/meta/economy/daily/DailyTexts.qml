@@ -1,0 +1,34 @@
+pragma Singleton
+import QtQuick
+
+QtObject {
+    readonly property var title: ({ en: "Daily coins", fa: "سکه‌های روزانه", ar: "العملات اليومية", es: "Monedas diarias", tr: "Günlük paralar", ru: "Ежедневные монеты" })
+    readonly property var nextReward: ({ en: "Your next reward", fa: "جایزه‌ی بعدی تو", ar: "مكافأتك التالية", es: "Tu próxima recompensa", tr: "Sıradaki ödülün", ru: "Следующая награда" })
+    readonly property var comesBack: ({
+        en: "It is yours when the clock on the menu runs out.",
+        fa: "وقتی ساعت روی منو تمام شود مال توست.",
+        ar: "تصبح لك عندما ينتهي العد على القائمة.",
+        es: "Es tuya cuando el reloj del menú llegue a cero.",
+        tr: "Menüdeki saat bittiğinde senindir.",
+        ru: "Она ваша, когда часы в меню дойдут до нуля."
+    })
+    readonly property var notice: ({
+        en: "Not yet: come back when the countdown ends.",
+        fa: "هنوز نه: وقتی شمارش معکوس تمام شد برگرد.",
+        ar: "ليس بعد: عد عندما ينتهي العد التنازلي.",
+        es: "Todavía no: vuelve cuando termine la cuenta atrás.",
+        tr: "Henüz değil: geri sayım bitince gel.",
+        ru: "Пока нет: возвращайтесь, когда закончится отсчёт."
+    })
+    readonly property var videoTitle: ({ en: "Videos of the day", fa: "ویدیوهای امروز", ar: "فيديوهات اليوم", es: "Vídeos del día", tr: "Günün videoları", ru: "Видео дня" })
+    readonly property var videoOffer: ({
+        en: "Watch a short video and the tea house pays you coins and a ticket: a little more for each video today.",
+        fa: "یک ویدیوی کوتاه ببین و چای‌خانه به تو سکه و یک بلیت می‌دهد؛ هر ویدیوی امروز کمی بیشتر.",
+        ar: "شاهد فيديو قصيرًا ويدفع لك المقهى عملات وتذكرة: أكثر قليلًا مع كل فيديو اليوم.",
+        es: "Mira un vídeo corto y la casa de té te paga monedas y un boleto: un poco más por cada vídeo de hoy.",
+        tr: "Kısa bir video izle, çayevi sana para ve bir bilet versin: bugünkü her videoda biraz daha fazla.",
+        ru: "Посмотрите короткое видео, и чайная заплатит монетами и билетом: за каждое видео сегодня чуть больше."
+    })
+    readonly property var watch: ({ en: "Watch", fa: "تماشا", ar: "شاهد", es: "Ver", tr: "İzle", ru: "Смотреть" })
+    readonly property var taken: ({ en: "Collected", fa: "گرفته شد", ar: "تم الاستلام", es: "Recogida", tr: "Alındı", ru: "Получено" })
+}

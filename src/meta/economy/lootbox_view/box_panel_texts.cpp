@@ -1,0 +1,70 @@
+#include "meta/economy/lootbox_view/box_panel_texts.h"
+
+#include <algorithm>
+
+namespace dicehaven::box_panel_texts {
+namespace {
+
+struct RewardWords {
+  LootType kind;
+  std::optional<ProductQuality> rarity;
+  // "{}" stands for the amount.
+  LocalizedText caption;
+};
+
+// clang-format off
+const RewardWords kRewards[] = {
+    {LootType::CheckerSet, std::nullopt,
+     {.fa = "ست مهره", .en = "Checker Set!", .es = "¡Juego de damas!", .ru = " Набор шашек", .tr = " Dama Seti",
+      .ar = " مجموعة المدقق"}},
+    {LootType::Avatar, std::nullopt,
+     {.fa = "عکس پروفايل", .en = "Avatar!", .es = "¡Avatar!", .ru = " Аватар", .tr = " avatar", .ar = " الصورة"}},
+    {LootType::Emoji, std::nullopt,
+     {.fa = "استیکر!", .en = "Sticker!", .es = "¡Pegatina!", .ru = " наклейка", .tr = " Etiket", .ar = " ملصق"}},
+    {LootType::Ticket, ProductQuality::Normal,
+     {.fa = "{} بليط ليگ", .en = "{} Tickets", .es = "{} Entradas", .ru = "{} Билеты", .tr = "{} Biletler",
+      .ar = "{} التذاكر"}},
+    {LootType::Title, std::nullopt, {}},
+    {LootType::TenPercentMoreReward, ProductQuality::Epic,
+     {.fa = "{}% سکه بیشتر!", .en = "{}% more coins!", .es = "{}% ¡más monedas!", .ru = "{} % больше монет!",
+      .tr = "{} % daha fazla para!", .ar = "{} ٪ مزيد من العملات المعدنية!"}},
+    {LootType::Xp, ProductQuality::Rare,
+     {.fa = " ارتقاء سطح!", .en = " Experience Points!", .es = " ¡Puntos de experiencia!", .ru = "{} Очки опыта!",
+      .tr = "{} Deneyim puanları!", .ar = "{} نقاط الخبرة!"}},
+    {LootType::MoreLeaguePoints, ProductQuality::Rare,
+     {.fa = "+{}% امتیاز لیگ", .en = "+{}% Ranked Points!", .es = "+{}¡Porcentaje de puntos clasificados!",
+      .ru = "+{} % рейтинговых очков!", .tr = "+{}% Sıralama Puanı!", .ar = "+{} % النقاط المصنفة!"}},
+    {LootType::Coins, ProductQuality::Normal,
+     {.fa = "{} سکه", .en = "{} Coins", .es = "{} Monedas", .ru = "{} Монета", .tr = "{} Madeni para",
+      .ar = "{} عملة"}},
+    {LootType::Xp_BattlePass, ProductQuality::Epic,
+     {.fa = " امتیاز فستیوال!", .en = " Festival Points!", .es = "¡Puntos de aventura!", .ru = " Фестивальные баллы!",
+      .tr = "Festival Puanları!", .ar = " نقاط المهرجان!"}},
+    {LootType::NormalLootBox, ProductQuality::Legendary,
+     {.fa = "{} جعبه جایزه!", .en = "{} Normal Lootbox!", .es = "{} Caja de botín!", .ru = "+{} Ящик с добычей",
+      .tr = "+{} Ganimet Kutusu", .ar = "+{} صندوق الغنائم"}},
+};
+// clang-format on
+
+const RewardWords& WordsOf(LootType kind) { return *std::ranges::find(kRewards, kind, &RewardWords::kind); }
+
+}  // namespace
+
+LocalizedText OpenBoxes(int count) {
+  LocalizedText words{
+      .fa = "{} تا باز کن!", .en = "Open {}", .es = "Abierto {}", .ru = "Открыть {}", .tr = "Açık {}", .ar = "يفتح {}"};
+  if (count == 1) words.fa = " باز کن!";
+  return words.With(count);
+}
+
+std::string BoxCount(int normal, int legendary) {
+  if (normal == 0) return std::to_string(legendary);
+  if (legendary == 0) return std::to_string(normal);
+  return std::to_string(normal) + "+" + std::to_string(legendary);
+}
+
+LocalizedText RewardCaption(LootType kind, int amount) { return WordsOf(kind).caption.With(amount); }
+
+std::optional<ProductQuality> RewardRarity(LootType kind) { return WordsOf(kind).rarity; }
+
+}  // namespace dicehaven::box_panel_texts

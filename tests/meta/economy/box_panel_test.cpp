@@ -1,0 +1,272 @@
+#include "driver/game_test.h"
+#include "meta/collection/collection_service.h"
+#include "meta/economy/lootbox_view/box_panel_texts.h"
+#include "meta/economy/lootbox_view/lootbox_view.h"
+#include "meta/economy/lootbox_view/sub_loot_view.h"
+#include "shell/audio/audio_service.h"
+#include "shell/language/language_service.h"
+
+namespace dicehaven {
+namespace {
+
+struct HeardRequests final : IAnyOnLootBoxClickedListener {
+  void OnAnyOnLootBoxClicked(CoreEntity&, LootboxQualityType grade) override { grades.push_back(grade); }
+  std::vector<LootboxQualityType> grades;
+};
+
+class BoxPanelTest : public GameTest {
+ protected:
+  void Own(int normal, int legendary, bool title_data = true) {
+    Core().ReplaceNumberOfOwnedLootBoxes(normal, legendary);
+    if (title_data) {
+      Core().ReplacePlayfabLootboxChances("Common-60");
+      Core().ReplacePlayfabLootBoxShopData("8_5000_1_0_0_1");
+    }
+    game().Frame();
+  }
+
+  static SubLootView& Card(int id) {
+    for (SubLootView* card : LootBoxView::instance->node().GetViewsInChildren<SubLootView>()) {
+      if (card->id == id) return *card;
+    }
+    throw std::runtime_error("no such card");
+  }
+
+  // A card in sight, showing a reward of its own. Its entity is no sub-loot, so no system of the box draws or pays it.
+  CoreEntity& Deal(int id, LootType kind, int amount) {
+    SubLootView& card = Card(id);
+    card.node().SetScale(1);
+    CoreEntity& reward = Core().CreateEntity();
+    reward.Listen(card);
+    reward.AddLootType(kind, amount);
+    game().Frame();
+    return reward;
+  }
+
+  void TurnOver(int id) {
+    game().Tap("card:" + std::to_string(id));
+    game().Wait(1.5);
+  }
+
+  static int Playing(const AudioClip& clip) {
+    return static_cast<int>(std::ranges::count_if(AudioService::instance->SfxAudioSources, [&](const AudioSource& s) {
+      return s.IsPlaying() && s.Clip() == clip;
+    }));
+  }
+
+  // Of the pictures under a card, those with this drawing that are switched on.
+  static int ShownPictures(const Node& root, std::string_view sprite) {
+    int shown = 0;
+    for (const Node& child : root.Children()) {
+      const Image picture = child.As<Image>();
+      if (picture && picture.GetSprite().name == sprite && child.IsActive()) ++shown;
+      shown += ShownPictures(child, sprite);
+    }
+    return shown;
+  }
+
+  static CollectionItemView& FirstItem(CollectionItemType kind) {
+    return *DorrikCollectionService::instance->ItemsOf(kind).front();
+  }
+};
+
+TEST_F(BoxPanelTest, ThePressOpensANormalBoxFirstAndSaysWhyItCannot) {
+  struct Case {
+    int normal, legendary;
+    bool title_data;
+    std::optional<LootboxQualityType> asked;
+    const char* message;
+  };
+  const Case cases[] = {
+      {2, 1, true, LootboxQualityType::Normal, nullptr},
+      {0, 1, true, LootboxQualityType::Legendary, nullptr},
+      {0, 0, true, std::nullopt, "not enough lootboxes"},
+      {1, 0, false, std::nullopt, "Data is not loaded correctly, please restart the game."},
+  };
+  for (const Case& test : cases) {
+    LaunchToMenu();
+    HeardRequests heard;
+    Core().CreateEntity().Listen(heard);
+    Own(test.normal, test.legendary, test.title_data);
+    game().Tap("boxes");
+    game().Wait(1);
+    game().Tap("boxes:box");
+    game().Frame();
+    EXPECT_EQ(heard.grades.size(), test.asked ? 1u : 0u) << test.normal << test.legendary;
+    if (test.asked) {
+      EXPECT_EQ(heard.grades.front(), *test.asked);
+    }
+    // A box asked for stays pressed until it has been opened and closed, or the game restarted.
+    EXPECT_EQ(game().CanTap("boxes:box"), !test.asked) << test.normal << test.legendary;
+    if (test.message) {
+      EXPECT_TRUE(game().Shows(test.message)) << test.message;
+    }
+  }
+}
+
+TEST_F(BoxPanelTest, TheCountsShowOnTheDockTheShopAndThePanel) {
+  LaunchToMenu();
+  EXPECT_FALSE(game().Shows("2+1"));
+  Own(2, 1);
+  EXPECT_TRUE(game().Shows("2+1"));
+  game().Tap("shop");
+  game().Wait(1);
+  game().Tap("shop:boxes");
+  game().Wait(1.5);
+  EXPECT_TRUE(game().Shows("Open 2"));
+  EXPECT_TRUE(game().Shows("Open 1"));
+  game().Tap("shop:openLegendaryBoxes");
+  game().Wait(1);
+  EXPECT_TRUE(game().CanTap("boxes:box"));
+
+  Own(0, 0);
+  game().Tap("boxes:back");
+  game().Wait(1);
+  EXPECT_TRUE(game().Shows("You have no box to open"));
+  EXPECT_FALSE(game().CanTap("shop:openBoxes"));
+  game().Tap("shop:back");
+  game().Wait(1);
+  EXPECT_FALSE(game().Shows("2+1"));
+
+  EXPECT_EQ(box_panel_texts::OpenBoxes(1).fa, " باز کن!");
+  EXPECT_EQ(box_panel_texts::OpenBoxes(2).fa, "2 تا باز کن!");
+  EXPECT_EQ(box_panel_texts::BoxCount(0, 3), "3");
+  EXPECT_EQ(box_panel_texts::BoxCount(4, 0), "4");
+}
+
+TEST_F(BoxPanelTest, AnOpeningShowsTheCardsOffersTheNextStepAndClosesForTheNextBox) {
+  LaunchToMenu();
+  Own(0, 2);
+  game().Tap("boxes");
+  game().Wait(1);
+  game().Tap("boxes:box");
+  Core().ReplaceNumberOfOwnedLootBoxes(0, 1);
+  Core().CreateEntity().AddGiveLoot(LootboxQualityType::Legendary);
+  game().Wait(0.5);
+  EXPECT_EQ(Card(0).node().Scale(), 0);
+  // The box's clip ends, and the cards pop in one after another.
+  game().Wait(3.5);
+  for (int id = 0; id < 5; ++id) EXPECT_EQ(Card(id).node().Scale(), 1) << id;
+  EXPECT_TRUE(game().CanTap("boxes:close"));
+  EXPECT_FALSE(game().CanTap("boxes:next"));
+
+  Core().CreateEntity().isLootReadyToReset(true);
+  game().Frame();
+  game().Tap("boxes:next");
+  game().Wait(0.5);
+  EXPECT_FALSE(game().CanTap("boxes:next"));
+  EXPECT_FALSE(game().CanTap("boxes:box"));
+  game().Wait(1.5);
+  for (int id = 0; id < 5; ++id) EXPECT_EQ(Card(id).node().Scale(), 0) << id;
+  EXPECT_TRUE(game().CanTap("boxes:box"));
+  EXPECT_TRUE(game().Shows("1"));
+}
+
+// Captions, rarities and what the tap pays, by the kind of reward.
+TEST_F(BoxPanelTest, ACardShowsItsRewardAndPaysWhatTheTapPaysOnce) {
+  struct Case {
+    LootType kind;
+    int amount;
+    const char* caption;
+    const char* frame;
+    int tickets;
+  };
+  const Case cases[] = {
+      {LootType::Ticket, 4, "4 Tickets", "Common", 4},
+      {LootType::Coins, 300, "300 Coins", "Common", 0},
+      {LootType::Xp, 50, " Experience Points!", "Rare", 0},
+      {LootType::NormalLootBox, 2, "2 Normal Lootbox!", "Legendary", 0},
+  };
+  LaunchToMenu();
+  game().Tap("boxes");
+  game().Wait(1);
+  int id = 0;
+  for (const Case& test : cases) {
+    const int tickets = Core().ticket().Value;
+    Deal(id, test.kind, test.amount);
+    // Two taps in one frame.
+    Card(id).OnClicked();
+    Card(id).OnClicked();
+    EXPECT_EQ(Playing(Clips::Woosh), 1) << test.caption;
+    game().Wait(1.5);
+    EXPECT_TRUE(game().Shows(test.caption)) << test.caption;
+    EXPECT_EQ(Core().ticket().Value - tickets, test.tickets) << test.caption;
+    EXPECT_FALSE(game().CanTap("card:" + std::to_string(id)));
+    ++id;
+  }
+  EXPECT_TRUE(game().Shows("+50"));
+}
+
+TEST_F(BoxPanelTest, AGoldenMarkAndADuplicateLastOnlyForTheirOwnReward) {
+  LaunchToMenu();
+  game().Tap("boxes");
+  game().Wait(1);
+  const int avatar = FirstItem(CollectionItemType::Avatar).Id;
+  CoreEntity& golden = Deal(0, LootType::Avatar, avatar);
+  golden.isGolden(true);
+  golden.AddDuplicateLootCreditReward(120);
+  game().Frame();
+  TurnOver(0);
+  EXPECT_TRUE(game().Shows("120"));
+  EXPECT_EQ(ShownPictures(Card(0).node(), "collection/golden_ring"), 1);
+  EXPECT_EQ(ShownPictures(Card(0).node(), "lootbox/golden_glow"), 1);
+
+  Card(0).ResetMe();
+  Deal(0, LootType::Avatar, avatar);
+  TurnOver(0);
+  EXPECT_FALSE(game().Shows("120"));
+  EXPECT_EQ(ShownPictures(Card(0).node(), "collection/golden_ring"), 0);
+  EXPECT_EQ(ShownPictures(Card(0).node(), "lootbox/golden_glow"), 0);
+}
+
+TEST_F(BoxPanelTest, ATitleReadsInThePlayersLanguage) {
+  for (const GameLanguage language : {GameLanguage::English, GameLanguage::Spanish}) {
+    LaunchToMenu();
+    LanguageService::Pick(language);
+    game().Tap("boxes");
+    game().Wait(1);
+    const CollectionItemView& title = FirstItem(CollectionItemType::Title);
+    Deal(2, LootType::Title, title.Id);
+    TurnOver(2);
+    EXPECT_TRUE(game().Shows(title.MyText.In(language))) << title.MyText.In(language);
+  }
+}
+
+TEST_F(BoxPanelTest, AnItemThatReachesItsCapShowsItIsUnlocked) {
+  for (const bool reaches_cap : {true, false}) {
+    LaunchToMenu();
+    game().Tap("boxes");
+    game().Wait(1);
+    CollectionItemView& sticker = FirstItem(CollectionItemType::Sticker);
+    const int cap = sticker.LinkedEntity->itemProgressCap().amount;
+    sticker.LinkedEntity->ReplaceCollectionItemProgress(reaches_cap ? cap : cap - 1);
+    Deal(1, LootType::Emoji, sticker.Id);
+    game().Tap("card:1");
+    game().Wait(0.55);
+    EXPECT_EQ(Playing(Clips::Special_Offer), 1);
+    game().Wait(1);
+    EXPECT_EQ(game().Shows("Unlocked!"), reaches_cap);
+  }
+}
+
+// A card that was turned before the game stopped comes back turned, and pays nothing again.
+TEST_F(BoxPanelTest, ACardTurnedBeforeARestartStaysTurned) {
+  LaunchToMenu();
+  game().Tap("boxes");
+  game().Wait(1);
+  SubLootView& card = Card(3);
+  card.node().SetScale(1);
+  CoreEntity& reward = Core().CreateEntity();
+  reward.Listen(card);
+  reward.isSubLootOpened(true);
+  reward.AddLootType(LootType::Ticket, 5);
+  game().Frame();
+  EXPECT_TRUE(game().Shows("5 Tickets"));
+  EXPECT_FALSE(game().CanTap("card:3"));
+  card.OnClicked();
+  game().Frame();
+  EXPECT_EQ(Core().ticket().Value, 0);
+}
+
+}  // namespace
+}  // namespace dicehaven

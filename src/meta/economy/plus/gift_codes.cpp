@@ -60,7 +60,7 @@ constexpr CodeKind kCodeKinds[] = {
 void Grant(CoreContext& core, const GiftCode& code) {
   const auto* kind = std::ranges::find(kCodeKinds, code.kind, &CodeKind::kind);
   if (kind == std::end(kCodeKinds) || !code.amount) {
-    return Log::Warning("The gift code \"{}\" is used up and pays nothing", code.entry);
+    return Log::Warning("The gift code \"{}\" counts as used, but pays nothing", code.entry);
   }
   kind->grant(core, *code.amount);
 }

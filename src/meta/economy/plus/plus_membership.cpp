@@ -101,14 +101,13 @@ class LoadPlusFromPlayfabSystem final : public UserDataSystem {
 
   void OnUserData(const UserData& data) override {
     if (IsGiftedWithoutPurchase()) {
-      Log::Info("comes remove 5");
+      Log::Info("Plus is taken away: many gifts received, and nothing bought");
       PlusService::instance->TestRemovePlus();
     }
     if (data.contains(kRemovePlusKey)) {
-      Log::Info("comes remove 1");
+      Log::Info("Plus is taken away by the user data's \"{}\"", kRemovePlusKey);
       return PlusService::instance->TestRemovePlus();
     }
-    Log::Info("comes remove 2");
     const std::optional<std::string> plus_date =
         data.contains(kPlusDateKey) ? std::optional(ValueOf(data, kPlusDateKey)) : std::nullopt;
     GameController::instance->DoActionWithDelay(kPlusDateDelaySeconds, [plus_date] { ApplyPlusDate(plus_date); });
@@ -122,10 +121,9 @@ class LoadPlusFromPlayfabSystem final : public UserDataSystem {
   // A later-than-now date wins, even over a later one of the device's.
   static void ApplyPlusDate(const std::optional<std::string>& plus_date) {
     if (!plus_date) return;
-    Log::Info("comes remove 3");
     const auto expiry = ReadExpiry(*plus_date);
     if (!expiry || !expiry->BiggerThan(Now())) return;
-    Log::Info("comes remove 4");
+    Log::Info("Plus lasts until {}, as the user data says", *plus_date);
     Core().ReplacePlusMembershipExpirationTime(*expiry);
   }
 };
@@ -333,7 +331,7 @@ class SendPlusDataToPlayfabSystem final : public CoreReactiveSystem {
     const auto expiry = HeldExpiry(core);
     if (!expiry) return;
     BackendService::UpdateUserData({.Data = {{kPlusDateKey, DateText(*expiry)}}},
-                                   [](const auto&) { Log::Info("Successfully updated user data"); });
+                                   [](const auto&) { Log::Info("The Plus expiry has gone up"); });
   }
 };
 
@@ -430,7 +428,7 @@ void PlusService::UpdatePlayfab() {
   const auto expiry = HeldExpiry(core);
   if (!expiry) return;
   BackendService::UpdateUserData(
-      {.Data = {{kPlusDateKey, DateText(*expiry)}}}, [](const auto&) { Log::Info("Successfully updated user data"); },
+      {.Data = {{kPlusDateKey, DateText(*expiry)}}}, [](const auto&) { Log::Info("The Plus expiry has gone up"); },
       [](const PlayFabError&) {
         PlusService* service = PlusService::instance;
         if (!service || service->tries >= kMostRetries) return;

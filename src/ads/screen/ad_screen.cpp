@@ -49,8 +49,6 @@ class AdScreenView final : public Service<AdScreenView>, public AdPlayer {
     return true;
   }
 
-  bool IsPlaying() const override { return playing_.has_value(); }
-
   void AskConsent(std::function<void(bool agreed)> answered) override {
     answer_consent_ = std::move(answered);
     consent_.Show();

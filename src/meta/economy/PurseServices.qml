@@ -6,5 +6,4 @@ Item {
 
     View { type: "CreditView" }
     View { type: "TicketView" }
-    View { type: "RewardedVideoTurn" }
 }

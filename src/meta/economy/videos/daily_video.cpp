@@ -9,7 +9,6 @@
 #include "base/log.h"
 #include "engine/prefs.h"
 #include "meta/economy/currency_flights.h"
-#include "meta/economy/videos/rewarded_video.h"
 #include "meta/quests/battle_pass_service.h"
 #include "shell/language/language_service.h"
 
@@ -185,8 +184,8 @@ void DailyVideoView::ClickOnWatchVideo() {
     return;
   }
   const DailyVideoService& service = *DailyVideoService::instance;
-  const DailyVideoReward reward = reward_;
-  if (!RewardedVideoTurn::instance->Ask([this, reward] { Pay(reward); })) return;
+  // The ad layer plays one clip at a time, and drops a request made while one is on its way.
+  Core().CreateEntity().ReplaceShowAd(AdTypes::Rewarded, [this, reward = reward_] { Pay(reward); });
   if (service.panelOpenedAutomatically) {
     AnalyticsService::SendCustomEvent("VO_Clicked_" + service.panelOpenedAutomaticallyFromWhere);
   }

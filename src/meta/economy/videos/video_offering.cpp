@@ -15,7 +15,6 @@
 #include "match/flow/board_data.h"
 #include "match/match_systems.h"
 #include "meta/economy/currency_flights.h"
-#include "meta/economy/videos/rewarded_video.h"
 #include "meta/quests/battle_pass_service.h"
 #include "shell/audio/audio_service.h"
 #include "shell/language/language_service.h"
@@ -399,7 +398,7 @@ void VideoOfferingView::OnTapped() {
   if (!offer || !offer->hasVideoOfferingAmount()) return;
   const VideoOfferingType type = offer->currentVideoOffering().Type;
   const int amount = offer->videoOfferingAmount().Amount;
-  RewardedVideoTurn::instance->Ask([type, amount] {
+  core.CreateEntity().ReplaceShowAd(AdTypes::Rewarded, [type, amount] {
     CoreEntity& prize = Core().CreateEntity();
     prize.AddVideoOfferingAmount(amount);
     prize.AddVideoOfferingPrize(type);

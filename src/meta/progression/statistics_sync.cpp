@@ -9,6 +9,7 @@
 #include "backend/playfab/operator_news.h"
 #include "backend/playfab/playfab_login.h"
 #include "engine/prefs.h"
+#include "meta/economy/unsent_changes.h"
 #include "meta/progression/statistics.h"
 
 namespace dicehaven {
@@ -61,8 +62,10 @@ void ApplyIfOwnedElsewhere(CoreContext& core, const StatisticValue& statistic) {
   const int unsent_rating = core.hasMMRForSendToPlayfab() ? core.mMRForSendToPlayfab().value : 0;
   if (name == PrefsKeys::MMRS2Key()) core.ReplaceMMR(std::max(value + unsent_rating, 0));
   if (name == "SeasonalMMR") core.ReplaceSeasonalMMR(value);
-  if (name == "Lootbox") core.ReplaceNumberOfOwnedLootBoxes(value, legendary_boxes);
-  if (name == "Lootbox_Legendary") core.ReplaceNumberOfOwnedLootBoxes(normal_boxes, value);
+  // Boxes the backend has not yet confirmed stay, and are sent again.
+  const bool boxes_unsent = UnsentChange("Lootbox").IsMarked();
+  if (name == "Lootbox" && !boxes_unsent) core.ReplaceNumberOfOwnedLootBoxes(value, legendary_boxes);
+  if (name == "Lootbox_Legendary" && !boxes_unsent) core.ReplaceNumberOfOwnedLootBoxes(normal_boxes, value);
 }
 
 // A negative stock of boxes is written off; a deep one costs the tickets too. A failed upload is made good by the next

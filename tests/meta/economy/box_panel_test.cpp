@@ -65,6 +65,14 @@ class BoxPanelTest : public GameTest {
     return shown;
   }
 
+  static Node Find(const Node& root, std::string_view name) {
+    for (const Node& child : root.Children()) {
+      if (child.Get("objectName").As<std::string>() == name) return child;
+      if (const Node found = Find(child, name)) return found;
+    }
+    return {};
+  }
+
   static CollectionItemView& FirstItem(CollectionItemType kind) {
     return *DorrikCollectionService::instance->ItemsOf(kind).front();
   }
@@ -136,12 +144,16 @@ TEST_F(BoxPanelTest, TheCountsShowOnTheDockTheShopAndThePanel) {
 
 TEST_F(BoxPanelTest, AnOpeningShowsTheCardsOffersTheNextStepAndClosesForTheNextBox) {
   LaunchToMenu();
-  Own(0, 2);
+  Own(1, 1);
   game().Tap("boxes");
   game().Wait(1);
+  const Node normal_box = Find(LootBoxView::instance->node(), "normalBox");
+  const Node legendary_box = Find(LootBoxView::instance->node(), "legendaryBox");
+  EXPECT_TRUE(normal_box.IsActive());
+  EXPECT_FALSE(legendary_box.IsActive());
   game().Tap("boxes:box");
   Core().ReplaceNumberOfOwnedLootBoxes(0, 1);
-  Core().CreateEntity().AddGiveLoot(LootboxQualityType::Legendary);
+  Core().CreateEntity().AddGiveLoot(LootboxQualityType::Normal);
   game().Wait(0.5);
   EXPECT_EQ(Card(0).node().Scale(), 0);
   // The box's clip ends, and the cards pop in one after another.
@@ -156,10 +168,14 @@ TEST_F(BoxPanelTest, AnOpeningShowsTheCardsOffersTheNextStepAndClosesForTheNextB
   game().Wait(0.5);
   EXPECT_FALSE(game().CanTap("boxes:next"));
   EXPECT_FALSE(game().CanTap("boxes:box"));
-  game().Wait(1.5);
   for (int id = 0; id < 5; ++id) EXPECT_EQ(Card(id).node().Scale(), 0) << id;
+  // The box has closed, and once the normal boxes have run out the legendary one takes the place.
+  ASSERT_TRUE(game().WaitUntil([] { return Playing(Clips::Woosh) == 1; }, 3));
   EXPECT_TRUE(game().CanTap("boxes:box"));
-  EXPECT_TRUE(game().Shows("1"));
+  EXPECT_FALSE(normal_box.IsActive());
+  EXPECT_TRUE(legendary_box.IsActive());
+  game().Wait(0.5);
+  EXPECT_FLOAT_EQ(legendary_box.Scale(), 1.3f);
 }
 
 // Captions, rarities and what the tap pays, by the kind of reward.

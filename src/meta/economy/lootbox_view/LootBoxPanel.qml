@@ -91,8 +91,8 @@ Page {
             scale: down ? Theme.pressedScale : 1
             Behavior on scale { NumberAnimation { duration: Theme.pressDuration } }
 
-            LootBoxChest { id: normalBox; anchors.centerIn: parent; visible: false }
-            LootBoxChest { id: legendaryBox; anchors.centerIn: parent; legendary: true; visible: false }
+            LootBoxChest { id: normalBox; objectName: "normalBox"; anchors.centerIn: parent; visible: false }
+            LootBoxChest { id: legendaryBox; objectName: "legendaryBox"; anchors.centerIn: parent; legendary: true; visible: false }
             Picture { id: disabledBox; anchors.centerIn: parent; width: 380; height: 300; sprite: "lootbox/chest_empty"; opacity: 0.8 }
             Badge { id: panelBadge; x: parent.width - width - 20; y: 40; visible: false }
         }

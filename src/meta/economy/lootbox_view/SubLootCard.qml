@@ -140,16 +140,17 @@ Item {
                     }
                     Picture { id: sharedGolden; x: 272; y: 36; width: 96; height: 96; sprite: "lootbox/golden_seal"; visible: false }
 
-                    Label { id: caption; x: 24; y: 396; width: parent.width - 48; size: 42; bold: true }
+                    // Long words take a second line.
+                    Paragraph { id: caption; x: 24; y: 394; width: parent.width - 48; height: 92; size: 42; bold: true }
                     Item {
                         id: progress
                         x: 40
-                        y: 462
+                        y: 484
                         width: parent.width - 80
-                        height: 64
+                        height: 56
 
-                        ProgressBar { id: progressFill; anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 40 }
-                        CardFigure { id: progressText; anchors.centerIn: parent; size: 60 }
+                        ProgressBar { id: progressFill; anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 36 }
+                        CardFigure { id: progressText; anchors.centerIn: parent; size: 54 }
                     }
                     Pill {
                         id: duplicate

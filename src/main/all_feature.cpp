@@ -32,6 +32,8 @@
 #include "meta/economy/plus/gift_codes.h"
 #include "meta/economy/plus/plus_membership.h"
 #include "meta/economy/ticket_feature.h"
+#include "meta/economy/videos/daily_video.h"
+#include "meta/economy/videos/video_offering.h"
 #include "meta/economy/vouchers/vouchers_feature.h"
 #include "meta/leaderboard/leaderboard.h"
 #include "meta/progression/experience.h"
@@ -68,6 +70,7 @@ namespace {
 AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<TopOfFrameFeature>(contexts);
   Add<DestroyFeature>(contexts);
+  Add<VideoOfferingFeature>(contexts);
 
   Add<GiftCodesFeature>(contexts);
 
@@ -154,6 +157,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<BotPlayModeFeature>(contexts);
   Add<GoldenFeature>(contexts);
   Add<BoardsSkinFeature>(contexts);
+  Add<DailyVideoFeature>(contexts);
   Add<FirstBloodFeature>(contexts);
 
   Add<AnalyticsFeature>(contexts);

@@ -20,6 +20,7 @@ enum class LootType {
 
 enum class VideoOfferingType { Coin, Ticket, LootBox };
 enum class DailyVideoState { Lock, ReadyToSeeVideo, Claimed };
+enum class DailyVideoRewardType { credit, ticket, box, LegendaryBox };
 // How the messages of one gift travel between two players.
 enum class GiftRoute { InRoom, FriendChat };
 

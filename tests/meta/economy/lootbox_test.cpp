@@ -1,5 +1,10 @@
 #include "meta/economy/lootbox/lootbox_feature.h"
 
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
 #include "backend/server_test.h"
 #include "engine/prefs.h"
 #include "meta/collection/collection_service.h"
@@ -216,6 +221,56 @@ TEST_F(LootboxTest, AGameThatEndsHalfwayReopensTheSameBoxWithoutSpendingAnother)
   Press(LootboxQualityType::Normal);
   game().Wait(1);
   EXPECT_EQ(Counts(), std::pair(normal, 0));
+}
+
+// The game as a program of its own on the test's profile, given these commands and then nothing more, until it is
+// killed outright.
+class KilledGame {
+ public:
+  KilledGame(const Settings& settings, const std::string& commands) {
+    const std::string ads = settings.profile + "/ads.toml";
+    std::ofstream(ads) << "[ads]\nserver = \"" << settings.ads.server << "\"\n";
+    const auto drive = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dicehaven-drive");
+    const std::string command =
+        fmt::format(R"(exec bash -c 'echo $$; exec "{}" --config="{}" --skip-intro --profile="{}" --backend-port={} )"
+                    R"(--room-port={} < <(printf "{}"; sleep 600)' 2>/dev/null)",
+                    drive.string(), ads, settings.profile, settings.backend_port, settings.room_port, commands);
+    output_ = popen(command.c_str(), "r");
+    process_ = std::stoi(NextAnswer());
+  }
+  ~KilledGame() {
+    kill(process_, SIGKILL);
+    pclose(output_);
+  }
+
+  std::string NextAnswer() {
+    char line[4096];
+    if (!std::fgets(line, sizeof line, output_)) throw std::runtime_error("the game has ended by itself");
+    return line;
+  }
+
+ private:
+  FILE* output_;
+  pid_t process_;
+};
+
+TEST_F(LootboxTest, AGameKilledWhileItsCardsAreShownReopensTheBoxThatItsBackendLoweredOnce) {
+  LogInWithBoxes(2, 0);
+  const std::string id = OwnId();
+  Quit();
+  {
+    KilledGame victim(
+        options.settings,
+        R"(wait 2\ntap boxes\nwait 1\ntap boxes:box\nwait 6\ntap card:0\nwait 1\nstored LootboxOpening\n)");
+    for (int answers = 0; answers < 7; ++answers) ASSERT_THAT(victim.NextAnswer(), testing::HasSubstr(R"("ok":true)"));
+    ASSERT_THAT(victim.NextAnswer(), testing::HasSubstr("Accepted_0_1_"));
+  }
+  LogIn();
+  ASSERT_EQ(Core().GetGroup(CoreMatcher::Loot).Count(), 1);
+  ASSERT_TRUE(game().WaitUntil(IsDrawn, 3));
+  EXPECT_TRUE(Card(0).isSubLootOpened());
+  EXPECT_EQ(Counts(), std::pair(1 + BoxesWon(), 0));
+  EXPECT_EQ(server_.Admin({"stat", "get", id, "Lootbox"}), std::to_string(1 + BoxesWon()));
 }
 
 TEST_F(LootboxTest, APressWhoseAnswerNeverCameCountsOnlyIfTheBackendLoweredTheBoxes) {

@@ -1,6 +1,7 @@
 #include "meta/economy/lootbox/lootbox_feature.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/prefs_keys.h"
 #include "backend/facade/backend_service.h"
@@ -245,18 +246,21 @@ class GiveLootWithLootClickedSystem final : public CoreReactiveSystem {
   }
 };
 
-// A box that the backend took before the last run ended comes back at the start.
+// A box that the backend took before the last run ended comes back at the start, once the collection has loaded the
+// pieces of its items, so that its cards show them.
 class ReopenTheBoxAtStartSystem final : public CoreReactiveSystem {
  public:
   explicit ReopenTheBoxAtStartSystem(Contexts& contexts)
-      : CoreReactiveSystem(contexts, Added(CoreMatcher::LoadingFrame)) {}
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::CollectionItemProgress)) {}
 
  private:
-  bool Filter(const CoreEntity& entity) const override { return entity.isLoadingFrame(); }
   void ExecuteBatch(Batch<CoreEntity>) override {
+    if (std::exchange(done_, true)) return;
     const auto opening = StoredBox();
     if (opening && opening->stage == StoredOpening::Stage::Accepted) ReopenTheBox(core, opening->grade);
   }
+
+  bool done_ = false;
 };
 
 // 8

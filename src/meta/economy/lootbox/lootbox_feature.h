@@ -28,8 +28,9 @@ namespace dicehaven {
 //
 // A game that ends halfway opens the same box at its next start. The opening is stored from the press until the reset,
 // with each card once it is drawn and paid, and marked once tapped. At the start:
-// - a box the backend has taken comes back as a `Loot` entity in the first frame, with no `GiveLoot` or
-//   `LootAnimationDone` before it: the panel shows its cards as soon as it is shown, without playing the opening;
+// - a box the backend has taken comes back as a `Loot` entity once the collection has loaded its items' pieces, a few
+//   frames in, with no `GiveLoot` or `LootAnimationDone` before it: the panel shows its cards as soon as it is shown,
+//   without playing the opening;
 // - its drawn cards come back with their `LootType`, `Golden` and `DuplicateLootCreditReward`, and the flag
 //   `ReopenedSubLoot`: nothing is paid for them again here. A reopened card that also has `SubLootOpened` was tapped
 //   and paid before: it shows its face and pays nothing. One without it is still to be tapped, and pays at its tap as

@@ -1,0 +1,79 @@
+#include "backend/server_test.h"
+#include "meta/economy/lootbox_view/lootbox_view.h"
+#include "meta/economy/lootbox_view/sub_loot_view.h"
+
+namespace dicehaven {
+namespace {
+
+// A box opened against the real backend and the box's own systems, from the press to the next box.
+class BoxOpeningTest : public ServerTest {
+ protected:
+  // Logs in again, now with that many normal boxes on the backend.
+  void GiveBoxes(int count) {
+    LogIn();
+    server_.Admin({"stat", "set", OwnId(), "Lootbox", std::to_string(count)});
+    LogIn();
+  }
+
+  static std::vector<SubLootView*> Cards() { return LootBoxView::instance->node().GetViewsInChildren<SubLootView>(); }
+
+  bool WaitForTheCards() {
+    return game().WaitUntil(
+        [] { return std::ranges::all_of(Cards(), [](const SubLootView* card) { return card->node().Scale() == 1; }); },
+        10);
+  }
+
+  std::string Statistic(const std::string& name) { return server_.Admin({"stat", "get", OwnId(), name}); }
+};
+
+TEST_F(BoxOpeningTest, ABoxBurstsIntoFiveCardsThatPayAtTheirTapAndTheNextStepLeadsToTheNextBox) {
+  GiveBoxes(1);
+  game().Tap("boxes");
+  game().Wait(1);
+  game().Tap("boxes:box");
+  ASSERT_TRUE(WaitForTheCards());
+  game().Wait(1);
+  for (const SubLootView* card : Cards()) ASSERT_TRUE(card->LinkedEntity && card->LinkedEntity->hasLootType());
+
+  const int tickets = Core().ticket().Value;
+  for (int id = 0; id < 5; ++id) {
+    game().Tap("card:" + std::to_string(id));
+    game().Wait(0.3);
+  }
+  ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap("boxes:next"); }, 5));
+  // Card 0 holds 3 to 5 tickets, or more when golden.
+  EXPECT_GE(Core().ticket().Value - tickets, 3);
+
+  game().Tap("boxes:next");
+  ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap("boxes:box"); }, 5));
+  EXPECT_EQ(Statistic("Lootbox"), "0");
+  game().Wait(1);
+  EXPECT_TRUE(game().Shows("You have no box to open"));
+}
+
+TEST_F(BoxOpeningTest, ABoxLeftHalfOpenComesBackWithItsCardsAndPaysNoCardTwice) {
+  GiveBoxes(2);
+  game().Tap("boxes");
+  game().Wait(1);
+  game().Tap("boxes:box");
+  ASSERT_TRUE(WaitForTheCards());
+  game().Wait(1);
+  const int tickets = Core().ticket().Value;
+  game().Tap("card:0");
+  game().Wait(2);
+  const int paid = Core().ticket().Value;
+  EXPECT_GE(paid - tickets, 3);
+
+  LogIn();
+  EXPECT_EQ(Core().ticket().Value, paid);
+  game().Tap("boxes");
+  ASSERT_TRUE(WaitForTheCards());
+  EXPECT_FALSE(game().CanTap("card:0"));
+  EXPECT_TRUE(game().CanTap("card:1"));
+  game().Tap("card:1");
+  game().Wait(2);
+  EXPECT_EQ(Statistic("Lootbox"), "1");
+}
+
+}  // namespace
+}  // namespace dicehaven

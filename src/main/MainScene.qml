@@ -39,6 +39,7 @@ Item {
     }
 
     MainMenu { id: menu; whatIsTurbo: turboDialog }
+    VideoOffer {}
     MatchmakingPanel {}
 
     Item {
@@ -68,6 +69,7 @@ Item {
         ReconnectPanels {}
         NotEnoughTicketsDialog { id: notEnoughTickets }
         DailyRewardPopup { menuButton: menu.dailyRewardButton }
+        DailyVideoPopup {}
         RenameDialogs {}
         FirstTimeSteps { visible: menu.hasArrived }
         VoucherConversionDialogs {}

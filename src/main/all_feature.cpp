@@ -30,6 +30,8 @@
 #include "meta/economy/plus/gift_codes.h"
 #include "meta/economy/plus/plus_membership.h"
 #include "meta/economy/ticket_feature.h"
+#include "meta/economy/videos/daily_video.h"
+#include "meta/economy/videos/video_offering.h"
 #include "meta/economy/vouchers/vouchers_feature.h"
 #include "meta/leaderboard/leaderboard.h"
 #include "meta/progression/experience.h"
@@ -66,6 +68,7 @@ namespace {
 AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<TopOfFrameFeature>(contexts);
   Add<DestroyFeature>(contexts);
+  Add<VideoOfferingFeature>(contexts);
 
   Add<GiftCodesFeature>(contexts);
 
@@ -150,6 +153,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<BotPlayModeFeature>(contexts);
   Add<GoldenFeature>(contexts);
   Add<BoardsSkinFeature>(contexts);
+  Add<DailyVideoFeature>(contexts);
   Add<FirstBloodFeature>(contexts);
 
   Add<AnalyticsFeature>(contexts);

@@ -20,5 +20,6 @@ enum class LootType {
 
 enum class VideoOfferingType { Coin, Ticket, LootBox };
 enum class DailyVideoState { Lock, ReadyToSeeVideo, Claimed };
+enum class DailyVideoRewardType { credit, ticket, box, LegendaryBox };
 
 }  // namespace dicehaven

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "meta/economy/videos/daily_video.h"
+
 namespace dicehaven {
 namespace {
 
@@ -68,6 +70,13 @@ void CreditView::OnAnyCredit(CoreEntity&, int balance) {
   // A balance that was loaded, or came from the backend, has no request behind it.
   if (!Core().hasCreditBeforeChange()) return counters.Show(balance);
   StartRoutine(CreditCr(Core().creditBeforeChange().Value, balance));
+}
+
+void CreditView::OnAnyNotEnoughCredit(CoreEntity&) {
+  constexpr int kLastSlot = 4;
+  if (Core().hasNumberOfDailyVideoClaimed() && Core().numberOfDailyVideoClaimed().value <= kLastSlot) {
+    DailyVideoService::ShowDailyVideoFromPanel("NotEnoughCredit");
+  }
 }
 
 Routine CreditView::CreditCr(int from, int to) {

@@ -29,6 +29,7 @@ class Counters {
 // Counts from the old balance to the new one; a gain waits for its coins to land.
 class CreditView final : public Service<CreditView>,
                          public IAnyCreditListener,
+                         public IAnyNotEnoughCreditListener,
                          public IAnyCreditIncreasionAnimationListener {
  public:
   Counters counters;
@@ -37,6 +38,8 @@ class CreditView final : public Service<CreditView>,
   void Create() override;
   void Start() override { Core().Listen(*this); }
   void OnAnyCredit(CoreEntity&, int balance) override;
+  // While a video of the day is left to watch, the player short of coins is offered the slots.
+  void OnAnyNotEnoughCredit(CoreEntity&) override;
   void OnAnyCreditIncreasionAnimation(CoreEntity& request, Vec2) override { request.Destroy(); }
 
   Routine CreditCr(int from, int to);

@@ -127,6 +127,7 @@ Panel {
                 spacing: 24
 
                 DailyRewardButton { id: dailyRewardButton }
+                RoundButton { name: "videos"; icon: "video"; handler: "TestDailyVideoPopupOpener"; anchors.verticalCenter: parent.verticalCenter }
             }
             Row {
                 id: endCorner

@@ -171,7 +171,7 @@ TEST_F(BotMatch, WithoutAPlanItStillPlaysWhatItCan) {
 TEST_F(BotMatch, WholeGamesEndWithAWinnerByLegalStepsAlone) {
   std::vector<IntPair> steps;
   int blocked_rolls = 0;
-  for (const int seed : {7, 8, 9}) {
+  for (const int seed : {7, 8, 11}) {
     options.seed = seed;
     LaunchToMenu();
     SitDown(kOfflineTable, kSeats[seed % 2]);

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ecs/ecs.h"
+#include "engine/view.h"
+
+// Video offers: a small card that slides in on the main menu, at most once a visit, and once during each match
+// against the computer, and offers tickets or a box for one clip. It lives for 15 seconds.
+namespace dicehaven {
+
+// Draws the offers, withdraws those that the rules forbid, sizes and times the rest, ends them, and pays the prize.
+class VideoOfferingFeature final : public Feature {
+ public:
+  explicit VideoOfferingFeature(Contexts& contexts);
+};
+
+// The day of the year on which offers were last drawn, and on how many days they have been: "D-N" in the stored
+// setting "VidOffer".
+struct VideoOfferDays {
+  static constexpr char kKey[] = "VidOffer";
+
+  int day = 0;
+  int days = 0;
+
+  // Nothing for a record that is not two numbers joined by '-'.
+  static std::optional<VideoOfferDays> Parse(std::string_view text);
+  std::string ToText() const;
+};
+
+// How many tickets an offer gives a player who holds `tickets`; nothing when the player has plenty, and is offered a
+// box instead.
+std::optional<int> TicketsOffered(int tickets);
+
+// The card, on whatever screen the player is.
+class VideoOfferingView final : public View,
+                                public IAnyCurrentVideoOfferingListener,
+                                public IAnyCurrentVideoOfferingRemovedListener,
+                                public IAnyDecreasingTimerCoreListener,
+                                public IAnyVideoOfferingPrizeListener {
+ private:
+  void Create() override;
+  void Start() override { Core().Listen(*this); }
+  void OnAnyCurrentVideoOffering(CoreEntity& offer, VideoOfferingType type) override;
+  void OnAnyCurrentVideoOfferingRemoved(CoreEntity&) override;
+  void OnAnyDecreasingTimerCore(CoreEntity& timer, float seconds) override;
+  void OnAnyVideoOfferingPrize(CoreEntity&, VideoOfferingType) override;
+  void OnTapped();
+  Routine SlideOut();
+
+  const Node card_ = Field("offerCard");
+  const Button button_ = Field("offerButton");
+  const std::vector<Node> icons_ = Field("icons");
+  const Node amount_ = Field("offerAmount");
+  const Gauge ring_ = Field("offerRing");
+  // Of the card's middle.
+  const float in_x_ = Field("inX");
+  const float out_x_ = Field("outX");
+};
+
+}  // namespace dicehaven

@@ -1,0 +1,153 @@
+#include "meta/economy/videos/video_offering.h"
+
+#include "backend/server_test.h"
+#include "base/date_time.h"
+#include "engine/prefs.h"
+
+namespace dicehaven {
+namespace {
+
+constexpr char kFirstTimeKey[] = "PassedFirtTimeShowingVidOffering";
+
+TEST(VideoOfferRules, TheTicketsOfferedFollowTheTicketsHeld) {
+  const std::vector<std::pair<int, std::optional<int>>> cases = {{-3, 1},
+                                                                 {0, 1},
+                                                                 {1, 2},
+                                                                 {4, 2},
+                                                                 {5, 3},
+                                                                 {29, 3},
+                                                                 {30, 4},
+                                                                 {49, 4},
+                                                                 {50, 5},
+                                                                 {99, 5},
+                                                                 {100, 7},
+                                                                 {499, 7},
+                                                                 {500, std::nullopt}};
+  for (const auto& [held, offered] : cases) EXPECT_EQ(TicketsOffered(held), offered) << held << " held";
+}
+
+TEST(VideoOfferRules, TheDaysRecordIsTwoNumbers) {
+  const auto record = VideoOfferDays::Parse("40-3");
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->day, 40);
+  EXPECT_EQ(record->days, 3);
+  EXPECT_EQ(record->ToText(), "40-3");
+  for (const char* text : {"", "40", "40-", "x-3", "40-3-1"}) EXPECT_FALSE(VideoOfferDays::Parse(text)) << text;
+}
+
+// The game against the local server, whose ad networks serve the house clips.
+class VideoOfferTest : public ServerTest {
+ protected:
+  VideoOfferTest() { options.settings.ads.server = Settings::Defaults().ads.server; }
+
+  void Store(std::initializer_list<std::pair<const char*, std::string>> settings) {
+    EditStoredSettings([&] {
+      for (const auto& [key, text] : settings) Prefs::SetString(key, text);
+    });
+  }
+  // At the menu, with the clip that the first offer waits for.
+  void LogInWithAClipReady() {
+    LogIn();
+    ASSERT_TRUE(game().WaitUntil([] { return Core().isVideoAdReadyToShow(); }, 20));
+    game().Wait(0.5);
+  }
+  // Leaves the menu for a match against the computer, at the table without a fee, and comes back. The ad server
+  // fills the interstitials too, which come between.
+  void VisitTheMenuAgain() {
+    // Back from a match, the list rests on the next table.
+    const std::string table = game().CanTap("table:4") ? "table:4" : "table:5";
+    for (int tap = 0; tap < 2; ++tap) {
+      game().Tap(table);
+      game().Wait(1);
+    }
+    CloseTheInterstitial("match:exit");
+    game().Tap("match:exit");
+    game().Wait(0.5);
+    game().Tap("exit:accept");
+    CloseTheInterstitial("score:menu");
+    game().Tap("score:menu");
+    CloseTheInterstitial("tables");
+    ASSERT_TRUE(Core().isOnMainMenu());
+    game().Wait(1);
+  }
+  void CloseTheInterstitial(std::string_view then) {
+    ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap(then) || game().CanTap("ad:close"); }, 8));
+    if (game().CanTap("ad:close")) game().Tap("ad:close");
+    game().WaitFor(then, 3);
+  }
+  static bool Offers(VideoOfferingType type) {
+    return Core().hasCurrentVideoOffering() && Core().currentVideoOffering().Type == type;
+  }
+  static std::string Today(int days) { return fmt::format("{}-{}", QnDateTime::Now().DayOfYear(), days); }
+};
+
+TEST_F(VideoOfferTest, NoneAtTheFirstVisitThenOneAVisitThatPaysWhatItOfferedAtTheTap) {
+  LogInWithAClipReady();
+  EXPECT_FALSE(game().CanTap("videoOffer"));
+  EXPECT_TRUE(Prefs::HasKey(kFirstTimeKey));
+  Core().ReplaceTicket(4);
+
+  for (int visit = 0; visit < 12 && !Offers(VideoOfferingType::Ticket); ++visit) VisitTheMenuAgain();
+  ASSERT_TRUE(Offers(VideoOfferingType::Ticket));
+  EXPECT_TRUE(game().Shows("2x"));
+  // Staying brings no second offer.
+  game().Wait(16);
+  EXPECT_FALSE(game().CanTap("videoOffer"));
+  EXPECT_FALSE(Core().hasCurrentVideoOffering());
+
+  for (int visit = 0; visit < 12 && !Offers(VideoOfferingType::Ticket); ++visit) VisitTheMenuAgain();
+  ASSERT_TRUE(Offers(VideoOfferingType::Ticket));
+  game().Tap("videoOffer");
+  game().Tap("videoOffer");
+  game().WaitFor("ad:close", 10);
+  // The clip outlasts the offer, which has gone by the time it pays.
+  game().Wait(16);
+  EXPECT_FALSE(Core().hasCurrentVideoOffering());
+  game().Tap("ad:close");
+  game().Wait(1.5);
+  EXPECT_EQ(Core().ticket().Value, 4 + 2);
+}
+
+TEST_F(VideoOfferTest, ShopPurchasersAndLaterOffersOfADayFromTheFourthDayOnAreWithdrawn) {
+  const std::string yesterday =
+      fmt::format("{}-3", QnDateTime::Now().DayOfYear() == 1 ? 2 : QnDateTime::Now().DayOfYear() - 1);
+  struct Case {
+    int purchases;
+    std::string record;
+    bool offered;
+    std::string record_after;
+  };
+  for (const Case& test : std::vector<Case>{{0, Today(3), true, Today(3)},
+                                            {0, Today(4), false, Today(4)},
+                                            {0, yesterday, true, Today(4)},
+                                            {0, "x", true, Today(1)},
+                                            {250000, Today(1), false, Today(1)}}) {
+    SCOPED_TRACE(std::to_string(test.purchases) + " bought, " + test.record);
+    Store({{kFirstTimeKey, ""}, {"VidOffer", test.record}});
+    EditStoredSettings([&] { Prefs::SetInt("TotalPurchases", test.purchases); });
+    LogInWithAClipReady();
+    EXPECT_EQ(game().CanTap("videoOffer"), test.offered);
+    EXPECT_EQ(Prefs::GetString("VidOffer"), test.record_after);
+  }
+}
+
+TEST_F(VideoOfferTest, AMatchAgainstTheComputerOffersOnceAfterFifteenToThirtyFiveSeconds) {
+  Store({{kFirstTimeKey, ""}});
+  LogInWithAClipReady();
+  for (int tap = 0; tap < 2; ++tap) {
+    game().Tap("table:5");
+    game().Wait(1);
+  }
+  // The menu's offer goes with the menu.
+  EXPECT_FALSE(Core().hasCurrentVideoOffering());
+  game().Wait(13);
+  EXPECT_FALSE(game().CanTap("videoOffer"));
+  ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap("videoOffer"); }, 22));
+  game().Wait(16);
+  EXPECT_FALSE(Core().hasCurrentVideoOffering());
+  game().Wait(40);
+  EXPECT_FALSE(Core().hasCurrentVideoOffering());
+}
+
+}  // namespace
+}  // namespace dicehaven

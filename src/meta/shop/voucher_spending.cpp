@@ -1,6 +1,7 @@
 #include "backend/facade/backend_service.h"
 #include "backend/facade/logins.h"
 #include "base/log.h"
+#include "meta/economy/economy_texts.h"
 #include "meta/economy/vouchers/voucher_counts.h"
 #include "meta/shop/markets_service.h"
 #include "meta/shop/spending_texts.h"
@@ -39,7 +40,7 @@ void MarketsService::PurchaseItemFromPlayfabWithVoucher(std::function<void()> ap
   const auto read = [&core, end, written, price, quality](const GetUserDataResult& result) {
     const auto record = result.Data.find(VoucherCounts::kKey);
     const auto held = BelievedVouchers(core, record == result.Data.end() ? nullptr : &record->second.Value);
-    if (!held) return end(&spending_texts::kReceivingFailed);
+    if (!held) return end(&economy_texts::kReceivingFailed);
     Log::Info("old: {}", held->ToString());
     if (held->Of(quality) < price) return end(&spending_texts::kNotEnoughVouchers);
     VoucherCounts left = *held;
@@ -47,10 +48,10 @@ void MarketsService::PurchaseItemFromPlayfabWithVoucher(std::function<void()> ap
     Log::Info("new: {}", left.ToString());
     BackendService::UpdateUserData(
         {.Data = {{VoucherCounts::kKey, left.ToString()}}}, [written, left](const auto&) { written(left); },
-        [end](const PlayFabError&) { end(&spending_texts::kSendingFailed); });
+        [end](const PlayFabError&) { end(&economy_texts::kSendingFailed); });
   };
   BackendService::GetUserData({.PlayFabId = core.backendEntity()->backendId().value, .Keys = {VoucherCounts::kKey}},
-                              read, [end](const PlayFabError&) { end(&spending_texts::kReceivingFailed); });
+                              read, [end](const PlayFabError&) { end(&economy_texts::kReceivingFailed); });
 }
 
 }  // namespace dicehaven

@@ -73,6 +73,18 @@ TEST_F(BoxOpeningTest, ABoxLeftHalfOpenComesBackWithItsCardsAndPaysNoCardTwice) 
   game().Tap("card:1");
   game().Wait(2);
   EXPECT_EQ(Statistic("Lootbox"), "1");
+
+  // Once it is done with, the next box opens as any other.
+  for (int id = 2; id < 5; ++id) {
+    game().Tap("card:" + std::to_string(id));
+    game().Wait(0.3);
+  }
+  ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap("boxes:next"); }, 5));
+  game().Tap("boxes:next");
+  ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap("boxes:box"); }, 5));
+  game().Tap("boxes:box");
+  ASSERT_TRUE(WaitForTheCards());
+  EXPECT_EQ(Statistic("Lootbox"), "0");
 }
 
 }  // namespace

@@ -100,6 +100,8 @@ void LootBoxView::OnAnyResetLootBox(CoreEntity&) {
 }
 
 void LootBoxView::OnCloseAnimationFinished() {
+  // A box that came back open at the start showed its cards with no chest in sight; the one that waits now comes out.
+  if (!NormalObject.IsActive() && !LegendaryObject.IsActive()) ChooseTheBox();
   if (ready_after_closing_) AnimatorOf(std::exchange(ready_after_closing_, {})).SetTrigger("Ready");
   opening_ = false;
   DraggableBox->ResetMe();

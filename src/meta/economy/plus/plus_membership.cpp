@@ -11,6 +11,7 @@
 #include "base/per_run.h"
 #include "base/random.h"
 #include "engine/prefs.h"
+#include "meta/economy/economy_texts.h"
 #include "meta/economy/plus/plus_texts.h"
 #include "meta/economy/plus/plus_views.h"
 #include "shell/windows/global_pop_up.h"
@@ -183,7 +184,7 @@ class ConsumePlusGiftSystem final : public CoreReactiveSystem {
           }
           TakeGift(text);
         },
-        [](const PlayFabError&) { End(Pending().gift, &plus_texts::kSendingFailedRetry); });
+        [](const PlayFabError&) { End(Pending().gift, &economy_texts::kSendingFailed); });
   }
 
   static void TakeGift(const std::string& expiry) {
@@ -194,7 +195,7 @@ class ConsumePlusGiftSystem final : public CoreReactiveSystem {
           Core().CreateEntity().AddBuyingGiftSuccessful(1);
           SettleUnusedGift();
         },
-        [](const PlayFabError&) { End(Pending().gift, &plus_texts::kSendingFailedRetry); });
+        [](const PlayFabError&) { End(Pending().gift, &economy_texts::kSendingFailed); });
   }
 
   static void SettleUnusedGift() {
@@ -227,7 +228,7 @@ class ConsumePlusTicketSystem final : public CoreReactiveSystem {
           }
           TakeTicket(bonus, today, day.has_value());
         },
-        [](const PlayFabError&) { End(Pending().ticket, &plus_texts::kReceivingFailed); });
+        [](const PlayFabError&) { End(Pending().ticket, &economy_texts::kReceivingFailed); });
   }
 
   static void TakeTicket(int bonus, const PlusTicketMarker& today, bool had_record) {
@@ -239,7 +240,7 @@ class ConsumePlusTicketSystem final : public CoreReactiveSystem {
           MarkTaken(today);
         },
         [had_record](const PlayFabError&) {
-          End(Pending().ticket, had_record ? &plus_texts::kSendingFailedRetry : &plus_texts::kSendingFailedTryAgain);
+          End(Pending().ticket, had_record ? &economy_texts::kSendingFailed : &plus_texts::kSendingFailedTryAgain);
         });
   }
 

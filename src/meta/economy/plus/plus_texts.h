@@ -102,15 +102,6 @@ inline const LocalizedText kGiftAlreadyTaken{
     .ar = "لقد استهلكت هذه الهدية بالفعل!",
 };
 
-inline const LocalizedText kSendingFailedRetry{
-    .fa = "ارسال اطلاعات با مشکل روبرو شد، لطفا دوباره تلاش کنید!",
-    .en = "Sending data failed, please retry!",
-    .es = "Error al enviar datos, por favor reintente!",
-    .ru = "Не удалось отправить данные, повторите попытку!",
-    .tr = "Veri gönderimi başarısız oldu, lütfen tekrar deneyin!",
-    .ar = "فشل إرسال البيانات، يرجى إعادة المحاولة!",
-};
-
 inline const LocalizedText kSendingFailedTryAgain{
     .fa = "ارسال اطلاعات با مشکل روبرو شد، لطفا دوباره تلاش کنید!",
     .en = "Sending data failed, please try again.",
@@ -118,15 +109,6 @@ inline const LocalizedText kSendingFailedTryAgain{
     .ru = "Не удалось отправить данные. Повторите попытку.",
     .tr = "Veri gönderimi başarısız oldu, lütfen tekrar deneyin.",
     .ar = "فشل إرسال البيانات، يرجى المحاولة مرة أخرى.",
-};
-
-inline const LocalizedText kReceivingFailed{
-    .fa = "دریافت اطلاعات با مشکل روبرو شد، لطفا دوباره تلاش کنید!",
-    .en = "Receiving data failed, please try again.",
-    .es = "Error al recibir los datos, por favor inténtalo de nuevo.",
-    .ru = "Не удалось получить данные, попробуйте еще раз.",
-    .tr = "Veri alımı başarısız oldu, lütfen tekrar deneyin.",
-    .ar = "فشل استلام البيانات، يرجى المحاولة مرة أخرى.",
 };
 
 inline const LocalizedText kNeedsPlus{

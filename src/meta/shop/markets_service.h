@@ -1,23 +1,59 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/view.h"
 #include "meta/collection/item_catalogue.h"
+#include "meta/shop/shop_product.h"
 
 namespace dicehaven {
 
-// The shop's settings. Their values are in ShopServices.qml.
+class ShopBundleProduct;
+class SpecialOfferProduct;
+
+// The shop's settings, its cards, and the spending through which every purchase pays. The settings' values are in
+// ShopServices.qml.
 class MarketsService final : public Service<MarketsService> {
  public:
   // The pieces that unlock an item.
   int ProgressCap(CollectionItemType kind, ProductQuality quality) const;
 
+  // Each spending reads the balance from the backend, refuses when it is short, writes it back lowered, and only then
+  // runs `approved`, which grants the bought thing. One spending of a currency is on its way at a time: a second one
+  // asked meanwhile is logged and dropped.
+
+  // Spends `price` coins; `event_name` names the purchase in the analytics.
+  void PurchaseItemFromPlayfabWithCredit(std::function<void()> approved, int price, std::string_view event_name);
+  // Spends `price` tickets. A `failed` action replaces the message of a write that fails.
+  void PurchaseItemFromPlayfabWithTicket(std::function<void()> approved, int price, std::function<void()> failed = {});
+  // Buys `amount` tickets for coins, once a day.
+  void PurchaseTicket(int amount);
   // Spends `price` vouchers of a quality, as the backend counts them, and then grants the bought thing with
   // `approved`. The player hears of a refusal or an error; with no backend in reach, or while a spending of vouchers is
   // on its way, nothing happens at all.
   void PurchaseItemFromPlayfabWithVoucher(std::function<void()> approved, int price, ProductQuality quality);
+
+  // Takes a card made at start into the shop's keeping and into `All_Products`.
+  template <class Card>
+  Card& Keep(std::unique_ptr<Card> card) {
+    Card& kept = *card;
+    All_Products.push_back(&kept);
+    cards_.push_back(std::move(card));
+    return kept;
+  }
+
+  // Every card of the shop, in the order made.
+  std::vector<RevuvirizShopProduct*> All_Products;
+  // The box cards and the voucher packs.
+  std::vector<ShopProduct*> LootProducts;
+  std::vector<ShopProduct*> VouchersProducts;
+  // The cards that sell tickets for coins.
+  std::vector<ShopProduct*> TicketProducts;
+  std::vector<SpecialOfferProduct*> SpecialOfferProducts;
+  std::vector<ShopBundleProduct*> BundleProducts;
 
   // The coins of a new player.
   const int StartingCredit = Field("startingCredit");
@@ -32,6 +68,8 @@ class MarketsService final : public Service<MarketsService> {
   const std::vector<int> title_caps_ = Field("titleProgressCaps");
   const std::vector<int> sticker_caps_ = Field("stickerProgressCaps");
   const std::vector<int> checker_set_caps_ = Field("checkerSetProgressCaps");
+
+  std::vector<std::unique_ptr<RevuvirizShopProduct>> cards_;
 
   // The grant of the spending of vouchers on its way.
   std::function<void()> voucher_action_;

@@ -75,6 +75,7 @@ Item {
         VoucherConversionDialogs {}
         OperatorNotices {}
         PlusPanel { menuButton: menu.plusButton }
+        SpecialOfferPanel { menuButton: menu.specialOfferButton }
         // Over the panel from which a gift is taken.
         GiftsWindows {}
     }

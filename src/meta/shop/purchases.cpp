@@ -7,14 +7,6 @@ namespace {
 
 constexpr char kTotalKey[] = "TotalPurchases";
 
-class CreateMyRecommendedSpecialOfferInitializeSystem final : public InitializeSystem {
- public:
-  using InitializeSystem::ContextSystem;
-
- private:
-  void Initialize() override { core.ReplaceMyRecommendedSpecialOffer(0); }
-};
-
 class LoadTotalPurchaseSystem final : public InitializeSystem {
  public:
   using InitializeSystem::ContextSystem;
@@ -35,7 +27,6 @@ class SaveTotalPurchasesSystem final : public CoreReactiveSystem {
 }  // namespace
 
 PurchasesFeature::PurchasesFeature(Contexts& contexts) : Feature("PurchasesFeature") {
-  Add<CreateMyRecommendedSpecialOfferInitializeSystem>(contexts);
   Add<LoadTotalPurchaseSystem>(contexts);
   Add<SaveTotalPurchasesSystem>(contexts);
 }

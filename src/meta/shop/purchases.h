@@ -4,7 +4,7 @@
 
 namespace dicehaven {
 
-// `TotalShopPurchasesInIRT`, how much the player has bought, and `MyRecommendedSpecialOffer`, which starts as none.
+// `TotalShopPurchasesInIRT`, how much the player has bought.
 class PurchasesFeature final : public Feature {
  public:
   explicit PurchasesFeature(Contexts& contexts);

@@ -4,6 +4,18 @@ import QtQuick
 QtObject {
     readonly property var shop: ({ en: "Shop", fa: "فروشگاه", ar: "المتجر", es: "Tienda", tr: "Mağaza", ru: "Магазин" })
 
+    // The first tab's name; the collection's tabs follow the shop's own.
+    readonly property var currencies: ({ en: "Exchange", fa: "صرافی", ar: "الصرافة", es: "Cambio", tr: "Takas", ru: "Обмен" })
+
+    readonly property var plusHeading: ({
+        en: "Plus is not sold here", fa: "پلاس اینجا فروخته نمی‌شود", ar: "بلس لا يباع هنا", es: "Plus no se vende aquí",
+        tr: "Plus burada satılmaz", ru: "Plus здесь не продаётся"
+    })
+    readonly property var typeACode: ({
+        en: "Type a gift code", fa: "وارد کردن کد هدیه", ar: "اكتب رمز هدية", es: "Escribir un código", tr: "Hediye kodu yaz",
+        ru: "Ввести код"
+    })
+
     readonly property var avatars: ({ en: "Avatars", fa: "آواتارها", ar: "الصور", es: "Avatares", tr: "Avatarlar", ru: "Аватары" })
     readonly property var titles: ({ en: "Titles", fa: "لقب‌ها", ar: "الألقاب", es: "Títulos", tr: "Unvanlar", ru: "Титулы" })
     readonly property var checkers: ({ en: "Checkers", fa: "مهره‌ها", ar: "الأحجار", es: "Fichas", tr: "Pullar", ru: "Шашки" })

@@ -45,14 +45,6 @@ special_offer::Standing StandingOf(CoreContext& core) {
   return standing;
 }
 
-class CreateMyRecommendedSpecialOfferInitializeSystem final : public InitializeSystem {
- public:
-  using InitializeSystem::ContextSystem;
-
- private:
-  void Initialize() override { core.ReplaceMyRecommendedSpecialOffer(0); }
-};
-
 int RecommendedNow(CoreContext& core) {
   return FakeWeekend() ? Random().Range(kFirstRecommendedId, kLastRecommendedId + 1)
                        : special_offer::Recommended(StandingOf(core));
@@ -114,7 +106,6 @@ class CreateSpecialOfferOnWeekendsSystem final : public CoreReactiveSystem {
 }  // namespace
 
 SpecialOffersFeature::SpecialOffersFeature(Contexts& contexts) : Feature("SpecialOffersFeature") {
-  Add<CreateMyRecommendedSpecialOfferInitializeSystem>(contexts);
   Add<CreateMyRecommendedSpecialOfferWithPlayfabTitleDataSystem>(contexts);
   Add<CreateMyRecommendedSpecialOfferWhenPlusMembershipSystem>(contexts);
   Add<CreateSpecialOfferOnWeekendsSystem>(contexts);

@@ -1,6 +1,7 @@
 #include "meta/shop/shop_feature.h"
 
 #include "meta/collection/collection_features.h"
+#include "meta/shop/purchase_product_system.h"
 #include "meta/shop/purchases.h"
 #include "social/identity/country.h"
 
@@ -9,6 +10,7 @@ namespace dicehaven {
 ShopFeature::ShopFeature(Contexts& contexts) : Feature("ShopFeature") {
   Add<CreateUserIpSystem>(contexts);
   Add<PurchasesFeature>(contexts);
+  Add<PurchaseProductSystem>(contexts);
   Add<ItemProgressFeature>(contexts);
 }
 

@@ -62,7 +62,8 @@ int BoxCoinPriceForPlayer(const std::vector<int64_t>& coins_around, int64_t own_
   const float share = static_cast<float>(sum / 100) / static_cast<float>(DivisorFor(own_coins));
   const int64_t price = static_cast<int64_t>(share) / 1000 * 1000;
   Log::Info("REAL LOOTBOX PRICE: {}", price);
-  return static_cast<int>(std::clamp<int64_t>(price, kLeastBoxCoinPrice, std::numeric_limits<int>::max() / 1000 * 1000));
+  return static_cast<int>(
+      std::clamp<int64_t>(price, kLeastBoxCoinPrice, std::numeric_limits<int>::max() / 1000 * 1000));
 }
 
 std::string PriceFigure(float price) {

@@ -44,13 +44,14 @@ constexpr std::array kDailyBoxes{
 constexpr char kTicketsKey[] = "TicketWithCreditDay";
 
 constexpr std::array kKindsSold{MyProductType::LootBox, MyProductType::LegendaryLootBox, MyProductType::Ticket,
-                                 MyProductType::Vouchers};
+                                MyProductType::Vouchers};
 
 std::unique_ptr<ShopProduct> ReadProduct(const nlohmann::json& record) {
   auto product = std::make_unique<ShopProduct>();
   product->Id = record.at("id");
   product->Type = EnumField<MyProductType>(record, "type");
-  if (std::ranges::count(kKindsSold, product->Type) == 0) throw BrokenDataFile("the shop sells no products of this kind");
+  if (std::ranges::count(kKindsSold, product->Type) == 0)
+    throw BrokenDataFile("the shop sells no products of this kind");
   const std::string currency = record.at("for");
   if (currency != "coins" && currency != "tickets") throw BrokenDataFile("a product is sold for coins or for tickets");
   product->IsWithCreditInsteadOfRealMoney = currency == "coins";

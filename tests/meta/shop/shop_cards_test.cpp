@@ -62,8 +62,8 @@ TEST_F(ShopCardsTest, BoxCardsShowWhatTheyChargeAndStayAsTheListsLeaveThem) {
   game().Wait(1.5);
   OpenTab("shop:boxes");
   // The coin box shows the whole price as that of each box, and no badge for no discount.
-  for (const char* text : {"3 LootBoxes", "Each LootBox: 12000 Coins", "12000 Coins", "Price: 60 Tickets",
-                           "Closed for now", "15 %"}) {
+  for (const char* text :
+       {"3 LootBoxes", "Each LootBox: 12000 Coins", "12000 Coins", "Price: 60 Tickets", "Closed for now", "15 %"}) {
     EXPECT_TRUE(game().Shows(text)) << text;
   }
   EXPECT_FALSE(game().Shows("0 %"));

@@ -304,9 +304,6 @@ void ShopProduct::OnClicked() {
   Buy();
 }
 
-void ShopProduct::Buy() {
-  if (Type == MyProductType::Ticket) return MarketsService::instance->PurchaseTicket(Tickets);
-  Core().ReplaceChosenProductForPurchase(Id);
-}
+void ShopProduct::Buy() { Core().ReplaceChosenProductForPurchase(Id); }
 
 }  // namespace dicehaven

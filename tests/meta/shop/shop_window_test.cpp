@@ -1,0 +1,95 @@
+#include "driver/game_test.h"
+#include "engine/prefs.h"
+#include "meta/shop/markets_view.h"
+#include "meta/shop/window_texts.h"
+
+namespace dicehaven {
+namespace {
+
+class ShopWindowTest : public GameTest {
+ protected:
+  void OpenShop() {
+    LaunchToMenu().Tap("shop");
+    game().Wait(1.5);
+  }
+  void Tap(std::string_view control) {
+    game().Tap(control);
+    game().Wait(1.5);
+  }
+  // Across the header, clear of the lists that scroll sideways.
+  void Swipe(float distance) {
+    game().Drag(Vec2{1700, 90}, Vec2{1700 - distance, 90});
+    game().Wait(1.5);
+  }
+  static int Tab() { return MarketsView::instance->currentPanel; }
+};
+
+TEST_F(ShopWindowTest, OpensOnTheExchangeAndShowsTheFiltersOnlyOnTheAvatarsTitlesAndCheckers) {
+  OpenShop();
+  EXPECT_EQ(Tab(), 0);
+  EXPECT_FALSE(game().CanTap("filter:all"));
+  const struct {
+    const char* tab;
+    int number;
+    bool filters;
+  } cases[] = {
+      {"shop:plus", 1, false},    {"shop:avatars", 2, true}, {"shop:stickers", 3, false}, {"shop:titles", 4, true},
+      {"shop:checkers", 5, true}, {"shop:dice", 6, false},   {"shop:boxes", 8, false},    {"shop:currencies", 0, false},
+  };
+  for (const auto& [tab, number, filters] : cases) {
+    Tap(tab);
+    EXPECT_EQ(Tab(), number) << tab;
+    EXPECT_EQ(game().CanTap("filter:all"), filters) << tab;
+  }
+}
+
+TEST_F(ShopWindowTest, SwipesFollowTheTabsAndATabThatIsNotThereIsIgnored) {
+  OpenShop();
+  Swipe(-800);
+  EXPECT_EQ(Tab(), 0) << "nothing lies before the first tab";
+  Tap("shop:dice");
+  Swipe(800);
+  EXPECT_EQ(Tab(), 8);
+  Swipe(800);
+  EXPECT_EQ(Tab(), 8);
+  Swipe(-800);
+  EXPECT_EQ(Tab(), 6);
+  MarketsView::instance->OnShopPanelsClicked(7);
+  game().Wait(1.5);
+  EXPECT_EQ(Tab(), 6);
+}
+
+TEST_F(ShopWindowTest, EachCurrencyInTheHeaderTellsHowItIsEarned) {
+  OpenShop();
+  const std::pair<const char*, const LocalizedText*> cases[] = {
+      {"help:coins", &window_texts::kHowToEarnCoins},
+      {"help:tickets", &window_texts::kHowToEarnTickets},
+      {"help:vouchers", &window_texts::kHowToEarnVouchers},
+      {"help:experience", &window_texts::kHowToEarnExperience},
+  };
+  for (const auto& [control, text] : cases) {
+    game().Tap(control);
+    game().Wait(0.5);
+    EXPECT_TRUE(game().Shows(text->en)) << control;
+  }
+}
+
+TEST_F(ShopWindowTest, ThePlusTabLeadsToTheFieldOfTheGiftCodes) {
+  OpenShop();
+  Tap("shop:plus");
+  Tap("shop:plusCode");
+  EXPECT_TRUE(game().CanTap("setting:giftCode"));
+}
+
+TEST_F(ShopWindowTest, TheTotalOfPurchasesStartsAtNoneAndIsKeptAsTheBackendGivesIt) {
+  LaunchToMenu().Wait(0.1);
+  EXPECT_EQ(Core().totalShopPurchasesInIRT().value, 0);
+  EXPECT_TRUE(Prefs::HasKey("TotalPurchases"));
+  EXPECT_EQ(Prefs::GetInt("TotalPurchases", -1), 0);
+  Core().ReplaceTotalShopPurchasesInIRT(120000);
+  game().Wait(0.1);
+  EXPECT_EQ(Prefs::GetInt("TotalPurchases"), 120000);
+}
+
+}  // namespace
+}  // namespace dicehaven

@@ -1,6 +1,7 @@
 #include "meta/shop/shop_feature.h"
 
 #include "meta/collection/collection_features.h"
+#include "meta/shop/purchase_product_system.h"
 #include "meta/shop/purchases.h"
 #include "social/identity/country.h"
 
@@ -15,7 +16,7 @@ ShopFeature::ShopFeature(Contexts& contexts) : Feature("ShopFeature") {
   // The special offers: CreateMyRecommendedSpecialOfferWithPlayfabTitleDataSystem, CreateSpecialOfferOnWeekendsSystem.
   Add<LoadTotalPurchaseSystem>(contexts);
   Add<SaveTotalPurchasesSystem>(contexts);
-  // The product cards: PurchaseProductSystem.
+  Add<PurchaseProductSystem>(contexts);
   Add<ItemProgressFeature>(contexts);
   // The bundles: BundlesMiniFeature.
   // The history: PurchaseHistoryMiniFeature.

@@ -1,10 +1,20 @@
 #include "driver/game_test.h"
 #include "engine/prefs.h"
+#include "engine/scenes.h"
+#include "meta/shop/markets_service.h"
 #include "meta/shop/markets_view.h"
+#include "meta/shop/shop_products.h"
 #include "meta/shop/window_texts.h"
 
 namespace dicehaven {
 namespace {
+
+ShopProduct& Card(int id) {
+  for (ShopProduct* card : MarketsService::instance->LootProducts) {
+    if (card->Id == id) return *card;
+  }
+  throw std::runtime_error("no box card " + std::to_string(id));
+}
 
 class ShopWindowTest : public GameTest {
  protected:
@@ -22,6 +32,17 @@ class ShopWindowTest : public GameTest {
     game().Wait(1.5);
   }
   static int Tab() { return MarketsView::instance->currentPanel; }
+
+  // The success panel's pictures in sight.
+  static std::vector<std::string> Purchased(const Node& root = Scenes::Canvas()) {
+    if (!root.IsActive()) return {};
+    std::vector<std::string> names;
+    if (const Sprite sprite = root.As<Image>().GetSprite(); sprite.name.starts_with("shop/purchased"))
+      names.push_back(sprite.name);
+    for (const Node& child : root.Children()) std::ranges::move(Purchased(child), std::back_inserter(names));
+    return names;
+  }
+  static void Succeed(int id) { Core().CreateEntity().AddPurchaseSuccessful(id); }
 };
 
 TEST_F(ShopWindowTest, OpensOnTheExchangeAndShowsTheFiltersOnlyOnTheAvatarsTitlesAndCheckers) {
@@ -79,6 +100,36 @@ TEST_F(ShopWindowTest, ThePlusTabLeadsToTheFieldOfTheGiftCodes) {
   Tap("shop:plus");
   Tap("shop:plusCode");
   EXPECT_TRUE(game().CanTap("setting:giftCode"));
+}
+
+TEST_F(ShopWindowTest, ABoughtBoxShowsItsPictureAndCountAndNothingElseOpensThePanel) {
+  OpenShop();
+  auto gift = std::make_unique<ShopProduct>();
+  gift->Id = 77;
+  gift->Type = MyProductType::PlusGift;
+  MarketsService::instance->Keep(std::move(gift));
+  for (const int id : {9999, 77}) {
+    Succeed(id);
+    game().Wait(1);
+    EXPECT_FALSE(game().CanTap("purchase:close")) << id;
+  }
+
+  const struct {
+    int id;
+    int boxes;
+    const char* picture;
+  } boxes[] = {{13, 7, "shop/purchased_legendary_box"}, {12, 5, "shop/purchased_box"}};
+  for (const auto& [id, count, picture] : boxes) {
+    Card(id).NumberOfLootBoxes = count;
+    Succeed(id);
+    game().Wait(1);
+    EXPECT_TRUE(game().CanTap("purchase:close")) << id;
+    EXPECT_THAT(Purchased(), testing::ElementsAre(picture));
+    EXPECT_TRUE(game().Shows(std::to_string(count))) << id;
+    game().Tap("purchase:close");
+    game().Wait(1);
+    EXPECT_FALSE(game().CanTap("purchase:close"));
+  }
 }
 
 TEST_F(ShopWindowTest, TheTotalOfPurchasesStartsAtNoneAndIsKeptAsTheBackendGivesIt) {

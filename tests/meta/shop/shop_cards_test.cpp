@@ -120,6 +120,8 @@ TEST_F(ShopCardsTest, TheCoinBoxIsPricedFromTheBoardAndSoldOnceOnItsDate) {
   EXPECT_EQ(Statistic("Credit"), "1994000");
   EXPECT_EQ(NormalBoxes(), 1);
   EXPECT_THAT(Recorded(), testing::ElementsAre(8));
+  // The box's success panel stands over the card until it is closed.
+  Tap("purchase:close");
   EXPECT_TRUE(game().Shows("Bought today: back tomorrow"));
 
   Tap("product:8");

@@ -1,5 +1,7 @@
 #include "meta/shop/markets_service.h"
 
+#include "meta/shop/shop_products.h"
+
 namespace dicehaven {
 
 int MarketsService::ProgressCap(CollectionItemType kind, ProductQuality quality) const {
@@ -11,6 +13,9 @@ int MarketsService::ProgressCap(CollectionItemType kind, ProductQuality quality)
     default: return checker_set_caps_.at(rank);
   }
 }
+
+// The cards, made at start whether a tab shows them or not.
+void MarketsService::Create() { MakeShopProducts(*this); }
 
 REGISTER_VIEW(MarketsService);
 

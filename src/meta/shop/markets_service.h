@@ -64,6 +64,8 @@ class MarketsService final : public Service<MarketsService> {
   const std::vector<int> DailyRewardsList = Field("dailyRewards");
 
  private:
+  void Create() override;
+
   // What sets the spending of one currency apart from the others.
   struct Currency;
   // The spending of a currency on its way: the grant that runs once the backend has taken the lowered balance.

@@ -1,6 +1,10 @@
 #include "meta/shop/markets_service.h"
 
+#include "meta/shop/shop_bundle_product.h"
+
 namespace dicehaven {
+
+void MarketsService::Create() { MakeBundleProducts(*this); }
 
 int MarketsService::ProgressCap(CollectionItemType kind, ProductQuality quality) const {
   const auto rank = static_cast<size_t>(quality);

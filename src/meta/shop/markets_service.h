@@ -63,6 +63,9 @@ class MarketsService final : public Service<MarketsService> {
   const std::vector<int> DailyRewardsList = Field("dailyRewards");
 
  private:
+  // Makes the cards, each kind from its own catalogue.
+  void Create() override;
+
   // By quality.
   const std::vector<int> avatar_caps_ = Field("avatarProgressCaps");
   const std::vector<int> title_caps_ = Field("titleProgressCaps");

@@ -3,8 +3,11 @@
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
+#include <ctime>
 #include <iostream>
+#include <optional>
 
+#include "base/date_time.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "server/net/url.h"
@@ -69,6 +72,25 @@ std::string CheckUrl(const std::string& text) {
   return text.empty() || Url::Parse(text) ? "" : "not an http or https address";
 }
 
+// Only the full form is taken, and only a time that the calendar has, so that a mistyped start is refused at once.
+std::optional<int64_t> UnixSecondsOf(const std::string& text) {
+  if (!QnDateTime::IsParsable(text)) return std::nullopt;
+  const QnDateTime time = QnDateTime::Parse(text);
+  const bool real = time.Day <= QnDateTime::DaysInMonth(time.Year, time.Month) && time.Hour < 24 && time.Minute < 60 &&
+                    time.Second < 60 && time.Year >= 1970;
+  if (!real || time.ToNewString() != text) return std::nullopt;
+  return time.ToUnixSeconds();
+}
+
+std::string CheckClock(const std::string& text) {
+  return UnixSecondsOf(text) ? "" : "not a time of the form yyyy-MM-dd HH:mm:ss";
+}
+
+// The clock starts at the time set when the server starts, and runs on from there.
+void StartClock(Settings& settings) {
+  if (!settings.clock.empty()) settings.clock_offset += *UnixSecondsOf(settings.clock) - std::time(nullptr);
+}
+
 void AddOptions(CLI::App& app, Settings& settings) {
   app.option_defaults()->always_capture_default();
   app.config_formatter(std::make_shared<SettingsFile>());
@@ -109,6 +131,11 @@ void AddOptions(CLI::App& app, Settings& settings) {
       ->check(CLI::PositiveNumber);
   app.add_option("--bytes-per-object", limits.bytes_per_object, "Bytes that one storage object may hold")
       ->check(CLI::PositiveNumber);
+  app.add_option("--clock", settings.clock,
+                 "The time, yyyy-MM-dd HH:mm:ss in UTC, at which the backend's clock starts and runs on; else the "
+                 "machine's")
+      ->check(CheckClock)
+      ->take_last();
   app.add_option("--clock-offset", settings.clock_offset, "For tests only: seconds added to the backend's clock");
   AddAdOptions(app, settings.ads);
 }
@@ -149,6 +176,7 @@ int Main(int argc, char** argv) {
     return app.exit(failure);
   }
 
+  StartClock(settings);
   try {
     if (admin->parsed()) {
       std::cout << Administer(settings, command);

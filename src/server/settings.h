@@ -57,6 +57,8 @@ struct Settings {
   Limits limits;
   AdSettings ads;
   AnalyticsBounds analytics;
+  // Where the backend's clock starts, "yyyy-MM-dd HH:mm:ss" in UTC; it runs on from there. Empty: the machine's time.
+  std::string clock;
   int64_t clock_offset = 0;
 };
 

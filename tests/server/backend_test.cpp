@@ -404,6 +404,37 @@ TEST_F(BackendTest, TellsTheTimeInMilliseconds) {
   EXPECT_THAT(told, AllOf(testing::Ge(before), testing::Le(std::time(nullptr) + 1)));
 }
 
+// The clock runs on from the time set, and a restart with another time starts it there instead.
+TEST(ClockTest, StartsAtTheSetTimeAndRunsOn) {
+  constexpr int64_t kFridayNight = 1'804'289'400;  // 2027-03-05 23:30:00
+  const int64_t started = std::time(nullptr);
+  TestServer server({"--clock", "2027-03-05 23:30:00"});
+  const auto time_now = [&server] {
+    BareHttpClient http(server.backend_port());
+    const BarePlayer ann = http.LogIn("ann");
+    const auto answer = http.Ask("POST", "/v2/rpc/get_time", "Bearer " + ann.token, R"("")");
+    return Json::parse(Json::parse(answer.body).at("payload").get<std::string>()).at("server_time").get<int64_t>();
+  };
+  const int64_t first = time_now() / 1000;
+  EXPECT_THAT(first, AllOf(testing::Ge(kFridayNight), testing::Le(kFridayNight + std::time(nullptr) - started + 1)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  EXPECT_GT(time_now() / 1000, first);
+
+  server.Stop();
+  server.Start({"--clock", "2027-03-04 00:00:00"});
+  constexpr int64_t kThursdayMorning = kFridayNight - 171'000;  // 2027-03-04 00:00:00
+  EXPECT_THAT(time_now() / 1000, AllOf(testing::Ge(kThursdayMorning), testing::Le(kThursdayMorning + 5)));
+}
+
+TEST(ClockTest, RefusesATimeThatIsNotOneOfTheCalendar) {
+  const std::string spare = std::filesystem::temp_directory_path() / ("clock-" + std::to_string(::getpid()));
+  for (const char* clock : {"2027-02-29 10:00:00", "2027-03-05 24:00:00", "2027-3-5 10:00:00", "Friday"}) {
+    const auto outcome = TestServer::Run({"--data", spare, "--clock", clock});
+    EXPECT_NE(outcome.exit_code, 0) << clock;
+    EXPECT_THAT(outcome.output, HasSubstr("yyyy-MM-dd HH:mm:ss")) << clock;
+  }
+}
+
 // The same cases run under Lua against the Nakama module, so that both backends answer the game alike.
 TEST_F(BackendTest, TheProceduresAnswerAsTheNakamaModuleDoes) {
   const Json cases = server::ReadJsonFile(NAKAMA_TEST_DIR "/procedure_cases.json");

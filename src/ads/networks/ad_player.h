@@ -41,6 +41,9 @@ class AdPlayer {
   // Puts the ad over everything; false when another is on the screen already. `ended` runs once the clip has played
   // to its end, `closed` when the player closes it; each at most once, from a tap or a frame, never inline.
   virtual bool PlayFullScreen(const AdCreative& ad, std::function<void()> ended, std::function<void()> closed) = 0;
+  // From the start of a full-screen ad until it is closed. A reward paid in between, once the clip has played, would
+  // show itself beneath it.
+  virtual bool CoversTheGame() const { return false; }
   // Asks the player whether the ads may use their data; `answered` runs once, with the answer.
   virtual void AskConsent(std::function<void(bool agreed)> answered) = 0;
   // One banner at a time: a new one takes the strip of the old.

@@ -49,6 +49,8 @@ class AdScreenView final : public Service<AdScreenView>, public AdPlayer {
     return true;
   }
 
+  bool CoversTheGame() const override { return playing_.has_value(); }
+
   void AskConsent(std::function<void(bool agreed)> answered) override {
     answer_consent_ = std::move(answered);
     consent_.Show();

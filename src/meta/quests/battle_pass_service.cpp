@@ -1,8 +1,17 @@
 #include "meta/quests/battle_pass_service.h"
 
+#include "ads/networks/ad_player.h"
 #include "shell/language/language_service.h"
 
 namespace dicehaven {
+namespace {
+
+bool NoAdCoversTheGame() {
+  const AdPlayer* player = CurrentAdPlayer();
+  return !player || !player->CoversTheGame();
+}
+
+}  // namespace
 
 REGISTER_VIEW(BattlePassService);
 
@@ -16,9 +25,11 @@ void BattlePassService::ShowRewardClaimedAnimation(const Sprite& sprite, bool is
   title_ribbon_.SetActive(is_title);
   header_.SetActive(!is_title);
   if (is_title) LanguageService::SetText(title_words_, title);
-  // What shows when, for how long, and how it leaves is the clip's.
+  // What shows when, for how long, and how it leaves is the clip's. A clip's reward is paid while the ad still says
+  // it was earned, and the pop-up would play out beneath it: it starts once the player has closed the ad.
   claim_animator_.Stop();
-  claim_animator_.Play("Claim_Reward");
+  StopAllRoutines();
+  When(NoAdCoversTheGame, [this] { claim_animator_.Play("Claim_Reward"); });
 }
 
 }  // namespace dicehaven

@@ -14,7 +14,8 @@ class BattlePassService final : public Service<BattlePassService> {
  public:
   // Shows one won thing: its picture, with a second one beside it for a checker set (its black checker) or a dice set
   // (a second face). A title shows its words on a ribbon in place of the header. The pop-up plays no sound and takes
-  // no tap; a second call while it shows starts it again with the new content.
+  // no tap; a second call while it shows starts it again with the new content. While a full-screen ad covers the
+  // game, it waits for the ad to close.
   void ShowRewardClaimedAnimation(const Sprite& sprite, bool is_checker_set = false,
                                   const Sprite& checker_set_black_sprite = {}, bool is_title = false,
                                   const LocalizedText& title = {}, bool is_dice_set = false);

@@ -1,7 +1,5 @@
 #include "server/backend/procedures.h"
 
-#include <chrono>
-
 #include "backend/playfab/operator_texts.h"
 #include "base/text.h"
 #include "server/backend/store.h"
@@ -23,10 +21,8 @@ struct Asked {
   Store& store;
 };
 
-Json GetTime(const Asked&) {
-  using namespace std::chrono;
-  return {{"server_time", duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count()}};
-}
+// The backend's own clock, which a server started at a set time keeps running from there.
+Json GetTime(const Asked& asked) { return {{"server_time", asked.call.now * 1000}}; }
 
 Json Create(const Asked& asked, const Leaderboards::Rules& rules) {
   Leaderboards& boards = asked.store.leaderboards;

@@ -79,6 +79,32 @@ TEST_F(DailyVideoTest, EachClipPaysItsSlotOnceAndOpensTheNextAlsoAfterARestart) 
   EXPECT_FALSE(game().CanTap("videos:slot3"));
 }
 
+// A clip pays once it has played, while the ad still says the reward is earned. What it paid shows when the player has
+// closed the ad, however long that took, and over the slots.
+TEST_F(DailyVideoTest, WhatASlotPaidShowsOverTheSlotsOnceTheAdHasGone) {
+  constexpr char kHeader[] = "Yours now!";
+  LogInWithAClipReady();
+  const std::array<int, 4> before = Holdings();
+  game().Tap("videos");
+  game().WaitFor("videos:slot0", 2);
+  game().Tap("videos:slot0");
+  game().WaitFor("ad:close", 10);
+  ASSERT_TRUE(game().WaitUntil([&] { return Holdings() != before; }, 20));
+  // Longer than the pop-up lasts.
+  game().Wait(5);
+  EXPECT_FALSE(game().Shows(kHeader)) << "played beneath the ad";
+  game().Tap("ad:close");
+  game().Wait(0.2);
+
+  const std::vector<std::string> texts = game().Texts();
+  const auto header = std::ranges::find(texts, kHeader), slots = std::ranges::find(texts, "Videos for rewards");
+  ASSERT_NE(header, texts.end());
+  ASSERT_NE(slots, texts.end());
+  EXPECT_GT(header, slots) << "drawn beneath the slots";
+  game().Wait(1.5);
+  EXPECT_TRUE(game().Shows(kHeader));
+}
+
 TEST_F(DailyVideoTest, OnlyTodaysCountCounts) {
   const int today = QnDateTime::Now().DayOfYear();
   for (const auto& [stored_day, expected] :

@@ -103,9 +103,12 @@ TEST_F(VideoOfferTest, NoneAtTheFirstVisitThenOneAVisitThatPaysWhatItOfferedAtTh
   // The clip outlasts the offer, which has gone by the time it pays.
   game().Wait(16);
   EXPECT_FALSE(Core().hasCurrentVideoOffering());
+  EXPECT_EQ(Core().ticket().Value, 4 + 2);
+  // Paid beneath the ad, the prize shows itself once the ad has gone.
+  EXPECT_FALSE(game().Shows("Yours now!"));
   game().Tap("ad:close");
   game().Wait(1.5);
-  EXPECT_EQ(Core().ticket().Value, 4 + 2);
+  EXPECT_TRUE(game().Shows("Yours now!"));
 }
 
 TEST_F(VideoOfferTest, ShopPurchasersAndLaterOffersOfADayFromTheFourthDayOnAreWithdrawn) {

@@ -13,6 +13,8 @@ Item {
     readonly property alias background: backgroundPicture
     // Where the facts stand, beside the picture.
     property real factsTop: 0
+    // A CollectionItemType.
+    property int itemKind: 4
 
     anchors.fill: parent
     visible: false
@@ -53,5 +55,6 @@ Item {
             Amount { id: coins; size: 64 }
             Amount { id: tickets; size: 64; sprite: "ui/ticket" }
         }
+        Label { width: parent.width; size: Theme.bodySize; words: BundleTexts.items[face.itemKind] ?? "" }
     }
 }

@@ -13,6 +13,7 @@ namespace {
 // The pictures and texts of one bundle's contents in the panel.
 BundleFace FaceOf(const Node& contents) {
   return {
+      .root = contents,
       .name = contents.Get("nameLabel").As<Text>(),
       .coins = contents.Get("coinsLabel").As<Text>(),
       .tickets = contents.Get("ticketsLabel").As<Text>(),

@@ -101,6 +101,7 @@ void ShopBundleProduct::FindPictures() {
 }
 
 void ShopBundleProduct::Draw() const {
+  face_.root.Set("itemKind", static_cast<int>(ItemSlot1Type));
   LanguageService::SetText(face_.name, Names());
   LanguageService::SetAllLanguagesString(face_.coins, std::to_string(coins));
   LanguageService::SetAllLanguagesString(face_.tickets, std::to_string(tickets));

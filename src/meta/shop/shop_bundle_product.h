@@ -40,8 +40,9 @@ struct BundlePicture {
   void ShowOn(const Image& image) const;
 };
 
-// Where a bundle card is drawn.
+// Where a bundle card is drawn. Its `itemKind` says in words what kind of item comes with the coins and tickets.
 struct BundleFace {
+  Node root;
   Text name;
   Text coins;
   Text tickets;

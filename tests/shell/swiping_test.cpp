@@ -63,13 +63,18 @@ TEST_F(Swiping, ASweepMustCoverAFifthOfItsItem) {
   EXPECT_EQ(language_after(-210), GameLanguage::Turkish);
 }
 
-TEST(SwipedTabs, TheShopLeavesSwipesOnItsListsAlone) {
-  EXPECT_EQ(ShopTabAfterSwipe(0, 7, -1, 500), nullopt);
-  EXPECT_EQ(ShopTabAfterSwipe(6, 7, +1, 500), nullopt);
-  EXPECT_EQ(ShopTabAfterSwipe(1, 7, +1, 500), 2);
-  EXPECT_EQ(ShopTabAfterSwipe(2, 7, +1, 125), nullopt);
-  EXPECT_EQ(ShopTabAfterSwipe(5, 7, -1, 900), nullopt);
-  EXPECT_EQ(ShopTabAfterSwipe(5, 7, -1, 901), 4);
+TEST(SwipedTabs, TheShopFollowsItsTabsAndLeavesSwipesOnItsListsAlone) {
+  constexpr int kTabs[] = {0, 1, 2, 3, 4, 5, 6, 8};
+  EXPECT_EQ(ShopTabAfterSwipe(kTabs, 0, -1, 500), nullopt);
+  EXPECT_EQ(ShopTabAfterSwipe(kTabs, 8, +1, 500), nullopt);
+  EXPECT_EQ(ShopTabAfterSwipe(kTabs, 1, +1, 500), 2);
+  // There is no tab 7 between the dice and the boxes.
+  EXPECT_EQ(ShopTabAfterSwipe(kTabs, 6, +1, 500), 8);
+  EXPECT_EQ(ShopTabAfterSwipe(kTabs, 8, -1, 500), 6);
+  EXPECT_EQ(ShopTabAfterSwipe(kTabs, 7, +1, 500), nullopt);
+  EXPECT_EQ(ShopTabAfterSwipe(kTabs, 2, +1, 125), nullopt);
+  EXPECT_EQ(ShopTabAfterSwipe(kTabs, 5, -1, 900), nullopt);
+  EXPECT_EQ(ShopTabAfterSwipe(kTabs, 5, -1, 901), 4);
 }
 
 TEST(SwipedTabs, TheLeaderboardStaysInItsRow) {

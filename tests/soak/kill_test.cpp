@@ -1,13 +1,11 @@
 // The game is killed while it starts, or while it stores a setting in every frame.
 
-#include <csignal>
-#include <cstdio>
 #include <thread>
 
-#include "base/files.h"
 #include "base/text.h"
 #include "engine/prefs.h"
 #include "soak/soak.h"
+#include "support/killed_game.h"
 
 namespace dicehaven {
 namespace {
@@ -15,31 +13,10 @@ namespace {
 constexpr char kStartsKey[] = "TimesUserOpenedApp";
 
 // The driver as a program, switching the sound on and off for as long as it lives.
-class RestlessGame {
- public:
-  explicit RestlessGame(const std::string& profile) {
-    const std::string command =
-        fmt::format(R"(bash -c 'echo $$; exec "{}" --profile "{}" --skip-intro --backend-port 1 --room-port 1 )"
-                    R"(< <(printf "stored {}\ntap settings\nwait 1\n"; yes tap setting:sound)' 2>/dev/null)",
-                    DataPath("../dicehaven-drive"), profile, kStartsKey);
-    output_ = popen(("exec " + command).c_str(), "r");
-    process_ = std::stoi(NextAnswer());
-  }
-  ~RestlessGame() {
-    kill(process_, SIGKILL);
-    pclose(output_);
-  }
-
-  std::string NextAnswer() {
-    char line[4096];
-    if (!std::fgets(line, sizeof line, output_)) throw std::runtime_error("the game has ended by itself");
-    return line;
-  }
-
- private:
-  FILE* output_;
-  pid_t process_;
-};
+KilledGame RestlessGame(const std::string& profile) {
+  return KilledGame({"--profile", profile, "--skip-intro", "--backend-port", "1", "--room-port", "1"},
+                    fmt::format("stored {}\ntap settings\nwait 1\n", kStartsKey), "tap setting:sound\n");
+}
 
 using Killing = SoakTest;
 
@@ -48,7 +25,7 @@ TEST_P(Killing, LeavesTheStoredSettingsWhole) {
   int acknowledged_starts = 0;
   for (int kills = 0; kills < Rounds(3, 20); ++kills) {
     {
-      RestlessGame victim(options.settings.profile);
+      KilledGame victim = RestlessGame(options.settings.profile);
       const bool while_starting = OneIn(3);
       if (!while_starting) {
         acknowledged_starts = std::stoi(Split(victim.NextAnswer(), R"("value":")").at(1));

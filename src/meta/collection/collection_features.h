@@ -41,7 +41,9 @@ class StickerFeature final : public ItemFeature {
   explicit StickerFeature(Contexts& contexts);
 };
 
-// The pieces collected towards items: kept on the device, and an item with all its pieces is unlocked.
+// The pieces collected towards items are kept on the device, and an item with all its pieces is unlocked. The shop runs
+// the unlock before its purchases and the keeping after them.
+std::unique_ptr<ecs::System> MakeUnlockWithItemProgressSystem(Contexts& contexts);
 class ItemProgressFeature final : public Feature {
  public:
   explicit ItemProgressFeature(Contexts& contexts);

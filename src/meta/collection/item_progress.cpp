@@ -95,8 +95,11 @@ class UpdateCollectionItemProgressWithUnlockForOldItemsSystem final : public Cor
 
 }  // namespace
 
+std::unique_ptr<ecs::System> MakeUnlockWithItemProgressSystem(Contexts& contexts) {
+  return std::make_unique<CreateUnlockCollectionItemsWithCollectionItemProgressSystem>(contexts);
+}
+
 ItemProgressFeature::ItemProgressFeature(Contexts& contexts) : Feature("ItemProgressFeature") {
-  Add<CreateUnlockCollectionItemsWithCollectionItemProgressSystem>(contexts);
   Add<SaveCollectionItemProgressSystem>(contexts);
   Add<LoadCollectionItemProgressSystem>(contexts);
   Add<UpdateCollectionItemProgressWithUnlockForOldItemsSystem>(contexts);

@@ -85,13 +85,13 @@ void CreditCoinsParent::ShowTestCoins() {
   ShowCoins(node());
 }
 
-// The menu, the shop and the score screen have counters of their own; anywhere else the header brings some. The score
-// screen opens a moment after the win that pays, so it is known by the winner.
+// The menu, the shop, the box panel and the score screen have counters of their own; anywhere else the header brings
+// some. The score screen opens a moment after the win that pays, so it is known by the winner.
 void CreditCoinsParent::BringCountersIntoSight() const {
   node().BringToFront();
   if (!Core().hasWhatIsPlayerDoing() || Game().isWinner()) return;
   const GamePagesToBrows page = Core().whatIsPlayerDoing().BrowsingPage;
-  if (page == GamePagesToBrows::MainMenu || page == GamePagesToBrows::Shop) return;
+  if (page == GamePagesToBrows::MainMenu || page == GamePagesToBrows::Shop || page == GamePagesToBrows::LootBox) return;
   Core().CreateEntity().AddShowGlobalHeader({}, GlobalHeaderType::Default);
 }
 

@@ -18,6 +18,8 @@ Page {
     property int currentTab: -1
     property int filter: 0
     property int tip: 0
+    // Written by its view: the vouchers of every quality together.
+    property string voucherFigure
 
     name: "shop"
     title: ShopTexts.shop
@@ -27,7 +29,8 @@ Page {
 
     View {
         type: "MarketsView"
-        property list<Item> shopPanels: [avatars, stickers, titles, checkerSets, diceSets, boxesShelf]
+        // In the order of the tabs, which is also that of a swipe.
+        property list<Item> shopPanels: [currencies, plus, avatars, stickers, titles, checkerSets, diceSets, boxesShelf]
         property int tipCount: ShopTexts.tips.length
     }
 
@@ -39,18 +42,67 @@ Page {
     MyDice { x: shop.lead(306, width); y: 112; width: 56; rotation: Language.rightToLeft ? -12 : 12 }
     MyTitle {
         x: shop.lead(390, width)
-        y: 68
+        y: 30
         width: 400
         horizontalAlignment: Language.rightToLeft ? Text.AlignRight : Text.AlignLeft
         size: Theme.bodySize
     }
-    PurseCounters { x: shop.lead(shop.width - width - Theme.margin, width); y: 46 }
+    // What the player holds of each currency. A tap on one tells how it is earned.
+    PressButton {
+        x: shop.lead(380, width)
+        y: 88
+        width: 420
+        height: 110
+        name: "help:experience"
+        handler: "OnHowToEarnCurrency_Experience"
+
+        ExperienceBar { anchors.centerIn: parent; width: 400; height: 76 }
+    }
+    RoundButton { x: shop.lead(830, width); y: 40; name: "shop:history"; icon: "receipt"; event: "Open_PurchaseHistory" }
+    Row {
+        x: shop.lead(shop.width - width - Theme.margin, width)
+        y: 46
+        spacing: 20
+        layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+
+        PressButton {
+            width: vouchers.width
+            height: vouchers.height
+            name: "help:vouchers"
+            handler: "OnHowToEarnCurrency_Vouchers"
+
+            Pill { id: vouchers; width: 240; sprite: "ui/voucher"; picture.color: ItemStyle.qualityColors[2]; words: shop.voucherFigure }
+        }
+        Item {
+            width: purse.width
+            height: purse.height
+
+            PurseCounters { id: purse }
+            // Over the pills, which take no taps of their own.
+            PressButton {
+                x: Language.rightToLeft ? purse.width - width : 0
+                width: 350
+                height: purse.height
+                name: "help:coins"
+                handler: "OnHowToEarnCurrency_Coins"
+            }
+            PressButton {
+                x: Language.rightToLeft ? 0 : purse.width - width
+                width: 260
+                height: purse.height
+                name: "help:tickets"
+                handler: "OnHowToEarnCurrency_Tickets"
+            }
+        }
+    }
 
     Column {
         x: Language.rightToLeft ? shop.body.x + shop.body.width - width : shop.body.x
         y: shop.body.y + 8
         spacing: 20
 
+        ShopTab { current: shop.currentTab; name: "shop:currencies"; index: 0; icon: "swap"; words: ShopTexts.currencies }
+        ShopTab { current: shop.currentTab; name: "shop:plus"; index: 1; icon: "crown"; words: CollectionTexts.plus }
         ShopTab { current: shop.currentTab; name: "shop:avatars"; index: 2; icon: "profile"; words: ShopTexts.avatars }
         ShopTab { current: shop.currentTab; name: "shop:stickers"; index: 3; icon: "smile"; words: CollectionTexts.stickers }
         ShopTab { current: shop.currentTab; name: "shop:titles"; index: 4; icon: "title"; words: ShopTexts.titles }
@@ -87,6 +139,8 @@ Page {
             bottomMargin: 52
         }
 
+        ShopCurrencyPanel { id: currencies; tab: 0 }
+        ShopPlusPanel { id: plus; tab: 1 }
         ShopPanel { id: avatars; name: "avatars"; tab: 2 }
         ShopPanel { id: stickers; name: "stickers"; tab: 3 }
         ShopPanel { id: titles; name: "titles"; tab: 4 }

@@ -7,7 +7,9 @@
 #include "engine/navigation.h"
 #include "meta/collection/collection_service.h"
 #include "meta/economy/currency_flights.h"
+#include "meta/shop/window_texts.h"
 #include "shell/navigation/swiping.h"
+#include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {
 namespace {
@@ -25,6 +27,7 @@ constexpr CollectionTab kCollectionTabs[] = {
 };
 
 constexpr float kTipSeconds = 30;
+constexpr float kHelpSeconds = 5;
 
 const CollectionTab* FindCollectionTab(int number) {
   const auto* found = std::ranges::find(kCollectionTabs, number, &CollectionTab::number);
@@ -43,12 +46,17 @@ void MarketsView::Create() {
     ApplyFilter(achievements.As<bool>() ? Filter::Achievement : Filter::Plus);
   });
   Expose("OnShowLootBox", [this] { ApplyFilter(Filter::LootBox); });
+  Expose("OnHowToEarnCurrency_Coins", [] { ShowPopUp(window_texts::kHowToEarnCoins, kHelpSeconds); });
+  Expose("OnHowToEarnCurrency_Tickets", [] { ShowPopUp(window_texts::kHowToEarnTickets, kHelpSeconds); });
+  Expose("OnHowToEarnCurrency_Vouchers", [] { ShowPopUp(window_texts::kHowToEarnVouchers, kHelpSeconds); });
+  Expose("OnHowToEarnCurrency_Experience", [] { ShowPopUp(window_texts::kHowToEarnExperience, kHelpSeconds); });
 
   Core().Listen(*this);
 }
 
 void MarketsView::Start() {
   MarkTab(TabOf(shop_panels_.front()));
+  ShowVouchers();
   StartRoutine(RotateTips());
 }
 
@@ -64,8 +72,9 @@ void MarketsView::OnEnable() {
 void MarketsView::OnSwipe(const Swipe& swipe) {
   const auto step = SwipeStepOn(GamePagesToBrows::Shop, swipe);
   if (!step) return;
-  const int tab_count = TabOf(shop_panels_.back()) + 1;
-  if (const auto tab = ShopTabAfterSwipe(currentPanel, tab_count, *step, swipe.start.y)) OnShopPanelsClicked(*tab);
+  std::vector<int> tabs;
+  for (const ScrollList& panel : shop_panels_) tabs.push_back(TabOf(panel));
+  if (const auto tab = ShopTabAfterSwipe(tabs, currentPanel, *step, swipe.start.y)) OnShopPanelsClicked(*tab);
 }
 
 void MarketsView::CloseAfterChoice() const {
@@ -129,6 +138,16 @@ Routine MarketsView::RotateTips() {
     node().Set("tip", Random().Range(0, tip_count_));
     co_await Seconds(kTipSeconds);
   }
+}
+
+void MarketsView::ShowVouchers() const {
+  const CoreContext& core = Core();
+  int held = 0;
+  if (core.hasCommonVoucher()) held += core.commonVoucher().value;
+  if (core.hasRareVoucher()) held += core.rareVoucher().value;
+  if (core.hasEpicVoucher()) held += core.epicVoucher().value;
+  if (core.hasLegendaryVoucher()) held += core.legendaryVoucher().value;
+  node().Set("voucherFigure", std::to_string(held));
 }
 
 REGISTER_VIEW(MarketsView);

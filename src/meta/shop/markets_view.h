@@ -9,8 +9,15 @@ namespace dicehaven {
 
 class CollectionItemView;
 
-// The shop window: its tabs, the filters of the collection tabs, and the tips.
-class MarketsView final : public Service<MarketsView>, public IAnyMyAvatarListener, public IAnyMyDiceSetListener {
+// The shop window: its tabs, the filters of the collection tabs, the tips, and the purse, where a tap on a currency
+// tells how it is earned.
+class MarketsView final : public Service<MarketsView>,
+                          public IAnyMyAvatarListener,
+                          public IAnyMyDiceSetListener,
+                          public IAnyCommonVoucherListener,
+                          public IAnyRareVoucherListener,
+                          public IAnyEpicVoucherListener,
+                          public IAnyLegendaryVoucherListener {
  public:
   // Changes to the tab with this number, if the shop has one.
   void OnShopPanelsClicked(int panel_no);
@@ -28,6 +35,10 @@ class MarketsView final : public Service<MarketsView>, public IAnyMyAvatarListen
   void OnSwipe(const Swipe& swipe) override;
   void OnAnyMyAvatar(CoreEntity&, int) override { CloseAfterChoice(); }
   void OnAnyMyDiceSet(CoreEntity&, int) override { CloseAfterChoice(); }
+  void OnAnyCommonVoucher(CoreEntity&, int) override { ShowVouchers(); }
+  void OnAnyRareVoucher(CoreEntity&, int) override { ShowVouchers(); }
+  void OnAnyEpicVoucher(CoreEntity&, int) override { ShowVouchers(); }
+  void OnAnyLegendaryVoucher(CoreEntity&, int) override { ShowVouchers(); }
 
   void CloseAfterChoice() const;
   Routine ChangePanel();
@@ -36,6 +47,7 @@ class MarketsView final : public Service<MarketsView>, public IAnyMyAvatarListen
   void ApplyFilter(Filter filter);
   static bool Passes(const CollectionItemView& item, Filter filter);
   Routine RotateTips();
+  void ShowVouchers() const;
 
   const std::vector<ScrollList> shop_panels_ = Field("shopPanels");
   const Node panels_ = Field("panels");

@@ -7,37 +7,15 @@ namespace {
 
 constexpr char kTotalKey[] = "TotalPurchases";
 
-class CreateMyRecommendedSpecialOfferInitializeSystem final : public InitializeSystem {
- public:
-  using InitializeSystem::ContextSystem;
-
- private:
-  void Initialize() override { core.ReplaceMyRecommendedSpecialOffer(0); }
-};
-
-class LoadTotalPurchaseSystem final : public InitializeSystem {
- public:
-  using InitializeSystem::ContextSystem;
-
- private:
-  void Initialize() override { core.ReplaceTotalShopPurchasesInIRT(Prefs::GetInt(kTotalKey)); }
-};
-
-class SaveTotalPurchasesSystem final : public CoreReactiveSystem {
- public:
-  explicit SaveTotalPurchasesSystem(Contexts& contexts)
-      : CoreReactiveSystem(contexts, Added(CoreMatcher::TotalShopPurchasesInIRT)) {}
-
- private:
-  void ExecuteBatch(Batch<CoreEntity>) override { Prefs::SetInt(kTotalKey, core.totalShopPurchasesInIRT().value); }
-};
-
 }  // namespace
 
-PurchasesFeature::PurchasesFeature(Contexts& contexts) : Feature("PurchasesFeature") {
-  Add<CreateMyRecommendedSpecialOfferInitializeSystem>(contexts);
-  Add<LoadTotalPurchaseSystem>(contexts);
-  Add<SaveTotalPurchasesSystem>(contexts);
+void LoadTotalPurchaseSystem::Initialize() { core.ReplaceTotalShopPurchasesInIRT(Prefs::GetInt(kTotalKey)); }
+
+SaveTotalPurchasesSystem::SaveTotalPurchasesSystem(Contexts& contexts)
+    : CoreReactiveSystem(contexts, Added(CoreMatcher::TotalShopPurchasesInIRT)) {}
+
+void SaveTotalPurchasesSystem::ExecuteBatch(Batch<CoreEntity>) {
+  Prefs::SetInt(kTotalKey, core.totalShopPurchasesInIRT().value);
 }
 
 }  // namespace dicehaven

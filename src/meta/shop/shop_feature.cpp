@@ -7,11 +7,19 @@
 
 namespace dicehaven {
 
+// In this order, which the shop's rules rely on: an item completed by the pieces of the last frame is unlocked before
+// anything is bought, a purchase is made before its pieces are kept, and the bundle on offer and the history come last.
 ShopFeature::ShopFeature(Contexts& contexts) : Feature("ShopFeature") {
   Add<CreateUserIpSystem>(contexts);
-  Add<PurchasesFeature>(contexts);
+  Add(MakeUnlockWithItemProgressSystem(contexts));
+  Add<CreateMyRecommendedSpecialOfferInitializeSystem>(contexts);
+  // The special offers: CreateMyRecommendedSpecialOfferWithPlayfabTitleDataSystem, CreateSpecialOfferOnWeekendsSystem.
+  Add<LoadTotalPurchaseSystem>(contexts);
+  Add<SaveTotalPurchasesSystem>(contexts);
+  // The product cards: PurchaseProductSystem.
   Add<ItemProgressFeature>(contexts);
   Add<BundlesMiniFeature>(contexts);
+  // The history: PurchaseHistoryMiniFeature.
 }
 
 }  // namespace dicehaven

@@ -93,6 +93,7 @@ Panel {
         }
 
         Card {
+            id: dockCard
             anchors.horizontalCenter: parent.horizontalCenter
             y: 1216 + (1 - menu.barsIn) * 260
             width: dock.width + 80
@@ -111,8 +112,9 @@ Panel {
             }
         }
 
-        // Beside the dock, at its height: what the day pays where the line begins, what is given and what Plus
-        // brings where it ends. Each feature puts its round buttons in one of the two rows.
+        // Beside the dock, at its height, clear of the samovar and the cat: the daily reward where the line begins;
+        // the videos, what is given and what Plus brings where it ends. Each feature puts its round buttons in one of
+        // the two rows.
         Item {
             y: 1216 + (1 - menu.barsIn) * 260
             width: parent.width
@@ -123,18 +125,18 @@ Panel {
             Row {
                 id: startCorner
                 objectName: "startCorner"
-                anchors { left: parent.left; leftMargin: 60; verticalCenter: parent.verticalCenter }
+                anchors { right: parent.horizontalCenter; rightMargin: dockCard.width / 2 + 40; verticalCenter: parent.verticalCenter }
                 spacing: 24
 
                 DailyRewardButton { id: dailyRewardButton }
-                RoundButton { name: "videos"; icon: "video"; handler: "TestDailyVideoPopupOpener"; anchors.verticalCenter: parent.verticalCenter }
             }
             Row {
                 id: endCorner
                 objectName: "endCorner"
-                anchors { right: parent.right; rightMargin: 60; verticalCenter: parent.verticalCenter }
+                anchors { left: parent.horizontalCenter; leftMargin: dockCard.width / 2 + 40; verticalCenter: parent.verticalCenter }
                 spacing: 24
 
+                RoundButton { name: "videos"; icon: "video"; handler: "TestDailyVideoPopupOpener"; anchors.verticalCenter: parent.verticalCenter }
                 GiftsButton {}
                 PlusButton { id: plusButton }
             }

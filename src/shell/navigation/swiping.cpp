@@ -41,12 +41,13 @@ std::optional<int> SwipeStepOn(GamePagesToBrows page, const Swipe& swipe) {
   return std::nullopt;
 }
 
-std::optional<int> ShopTabAfterSwipe(int tab, int tab_count, int step, float start_height) {
+std::optional<int> ShopTabAfterSwipe(std::span<const int> tabs, int tab, int step, float start_height) {
   // These tabs hold a list that scrolls sideways itself, so only a swipe above or below it counts.
   const bool began_on_list = tab >= 2 && tab <= 5 && start_height >= 125 && start_height <= 900;
-  const int next = tab + step;
-  if (began_on_list || next < 0 || next >= tab_count) return std::nullopt;
-  return next;
+  const auto place = std::ranges::find(tabs, tab) - tabs.begin();
+  const auto next = place + step;
+  if (began_on_list || place == std::ssize(tabs) || next < 0 || next >= std::ssize(tabs)) return std::nullopt;
+  return tabs[next];
 }
 
 std::optional<int> LeaderboardTabAfterSwipe(int tab, int step) {

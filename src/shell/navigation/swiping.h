@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "app/game_pages.h"
 #include "engine/view.h"
@@ -13,8 +14,8 @@ namespace dicehaven {
 // and while a pop-up that holds a SwipProhibitor is open.
 std::optional<int> SwipeStepOn(GamePagesToBrows page, const Swipe& swipe);
 
-// The tab that a step leads to; nothing where it leads nowhere.
-std::optional<int> ShopTabAfterSwipe(int tab, int tab_count, int step, float start_height);
+// The tab that a step leads to along the shop's `tabs`, in the order they stand; nothing where it leads nowhere.
+std::optional<int> ShopTabAfterSwipe(std::span<const int> tabs, int tab, int step, float start_height);
 std::optional<int> LeaderboardTabAfterSwipe(int tab, int step);
 
 }  // namespace dicehaven

@@ -14,6 +14,11 @@ struct HeardRequests final : IAnyOnLootBoxClickedListener {
   std::vector<LootboxQualityType> grades;
 };
 
+struct HeardHeaders final : IAnyShowGlobalHeaderListener {
+  void OnAnyShowGlobalHeader(CoreEntity&, const Callback&, GlobalHeaderType) override { ++heard; }
+  int heard = 0;
+};
+
 class BoxPanelTest : public GameTest {
  protected:
   void Own(int normal, int legendary, bool title_data = true) {
@@ -211,6 +216,20 @@ TEST_F(BoxPanelTest, ACardShowsItsRewardAndPaysWhatTheTapPaysOnce) {
     ++id;
   }
   EXPECT_TRUE(game().Shows("+50"));
+}
+
+// The panel keeps its counters in sight over the cards, so what they pay brings no header down over its title.
+TEST_F(BoxPanelTest, WhatTheCardsPayFliesWithNoHeaderOverThePanel) {
+  LaunchToMenu();
+  game().Tap("boxes");
+  game().Wait(1);
+  HeardHeaders headers;
+  Core().CreateEntity().Listen(headers);
+  Deal(0, LootType::Ticket, 4);
+  TurnOver(0);
+  Deal(1, LootType::Xp, 50);
+  TurnOver(1);
+  EXPECT_EQ(headers.heard, 0);
 }
 
 TEST_F(BoxPanelTest, AGoldenMarkAndADuplicateLastOnlyForTheirOwnReward) {

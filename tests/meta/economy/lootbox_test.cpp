@@ -1,8 +1,5 @@
 #include "meta/economy/lootbox/lootbox_feature.h"
 
-#include <csignal>
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 
 #include "backend/server_test.h"
@@ -10,6 +7,7 @@
 #include "meta/collection/collection_service.h"
 #include "meta/economy/lootbox/loot_rules.h"
 #include "meta/economy/unsent_changes.h"
+#include "support/killed_game.h"
 
 namespace dicehaven {
 namespace {
@@ -223,45 +221,18 @@ TEST_F(LootboxTest, AGameThatEndsHalfwayReopensTheSameBoxWithoutSpendingAnother)
   EXPECT_EQ(Counts(), std::pair(normal, 0));
 }
 
-// The game as a program of its own on the test's profile, given these commands and then nothing more, until it is
-// killed outright.
-class KilledGame {
- public:
-  KilledGame(const Settings& settings, const std::string& commands) {
-    const std::string ads = settings.profile + "/ads.toml";
-    std::ofstream(ads) << "[ads]\nserver = \"" << settings.ads.server << "\"\n";
-    const auto drive = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dicehaven-drive");
-    const std::string command =
-        fmt::format(R"(exec bash -c 'echo $$; exec "{}" --config="{}" --skip-intro --profile="{}" --backend-port={} )"
-                    R"(--room-port={} < <(printf "{}"; sleep 600)' 2>/dev/null)",
-                    drive.string(), ads, settings.profile, settings.backend_port, settings.room_port, commands);
-    output_ = popen(command.c_str(), "r");
-    process_ = std::stoi(NextAnswer());
-  }
-  ~KilledGame() {
-    kill(process_, SIGKILL);
-    pclose(output_);
-  }
-
-  std::string NextAnswer() {
-    char line[4096];
-    if (!std::fgets(line, sizeof line, output_)) throw std::runtime_error("the game has ended by itself");
-    return line;
-  }
-
- private:
-  FILE* output_;
-  pid_t process_;
-};
-
 TEST_F(LootboxTest, AGameKilledWhileItsCardsAreShownReopensTheBoxThatItsBackendLoweredOnce) {
   LogInWithBoxes(2, 0);
   const std::string id = OwnId();
   Quit();
   {
-    KilledGame victim(
-        options.settings,
-        R"(wait 2\ntap boxes\nwait 1\ntap boxes:box\nwait 6\ntap card:0\nwait 1\nstored LootboxOpening\n)");
+    const Settings& settings = options.settings;
+    const std::string ads = settings.profile + "/ads.toml";
+    std::ofstream(ads) << "[ads]\nserver = \"" << settings.ads.server << "\"\n";
+    KilledGame victim({"--config=" + ads, "--skip-intro", "--profile=" + settings.profile,
+                       "--backend-port=" + std::to_string(settings.backend_port),
+                       "--room-port=" + std::to_string(settings.room_port)},
+                      "wait 2\ntap boxes\nwait 1\ntap boxes:box\nwait 6\ntap card:0\nwait 1\nstored LootboxOpening\n");
     for (int answers = 0; answers < 7; ++answers) ASSERT_THAT(victim.NextAnswer(), testing::HasSubstr(R"("ok":true)"));
     ASSERT_THAT(victim.NextAnswer(), testing::HasSubstr("Accepted_0_1_"));
   }

@@ -4,21 +4,22 @@ import QtQuick
 QtObject {
     readonly property var title: ({ en: "Daily coins", fa: "سکه‌های روزانه", ar: "العملات اليومية", es: "Monedas diarias", tr: "Günlük paralar", ru: "Ежедневные монеты" })
     readonly property var nextReward: ({ en: "Your next reward", fa: "جایزه‌ی بعدی تو", ar: "مكافأتك التالية", es: "Tu próxima recompensa", tr: "Sıradaki ödülün", ru: "Следующая награда" })
+    // Until the next visit to the menu a reward just taken shows no clock, so neither text speaks of one.
     readonly property var comesBack: ({
-        en: "It is yours when the clock on the menu runs out.",
-        fa: "وقتی ساعت روی منو تمام شود مال توست.",
-        ar: "تصبح لك عندما ينتهي العد على القائمة.",
-        es: "Es tuya cuando el reloj del menú llegue a cero.",
-        tr: "Menüdeki saat bittiğinde senindir.",
-        ru: "Она ваша, когда часы в меню дойдут до нуля."
+        en: "It is yours a day after the last one.",
+        fa: "یک روز پس از جایزه‌ی قبلی مال توست.",
+        ar: "تصبح لك بعد يوم من المكافأة السابقة.",
+        es: "Es tuya un día después de la anterior.",
+        tr: "Bir öncekinden bir gün sonra senindir.",
+        ru: "Она ваша через день после предыдущей."
     })
     readonly property var notice: ({
-        en: "Not yet: come back when the countdown ends.",
-        fa: "هنوز نه: وقتی شمارش معکوس تمام شد برگرد.",
-        ar: "ليس بعد: عد عندما ينتهي العد التنازلي.",
-        es: "Todavía no: vuelve cuando termine la cuenta atrás.",
-        tr: "Henüz değil: geri sayım bitince gel.",
-        ru: "Пока нет: возвращайтесь, когда закончится отсчёт."
+        en: "Not yet: it comes a day after the last one.",
+        fa: "هنوز نه: یک روز پس از جایزه‌ی قبلی می‌رسد.",
+        ar: "ليس بعد: تأتي بعد يوم من المكافأة السابقة.",
+        es: "Todavía no: llega un día después de la anterior.",
+        tr: "Henüz değil: bir öncekinden bir gün sonra gelir.",
+        ru: "Пока нет: она придёт через день после предыдущей."
     })
     readonly property var videoTitle: ({ en: "Videos of the day", fa: "ویدیوهای امروز", ar: "فيديوهات اليوم", es: "Vídeos del día", tr: "Günün videoları", ru: "Видео дня" })
     readonly property var videoOffer: ({

@@ -36,7 +36,8 @@ Page {
         property Item coinBonusWords: coinBonus.label
     }
 
-    PurseCounters { x: Language.fromStart(panel.width - width - Theme.margin, width, panel.width); y: 46 }
+    // Above the opened box's cards too, where what the cards pay flies.
+    PurseCounters { x: Language.fromStart(panel.width - width - Theme.margin, width, panel.width); y: 46; z: 1 }
 
     BartenderNiche {
         id: niche

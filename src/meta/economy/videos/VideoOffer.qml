@@ -11,9 +11,12 @@ Item {
         type: "VideoOfferingView"
         property Item offerButton: offerCard
         property list<Item> icons: [coinIcon, ticketIcon, boxIcon]
-        // Where the card's middle stands in sight, and out of it.
+        // Where the card's middle stands in sight, and out of it. On the menu it stands low, over the samovar, clear of
+        // the tables' buttons; in a match between the player's card and the stickers.
         property real inX: 18 + offerCard.width / 2
         property real outX: -offerCard.width
+        property real menuY: 1150 + offerCard.height / 2
+        property real matchY: 990 + offerCard.height / 2
     }
 
     PressButton {

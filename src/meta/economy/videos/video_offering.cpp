@@ -366,9 +366,10 @@ void VideoOfferingView::OnAnyCurrentVideoOffering(CoreEntity& offer, VideoOfferi
   ring_.SetFill(1);
   StopAllRoutines();
   card_.KillTweens();
-  card_.SetPosition({out_x_, card_.Position().y});
+  const float y = Core().isOnMainMenu() ? menu_y_ : match_y_;
+  card_.SetPosition({out_x_, y});
   card_.SetActive(true);
-  card_.MoveTo({in_x_, card_.Position().y}, 0.3f).SetEase(Ease::OutBack);
+  card_.MoveTo({in_x_, y}, 0.3f).SetEase(Ease::OutBack);
 }
 
 // The offer of a redraw comes in the frame that the old one goes, and stays.

@@ -1,0 +1,17 @@
+import QtQuick
+import Dicehaven
+
+// The shop's first tab: tickets for coins and packs of vouchers for tickets, and the bundle button beside their cards.
+Flickable {
+    id: panel
+
+    property int tab
+    // Where the cards stand.
+    readonly property alias cardGrid: cardGrid
+
+    anchors.fill: parent
+    visible: false
+    interactive: false
+
+    Item { id: cardGrid; anchors.fill: parent }
+}

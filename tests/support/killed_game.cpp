@@ -1,0 +1,90 @@
+#include "support/killed_game.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <stdexcept>
+
+namespace dicehaven {
+namespace {
+
+struct Pipe {
+  Pipe() {
+    if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for the game");
+  }
+  int read() const { return ends[0]; }
+  int write() const { return ends[1]; }
+
+  int ends[2];
+};
+
+pid_t Fork() {
+  const pid_t process = ::fork();
+  if (process < 0) throw std::runtime_error("no process for the game");
+  // A test that crashes leaves nothing behind.
+  if (process == 0) ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  return process;
+}
+
+// Runs in a child of the test, where only calls that take no lock are safe: once the game has gone, so does this.
+void WriteAll(int pipe, const std::string& text) {
+  for (size_t done = 0; done < text.size();) {
+    const ssize_t size = ::write(pipe, text.data() + done, text.size() - done);
+    if (size < 0 && errno == EINTR) continue;
+    if (size <= 0) ::_exit(0);
+    done += static_cast<size_t>(size);
+  }
+}
+
+}  // namespace
+
+KilledGame::KilledGame(std::vector<std::string> arguments, const std::string& commands, const std::string& again) {
+  arguments.insert(arguments.begin(),
+                   std::filesystem::read_symlink("/proc/self/exe").replace_filename("dicehaven-drive"));
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+
+  const Pipe input, output;
+  game_ = Fork();
+  if (game_ == 0) {
+    ::dup2(input.read(), STDIN_FILENO);
+    ::dup2(output.write(), STDOUT_FILENO);
+    ::dup2(::open("/dev/null", O_WRONLY), STDERR_FILENO);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(input.read());
+  // Else the answers would not end with the game.
+  ::close(output.write());
+  feeder_ = Fork();
+  if (feeder_ == 0) {
+    WriteAll(input.write(), commands);
+    while (!again.empty()) WriteAll(input.write(), again);
+    for (;;) ::pause();
+  }
+  ::close(input.write());
+  answers_ = ::fdopen(output.read(), "r");
+}
+
+KilledGame::~KilledGame() {
+  for (const pid_t process : {game_, feeder_}) {
+    ::kill(process, SIGKILL);
+    while (::waitpid(process, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+  std::fclose(answers_);
+}
+
+std::string KilledGame::NextAnswer() {
+  char line[4096];
+  if (!std::fgets(line, sizeof line, answers_)) throw std::runtime_error("the game has ended by itself");
+  return line;
+}
+
+}  // namespace dicehaven

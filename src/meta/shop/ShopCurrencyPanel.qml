@@ -14,4 +14,13 @@ Flickable {
     interactive: false
 
     Item { id: cardGrid; anchors.fill: parent }
+    // Beside the cards, where a line ends: the bundle button, hidden while no bundle is offered.
+    Item {
+        id: bundleCorner
+        x: Language.rightToLeft ? 0 : panel.width - width
+        width: 520
+        height: panel.height
+
+        BundleButton { anchors.centerIn: parent }
+    }
 }

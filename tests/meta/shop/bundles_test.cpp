@@ -4,16 +4,21 @@
 #include "app/game_controller.h"
 #include "backend/server_test.h"
 #include "base/date_time.h"
+#include "base/files.h"
 #include "base/guard.h"
+#include "base/text.h"
+#include "engine/device.h"
 #include "engine/prefs.h"
+#include "engine/scenes.h"
 #include "meta/shop/markets_service.h"
 #include "meta/shop/shop_bundle_product.h"
 
 namespace dicehaven {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
-using testing::Optional;
+using testing::IsSupersetOf;
 
 TEST(BundleRules, TheCoinsAndTicketsHeldChooseTheBundle) {
   struct Case {
@@ -160,6 +165,74 @@ TEST_F(BundlesTest, ADevelopersSwitchShowsOneBundleOnce) {
   EXPECT_THAT(Hold(100, 0), ElementsAre("2"));
   EXPECT_FALSE(GameController::instance->TestShowBundle);
   EXPECT_THAT(Hold(100, 0), ElementsAre("0"));
+}
+
+// The real game against the real backend, whose statistics the offer follows.
+class BundlesOnTheServerTest : public ServerTest {
+ protected:
+  // The backend's coins and tickets, which the next login takes, as the larger of the game's and the backend's: each
+  // step holds more than the one before.
+  void HoldOnTheServer(int coins, int tickets) {
+    server_.Admin({"stat", "set", OwnId(), "Credit", std::to_string(coins)});
+    server_.Admin({"stat", "set", OwnId(), "Ticket", std::to_string(tickets)});
+    LogIn();
+  }
+  void OpenTheShop() {
+    game().WaitFor("shop", 5);
+    game().Tap("shop");
+    game().Wait(1.5);
+  }
+  void Tap(std::string_view control) {
+    game().WaitFor(control, 5);
+    game().Tap(control);
+    game().Wait(1);
+  }
+  static std::vector<std::string> PicturesInSight(std::string_view group, const Node& root = Scenes::Canvas()) {
+    if (!root.IsActive()) return {};
+    std::vector<std::string> names;
+    if (const Sprite sprite = root.As<Image>().GetSprite(); sprite.name.starts_with(group))
+      names.push_back(sprite.name);
+    for (const Node& child : root.Children())
+      std::ranges::move(PicturesInSight(group, child), std::back_inserter(names));
+    return names;
+  }
+  static size_t EventsNaming(std::string_view word) {
+    return Split(ReadFile(Device::ProfilePath("analytics.jsonl")).value_or(""), word).size() - 1;
+  }
+};
+
+TEST_F(BundlesOnTheServerTest, TheButtonShowsTheBundleThatTheBackendsCoinsAndTicketsChoose) {
+  LogIn();
+  HoldOnTheServer(6999, 69);
+  EXPECT_EQ(Core().currentAvailableShopBundle().id, 0);
+
+  HoldOnTheServer(7000, 70);
+  OpenTheShop();
+  ASSERT_TRUE(game().CanTap("shop:bundle"));
+  EXPECT_TRUE(game().Shows("2 / 3"));
+  EXPECT_TRUE(game().Shows("Regular's Samovar"));
+  EXPECT_THAT(PicturesInSight("checkers/khatam"), IsSupersetOf({"checkers/khatam_black", "checkers/khatam_white"}));
+
+  Tap("shop:bundle");
+  ASSERT_TRUE(game().CanTap("bundle:close"));
+  for (const char* text : {"Regular's Samovar", "15000", "120", "and a set of checkers",
+                           "The game sells nothing for money: bundles are not for sale."}) {
+    EXPECT_TRUE(game().Shows(text)) << text;
+  }
+  EXPECT_THAT(PicturesInSight("shop/lamp_lit"), ElementsAre("shop/lamp_lit", "shop/lamp_lit"));
+  game().Wait(1);
+  EXPECT_EQ(EventsNaming("BundleOpen:1"), 1);
+  Tap("bundle:close");
+  EXPECT_FALSE(game().CanTap("bundle:close"));
+  EXPECT_TRUE(game().CanTap("shop:bundle"));
+
+  // The offer is chosen anew when the coins change.
+  HoldOnTheServer(57999, 499);
+  EXPECT_EQ(Core().currentAvailableShopBundle().id, 2);
+  HoldOnTheServer(58000, 500);
+  EXPECT_TRUE(Core().isNoShopBundleAvailable());
+  OpenTheShop();
+  EXPECT_FALSE(game().CanTap("shop:bundle"));
 }
 
 }  // namespace

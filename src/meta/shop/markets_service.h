@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/localized_text.h"
 #include "engine/view.h"
 #include "meta/collection/item_catalogue.h"
 #include "meta/shop/shop_product.h"
@@ -22,8 +23,9 @@ class MarketsService final : public Service<MarketsService> {
   int ProgressCap(CollectionItemType kind, ProductQuality quality) const;
 
   // Each spending reads the balance from the backend, refuses when it is short, writes it back lowered, and only then
-  // runs `approved`, which grants the bought thing. One spending of a currency is on its way at a time: a second one
-  // asked meanwhile is logged and dropped.
+  // runs `approved`, which grants the bought thing; the device's balance follows. The screen is covered until the
+  // spending ends. One spending of a currency is on its way at a time: a second one asked meanwhile is logged and
+  // dropped. With no backend in reach, coins and tickets say so.
 
   // Spends `price` coins; `event_name` names the purchase in the analytics.
   void PurchaseItemFromPlayfabWithCredit(std::function<void()> approved, int price, std::string_view event_name);
@@ -31,9 +33,8 @@ class MarketsService final : public Service<MarketsService> {
   void PurchaseItemFromPlayfabWithTicket(std::function<void()> approved, int price, std::function<void()> failed = {});
   // Buys `amount` tickets for coins, once a day.
   void PurchaseTicket(int amount);
-  // Spends `price` vouchers of a quality, as the backend counts them, and then grants the bought thing with
-  // `approved`. The player hears of a refusal or an error; with no backend in reach, or while a spending of vouchers is
-  // on its way, nothing happens at all.
+  // Spends `price` vouchers of a quality. The player hears of a refusal or an error; with no backend in reach nothing
+  // happens at all.
   void PurchaseItemFromPlayfabWithVoucher(std::function<void()> approved, int price, ProductQuality quality);
 
   // Takes a card made at start into the shop's keeping and into `All_Products`.
@@ -66,6 +67,25 @@ class MarketsService final : public Service<MarketsService> {
   // Makes the cards, each kind from its own catalogue.
   void Create() override;
 
+  // What sets the spending of one currency apart from the others.
+  struct Currency;
+  // The spending of a currency on its way: the grant that runs once the backend has taken the lowered balance.
+  struct Spending {
+    const Currency& currency;
+    std::function<void()> grant;
+    bool on_its_way = false;
+  };
+  static const Currency kCoins, kTickets, kVouchers;
+
+  // Whether the spending may start, which holds its grant and covers the screen until it ends.
+  bool Begin(Spending& spending, std::function<void()> approved);
+  // Uncovers, and tells the player why when there is a reason.
+  void End(Spending& spending, const LocalizedText* reason);
+  void Grant(Spending& spending);
+  // Coins and tickets are statistics. `paid` moves the device's balance after the grant; `failed`, when there is one,
+  // is run in place of the message of a write that fails.
+  void SpendStatistic(Spending& spending, int price, std::function<void()> paid, std::function<void()> failed);
+
   // By quality.
   const std::vector<int> avatar_caps_ = Field("avatarProgressCaps");
   const std::vector<int> title_caps_ = Field("titleProgressCaps");
@@ -74,9 +94,7 @@ class MarketsService final : public Service<MarketsService> {
 
   std::vector<std::unique_ptr<RevuvirizShopProduct>> cards_;
 
-  // The grant of the spending of vouchers on its way.
-  std::function<void()> voucher_action_;
-  bool spending_vouchers_ = false;
+  Spending coins_{kCoins}, tickets_{kTickets}, vouchers_{kVouchers};
 };
 
 }  // namespace dicehaven

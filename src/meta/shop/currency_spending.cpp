@@ -1,0 +1,160 @@
+#include <optional>
+#include <string>
+
+#include "backend/facade/backend_service.h"
+#include "backend/facade/logins.h"
+#include "base/log.h"
+#include "meta/economy/economy_texts.h"
+#include "meta/economy/vouchers/voucher_counts.h"
+#include "meta/shop/markets_service.h"
+#include "meta/shop/spending_texts.h"
+#include "shell/windows/global_pop_up.h"
+
+namespace dicehaven {
+namespace {
+
+// A call made while no backend is logged in is never answered, and would leave the busy cover up for good.
+bool CanReachBackend(CoreContext& core) {
+  return core.isInternetAvailable() && IsBackendLoggedIn(core) && core.backendEntity()->hasBackendId();
+}
+
+std::optional<int> ValueOf(const std::vector<StatisticValue>& statistics, std::string_view name) {
+  for (const StatisticValue& statistic : statistics) {
+    if (statistic.StatisticName == name) return statistic.Value;
+  }
+  return {};
+}
+
+void Say(const LocalizedText& message) { ShowPopUp(message, 4, Rgba::White()); }
+
+}  // namespace
+
+struct MarketsService::Currency {
+  const char* name;
+  // The statistic that holds the balance, for coins and tickets.
+  const char* statistic;
+  const LocalizedText& short_of;
+  // Said when the backend is out of reach, or nothing.
+  const LocalizedText* offline;
+  // The battle pass covers itself while it spends tickets, and waits for every end of the spending to uncover.
+  bool battle_pass_waits = false;
+};
+
+const MarketsService::Currency MarketsService::kCoins{.name = "coins",
+                                                      .statistic = "Credit",
+                                                      .short_of = spending_texts::kNotEnoughCoins,
+                                                      .offline = &spending_texts::kNoInternet};
+const MarketsService::Currency MarketsService::kTickets{.name = "tickets",
+                                                        .statistic = "Ticket",
+                                                        .short_of = spending_texts::kNotEnoughTickets,
+                                                        .offline = &spending_texts::kNoInternet,
+                                                        .battle_pass_waits = true};
+const MarketsService::Currency MarketsService::kVouchers{
+    .name = "vouchers", .statistic = "", .short_of = spending_texts::kNotEnoughVouchers, .offline = nullptr};
+
+// The balance that counts is the backend's, read anew; only the write that lowers it lets the grant run.
+
+void MarketsService::PurchaseItemFromPlayfabWithCredit(std::function<void()> approved, int price,
+                                                       std::string_view event_name) {
+  if (!Begin(coins_, std::move(approved))) return;
+  const auto paid = [price, event = "PFP" + std::string(event_name)] {
+    CoreEntity& payment = Core().CreateEntity();
+    payment.AddIncreaseCredit(-price);
+    payment.AddDorrikAnalyticEvent("SpentCoin", event, -price);
+  };
+  SpendStatistic(coins_, price, paid, {});
+}
+
+void MarketsService::PurchaseItemFromPlayfabWithTicket(std::function<void()> approved, int price,
+                                                       std::function<void()> failed) {
+  if (!Begin(tickets_, std::move(approved))) return;
+  const auto paid = [price] { Core().ReplaceTicket(Core().ticket().Value - price); };
+  SpendStatistic(tickets_, price, paid, std::move(failed));
+}
+
+void MarketsService::PurchaseItemFromPlayfabWithVoucher(std::function<void()> approved, int price,
+                                                        ProductQuality quality) {
+  if (!IsVoucherQuality(quality) || !Begin(vouchers_, std::move(approved))) return;
+  const auto written = [this](const VoucherCounts& left) {
+    Grant(vouchers_);
+    SetHeldVouchers(Core(), left);
+  };
+  const auto read = [this, written, price, quality](const GetUserDataResult& result) {
+    const auto record = result.Data.find(VoucherCounts::kKey);
+    const auto held = BelievedVouchers(Core(), record == result.Data.end() ? nullptr : &record->second.Value);
+    if (!held) return End(vouchers_, &economy_texts::kReceivingFailed);
+    Log::Info("old: {}", held->ToString());
+    if (held->Of(quality) < price) return End(vouchers_, &kVouchers.short_of);
+    VoucherCounts left = *held;
+    left.Of(quality) -= price;
+    Log::Info("new: {}", left.ToString());
+    BackendService::UpdateUserData(
+        {.Data = {{VoucherCounts::kKey, left.ToString()}}}, [written, left](const auto&) { written(left); },
+        [this](const PlayFabError&) { End(vouchers_, &economy_texts::kSendingFailed); });
+  };
+  BackendService::GetUserData({.PlayFabId = Core().backendEntity()->backendId().value, .Keys = {VoucherCounts::kKey}},
+                              read, [this](const PlayFabError&) { End(vouchers_, &economy_texts::kReceivingFailed); });
+}
+
+// The steps that the three spendings share.
+
+bool MarketsService::Begin(Spending& spending, std::function<void()> approved) {
+  CoreContext& core = Core();
+  if (!CanReachBackend(core)) {
+    if (spending.currency.battle_pass_waits) core.isBattlePassLoading(false);
+    if (spending.currency.offline) Say(*spending.currency.offline);
+    return false;
+  }
+  if (spending.on_its_way) {
+    Log::Warning("A spending of {} is already on its way: this one is dropped", spending.currency.name);
+    return false;
+  }
+  spending.grant = std::move(approved);
+  spending.on_its_way = true;
+  core.isGlobalLoading(true);
+  return true;
+}
+
+void MarketsService::End(Spending& spending, const LocalizedText* reason) {
+  spending.on_its_way = false;
+  CoreContext& core = Core();
+  if (spending.currency.battle_pass_waits) core.isBattlePassLoading(false);
+  core.isGlobalLoading(false);
+  if (reason) Say(*reason);
+}
+
+// The spending has ended before the grant runs, so that a grant may start a spending of its own.
+void MarketsService::Grant(Spending& spending) {
+  const std::function<void()> grant = std::move(spending.grant);
+  End(spending, nullptr);
+  grant();
+}
+
+void MarketsService::SpendStatistic(Spending& spending, int price, std::function<void()> paid,
+                                    std::function<void()> failed) {
+  const char* statistic = spending.currency.statistic;
+  const auto written = [this, &spending, paid](const auto&) {
+    Grant(spending);
+    paid();
+  };
+  const auto not_written = [this, &spending, failed](const PlayFabError& error) {
+    Log::Warning("The lowered {} were not written: {}", spending.currency.name, error.ErrorMessage);
+    if (!failed) return End(spending, &economy_texts::kSendingFailed);
+    End(spending, nullptr);
+    failed();
+  };
+  const auto read = [this, &spending, statistic, price, written, not_written](const GetPlayerStatisticsResult& result) {
+    const std::optional<int> held = ValueOf(result.Statistics, statistic);
+    if (!held) {
+      Log::Warning("The backend's statistics hold no \"{}\"", statistic);
+      return End(spending, &economy_texts::kReceivingFailed);
+    }
+    if (*held < price) return End(spending, &spending.currency.short_of);
+    BackendService::UpdatePlayerStatistics({{{statistic, *held - price}}}, written, not_written);
+  };
+  BackendService::GetPlayerStatistics({.StatisticNames = {statistic}}, read, [this, &spending](const PlayFabError&) {
+    End(spending, &economy_texts::kReceivingFailed);
+  });
+}
+
+}  // namespace dicehaven

@@ -1,25 +1,50 @@
 import QtQuick
 import Dicehaven
 
-// The shop's first tab: tickets for coins and packs of vouchers for tickets, and the bundle button beside their cards.
+// The shop's first tab: tickets for coins, and packs of common vouchers for tickets. The corner beside the cards, where
+// a line ends, is the bundle button's: the cards make way while anything is shown there.
 Flickable {
     id: panel
 
     property int tab
-    // Where the cards stand.
-    readonly property alias cardGrid: cardGrid
+    readonly property alias bundleCorner: bundleCorner
+    readonly property bool bundleShown: bundleCorner.visibleChildren.length > 0
 
     anchors.fill: parent
     visible: false
     interactive: false
 
-    Item { id: cardGrid; anchors.fill: parent }
-    // Beside the cards, where a line ends: the bundle button, hidden while no bundle is offered.
+    View {
+        type: "ShopCardShelf"
+        property string shelf: "currencies"
+        property Item grid: grid
+        property Component card: ShopCard {}
+    }
+
+    Card {
+        anchors { fill: parent; topMargin: 24; bottomMargin: 24 }
+        tone: "well"
+    }
+    Item {
+        id: cards
+        x: Language.rightToLeft ? panel.width - width : 0
+        width: panel.bundleShown ? panel.width - bundleCorner.width : panel.width
+        height: panel.height
+
+        Grid {
+            id: grid
+            anchors.centerIn: parent
+            columns: 3
+            spacing: Theme.gap
+            layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+        }
+    }
     Item {
         id: bundleCorner
         x: Language.rightToLeft ? 0 : panel.width - width
+        y: 24
         width: 520
-        height: panel.height
+        height: panel.height - 48
 
         BundleButton { anchors.centerIn: parent }
     }

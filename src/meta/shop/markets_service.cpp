@@ -1,10 +1,9 @@
 #include "meta/shop/markets_service.h"
 
 #include "meta/shop/shop_bundle_product.h"
+#include "meta/shop/shop_products.h"
 
 namespace dicehaven {
-
-void MarketsService::Create() { MakeBundleProducts(*this); }
 
 int MarketsService::ProgressCap(CollectionItemType kind, ProductQuality quality) const {
   const auto rank = static_cast<size_t>(quality);
@@ -14,6 +13,12 @@ int MarketsService::ProgressCap(CollectionItemType kind, ProductQuality quality)
     case CollectionItemType::Sticker: return sticker_caps_.at(rank);
     default: return checker_set_caps_.at(rank);
   }
+}
+
+// The cards, made at start whether a tab shows them or not.
+void MarketsService::Create() {
+  MakeShopProducts(*this);
+  MakeBundleProducts(*this);
 }
 
 REGISTER_VIEW(MarketsService);

@@ -64,7 +64,6 @@ class MarketsService final : public Service<MarketsService> {
   const std::vector<int> DailyRewardsList = Field("dailyRewards");
 
  private:
-  // Makes the cards, each kind from its own catalogue.
   void Create() override;
 
   // What sets the spending of one currency apart from the others.

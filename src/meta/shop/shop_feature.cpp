@@ -2,6 +2,7 @@
 
 #include "meta/collection/collection_features.h"
 #include "meta/shop/bundles_feature.h"
+#include "meta/shop/purchase_product_system.h"
 #include "meta/shop/purchases.h"
 #include "social/identity/country.h"
 
@@ -16,7 +17,7 @@ ShopFeature::ShopFeature(Contexts& contexts) : Feature("ShopFeature") {
   // The special offers: CreateMyRecommendedSpecialOfferWithPlayfabTitleDataSystem, CreateSpecialOfferOnWeekendsSystem.
   Add<LoadTotalPurchaseSystem>(contexts);
   Add<SaveTotalPurchasesSystem>(contexts);
-  // The product cards: PurchaseProductSystem.
+  Add<PurchaseProductSystem>(contexts);
   Add<ItemProgressFeature>(contexts);
   Add<BundlesMiniFeature>(contexts);
   // The history: PurchaseHistoryMiniFeature.

@@ -3,8 +3,8 @@
 namespace dicehaven {
 
 // What a card of the shop sells. Nothing is sold for money, so no card is of the kinds Plus, Credit or PlusGift; they
-// keep their places because the kinds are known by number.
-enum class MyProductType { Plus, Credit, PlusGift, LootBox, Ticket, LegendaryLootBox, Bundle };
+// keep their places because the kinds are known by number. Packs of common vouchers are the last kind.
+enum class MyProductType { Plus, Credit, PlusGift, LootBox, Ticket, LegendaryLootBox, Bundle, Vouchers };
 
 class ShopProduct;
 

@@ -1,0 +1,132 @@
+#include "meta/shop/purchase_product_system.h"
+
+#include <algorithm>
+
+#include "ads/analytics_service.h"
+#include "backend/facade/backend_service.h"
+#include "base/enum_names.h"
+#include "base/log.h"
+#include "base/per_run.h"
+#include "engine/prefs.h"
+#include "meta/economy/vouchers/voucher_counts.h"
+#include "meta/shop/markets_service.h"
+#include "meta/shop/once_a_day.h"
+#include "meta/shop/shop_product_texts.h"
+#include "meta/shop/shop_products.h"
+#include "meta/shop/spending_texts.h"
+#include "shell/windows/global_pop_up.h"
+#include "shell/windows/my_particles.h"
+
+namespace dicehaven {
+namespace {
+
+using namespace shop_product_texts;
+
+// Whether the vouchers of a pack are on their way to the backend: until it answers, no other pack is sold or granted.
+struct PackGrant {
+  bool in_flight = false;
+};
+
+ShopProduct* FirstWithId(const std::vector<ShopProduct*>& cards, int id) {
+  const auto found = std::ranges::find(cards, id, &ShopProduct::Id);
+  return found == cards.end() ? nullptr : *found;
+}
+
+void RecordPurchase(int id) { Core().CreateEntity().AddAppendPurchaseHistory(id, QnDateTime::Now().ToNewString()); }
+
+// Boxes
+
+void GrantBoxes(ShopProduct& box, const std::string& key) {
+  CoreContext& core = Core();
+  core.CreateEntity().AddPurchaseSuccessful(box.Id);
+  const auto [normal, legendary] = core.numberOfOwnedLootBoxes();
+  if (box.Type == MyProductType::LegendaryLootBox) {
+    core.ReplaceNumberOfOwnedLootBoxes(normal, legendary + box.NumberOfLootBoxes);
+  } else {
+    core.ReplaceNumberOfOwnedLootBoxes(normal + box.NumberOfLootBoxes, legendary);
+  }
+  MarkBoughtToday(key);
+  RecordPurchase(box.Id);
+  box.Redraw();
+}
+
+// A box is charged only the price its card has shown.
+void BuyBox(ShopProduct& box) {
+  const std::string key = box.DailyKey();
+  if (BoughtToday(key)) return ShowPopUp(kOnlyOncePerDay, 4, Rgba::White());
+  if (!box.DataLoaded) return Log::Warning("The box {} has no price yet, and is not sold", box.Id);
+  const auto grant = [&box, key] { GrantBoxes(box, key); };
+  if (box.IsWithCreditInsteadOfRealMoney) {
+    return MarketsService::instance->PurchaseItemFromPlayfabWithCredit(grant, box.PriceTooman, "Box");
+  }
+  MarketsService::instance->PurchaseItemFromPlayfabWithTicket(grant, box.PriceTooman,
+                                                              [] { ShowPopUp(kError1023, 4, Rgba::White()); });
+}
+
+// Voucher packs
+
+void FinishPackGrant() {
+  PerRun<PackGrant>().in_flight = false;
+  Core().isGlobalLoading(false);
+  for (ShopProduct* pack : MarketsService::instance->VouchersProducts) pack->Redraw();
+}
+
+// The pack stays owed until the backend holds its vouchers; the next login, or the next tap on a pack, asks again.
+void GrantPack(ShopProduct& pack) {
+  CoreContext& core = Core();
+  VoucherCounts granted = HeldVouchers(core);
+  granted.Of(ProductQuality::Normal) += pack.NumberOfVouchers;
+  Log::Info("vouchers data: {}", granted.ToString());
+  PerRun<PackGrant>().in_flight = true;
+  core.isGlobalLoading(true);
+  BackendService::UpdateUserData(
+      {.Data = {{VoucherCounts::kKey, granted.ToString()}}},
+      [&pack](const UpdateUserDataResult&) {
+        Core().CreateEntity().AddIncreaseVoucherAmount(pack.NumberOfVouchers, RewardRarity::Common);
+        Prefs::DeleteKey(kPurchaseNotConsumedKey);
+        RecordPurchase(pack.Id);
+        FinishPackGrant();
+        ShowPopUp(spending_texts::kPurchaseSuccessful, 4, Rgba::Green());
+        MyParticles::instance->Happy.Play();
+      },
+      [](const PlayFabError& error) {
+        Log::Warning("The backend did not take the vouchers of a pack: {}", error.ErrorMessage);
+        FinishPackGrant();
+        ShowPopUp(kErrorOnOurSide, 4, Rgba::White());
+      });
+}
+
+void GrantOwedPack() {
+  const int owed = Prefs::GetInt(kPurchaseNotConsumedKey);
+  ShopProduct* pack = FirstWithId(MarketsService::instance->VouchersProducts, owed);
+  if (!pack) {
+    Log::Warning("The vouchers of the pack {} are owed, but the shop has no such pack", owed);
+    return ShowPopUp(kErrorOnOurSide, 4, Rgba::White());
+  }
+  Log::Info("Asking again for the vouchers of the pack {}", owed);
+  GrantPack(*pack);
+}
+
+void BuyPack(ShopProduct& pack) {
+  if (PerRun<PackGrant>().in_flight) return Log::Warning("The vouchers of a pack are on their way; the tap is dropped");
+  if (Prefs::HasKey(kPurchaseNotConsumedKey)) return GrantOwedPack();
+  MarketsService::instance->PurchaseItemFromPlayfabWithTicket(
+      [&pack] {
+        AnalyticsService::LogEvent(EnumName(pack.Type), {{"value", int64_t{pack.NumberOfVouchers}}});
+        Prefs::SetInt(kPurchaseNotConsumedKey, pack.Id);
+        GrantPack(pack);
+      },
+      pack.PriceTooman);
+}
+
+}  // namespace
+
+void PurchaseProductSystem::ExecuteBatch(Batch<CoreEntity>) {
+  const int id = core.chosenProductForPurchase().id;
+  const MarketsService& shop = *MarketsService::instance;
+  if (ShopProduct* box = FirstWithId(shop.LootProducts, id); box && box->DailyKey() != "") return BuyBox(*box);
+  if (ShopProduct* pack = FirstWithId(shop.VouchersProducts, id)) return BuyPack(*pack);
+  Log::Warning("No product {} is bought here", id);
+}
+
+}  // namespace dicehaven

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ecs/ecs.h"
+
+namespace dicehaven {
+
+// Buys the product that a card's tap asks for with `ChosenProductForPurchase`: the box for coins and each of the boxes
+// for tickets once a day, and packs of common vouchers for tickets. It pays through `MarketsService`, whose spending
+// grants only once the backend has taken the payment. A box is granted with `PurchaseSuccessful`, which the shop
+// window shows; a pack's vouchers once the backend holds them too. Until then the pack is owed ("PurchaseNotConsumed"),
+// and a tap on any pack asks for the owed vouchers again instead of selling another. Each grant adds a record to the
+// purchase history.
+class PurchaseProductSystem final : public CoreReactiveSystem {
+ public:
+  explicit PurchaseProductSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::ChosenProductForPurchase)) {}
+
+ private:
+  bool Filter(const CoreEntity& entity) const override { return entity.hasChosenProductForPurchase(); }
+  void ExecuteBatch(Batch<CoreEntity>) override;
+};
+
+}  // namespace dicehaven

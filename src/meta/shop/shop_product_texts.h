@@ -1,0 +1,198 @@
+#pragma once
+
+#include "base/localized_text.h"
+
+// What the shop's own product cards say.
+namespace dicehaven::shop_product_texts {
+
+// Titles; "{}" is the number of boxes. The Arabic title of the legendary card ends in a parenthesis that its name,
+// which the purchase history shows, does not have.
+inline const LocalizedText kBoxes{
+    .fa = "{} عدد جعبه شانسی",
+    .en = "{} LootBoxes",
+    .es = "{} Cajas de botín",
+    .ru = "{} Лутбоксы",
+    .tr = "{} Ganimet Kutuları",
+    .ar = "{} صناديق الغنائم",
+};
+inline const LocalizedText kLegendaryBoxes{
+    .fa = "{} عدد جعبه شانسی(زیرخاکی)",
+    .en = "{} Legendary Boxes",
+    .es = "{} Cajas Legendarias",
+    .ru = "{} Легендарные коробки",
+    .tr = "{} Efsanevi Kutular",
+    .ar = "{} الصناديق الأسطورية)",
+};
+inline const LocalizedText kLegendaryBoxesName = [] {
+  LocalizedText name = kLegendaryBoxes;
+  name.ar = "{} الصناديق الأسطورية";
+  return name;
+}();
+// "{}" is the number of tickets.
+inline const LocalizedText kTickets{
+    .fa = "{} بلیط",
+    .en = "{} Tickets",
+    .es = "{} Entradas",
+    .ru = "Билеты: {}",
+    .tr = "{} Bilet",
+    .ar = "{} تذاكر",
+};
+// "{}" is the number of vouchers.
+inline const LocalizedText kCommonVouchers{
+    .fa = "کپن معمولی ×{}",
+    .en = "Common Vouchers ×{}",
+    .es = "Vales comunes ×{}",
+    .ru = "Обычные ваучеры ×{}",
+    .tr = "Sıradan Kupon ×{}",
+    .ar = "قسائم عادية ×{}",
+};
+
+// The line under the title, of one box or one ticket; "{}" is its price.
+inline const LocalizedText kEachBoxForCoins{
+    .fa = "هر جعبه شانس: {} سکه",
+    .en = "Each LootBox: {} Coins",
+    .es = "Cada Caja cuesta: = {} monedas",
+    .ru = "Каждый лутбокс: {} Монеты",
+    .tr = "Her LootBox: {} Paralar",
+    .ar = "كل صندوق غنائم: {} عملات معدنية",
+};
+inline const LocalizedText kEachLegendaryBoxForCoins = [] {
+  LocalizedText each = kEachBoxForCoins;
+  each.es = "Cada Caja cuesta: = {} Monedas";
+  return each;
+}();
+inline const LocalizedText kEachBoxForTickets{
+    .fa = "هر جعبه: {} بلیط",
+    .en = "Each box: {} Tickets",
+    .es = "Cada caja: {} Entradas",
+    .ru = "Каждый: {} Билеты",
+    .tr = "Kutu başı: {} Bilet",
+    .ar = "كل صندوق: {} التذاكر",
+};
+inline const LocalizedText kEachTicket{
+    .fa = "هر بلیط: {} سکه",
+    .en = "Each Ticket: {} Coins",
+    .es = "Cada entrada: {} Monedas",
+    .ru = "Каждый билет: {} Монеты",
+    .tr = "Her Bilet: {} Paralar",
+    .ar = "كل تذكرة: {} عملات معدنية",
+};
+inline const LocalizedText kForCommonItems{
+    .fa = "برای آیتم‌های معمولی",
+    .en = "For common items",
+    .es = "Para objetos comunes",
+    .ru = "Для обычных предметов",
+    .tr = "Sıradan öğeler için",
+    .ar = "للعناصر العادية",
+};
+
+// The price lines. The Persian shows the price in whole coins or tickets; "{}" is the price.
+inline const LocalizedText kPriceInCoins{
+    .fa = "{} سکه",
+    .en = "{} Coins",
+    .es = "{} Monedas",
+    .ru = "{} Монеты",
+    .tr = "{} Paralar",
+    .ar = "{} عملات معدنية",
+};
+inline const LocalizedText kPriceInTickets{
+    .fa = "قیمت: {} بلیط",
+    .en = "Price: {} Tickets",
+    .es = "Precio: {} Entradas",
+    .ru = "Цена: {} Билеты",
+    .tr = "Fiyat: {} Biletler",
+    .ar = "سعر: {} التذاكر",
+};
+
+// What a tap would do, when it would not simply buy.
+inline const LocalizedText kTapForPrice{
+    .fa = "برای دیدن قیمت امروز بزن",
+    .en = "Tap for today's price",
+    .es = "Toca para ver el precio de hoy",
+    .ru = "Нажмите, чтобы узнать цену",
+    .tr = "Bugünün fiyatı için dokun",
+    .ar = "اضغط لمعرفة سعر اليوم",
+};
+inline const LocalizedText kClosedForNow{
+    .fa = "فعلا بسته است",
+    .en = "Closed for now",
+    .es = "Cerrado por ahora",
+    .ru = "Пока закрыто",
+    .tr = "Şimdilik kapalı",
+    .ar = "مغلق حاليا",
+};
+inline const LocalizedText kBoughtToday{
+    .fa = "امروز خریدی، فردا دوباره بیا",
+    .en = "Bought today: back tomorrow",
+    .es = "Comprado hoy: vuelve mañana",
+    .ru = "Куплено сегодня: до завтра",
+    .tr = "Bugün alındı: yarın yine gel",
+    .ar = "اشتريته اليوم: عد غدا",
+};
+inline const LocalizedText kOncePerDay{
+    .fa = "روزی یک بار",
+    .en = "Once a day",
+    .es = "Una vez al día",
+    .ru = "Раз в день",
+    .tr = "Günde bir kez",
+    .ar = "مرة في اليوم",
+};
+inline const LocalizedText kPackOnItsWay{
+    .fa = "یک بسته در راه است: بزن تا برسد",
+    .en = "A pack is on its way: tap for it",
+    .es = "Un paquete en camino: tócalo",
+    .ru = "Пакет в пути: нажмите",
+    .tr = "Bir paket yolda: almak için dokun",
+    .ar = "حزمة في الطريق: اضغط لاستلامها",
+};
+
+// Pop-ups.
+inline const LocalizedText kClosedFromOurSide{
+    .fa = "این بسته موقتا از سمت سرور مسدود شده است. لطفا بعدا تلاش کنید",
+    .en = "This package is temporarily closed from our side.",
+    .es = "Este paquete está temporalmente cerrado por nuestra parte.",
+    .ru = "Данный пакет временно закрыт с нашей стороны.",
+    .tr = "Bu paket tarafımızdan geçici olarak kapatılmıştır.",
+    .ar = "هذه الحزمة مغلقة مؤقتا من جانبنا.",
+};
+// The Arabic is the English, as no Arabic was ever written for it.
+inline const LocalizedText kCountryNotKnown{
+    .fa = "Error: 149, please wait...",
+    .en = "Error: 149, please wait...",
+    .es = "Error: 149, please wait...",
+    .ru = "Ошибка: 149, подождите...",
+    .tr = "Hata: 149, lütfen bekleyin...",
+    .ar = "Error: 149, please wait...",
+};
+inline const LocalizedText kDataInterrupted{
+    .fa = "اطلاعات بسته از سرور بصورت ناقص دانلود شده است، لطفا بازی را بسته و دوباره باز کنید.",
+    .en = "Downloading package data has been interrupted, please restart the game",
+    .es = "Se ha interrumpido la descarga de datos del paquete, reinicia el juego",
+    .ru = "Загрузка данных пакета прервана, перезапустите игру.",
+    .tr = "Paket verilerinin indirilmesi kesintiye uğradı, lütfen oyunu yeniden başlatın",
+    .ar = "لقد انقطع تنزيل بيانات الحزمة، يرجى إعادة تشغيل اللعبة",
+};
+inline const LocalizedText kOnlyOncePerDay{
+    .fa = "فقط روزی یک بار می تونی اینو بخری!",
+    .en = "This product is only available once per a day!",
+    .es = "¡Este producto solo está disponible una vez al día!",
+    .ru = "Этот товар доступен только один раз в день!",
+    .tr = "Bu ürün günde yalnızca bir kez kullanılabilir!",
+    .ar = "هذا المنتج متوفر مرة واحدة فقط في اليوم!",
+};
+inline const LocalizedText kErrorOnOurSide{
+    .fa = "مشکلی پیش آمده است، لطفا بازی را بسته و دوباره باز کنید.",
+    .en = "There was an error on our side, please restart the game",
+    .es = "Hubo un error de nuestra parte, reinicie el juego",
+    .ru = "Произошла ошибка на нашей стороне, пожалуйста, перезапустите игру.",
+    .tr = "Bizim tarafımızdan bir hata oluştu, lütfen oyunu yeniden başlatın",
+    .ar = "لقد حدث خطأ من جانبنا، يرجى إعادة تشغيل اللعبة",
+};
+// The same, numbered for a box bought with tickets.
+inline const LocalizedText kError1023 = [] {
+  LocalizedText error = kErrorOnOurSide;
+  for (const GameLanguage language : kGameLanguages) error.In(language) += "1023";
+  return error;
+}();
+
+}  // namespace dicehaven::shop_product_texts

@@ -1,0 +1,57 @@
+#include <gmock/gmock.h>
+
+#include "meta/shop/product_rules.h"
+
+namespace dicehaven {
+namespace {
+
+using testing::ElementsAre;
+using testing::Optional;
+
+TEST(ShopListRecordTest, ReadsSixFieldsWithTruthInAnyCase) {
+  EXPECT_THAT(ShopListRecord::Read("301,50,3,True,20,True"),
+              Optional(ShopListRecord{.id = 301, .price = 50, .amount = 3, .badge = true, .discount_percent = 20}));
+  EXPECT_THAT(ShopListRecord::Read("12,60,1,false,0,FALSE"),
+              Optional(ShopListRecord{.id = 12, .price = 60, .amount = 1, .buyable = false}));
+  for (const char* bad : {"", "12,60,1,False,0", "12,sixty,1,False,0,True", "12,60,1,Yes,0,True", "12,60,1,False,0,1",
+                          "x,60,1,False,0,True", "12,60,,False,0,True"}) {
+    EXPECT_EQ(ShopListRecord::Read(bad), std::nullopt) << bad;
+  }
+}
+
+TEST(ShopListRecordTest, AListKeepsItsGoodRecordsInOrder) {
+  const auto records = ReadShopList("300,20,1,False,0,True-8,9000,1-301,50,3,True,20,True", "VouchersShopProducts");
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].Write(), "300,20,1,False,0,True");
+  EXPECT_EQ(records[1].Write(), "301,50,3,True,20,True");
+}
+
+TEST(BoxCoinPriceTest, TheBoardAndThePlayersOwnCoinsSetThePrice) {
+  struct Case {
+    std::vector<int64_t> board;
+    int64_t own;
+    int price;
+  };
+  const std::vector<int64_t> hundred_rich(100, 30'000'000);
+  for (const auto& [board, own, price] : {
+           Case{{}, 2'000'000, 5000},
+           Case{{2'000'000, 2'000'000}, 2'000'000, 6000},
+           Case{{100'000'000}, 50'000, 200'000},
+           // The richer the player, the larger the share: 5 up to 100,000 coins, then 7, 6, 5 and 4.
+           Case{{35'000'000}, 100'000, 70'000},
+           Case{{35'000'000}, 100'001, 50'000},
+           Case{{35'000'000}, 10'000'000, 70'000},
+           Case{{35'000'000}, 10'000'001, 87'000},
+           // A sum past 32 bits.
+           Case{hundred_rich, 2'000'000, 5'000'000},
+       }) {
+    EXPECT_EQ(BoxCoinPriceForPlayer(board, own), price) << own;
+  }
+}
+
+TEST(PriceFigureTest, WholePricesHaveNoFraction) {
+  EXPECT_THAT((std::vector{PriceFigure(50), PriceFigure(12.5f), PriceFigure(0)}), ElementsAre("50", "12.5", "0"));
+}
+
+}  // namespace
+}  // namespace dicehaven

@@ -46,7 +46,7 @@ Item {
         id: pages
         anchors.fill: parent
 
-        ShopWindow { id: shopWindow }
+        ShopWindow { id: shopWindow; successPanel: purchaseSuccess }
         LootBoxPanel { menu: menu; shop: shopWindow }
         LeaderboardPage {}
         SettingsPage { id: settingsPage }
@@ -76,6 +76,7 @@ Item {
         VoucherConversionDialogs {}
         OperatorNotices {}
         PlusPanel { menuButton: menu.plusButton }
+        PurchaseSuccessPanel { id: purchaseSuccess }
         // Over the panel from which a gift is taken.
         GiftsWindows {}
     }

@@ -16,6 +16,11 @@ QtObject {
         ru: "Ввести код"
     })
 
+    readonly property var purchased: ({
+        en: "Purchase successful", fa: "خرید انجام شد", ar: "تمت عملية الشراء", es: "Compra realizada", tr: "Satın alındı",
+        ru: "Покупка совершена"
+    })
+
     readonly property var avatars: ({ en: "Avatars", fa: "آواتارها", ar: "الصور", es: "Avatares", tr: "Avatarlar", ru: "Аватары" })
     readonly property var titles: ({ en: "Titles", fa: "لقب‌ها", ar: "الألقاب", es: "Títulos", tr: "Unvanlar", ru: "Титулы" })
     readonly property var checkers: ({ en: "Checkers", fa: "مهره‌ها", ar: "الأحجار", es: "Fichas", tr: "Pullar", ru: "Шашки" })

@@ -15,6 +15,8 @@ Page {
     readonly property Item boxesShelf: boxesShelf
     readonly property Item boxesTabBadge: boxesTabBadge
 
+    // Where a purchase shows what it brought.
+    required property PurchaseSuccessPanel successPanel
     property int currentTab: -1
     property int filter: 0
     property int tip: 0
@@ -32,6 +34,10 @@ Page {
         // In the order of the tabs, which is also that of a swipe.
         property list<Item> shopPanels: [currencies, plus, avatars, stickers, titles, checkerSets, diceSets, boxesShelf]
         property int tipCount: ShopTexts.tips.length
+        property Item successfulPanel: shop.successPanel
+        property QtObject purchaseSucceededAnimator: shop.successPanel.animator
+        property Item amountText: shop.successPanel.amountLabel
+        property list<Item> successPictures: shop.successPanel.pictures
     }
 
     // The player's look beside the back button and the purse in the other corner, mirrored with them where the language

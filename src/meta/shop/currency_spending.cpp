@@ -1,17 +1,24 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 
+#include "app/game_clock.h"
 #include "backend/facade/backend_service.h"
 #include "backend/facade/logins.h"
 #include "base/log.h"
 #include "meta/economy/economy_texts.h"
 #include "meta/economy/vouchers/voucher_counts.h"
 #include "meta/shop/markets_service.h"
+#include "meta/shop/once_a_day.h"
 #include "meta/shop/spending_texts.h"
 #include "shell/windows/global_pop_up.h"
+#include "shell/windows/my_particles.h"
 
 namespace dicehaven {
 namespace {
+
+constexpr char kTicketDayKey[] = "TicketWithCreditDay";
+constexpr int kCoinsPerTicket = 500;
 
 // A call made while no backend is logged in is never answered, and would leave the busy cover up for good.
 bool CanReachBackend(CoreContext& core) {
@@ -155,6 +162,34 @@ void MarketsService::SpendStatistic(Spending& spending, int price, std::function
   BackendService::GetPlayerStatistics({.StatisticNames = {statistic}}, read, [this, &spending](const PlayFabError&) {
     End(spending, &economy_texts::kReceivingFailed);
   });
+}
+
+// Tickets for coins.
+
+void MarketsService::PurchaseTicket(int amount) {
+  if (BoughtToday(kTicketDayKey)) return Say(spending_texts::kOnceADay);
+  PurchaseItemFromPlayfabWithCredit([this, amount] { GrantTickets(amount); }, amount * kCoinsPerTicket, "Ticket");
+}
+
+// Only a grant marks the day, so that a purchase refused or failed may be tried again the same day.
+void MarketsService::GrantTickets(int amount) const {
+  CoreContext& core = Core();
+  core.ReplaceTicket(core.ticket().Value + amount);
+  MarkBoughtToday(kTicketDayKey);
+  ShowPopUp(spending_texts::kPurchaseSuccessful, 4, Rgba::Green());
+  MyParticles::instance->Happy.Play();
+  if (const RevuvirizShopProduct* card = TicketCard()) {
+    core.CreateEntity().AddAppendPurchaseHistory(card->GetId(), PlayfabTimeService::GetCurrentTime().ToNewString());
+  } else {
+    Log::Warning("No card sells tickets for coins: the purchase of {} tickets goes into no history", amount);
+  }
+}
+
+const RevuvirizShopProduct* MarketsService::TicketCard() const {
+  for (RevuvirizShopProduct* card : All_Products) {
+    if (std::ranges::find(TicketProducts, card->GetShopProduct()) != TicketProducts.end()) return card;
+  }
+  return nullptr;
 }
 
 }  // namespace dicehaven

@@ -31,7 +31,7 @@ class MarketsService final : public Service<MarketsService> {
   void PurchaseItemFromPlayfabWithCredit(std::function<void()> approved, int price, std::string_view event_name);
   // Spends `price` tickets. A `failed` action replaces the message of a write that fails.
   void PurchaseItemFromPlayfabWithTicket(std::function<void()> approved, int price, std::function<void()> failed = {});
-  // Buys `amount` tickets for coins, once a day.
+  // Buys `amount` tickets for 500 coins each, once a day of the game clock: the tap of the tickets' card.
   void PurchaseTicket(int amount);
   // Spends `price` vouchers of a quality. The player hears of a refusal or an error; with no backend in reach nothing
   // happens at all.
@@ -84,6 +84,9 @@ class MarketsService final : public Service<MarketsService> {
   // Coins and tickets are statistics. `paid` moves the device's balance after the grant; `failed`, when there is one,
   // is run in place of the message of a write that fails.
   void SpendStatistic(Spending& spending, int price, std::function<void()> paid, std::function<void()> failed);
+  void GrantTickets(int amount) const;
+  // The card that sells tickets for coins, if the shop has one.
+  const RevuvirizShopProduct* TicketCard() const;
 
   // By quality.
   const std::vector<int> avatar_caps_ = Field("avatarProgressCaps");

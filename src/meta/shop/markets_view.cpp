@@ -1,15 +1,23 @@
 #include "meta/shop/markets_view.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "app/game_controller.h"
+#include "base/log.h"
 #include "base/random.h"
 #include "engine/navigation.h"
 #include "meta/collection/collection_service.h"
 #include "meta/economy/currency_flights.h"
+#include "meta/shop/markets_service.h"
+#include "meta/shop/shop_products.h"
 #include "meta/shop/window_texts.h"
+#include "shell/audio/audio_service.h"
+#include "shell/language/language_service.h"
 #include "shell/navigation/swiping.h"
 #include "shell/windows/global_pop_up.h"
+#include "shell/windows/my_particles.h"
 
 namespace dicehaven {
 namespace {
@@ -36,6 +44,34 @@ const CollectionTab* FindCollectionTab(int number) {
 
 int TabOf(const Node& panel) { return panel.Get("tab").As<int>(); }
 
+// The picture of each kind on the success panel, in the order of `successPictures`. Nothing sells Plus, and a bundle or
+// a pack of vouchers has no picture there.
+constexpr std::pair<MyProductType, size_t> kSuccessPictures[] = {
+    {MyProductType::Credit, 0},
+    {MyProductType::LegendaryLootBox, 1},
+    {MyProductType::LootBox, 2},
+    {MyProductType::Ticket, 3},
+};
+
+// How many of its kind a card gave; nothing where the panel keeps the figure it had.
+std::optional<int> AmountOf(const ShopProduct& card) {
+  switch (card.Type) {
+    case MyProductType::LootBox:
+    case MyProductType::LegendaryLootBox: return card.NumberOfLootBoxes;
+    case MyProductType::Credit: return card.CreditToGive;
+    case MyProductType::Plus: return card.PlusDurationInDays;
+    case MyProductType::Ticket: return card.Tickets;
+    default: return std::nullopt;
+  }
+}
+
+// The first card with the id, if it is a product card.
+ShopProduct* ProductCard(int id) {
+  const auto& cards = MarketsService::instance->All_Products;
+  const auto found = std::ranges::find(cards, id, &RevuvirizShopProduct::GetId);
+  return found == cards.end() ? nullptr : (*found)->GetShopProduct();
+}
+
 }  // namespace
 
 void MarketsView::Create() {
@@ -46,6 +82,7 @@ void MarketsView::Create() {
     ApplyFilter(achievements.As<bool>() ? Filter::Achievement : Filter::Plus);
   });
   Expose("OnShowLootBox", [this] { ApplyFilter(Filter::LootBox); });
+  Expose("ClosePurchaseSuccessful", [this] { purchase_succeeded_animator_.Play("PurchaseSuccessful_hide"); });
   Expose("OnHowToEarnCurrency_Coins", [] { ShowPopUp(window_texts::kHowToEarnCoins, kHelpSeconds); });
   Expose("OnHowToEarnCurrency_Tickets", [] { ShowPopUp(window_texts::kHowToEarnTickets, kHelpSeconds); });
   Expose("OnHowToEarnCurrency_Vouchers", [] { ShowPopUp(window_texts::kHowToEarnVouchers, kHelpSeconds); });
@@ -138,6 +175,26 @@ Routine MarketsView::RotateTips() {
     node().Set("tip", Random().Range(0, tip_count_));
     co_await Seconds(kTipSeconds);
   }
+}
+
+// A gift of Plus is given from its own panel, which says so itself.
+void MarketsView::OnAnyPurchaseSuccessful(CoreEntity&, int id) {
+  const ShopProduct* card = ProductCard(id);
+  if (!card || card->Type == MyProductType::PlusGift) return;
+  Log::Info("OnAnyPurchaseSuccessful: {}", id);
+  ShowPurchase(*card);
+}
+
+void MarketsView::ShowPurchase(const ShopProduct& card) const {
+  successful_panel_.Show();
+  purchase_succeeded_animator_.Play("PurchaseSuccessful_show");
+  MyParticles::instance->Happy.Play();
+  AudioService::instance->PlaySound(Clips::PurchaseSuccessful);
+  const auto* picture = std::ranges::find(kSuccessPictures, card.Type, &std::pair<MyProductType, size_t>::first);
+  for (size_t i = 0; i < success_pictures_.size(); ++i) {
+    success_pictures_[i].SetActive(picture != std::end(kSuccessPictures) && picture->second == i);
+  }
+  if (const auto amount = AmountOf(card)) LanguageService::SetAllLanguagesString(amount_text_, std::to_string(*amount));
 }
 
 void MarketsView::ShowVouchers() const {

@@ -8,16 +8,18 @@
 namespace dicehaven {
 
 class CollectionItemView;
+class ShopProduct;
 
-// The shop window: its tabs, the filters of the collection tabs, the tips, and the purse, where a tap on a currency
-// tells how it is earned.
+// The shop window: its tabs, the filters of the collection tabs, the tips, the purse, where a tap on a currency tells
+// how it is earned, and the panel that shows what a purchase brought.
 class MarketsView final : public Service<MarketsView>,
                           public IAnyMyAvatarListener,
                           public IAnyMyDiceSetListener,
                           public IAnyCommonVoucherListener,
                           public IAnyRareVoucherListener,
                           public IAnyEpicVoucherListener,
-                          public IAnyLegendaryVoucherListener {
+                          public IAnyLegendaryVoucherListener,
+                          public IAnyPurchaseSuccessfulListener {
  public:
   // Changes to the tab with this number, if the shop has one.
   void OnShopPanelsClicked(int panel_no);
@@ -39,6 +41,7 @@ class MarketsView final : public Service<MarketsView>,
   void OnAnyRareVoucher(CoreEntity&, int) override { ShowVouchers(); }
   void OnAnyEpicVoucher(CoreEntity&, int) override { ShowVouchers(); }
   void OnAnyLegendaryVoucher(CoreEntity&, int) override { ShowVouchers(); }
+  void OnAnyPurchaseSuccessful(CoreEntity&, int id) override;
 
   void CloseAfterChoice() const;
   Routine ChangePanel();
@@ -48,11 +51,17 @@ class MarketsView final : public Service<MarketsView>,
   static bool Passes(const CollectionItemView& item, Filter filter);
   Routine RotateTips();
   void ShowVouchers() const;
+  void ShowPurchase(const ShopProduct& card) const;
 
   const std::vector<ScrollList> shop_panels_ = Field("shopPanels");
   const Node panels_ = Field("panels");
   const Node toggles_ = Field("toggles");
   const int tip_count_ = Field("tipCount");
+  const Panel successful_panel_ = Field("successfulPanel");
+  const Animator purchase_succeeded_animator_ = Field("purchaseSucceededAnimator");
+  const Handle amount_text_ = Field("amountText");
+  // Coins, a legendary box, a normal box and tickets.
+  const std::vector<Node> success_pictures_ = Field("successPictures");
 
   Filter filter_ = Filter::All;
   RoutineHandle panel_change_;

@@ -304,6 +304,9 @@ void ShopProduct::OnClicked() {
   Buy();
 }
 
-void ShopProduct::Buy() { Core().ReplaceChosenProductForPurchase(Id); }
+void ShopProduct::Buy() {
+  if (Type == MyProductType::Ticket) return MarketsService::instance->PurchaseTicket(Tickets);
+  Core().ReplaceChosenProductForPurchase(Id);
+}
 
 }  // namespace dicehaven

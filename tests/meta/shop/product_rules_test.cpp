@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "base/log.h"
 #include "meta/shop/product_rules.h"
 
 namespace dicehaven {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Optional;
 
 TEST(ShopListRecordTest, ReadsSixFieldsWithTruthInAnyCase) {
@@ -19,8 +21,12 @@ TEST(ShopListRecordTest, ReadsSixFieldsWithTruthInAnyCase) {
   }
 }
 
-TEST(ShopListRecordTest, AListKeepsItsGoodRecordsInOrder) {
+TEST(ShopListRecordTest, AListKeepsItsGoodRecordsInOrderAndLogsTheOthers) {
+  std::vector<std::string> log;
+  const LogHandler before = Log::SetHandler([&log](LogLevel, std::string_view line) { log.emplace_back(line); });
   const auto records = ReadShopList("300,20,1,False,0,True-8,9000,1-301,50,3,True,20,True", "VouchersShopProducts");
+  Log::SetHandler(before);
+  EXPECT_THAT(log, ElementsAre(HasSubstr("\"8,9000,1\" of the title data's VouchersShopProducts")));
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].Write(), "300,20,1,False,0,True");
   EXPECT_EQ(records[1].Write(), "301,50,3,True,20,True");

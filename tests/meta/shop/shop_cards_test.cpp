@@ -120,6 +120,8 @@ TEST_F(ShopCardsTest, TheCoinBoxIsPricedFromTheBoardAndSoldOnceOnItsDate) {
   EXPECT_EQ(Statistic("Credit"), "1994000");
   EXPECT_EQ(NormalBoxes(), 1);
   EXPECT_THAT(Recorded(), testing::ElementsAre(8));
+  // The box's success panel stands over the card until it is closed.
+  Tap("purchase:close");
   EXPECT_TRUE(game().Shows("Bought today: back tomorrow"));
 
   Tap("product:8");
@@ -135,6 +137,23 @@ TEST_F(ShopCardsTest, TheCoinBoxIsPricedFromTheBoardAndSoldOnceOnItsDate) {
   Tap("product:8", 2);
   EXPECT_EQ(Statistic("Credit"), "1988000");
   EXPECT_EQ(NormalBoxes(), 2);
+}
+
+TEST_F(ShopCardsTest, TheTicketCardSellsThreeTicketsForTheCoinsItShows) {
+  LogIn();
+  server_.Admin({"stat", "set", OwnId(), "Credit", "1499"});
+  OpenTab("shop:currencies");
+  EXPECT_TRUE(game().Shows("1500 Coins"));
+  Tap("product:100", 2);
+  EXPECT_TRUE(game().Shows("Not enough coins!"));
+  EXPECT_EQ(Statistic("Credit"), "1499");
+
+  server_.Admin({"stat", "set", OwnId(), "Credit", "1500"});
+  Tap("product:100", 2);
+  EXPECT_EQ(Statistic("Credit"), "0");
+  EXPECT_EQ(Core().ticket().Value, 3);
+  EXPECT_THAT(Recorded(), testing::ElementsAre(100));
+  EXPECT_TRUE(game().Shows("Bought today: back tomorrow"));
 }
 
 TEST_F(ShopCardsTest, APackIsPaidInTicketsAndAnOwedPackComesBeforeAnyOther) {

@@ -8,6 +8,7 @@
 #include "meta/economy/economy_texts.h"
 #include "meta/economy/vouchers/voucher_counts.h"
 #include "meta/shop/markets_service.h"
+#include "meta/shop/once_a_day.h"
 #include "meta/shop/spending_texts.h"
 
 namespace dicehaven {
@@ -108,6 +109,43 @@ TEST_F(SpendingTest, TicketsAreTakenOnTheBackendAndEveryEndUncoversTheBattlePass
   EXPECT_FALSE(Core().isBattlePassLoading());
   EXPECT_EQ(Statistic("Ticket"), "6");
   EXPECT_THAT(SpentCoins(), testing::IsEmpty());
+}
+
+TEST_F(SpendingTest, TicketsForCoinsAreSoldAtTheirPriceOnceADayOfTheGameClock) {
+  LogInHolding(1499, 0);
+  Shop().PurchaseTicket(3);
+  Settle(game());
+  EXPECT_TRUE(game().Shows(spending_texts::kNotEnoughCoins.en));
+  EXPECT_EQ(Tickets(), 0);
+  // Only a grant marks the day.
+  EXPECT_FALSE(BoughtToday("TicketWithCreditDay"));
+
+  server_.Admin({"stat", "set", OwnId(), "Credit", "1500"});
+  game().Wait(5);
+  Shop().PurchaseTicket(3);
+  Settle(game());
+  EXPECT_EQ(Statistic("Credit"), "0");
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(Tickets(), 3);
+  EXPECT_THAT(SpentCoins(), testing::ElementsAre(R"({"PFPTicket":-1500})"));
+  EXPECT_TRUE(game().Shows(spending_texts::kPurchaseSuccessful.en));
+
+  server_.Admin({"stat", "set", OwnId(), "Credit", "1500"});
+  for (const bool restart : {false, true}) {
+    if (restart) LogIn();
+    game().Wait(5);
+    Shop().PurchaseTicket(3);
+    game().Wait(0.5);
+    EXPECT_TRUE(game().Shows(spending_texts::kOnceADay.en)) << restart;
+    EXPECT_FALSE(Core().isGlobalLoading()) << restart;
+    EXPECT_EQ(Tickets(), 3) << restart;
+  }
+
+  Core().ReplacePlayfabTime(Core().playfabTime().PfabTime.AddDays(1));
+  Shop().PurchaseTicket(3);
+  Settle(game());
+  EXPECT_EQ(Tickets(), 6);
+  EXPECT_EQ(Statistic("Credit"), "0");
 }
 
 TEST_F(SpendingTest, AWriteTheBackendRefusesGrantsNothingAndACallersActionReplacesTheMessage) {

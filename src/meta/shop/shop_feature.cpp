@@ -2,6 +2,7 @@
 
 #include "meta/collection/collection_features.h"
 #include "meta/shop/bundles_feature.h"
+#include "meta/shop/purchase_history.h"
 #include "meta/shop/purchase_product_system.h"
 #include "meta/shop/purchases.h"
 #include "social/identity/country.h"
@@ -20,7 +21,7 @@ ShopFeature::ShopFeature(Contexts& contexts) : Feature("ShopFeature") {
   Add<PurchaseProductSystem>(contexts);
   Add<ItemProgressFeature>(contexts);
   Add<BundlesMiniFeature>(contexts);
-  // The history: PurchaseHistoryMiniFeature.
+  Add<PurchaseHistoryMiniFeature>(contexts);
 }
 
 }  // namespace dicehaven

@@ -18,7 +18,7 @@ Item {
         RoomServices {}
         BotServices {}
         ProgressionServices {}
-        PurseServices { notEnoughTicketPopup: notEnoughTickets }
+        PurseServices { notEnoughTicketPopup: notEnoughTickets; notEnoughCoinsPopup: notEnoughCoins }
         IdentityServices { chip: menu.profileChip; page: profilePage }
         ShopServices {}
         PlusServices {}
@@ -68,6 +68,7 @@ Item {
         MessageDialog { id: containsInShopBundlesPopup; name: "bundles"; title: ShopTexts.shop; words: CollectionTexts.foundInBundles }
         ReconnectPanels {}
         NotEnoughTicketsDialog { id: notEnoughTickets }
+        NotEnoughCoinsDialog { id: notEnoughCoins }
         DailyRewardPopup { menuButton: menu.dailyRewardButton }
         DailyVideoPopup {}
         RenameDialogs {}

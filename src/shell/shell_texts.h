@@ -22,13 +22,14 @@ inline const LocalizedText kNoInternetConnection{
     .ar = "لا يتوفر اتصال بالإنترنت!",
 };
 
+// The shop sells no coins: they come from the daily reward, the day's videos and wins.
 inline const LocalizedText kNotEnoughCoins{
-    .fa = "پول نداری! برو از تو فروشگاه سکه Dicehaven بخر",
-    .en = "not enough coins! check the shop please.",
-    .es = "¡No hay suficientes monedas! Revisa la tienda, por favor.",
-    .ru = "недостаточно монет! проверьте магазин, пожалуйста.",
-    .tr = "yeterli bozuk para yok! mağazayı kontrol edin lütfen.",
-    .ar = "لا توجد عملات كافية! تحقق من المحل من فضلك.",
+    .fa = "سکه کافی نداری! جایزه روزانه را بگیر، ویدیوهای امروز را ببین یا با بردن بازی سکه جمع کن.",
+    .en = "Not enough coins! Take the daily reward, watch the day's videos or win games to earn more.",
+    .es = "¡No tienes suficientes monedas! Recoge la recompensa diaria, mira los vídeos del día o gana partidas.",
+    .ru = "Недостаточно монет! Заберите ежедневную награду, посмотрите видео дня или выигрывайте партии.",
+    .tr = "Yeterli paran yok! Günlük ödülü al, günün videolarını izle ya da oyun kazan.",
+    .ar = "لا توجد عملات كافية! خذ المكافأة اليومية أو شاهد فيديوهات اليوم أو اربح المباريات.",
 };
 
 inline const LocalizedText kYouMayRaise{

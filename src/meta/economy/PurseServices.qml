@@ -3,6 +3,7 @@ import Dicehaven
 
 Item {
     required property Panel notEnoughTicketPopup
+    required property Panel notEnoughCoinsPopup
 
     View { type: "CreditView" }
     View { type: "TicketView" }

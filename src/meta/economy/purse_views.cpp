@@ -75,8 +75,9 @@ void CreditView::OnAnyCredit(CoreEntity&, int balance) {
 void CreditView::OnAnyNotEnoughCredit(CoreEntity&) {
   constexpr int kLastSlot = 4;
   if (Core().hasNumberOfDailyVideoClaimed() && Core().numberOfDailyVideoClaimed().value <= kLastSlot) {
-    DailyVideoService::ShowDailyVideoFromPanel("NotEnoughCredit");
+    return DailyVideoService::ShowDailyVideoFromPanel("NotEnoughCredit");
   }
+  not_enough_popup_.Show();
 }
 
 Routine CreditView::CreditCr(int from, int to) {

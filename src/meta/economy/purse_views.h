@@ -38,11 +38,14 @@ class CreditView final : public Service<CreditView>,
   void Create() override;
   void Start() override { Core().Listen(*this); }
   void OnAnyCredit(CoreEntity&, int balance) override;
-  // While a video of the day is left to watch, the player short of coins is offered the slots.
+  // While a video of the day is left to watch, the player short of coins is offered the slots; otherwise the dialog
+  // that tells where coins come from.
   void OnAnyNotEnoughCredit(CoreEntity&) override;
   void OnAnyCreditIncreasionAnimation(CoreEntity& request, Vec2) override { request.Destroy(); }
 
   Routine CreditCr(int from, int to);
+
+  const Panel not_enough_popup_ = Field("notEnoughCoinsPopup");
 };
 
 class TicketView final : public Service<TicketView>, public IAnyTicketListener, public IAnyNotEnoughTicketListener {

@@ -77,7 +77,7 @@ Page {
             name: "help:vouchers"
             handler: "OnHowToEarnCurrency_Vouchers"
 
-            Pill { id: vouchers; width: 240; sprite: "ui/voucher"; picture.color: ItemStyle.qualityColors[2]; words: shop.voucherFigure }
+            Pill { id: vouchers; width: 240; sprite: "ui/voucher"; words: shop.voucherFigure }
         }
         Item {
             width: purse.width

@@ -1,6 +1,7 @@
 #include "meta/shop/shop_feature.h"
 
 #include "meta/collection/collection_features.h"
+#include "meta/shop/purchase_history.h"
 #include "meta/shop/purchase_product_system.h"
 #include "meta/shop/purchases.h"
 #include "social/identity/country.h"
@@ -19,7 +20,7 @@ ShopFeature::ShopFeature(Contexts& contexts) : Feature("ShopFeature") {
   Add<PurchaseProductSystem>(contexts);
   Add<ItemProgressFeature>(contexts);
   // The bundles: BundlesMiniFeature.
-  // The history: PurchaseHistoryMiniFeature.
+  Add<PurchaseHistoryMiniFeature>(contexts);
 }
 
 }  // namespace dicehaven

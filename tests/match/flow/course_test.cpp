@@ -98,6 +98,7 @@ TEST_F(Course, OneInDebtIsRefusedAFeeButNeverTheFreeTable) {
   Core().ReplaceCredit(-50);
   Tap("score:next");
   EXPECT_FALSE(Core().isRematchLoading());
+  Tap("coins:close");
   game().Tap("score:menu");
   game().Wait(2);
   SitDownAs(Seat::One, kFreeTable);

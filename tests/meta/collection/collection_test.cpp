@@ -144,6 +144,9 @@ TEST_F(CollectionTest, AnApprovedPurchaseUnlocksWhatThePlayerCanAfford) {
     game().Wait(1);
     EXPECT_FALSE(game().CanTap("unlock:ok"));
     EXPECT_EQ(avatar.IsOwned(), coins == avatar.PriceOrAchievementId);
+    // Short of coins, the player is told where they come from.
+    EXPECT_EQ(game().CanTap("coins:close"), !avatar.IsOwned());
+    if (!avatar.IsOwned()) Tap("coins:close");
   }
 }
 

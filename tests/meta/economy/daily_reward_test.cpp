@@ -1,16 +1,21 @@
 #include "ads/advertisement_service.h"
+#include "app/prefs_keys.h"
 #include "backend/server_test.h"
+#include "engine/prefs.h"
 #include "meta/economy/daily/daily_reward_views.h"
 #include "meta/economy/daily/daily_rules.h"
 #include "meta/economy/daily/daily_texts.h"
+#include "shell/shell_texts.h"
 
 namespace dicehaven {
 namespace {
 
 using daily::CountdownDigits;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::Optional;
+using testing::StartsWith;
 
 const std::vector<int> kShopTable = {200, 250, 300, 350, 400, 450, 500};
 const QnDateTime kNoon(2026, 12, 29, 12, 0, 0);
@@ -63,6 +68,8 @@ TEST(DailyRewardRules, TheCountdownShowsHoursMinutesAndSecondsInTwoDigitsEach) {
   EXPECT_THAT(CountdownDigits(23 * 3600 + 59 * 60, 10), Optional(ElementsAreArray({2, 3, 5, 9, 0, 0})));
   EXPECT_THAT(CountdownDigits(-0.2f, 10), Optional(ElementsAreArray({0, 0, 0, 0, 0, 0})));
   EXPECT_EQ(CountdownDigits(100 * 3600, 10), std::nullopt) << "no picture for a tens digit of 10";
+  EXPECT_EQ(daily::CountdownText(3725.5f), "01:02:05");
+  EXPECT_EQ(daily::CountdownText(-0.2f), "00:00:00");
 }
 
 // The real game, its backend and its ad layer.
@@ -155,6 +162,47 @@ TEST_F(DailyRewardTest, ATakeWithoutALoginSaysSoAndLeavesNoCover) {
   EXPECT_TRUE(game().Shows(daily_texts::kInternetProblem.en));
   EXPECT_EQ(Coins(), before);
   EXPECT_TRUE(Core().isDailyReward()) << "it can be taken once the login is back";
+}
+
+// The day's videos are spent, and the shop sells no coins: the dialog's button is the daily reward.
+TEST_F(DailyRewardTest, APlayerShortOfCoinsSeesTheRewardsCountdownAndTakesItWhenDue) {
+  EditStoredSettings([] {
+    Prefs::SetInt(PrefsKeys::LastDayDailyVideoShownKey(), QnDateTime::Now().DayOfYear());
+    Prefs::SetInt(PrefsKeys::NumberOfDailyVideoClaimedKey(), 5);
+    Prefs::SetInt("Credit", 0);
+  });
+  LogIn();
+  const auto short_of_coins = [this] {
+    game().Tap("table:1");
+    game().WaitFor("coins:reward", 2);
+    EXPECT_TRUE(game().Shows(kNotEnoughCoins.en));
+    EXPECT_FALSE(game().CanTap("videos:close"));
+  };
+
+  SetLastCollection(QnDateTime::Now().AddMinutes(-1));
+  EnterMenu();
+  short_of_coins();
+  EXPECT_THAT(game().Texts(), Contains(StartsWith("Next reward in 23:58:")));
+  game().Wait(1.5);
+  EXPECT_THAT(game().Texts(), Contains(StartsWith("Next reward in 23:58:"))) << "it counts";
+  game().Tap("coins:reward");
+  game().Wait(1);
+  EXPECT_FALSE(game().CanTap("coins:reward"));
+  EXPECT_EQ(Coins(), 0);
+
+  SetLastCollection(QnDateTime::Now().AddHours(-24));
+  EnterMenu();
+  short_of_coins();
+  EXPECT_TRUE(game().Shows("Take the daily reward"));
+  game().Tap("coins:reward");
+  ASSERT_TRUE(game().WaitUntil([] { return Coins() == 200; }, 5));
+  EXPECT_FALSE(game().CanTap("coins:reward"));
+
+  // Its countdown starts at the next entry to the menu.
+  Core().CreateEntity().AddIncreaseCredit(-200);
+  game().Wait(1);
+  short_of_coins();
+  EXPECT_TRUE(game().Shows("Collected"));
 }
 
 TEST_F(DailyRewardTest, FiveCreditVideosPayMoreEachAndATicketThenTheButtonIsOff) {

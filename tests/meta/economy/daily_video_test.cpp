@@ -118,6 +118,7 @@ TEST_F(DailyVideoTest, OnlyTodaysCountCounts) {
   }
 }
 
+// Once they are spent, the dialog that tells where coins come from.
 TEST_F(DailyVideoTest, APlayerShortOfCoinsIsOfferedTheSlotsWhileOneIsLeft) {
   for (const auto& [watched, offered] : std::vector<std::pair<int, bool>>{{4, true}, {5, false}}) {
     EditStoredSettings([&] {
@@ -129,6 +130,7 @@ TEST_F(DailyVideoTest, APlayerShortOfCoinsIsOfferedTheSlotsWhileOneIsLeft) {
     game().Tap("table:5");
     game().Wait(1);
     EXPECT_EQ(game().CanTap("videos:close"), offered) << watched << " watched";
+    EXPECT_EQ(game().CanTap("coins:reward"), !offered) << watched << " watched";
   }
 }
 

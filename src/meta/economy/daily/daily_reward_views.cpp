@@ -143,6 +143,39 @@ Routine FreeCoinView::ShowNotice() {
 
 REGISTER_VIEW(FreeCoinView);
 
+void NotEnoughCoinsView::Create() {
+  Expose("OnDailyRewardButtonClicked", &NotEnoughCoinsView::OnDailyRewardButtonClicked);
+  SetUpdating(true);
+}
+
+// While the dialog shows, once a frame.
+void NotEnoughCoinsView::Refresh() { node().Set("phase", static_cast<int>(Follow())); }
+
+NotEnoughCoinsView::Phase NotEnoughCoinsView::Follow() {
+  const CoreContext& core = Core();
+  if (core.isDailyReward()) {
+    taken_ = false;
+    return Phase::Due;
+  }
+  const CoreEntity* countdown =
+      core.isDailyRewardRemainingTime() ? core.dailyRewardRemainingTimeEntity().get() : nullptr;
+  if (!countdown || !countdown->hasDecreasingTimerCore()) return taken_ ? Phase::Taken : Phase::Unknown;
+  taken_ = false;
+  // Its words change once a second.
+  const std::string text = daily::CountdownText(countdown->decreasingTimerCore().Value);
+  if (text != std::exchange(countdown_, text)) {
+    node().Set("countdownWords", LanguageService::Words(daily_texts::kNextRewardIn.With(text)));
+  }
+  return Phase::CountingDown;
+}
+
+void NotEnoughCoinsView::OnDailyRewardButtonClicked() {
+  if (Core().isDailyReward()) DailyRewardView::instance->CollectDailyReward();
+  dialog_.Hide();
+}
+
+REGISTER_VIEW(NotEnoughCoinsView);
+
 void DailyRewardAudioMono::Create() {
   const auto play = [](const AudioClip& clip) { return [&clip] { AudioService::instance->PlaySound(clip); }; };
   Expose("OnEnvelopeApear", [] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "ecs/ecs.h"
@@ -75,6 +76,27 @@ class DailyCreditVideoView final : public View,
   const Button video_button_ = Field("videoButton");
   const Handle remaining_chances_text_ = Field("remainingChancesText");
   const Handle credit_text_ = Field("creditText");
+};
+
+// The daily reward in the dialog for a player short of coins: its button takes a reward that is due and counts down to
+// one that is not. Either way a tap closes the dialog.
+class NotEnoughCoinsView final : public View, public IAnyReceivedDailyRewardListener {
+ private:
+  // As the dialog's `phase` numbers them. The countdown of a reward taken now starts at the next entry to the menu.
+  enum class Phase { Unknown, CountingDown, Due, Taken };
+
+  void Create() override;
+  void Start() override { Core().Listen(*this); }
+  void OnEnable() override { Refresh(); }
+  void Update() override { Refresh(); }
+  void OnAnyReceivedDailyReward(CoreEntity&) override { taken_ = true; }
+  void Refresh();
+  Phase Follow();
+  void OnDailyRewardButtonClicked();
+
+  const Panel dialog_ = Field("dialog");
+  std::string countdown_;
+  bool taken_ = false;
 };
 
 // The note that says when the reward comes back, shown for a few seconds at a tap on the reward.

@@ -1,5 +1,7 @@
 #include "meta/economy/daily/daily_rules.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -62,6 +64,13 @@ std::optional<std::array<int, 6>> CountdownDigits(float seconds, int digit_pictu
   return std::array{hours / 10,         hours % 10,
                     minutes_part / 600, minutes_part / 60 - 10 * (minutes_part / 600),
                     seconds_part / 10,  seconds_part % 10};
+}
+
+std::string CountdownText(float seconds) {
+  const float left = std::max(seconds, 0.0f);
+  const int whole_minutes = static_cast<int>(std::fmod(left, 3600.0f)) / 60;
+  return fmt::format("{:02}:{:02}:{:02}", static_cast<int>(left / 3600), whole_minutes,
+                     static_cast<int>(std::fmod(left, 60.0f)));
 }
 
 }  // namespace dicehaven::daily

@@ -42,4 +42,7 @@ std::optional<int> SecondsUntilReward(const std::optional<std::string>& last_col
 // The six digits of a countdown, hours, minutes and seconds two each; nothing when the hours' tens have no picture.
 std::optional<std::array<int, 6>> CountdownDigits(float seconds, int digit_pictures);
 
+// The same countdown in words, as "05:12:33".
+std::string CountdownText(float seconds);
+
 }  // namespace dicehaven::daily

@@ -24,6 +24,16 @@ inline const LocalizedText kInternetProblem{
     .ar = "حدثت مشكلة في الاتصال بالإنترنت.",
 };
 
+// The time until the next reward, as hours, minutes and seconds.
+inline const LocalizedText kNextRewardIn{
+    .fa = "جایزه بعدی تا {}",
+    .en = "Next reward in {}",
+    .es = "Próxima recompensa en {}",
+    .ru = "Следующая награда через {}",
+    .tr = "Sonraki ödüle {}",
+    .ar = "المكافأة التالية بعد {}",
+};
+
 // The credit videos left today, the number first.
 inline LocalizedText ChancesLeft(int chances) {
   const std::string n = std::to_string(chances);

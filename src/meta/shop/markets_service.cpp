@@ -1,5 +1,6 @@
 #include "meta/shop/markets_service.h"
 
+#include "meta/shop/shop_bundle_product.h"
 #include "meta/shop/shop_products.h"
 #include "meta/shop/special_offer_product.h"
 
@@ -18,6 +19,7 @@ int MarketsService::ProgressCap(CollectionItemType kind, ProductQuality quality)
 // The cards, made at start whether a tab shows them or not.
 void MarketsService::Create() {
   MakeShopProducts(*this);
+  MakeBundleProducts(*this);
   MakeSpecialOfferProducts(*this);
 }
 

@@ -60,7 +60,7 @@ PressButton {
 
     Label {
         id: title
-        anchors { left: parent.left; right: parent.right; top: art.bottom; leftMargin: 24; rightMargin: 24; topMargin: 8 }
+        anchors { left: parent.left; right: parent.right; top: art.bottom; leftMargin: 20; rightMargin: 20; topMargin: 8 }
         size: 48
         bold: true
         serif: true
@@ -68,7 +68,7 @@ PressButton {
     }
     Caption {
         id: eachUnit
-        anchors { left: parent.left; right: parent.right; top: title.bottom; leftMargin: 24; rightMargin: 24 }
+        anchors { left: parent.left; right: parent.right; top: title.bottom; leftMargin: 20; rightMargin: 20 }
     }
     Item {
         anchors { horizontalCenter: parent.horizontalCenter; top: eachUnit.bottom; topMargin: 14 }
@@ -81,7 +81,7 @@ PressButton {
     }
     Caption {
         id: state
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 24; rightMargin: 24; bottomMargin: 18 }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 20; rightMargin: 20; bottomMargin: 18 }
         color: Theme.good
     }
 

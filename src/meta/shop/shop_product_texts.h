@@ -72,8 +72,8 @@ inline const LocalizedText kEachBoxForTickets{
 inline const LocalizedText kEachTicket{
     .fa = "هر بلیط: {} سکه",
     .en = "Each Ticket: {} Coins",
-    .es = "Cada entrada: {} Monedas",
-    .ru = "Каждый билет: {} Монеты",
+    .es = "1 entrada: {} Monedas",
+    .ru = "1 билет: {} Монеты",
     .tr = "Her Bilet: {} Paralar",
     .ar = "كل تذكرة: {} عملات معدنية",
 };
@@ -106,12 +106,12 @@ inline const LocalizedText kPriceInTickets{
 
 // What a tap would do, when it would not simply buy.
 inline const LocalizedText kTapForPrice{
-    .fa = "برای دیدن قیمت امروز بزن",
+    .fa = "بزن تا قیمت را ببینی",
     .en = "Tap for today's price",
-    .es = "Toca para ver el precio de hoy",
-    .ru = "Нажмите, чтобы узнать цену",
-    .tr = "Bugünün fiyatı için dokun",
-    .ar = "اضغط لمعرفة سعر اليوم",
+    .es = "Precio: toca aquí",
+    .ru = "Цена по нажатию",
+    .tr = "Fiyat için dokun",
+    .ar = "اضغط لمعرفة السعر",
 };
 inline const LocalizedText kClosedForNow{
     .fa = "فعلا بسته است",
@@ -122,12 +122,12 @@ inline const LocalizedText kClosedForNow{
     .ar = "مغلق حاليا",
 };
 inline const LocalizedText kBoughtToday{
-    .fa = "امروز خریدی، فردا دوباره بیا",
-    .en = "Bought today: back tomorrow",
-    .es = "Comprado hoy: vuelve mañana",
-    .ru = "Куплено сегодня: до завтра",
-    .tr = "Bugün alındı: yarın yine gel",
-    .ar = "اشتريته اليوم: عد غدا",
+    .fa = "امروز خریدی",
+    .en = "Bought today",
+    .es = "Comprado hoy",
+    .ru = "Куплено сегодня",
+    .tr = "Bugün alındı",
+    .ar = "اشتريته اليوم",
 };
 inline const LocalizedText kOncePerDay{
     .fa = "روزی یک بار",
@@ -138,12 +138,12 @@ inline const LocalizedText kOncePerDay{
     .ar = "مرة في اليوم",
 };
 inline const LocalizedText kPackOnItsWay{
-    .fa = "یک بسته در راه است: بزن تا برسد",
-    .en = "A pack is on its way: tap for it",
-    .es = "Un paquete en camino: tócalo",
+    .fa = "بسته در راه است: بزن",
+    .en = "Pack on its way: tap",
+    .es = "Paquete en camino: toca",
     .ru = "Пакет в пути: нажмите",
-    .tr = "Bir paket yolda: almak için dokun",
-    .ar = "حزمة في الطريق: اضغط لاستلامها",
+    .tr = "Paket yolda: dokun",
+    .ar = "حزمة في الطريق: اضغط",
 };
 
 // Pop-ups.

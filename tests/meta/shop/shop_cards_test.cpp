@@ -122,7 +122,7 @@ TEST_F(ShopCardsTest, TheCoinBoxIsPricedFromTheBoardAndSoldOnceOnItsDate) {
   EXPECT_THAT(Recorded(), testing::ElementsAre(8));
   // The box's success panel stands over the card until it is closed.
   Tap("purchase:close");
-  EXPECT_TRUE(game().Shows("Bought today: back tomorrow"));
+  EXPECT_TRUE(game().Shows("Bought today"));
 
   Tap("product:8");
   EXPECT_TRUE(game().Shows("This product is only available once per a day!"));
@@ -153,7 +153,7 @@ TEST_F(ShopCardsTest, TheTicketCardSellsThreeTicketsForTheCoinsItShows) {
   EXPECT_EQ(Statistic("Credit"), "0");
   EXPECT_EQ(Core().ticket().Value, 3);
   EXPECT_THAT(Recorded(), testing::ElementsAre(100));
-  EXPECT_TRUE(game().Shows("Bought today: back tomorrow"));
+  EXPECT_TRUE(game().Shows("Bought today"));
 }
 
 TEST_F(ShopCardsTest, APackIsPaidInTicketsAndAnOwedPackComesBeforeAnyOther) {
@@ -172,12 +172,12 @@ TEST_F(ShopCardsTest, APackIsPaidInTicketsAndAnOwedPackComesBeforeAnyOther) {
   game().Wait(0.1);
   Tap("shop:boxes");
   Tap("shop:currencies");
-  EXPECT_TRUE(game().Shows("A pack is on its way: tap for it"));
+  EXPECT_TRUE(game().Shows("Pack on its way: tap"));
   Tap("product:301", 2);
   EXPECT_EQ(Statistic("Ticket"), "70");
   EXPECT_EQ(BackendVouchers(), "4-0-0-0");
   EXPECT_FALSE(Prefs::HasKey(kPurchaseNotConsumedKey));
-  EXPECT_FALSE(game().Shows("A pack is on its way: tap for it"));
+  EXPECT_FALSE(game().Shows("Pack on its way: tap"));
 
   // Once, also after a restart.
   LogIn();

@@ -22,7 +22,8 @@ Flickable {
         type: "ShopCardShelf"
         property string shelf: "boxes"
         property Item grid: forSale
-        property Component card: ShopCard {}
+        // Wider than the exchange's, for the words of a box's price in every language.
+        property Component card: ShopCard { width: 620 }
     }
 
     Card {
@@ -85,7 +86,7 @@ Flickable {
     }
     Caption {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: owned.y + owned.height - height - 30
+        y: owned.y + owned.height + 20
         width: 1200
         visible: !openNormal.visible && !openLegendary.visible
         words: LootBoxTexts.noBoxes

@@ -65,6 +65,7 @@ Item {
         StickerPicker { id: stickerPicker }
         UnlockWindow { id: containsInBoxPopup }
         VoucherDialog {}
+        BundlePanel {}
         MessageDialog { id: containsInShopBundlesPopup; name: "bundles"; title: ShopTexts.shop; words: CollectionTexts.foundInBundles }
         ReconnectPanels {}
         NotEnoughTicketsDialog { id: notEnoughTickets }

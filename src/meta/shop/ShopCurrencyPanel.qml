@@ -45,5 +45,7 @@ Flickable {
         y: 24
         width: 520
         height: panel.height - 48
+
+        BundleButton { anchors.centerIn: parent }
     }
 }

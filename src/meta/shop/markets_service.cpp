@@ -1,5 +1,6 @@
 #include "meta/shop/markets_service.h"
 
+#include "meta/shop/shop_bundle_product.h"
 #include "meta/shop/shop_products.h"
 
 namespace dicehaven {
@@ -15,7 +16,10 @@ int MarketsService::ProgressCap(CollectionItemType kind, ProductQuality quality)
 }
 
 // The cards, made at start whether a tab shows them or not.
-void MarketsService::Create() { MakeShopProducts(*this); }
+void MarketsService::Create() {
+  MakeShopProducts(*this);
+  MakeBundleProducts(*this);
+}
 
 REGISTER_VIEW(MarketsService);
 

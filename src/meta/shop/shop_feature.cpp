@@ -1,6 +1,7 @@
 #include "meta/shop/shop_feature.h"
 
 #include "meta/collection/collection_features.h"
+#include "meta/shop/bundles_feature.h"
 #include "meta/shop/purchase_history.h"
 #include "meta/shop/purchase_product_system.h"
 #include "meta/shop/purchases.h"
@@ -19,7 +20,7 @@ ShopFeature::ShopFeature(Contexts& contexts) : Feature("ShopFeature") {
   Add<SaveTotalPurchasesSystem>(contexts);
   Add<PurchaseProductSystem>(contexts);
   Add<ItemProgressFeature>(contexts);
-  // The bundles: BundlesMiniFeature.
+  Add<BundlesMiniFeature>(contexts);
   Add<PurchaseHistoryMiniFeature>(contexts);
 }
 

@@ -1,0 +1,137 @@
+#include "meta/shop/bundles_feature.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/game_clock.h"
+#include "app/game_controller.h"
+#include "base/log.h"
+#include "base/numbers.h"
+#include "base/text.h"
+#include "engine/prefs.h"
+#include "meta/shop/shop_bundle_product.h"
+
+namespace dicehaven {
+namespace {
+
+constexpr int kLastBundleIndex = 2;
+
+// The most a player may hold, in coins and in tickets, to be offered each bundle of the row: below both.
+struct Holdings {
+  int coins;
+  int tickets;
+};
+constexpr std::array<Holdings, 3> kHoldingsBelow = {{{7000, 70}, {18000, 150}, {58000, 500}}};
+
+// The special offers and the cards that withdraw the bundles.
+constexpr std::array<std::pair<int, int>, 2> kWithdrawingProducts = {{{500, 503}, {200, 202}}};
+
+// An unreadable record is taken as none, so the player is offered what the coins and tickets say.
+std::optional<LastBundleBought> StoredLastBundle() {
+  const std::optional<std::string> text = Prefs::Describe(LastBundleBought::kKey);
+  if (!text) return std::nullopt;
+  auto bought = LastBundleBought::Parse(*text);
+  if (!bought) Log::Warning("Counting the stored \"{}\" \"{}\" as none", LastBundleBought::kKey, *text);
+  return bought;
+}
+
+// A developer's switch, off outside debug mode, that shows one bundle once.
+bool TestShowBundle() { return GameController::instance && GameController::instance->TestShowBundle; }
+
+// The views hear every decision of none, also one after another, so that an offer made in between is taken back:
+// setting the flag again where it stands would tell nobody.
+void OfferNone(CoreContext& core) {
+  core.isNoShopBundleAvailable(false);
+  core.isNoShopBundleAvailable(true);
+}
+
+// Wakes at every change of the player's coins.
+class CreateCurrentShopBundleSystem final : public CoreReactiveSystem {
+ public:
+  explicit CreateCurrentShopBundleSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::Credit)) {}
+
+ private:
+  bool Filter(const CoreEntity& coins) const override { return coins.hasCredit(); }
+  void ExecuteBatch(Batch<CoreEntity>) override {
+    if (TestShowBundle()) {
+      GameController::instance->TestShowBundle = false;
+      return core.ReplaceCurrentAvailableShopBundle(GameController::instance->TestBundleId);
+    }
+    const std::optional<int> bundle = Choose();
+    if (bundle) return core.ReplaceCurrentAvailableShopBundle(*bundle);
+    OfferNone(core);
+  }
+
+  std::optional<int> Choose() const {
+    if (const auto bought = StoredLastBundle()) {
+      return BundleAfter(*bought, PlayfabTimeService::GetCurrentTime().DayOfYear());
+    }
+    const int tickets = core.hasTicket() ? core.ticket().Value : 0;
+    return BundleForHoldings(core.credit().Value, tickets);
+  }
+};
+
+// Wakes at every change of the purchase history.
+class RemoveCurrentShopBundleWithPurchaseHistorySystem final : public CoreReactiveSystem {
+ public:
+  explicit RemoveCurrentShopBundleWithPurchaseHistorySystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::PurchaseHistory)) {}
+
+ private:
+  bool Filter(const CoreEntity& history) const override { return history.hasPurchaseHistory(); }
+  void ExecuteBatch(Batch<CoreEntity>) override {
+    const auto& records = core.purchaseHistory().Data;
+    if (std::ranges::none_of(records, WithdrawsBundles, &PurchaseHistoryDataPair::ShopItemId)) return;
+    if (TestShowBundle()) {
+      return Log::Info(
+          "Tried to remove shopBundle cause of purchase history but returned because of "
+          "GameController.instance.TestShowBundle");
+    }
+    if (StoredLastBundle()) {
+      return Log::Info(
+          "Tried to remove shopBundle cause of purchase history but player has also bought a bundle so we offer more");
+    }
+    if (!core.hasCurrentAvailableShopBundle()) return;
+    core.RemoveCurrentAvailableShopBundle();
+    OfferNone(core);
+  }
+};
+
+}  // namespace
+
+std::optional<LastBundleBought> LastBundleBought::Parse(std::string_view text) {
+  const std::vector<std::string> fields = Split(text, "-");
+  if (fields.size() != 2) return std::nullopt;
+  const std::optional<int> product_id = ParseInt(fields[0]), day = ParseInt(fields[1]);
+  if (!product_id || !day) return std::nullopt;
+  return LastBundleBought{*product_id, *day};
+}
+
+std::optional<int> BundleForHoldings(int coins, int tickets) {
+  for (int index = 0; index <= kLastBundleIndex; ++index) {
+    const Holdings& below = kHoldingsBelow[index];
+    if (coins < below.coins || tickets < below.tickets) return index;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> BundleAfter(const LastBundleBought& bought, int today) {
+  if (today - bought.day_of_year <= 1) return std::nullopt;
+  const int next = bought.product_id - kFirstBundleId + 1;
+  if (next < 1 || next > kLastBundleIndex) return std::nullopt;
+  return next;
+}
+
+bool WithdrawsBundles(int product_id) {
+  return std::ranges::any_of(kWithdrawingProducts, [product_id](auto range) {
+    return product_id >= range.first && product_id <= range.second;
+  });
+}
+
+BundlesMiniFeature::BundlesMiniFeature(Contexts& contexts) : Feature("BundlesMiniFeature") {
+  Add<CreateCurrentShopBundleSystem>(contexts);
+  Add<RemoveCurrentShopBundleWithPurchaseHistorySystem>(contexts);
+}
+
+}  // namespace dicehaven

@@ -10,6 +10,7 @@
 #include "meta/economy/vouchers/voucher_counts.h"
 #include "meta/shop/markets_service.h"
 #include "meta/shop/once_a_day.h"
+#include "meta/shop/shop_products.h"
 #include "meta/shop/spending_texts.h"
 #include "shell/windows/global_pop_up.h"
 #include "shell/windows/my_particles.h"
@@ -178,18 +179,16 @@ void MarketsService::GrantTickets(int amount) const {
   MarkBoughtToday(kTicketDayKey);
   ShowPopUp(spending_texts::kPurchaseSuccessful, 4, Rgba::Green());
   MyParticles::instance->Happy.Play();
-  if (const RevuvirizShopProduct* card = TicketCard()) {
-    core.CreateEntity().AddAppendPurchaseHistory(card->GetId(), PlayfabTimeService::GetCurrentTime().ToNewString());
+  if (const ShopProduct* card = TicketCard(amount)) {
+    core.CreateEntity().AddAppendPurchaseHistory(card->Id, PlayfabTimeService::GetCurrentTime().ToNewString());
   } else {
-    Log::Warning("No card sells tickets for coins: the purchase of {} tickets goes into no history", amount);
+    Log::Warning("No card sells {} tickets for coins: the purchase goes into no history", amount);
   }
 }
 
-const RevuvirizShopProduct* MarketsService::TicketCard() const {
-  for (RevuvirizShopProduct* card : All_Products) {
-    if (std::ranges::find(TicketProducts, card->GetShopProduct()) != TicketProducts.end()) return card;
-  }
-  return nullptr;
+const ShopProduct* MarketsService::TicketCard(int amount) const {
+  const auto card = std::ranges::find(TicketProducts, amount, &ShopProduct::Tickets);
+  return card == TicketProducts.end() ? nullptr : *card;
 }
 
 }  // namespace dicehaven

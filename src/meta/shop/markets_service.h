@@ -85,8 +85,8 @@ class MarketsService final : public Service<MarketsService> {
   // is run in place of the message of a write that fails.
   void SpendStatistic(Spending& spending, int price, std::function<void()> paid, std::function<void()> failed);
   void GrantTickets(int amount) const;
-  // The card that sells tickets for coins, if the shop has one.
-  const RevuvirizShopProduct* TicketCard() const;
+  // The card that sells so many tickets for coins, if the shop has one.
+  const ShopProduct* TicketCard(int amount) const;
 
   // By quality.
   const std::vector<int> avatar_caps_ = Field("avatarProgressCaps");

@@ -1,7 +1,5 @@
 #include "meta/shop/purchase_product_system.h"
 
-#include <algorithm>
-
 #include "ads/analytics_service.h"
 #include "backend/facade/backend_service.h"
 #include "base/enum_names.h"
@@ -26,11 +24,6 @@ using namespace shop_product_texts;
 struct PackGrant {
   bool in_flight = false;
 };
-
-ShopProduct* FirstWithId(const std::vector<ShopProduct*>& cards, int id) {
-  const auto found = std::ranges::find(cards, id, &ShopProduct::Id);
-  return found == cards.end() ? nullptr : *found;
-}
 
 void RecordPurchase(int id) { Core().CreateEntity().AddAppendPurchaseHistory(id, QnDateTime::Now().ToNewString()); }
 
@@ -98,7 +91,7 @@ void GrantPack(ShopProduct& pack) {
 
 void GrantOwedPack() {
   const int owed = Prefs::GetInt(kPurchaseNotConsumedKey);
-  ShopProduct* pack = FirstWithId(MarketsService::instance->VouchersProducts, owed);
+  ShopProduct* pack = FindProduct(MarketsService::instance->VouchersProducts, owed);
   if (!pack) {
     Log::Warning("The vouchers of the pack {} are owed, but the shop has no such pack", owed);
     return ShowPopUp(kErrorOnOurSide, 4, Rgba::White());
@@ -124,8 +117,8 @@ void BuyPack(ShopProduct& pack) {
 void PurchaseProductSystem::ExecuteBatch(Batch<CoreEntity>) {
   const int id = core.chosenProductForPurchase().id;
   const MarketsService& shop = *MarketsService::instance;
-  if (ShopProduct* box = FirstWithId(shop.LootProducts, id); box && box->DailyKey() != "") return BuyBox(*box);
-  if (ShopProduct* pack = FirstWithId(shop.VouchersProducts, id)) return BuyPack(*pack);
+  if (ShopProduct* box = FindProduct(shop.LootProducts, id); box && !box->DailyKey().empty()) return BuyBox(*box);
+  if (ShopProduct* pack = FindProduct(shop.VouchersProducts, id)) return BuyPack(*pack);
   Log::Warning("No product {} is bought here", id);
 }
 

@@ -75,11 +75,6 @@ std::vector<ShopProduct*>& ListOf(MarketsService& shop, MyProductType type) {
   }
 }
 
-ShopProduct* FirstWithId(const std::vector<ShopProduct*>& cards, int id) {
-  const auto found = std::ranges::find(cards, id, &ShopProduct::Id);
-  return found == cards.end() ? nullptr : *found;
-}
-
 bool IsIn(const std::vector<ShopProduct*>& cards, const ShopProduct* card) {
   return std::ranges::find(cards, card) != cards.end();
 }
@@ -109,6 +104,11 @@ void MakeShopProducts(MarketsService& shop) {
     Core().Listen(card);
     if (card.OfflineProduct) card.SetInfo();
   }
+}
+
+ShopProduct* FindProduct(const std::vector<ShopProduct*>& cards, int id) {
+  const auto found = std::ranges::find(cards, id, &ShopProduct::Id);
+  return found == cards.end() ? nullptr : *found;
 }
 
 std::string ShopProduct::DailyKey() const {
@@ -223,7 +223,7 @@ void ShopProduct::OnAnyPlayfabVouchersShopData(CoreEntity&, const std::string& l
 void ShopProduct::TakeFromList(const std::string& list, const char* name, const std::vector<ShopProduct*>& cards) {
   if (cards.empty() || cards.front() != this) return;
   for (const ShopListRecord& record : ReadShopList(list, name)) {
-    if (ShopProduct* card = FirstWithId(cards, record.id)) card->Take(record);
+    if (ShopProduct* card = FindProduct(cards, record.id)) card->Take(record);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/localized_text.h"
 #include "ecs/ecs.h"
@@ -124,5 +125,8 @@ class ShopProduct final : public RevuvirizShopProduct,
 
 // Makes the cards of the catalogue and puts each in its list of `MarketsService`.
 void MakeShopProducts(MarketsService& shop);
+
+// The first card of a list with the id; null when there is none.
+ShopProduct* FindProduct(const std::vector<ShopProduct*>& cards, int id);
 
 }  // namespace dicehaven

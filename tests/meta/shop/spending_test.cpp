@@ -9,6 +9,7 @@
 #include "meta/economy/vouchers/voucher_counts.h"
 #include "meta/shop/markets_service.h"
 #include "meta/shop/once_a_day.h"
+#include "meta/shop/shop_products.h"
 #include "meta/shop/spending_texts.h"
 
 namespace dicehaven {
@@ -18,6 +19,13 @@ using testing::Contains;
 using testing::Not;
 
 MarketsService& Shop() { return *MarketsService::instance; }
+// The card that sells three tickets for coins.
+int TicketCardId() {
+  for (const ShopProduct* card : Shop().TicketProducts) {
+    if (card->Tickets == 3) return card->Id;
+  }
+  return -1;
+}
 int Coins() { return Core().credit().Value; }
 int Tickets() { return Core().ticket().Value; }
 
@@ -129,6 +137,11 @@ TEST_F(SpendingTest, TicketsForCoinsAreSoldAtTheirPriceOnceADayOfTheGameClock) {
   EXPECT_EQ(Tickets(), 3);
   EXPECT_THAT(SpentCoins(), testing::ElementsAre(R"({"PFPTicket":-1500})"));
   EXPECT_TRUE(game().Shows(spending_texts::kPurchaseSuccessful.en));
+  const std::string today = QnDateTime::Now().ToNewString().substr(0, 10);
+  ASSERT_TRUE(Core().hasPurchaseHistory());
+  ASSERT_EQ(Core().purchaseHistory().Data.size(), 1);
+  EXPECT_EQ(Core().purchaseHistory().Data[0].ShopItemId, TicketCardId());
+  EXPECT_THAT(Core().purchaseHistory().Data[0].PurchaseDate, testing::StartsWith(today));
 
   server_.Admin({"stat", "set", OwnId(), "Credit", "1500"});
   for (const bool restart : {false, true}) {

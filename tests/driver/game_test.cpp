@@ -6,9 +6,18 @@
 
 #include "base/per_run.h"
 #include "engine/prefs.h"
+#include "engine/scenes.h"
+#include "engine/widgets.h"
 
 namespace dicehaven {
 namespace {
+
+void CollectPictures(std::string_view group, const Node& root, std::vector<std::string>& names) {
+  if (!root.IsActive()) return;
+  if (const Sprite sprite = root.As<Image>().GetSprite(); sprite && sprite.name.starts_with(group))
+    names.push_back(sprite.name);
+  for (const Node& child : root.Children()) CollectPictures(group, child, names);
+}
 
 // Refuses every connection, where the default ports might reach a developer's own server.
 constexpr int kClosedPort = 1;
@@ -56,6 +65,12 @@ void GameTest::EditStoredSettings(const std::function<void()>& edit) {
   edit();
   Prefs::Flush();
   EndRun();
+}
+
+std::vector<std::string> PicturesInSight(std::string_view group) {
+  std::vector<std::string> names;
+  CollectPictures(group, Scenes::Canvas(), names);
+  return names;
 }
 
 }  // namespace dicehaven

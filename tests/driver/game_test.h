@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "driver/driver.h"
 
@@ -34,5 +37,8 @@ class GameTest : public testing::Test {
 
   std::optional<Driver> game_;
 };
+
+// The names of the pictures in sight whose names begin with `group`, in the order of the scene.
+std::vector<std::string> PicturesInSight(std::string_view group = {});
 
 }  // namespace dicehaven

@@ -3,7 +3,6 @@
 #include "engine/navigation.h"
 #include "engine/prefs.h"
 #include "engine/probe.h"
-#include "engine/scenes.h"
 #include "match/flow/table_list.h"
 #include "meta/collection/emoji_service.h"
 #include "meta/collection/item_kinds.h"
@@ -46,16 +45,6 @@ class CollectionTest : public GameTest {
       return std::pair(place.y, place.x);
     });
     return cards;
-  }
-
-  static std::vector<std::string> PicturesInSight(std::string_view group, const Node& root = Scenes::Canvas()) {
-    if (!root.IsActive()) return {};
-    std::vector<std::string> names;
-    if (const Sprite sprite = root.As<Image>().GetSprite(); sprite.name.starts_with(group))
-      names.push_back(sprite.name);
-    for (const Node& child : root.Children())
-      std::ranges::move(PicturesInSight(group, child), std::back_inserter(names));
-    return names;
   }
 
   static CoreEntity& AvatarEntity(int id) { return *AvatarService::instance->Find(id)->LinkedEntity; }

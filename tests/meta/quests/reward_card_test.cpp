@@ -1,7 +1,6 @@
 #include <set>
 
 #include "driver/game_test.h"
-#include "engine/scenes.h"
 #include "meta/collection/item_services.h"
 #include "meta/quests/battle_pass_service.h"
 #include "shell/audio/audio_service.h"
@@ -21,13 +20,6 @@ class RewardCardTest : public GameTest {
     game().Wait(0.7);
   }
 
-  static std::vector<std::string> PicturesInSight(const Node& root = Scenes::Canvas()) {
-    if (!root.IsActive()) return {};
-    std::vector<std::string> names;
-    if (const Sprite sprite = root.As<Image>().GetSprite()) names.push_back(sprite.name);
-    for (const Node& child : root.Children()) std::ranges::move(PicturesInSight(child), std::back_inserter(names));
-    return names;
-  }
   static long Count(const std::vector<std::string>& names, std::string_view name) {
     return std::ranges::count(names, name);
   }

@@ -9,7 +9,7 @@
 #include "base/text.h"
 #include "engine/device.h"
 #include "engine/prefs.h"
-#include "engine/scenes.h"
+#include "engine/probe.h"
 #include "meta/shop/markets_service.h"
 #include "meta/shop/shop_bundle_product.h"
 
@@ -159,6 +159,22 @@ TEST_F(BundlesTest, TheLastBundleBoughtDecidesAndAnUnreadableOneCountsAsNone) {
   EXPECT_EQ(Prefs::GetString(LastBundleBought::kKey), "seven hundred");
 }
 
+TEST_F(BundlesTest, TheExchangesCardsTakeTheBundlesPlaceWhileNoneIsOffered) {
+  Hold(1000, 0);
+  game().Tap("shop");
+  game().Wait(1.5);
+  ASSERT_TRUE(game().CanTap("shop:bundle"));
+  const Vec2 beside_the_bundle = *Probe::Locate("product:300");
+  Hold(58000, 500);
+  game().Wait(0.5);
+  EXPECT_FALSE(game().CanTap("shop:bundle"));
+  // The cards stand in the middle of the whole width now, further from where a line begins.
+  EXPECT_GT(Probe::Locate("product:300")->x, beside_the_bundle.x + 100);
+  Hold(57000, 500);
+  EXPECT_TRUE(game().CanTap("shop:bundle"));
+  EXPECT_FLOAT_EQ(Probe::Locate("product:300")->x, beside_the_bundle.x);
+}
+
 TEST_F(BundlesTest, ADevelopersSwitchShowsOneBundleOnce) {
   GameController::instance->TestShowBundle = true;
   GameController::instance->TestBundleId = 2;
@@ -186,15 +202,6 @@ class BundlesOnTheServerTest : public ServerTest {
     game().WaitFor(control, 5);
     game().Tap(control);
     game().Wait(1);
-  }
-  static std::vector<std::string> PicturesInSight(std::string_view group, const Node& root = Scenes::Canvas()) {
-    if (!root.IsActive()) return {};
-    std::vector<std::string> names;
-    if (const Sprite sprite = root.As<Image>().GetSprite(); sprite.name.starts_with(group))
-      names.push_back(sprite.name);
-    for (const Node& child : root.Children())
-      std::ranges::move(PicturesInSight(group, child), std::back_inserter(names));
-    return names;
   }
   static size_t EventsNaming(std::string_view word) {
     return Split(ReadFile(Device::ProfilePath("analytics.jsonl")).value_or(""), word).size() - 1;

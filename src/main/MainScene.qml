@@ -66,6 +66,7 @@ Item {
         UnlockWindow { id: containsInBoxPopup }
         VoucherDialog {}
         BundlePanel {}
+        PurchaseHistoryPanel {}
         MessageDialog { id: containsInShopBundlesPopup; name: "bundles"; title: ShopTexts.shop; words: CollectionTexts.foundInBundles }
         ReconnectPanels {}
         NotEnoughTicketsDialog { id: notEnoughTickets }

@@ -78,6 +78,7 @@ Item {
         OperatorNotices {}
         PlusPanel { menuButton: menu.plusButton }
         PurchaseSuccessPanel { id: purchaseSuccess }
+        SpecialOfferPanel { menuButton: menu.specialOfferButton }
         // Over the panel from which a gift is taken.
         GiftsWindows {}
     }

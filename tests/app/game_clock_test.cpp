@@ -27,10 +27,10 @@ TEST_F(GameClock, TheServersTimeIsFetchedAtLoginAndOnResume) {
 TEST_F(GameClock, ABackendThatFailsFiveTimesIsNotAskedAgain) {
   const ScriptedPlayFab playfab(options.settings, "{}", {{kGetTime, "broken"}});
   LaunchToMenu().Wait(2);
-  // The room client makes this call too, to learn whether its token still holds, and so does the daily reward's check
-  // at the menu, once.
+  // The room client makes this call too, to learn whether its token still holds, and so do the daily reward's check
+  // at the menu and the weekend offer's once the user data has come, once each.
   const size_t calls = playfab.CallsTo(kGetTime).size();
-  EXPECT_THAT(calls, testing::AnyOf(6u, 7u));
+  EXPECT_THAT(calls, testing::AnyOf(7u, 8u));
   PauseAndResume();
   EXPECT_EQ(playfab.CallsTo(kGetTime).size(), calls);
   EXPECT_FALSE(Core().hasPlayfabTime());

@@ -2,6 +2,7 @@
 
 #include "meta/shop/shop_bundle_product.h"
 #include "meta/shop/shop_products.h"
+#include "meta/shop/special_offer_product.h"
 
 namespace dicehaven {
 
@@ -19,6 +20,7 @@ int MarketsService::ProgressCap(CollectionItemType kind, ProductQuality quality)
 void MarketsService::Create() {
   MakeShopProducts(*this);
   MakeBundleProducts(*this);
+  MakeSpecialOfferProducts(*this);
 }
 
 REGISTER_VIEW(MarketsService);

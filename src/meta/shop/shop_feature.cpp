@@ -5,6 +5,7 @@
 #include "meta/shop/purchase_history.h"
 #include "meta/shop/purchase_product_system.h"
 #include "meta/shop/purchases.h"
+#include "meta/shop/special_offers.h"
 #include "social/identity/country.h"
 
 namespace dicehaven {
@@ -15,7 +16,7 @@ ShopFeature::ShopFeature(Contexts& contexts) : Feature("ShopFeature") {
   Add<CreateUserIpSystem>(contexts);
   Add(MakeUnlockWithItemProgressSystem(contexts));
   Add<CreateMyRecommendedSpecialOfferInitializeSystem>(contexts);
-  // The special offers: CreateMyRecommendedSpecialOfferWithPlayfabTitleDataSystem, CreateSpecialOfferOnWeekendsSystem.
+  Add<SpecialOffersFeature>(contexts);
   Add<LoadTotalPurchaseSystem>(contexts);
   Add<SaveTotalPurchasesSystem>(contexts);
   Add<PurchaseProductSystem>(contexts);

@@ -11,6 +11,7 @@ Panel {
     readonly property alias dailyRewardButton: dailyRewardButton
     readonly property alias boxesButton: boxesButton
     readonly property alias plusButton: plusButton
+    readonly property alias specialOfferButton: specialOfferButton
     required property Panel whatIsTurbo
     // The loading screen has gone.
     property bool hasArrived: false
@@ -80,6 +81,8 @@ Panel {
                 spacing: 20
 
                 ProfileChip { id: profileChip }
+                // The weekend offer, while there is one.
+                SpecialOfferButton { id: specialOfferButton; anchors.verticalCenter: parent.verticalCenter }
             }
             Picture { anchors.centerIn: parent; width: 680; height: 170; sprite: "ui/logo" }
             Row {

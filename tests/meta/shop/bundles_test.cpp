@@ -242,5 +242,15 @@ TEST_F(BundlesOnTheServerTest, TheButtonShowsTheBundleThatTheBackendsCoinsAndTic
   EXPECT_FALSE(game().CanTap("shop:bundle"));
 }
 
+TEST_F(BundlesOnTheServerTest, AHistoryFromTheBackendWithASpecialOfferWithdrawsTheBundle) {
+  LogIn();
+  ASSERT_TRUE(Core().hasCurrentAvailableShopBundle());
+  server_.Admin({"data", "set", OwnId(), "PurchaseHistory", "201_2026-03-05 10:00:00"});
+  LogIn();
+  EXPECT_FALSE(Core().hasCurrentAvailableShopBundle());
+  OpenTheShop();
+  EXPECT_FALSE(game().CanTap("shop:bundle"));
+}
+
 }  // namespace
 }  // namespace dicehaven

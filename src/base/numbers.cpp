@@ -28,6 +28,16 @@ std::optional<float> ParseFloat(std::string_view text) {
   return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
+std::optional<std::pair<int, int>> ParseIntPair(std::string_view text, char separator) {
+  const size_t at = text.find(separator);
+  if (at == text.npos) return std::nullopt;
+  const std::string_view second_text = text.substr(at + 1);
+  if (second_text.find(separator) != second_text.npos) return std::nullopt;
+  const std::optional<int> first = ParseInt(text.substr(0, at)), second = ParseInt(second_text);
+  if (!first || !second) return std::nullopt;
+  return std::pair{*first, *second};
+}
+
 std::optional<bool> ParseBool(std::string_view text) {
   const std::string word = ToLower(Trim(text));
   if (word == "true") return true;

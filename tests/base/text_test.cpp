@@ -32,5 +32,10 @@ TEST(Numbers, OnlyAWholeValueInRangeIsRead) {
   for (const char* bad : {"1,5", "nan", "inf"}) EXPECT_FALSE(ParseFloat(bad)) << bad;
 }
 
+TEST(Numbers, APairIsTwoIntegersAroundOneSeparator) {
+  EXPECT_EQ(ParseIntPair("700-45", '-'), std::pair(700, 45));
+  for (const char* bad : {"700", "700-", "-45", "7-0-45", "5--3", "a-1"}) EXPECT_FALSE(ParseIntPair(bad, '-')) << bad;
+}
+
 }  // namespace
 }  // namespace dicehaven

@@ -101,11 +101,9 @@ class RemoveCurrentShopBundleWithPurchaseHistorySystem final : public CoreReacti
 }  // namespace
 
 std::optional<LastBundleBought> LastBundleBought::Parse(std::string_view text) {
-  const std::vector<std::string> fields = Split(text, "-");
-  if (fields.size() != 2) return std::nullopt;
-  const std::optional<int> product_id = ParseInt(fields[0]), day = ParseInt(fields[1]);
-  if (!product_id || !day) return std::nullopt;
-  return LastBundleBought{*product_id, *day};
+  const auto fields = ParseIntPair(text, '-');
+  if (!fields) return std::nullopt;
+  return LastBundleBought{fields->first, fields->second};
 }
 
 std::optional<int> BundleForHoldings(int coins, int tickets) {

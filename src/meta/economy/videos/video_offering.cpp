@@ -309,11 +309,9 @@ class CreateAlreadyOfferedVideoOfferingSystem final : public OfferRuleSystem {
 }  // namespace
 
 std::optional<VideoOfferDays> VideoOfferDays::Parse(std::string_view text) {
-  const std::vector<std::string> fields = Split(text, "-");
-  if (fields.size() != 2) return std::nullopt;
-  const std::optional<int> day = ParseInt(fields[0]), days = ParseInt(fields[1]);
-  if (!day || !days) return std::nullopt;
-  return VideoOfferDays{*day, *days};
+  const auto fields = ParseIntPair(text, '-');
+  if (!fields) return std::nullopt;
+  return VideoOfferDays{fields->first, fields->second};
 }
 
 std::string VideoOfferDays::ToText() const { return std::to_string(day) + "-" + std::to_string(days); }

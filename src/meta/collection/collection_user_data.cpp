@@ -12,7 +12,7 @@
 #include "engine/prefs.h"
 #include "meta/collection/collection_service.h"
 #include "meta/collection/item_kinds.h"
-#include "meta/progression/achievement_service.h"
+#include "meta/progression/achievement_catalogue.h"
 
 namespace dicehaven {
 namespace {
@@ -136,7 +136,7 @@ TextMap CollectionRecords() {
     if (kind.progress_key) records[kind.progress_key] = Prefs::GetString(kind.progress_key);
   }
   std::string& achievements = records[kAchievementsKey];
-  for (const AchievementCard& card : AchievementService::instance->AchievementUiList) {
+  for (const AchievementCard& card : AchievementCatalogue()) {
     if (Prefs::HasKey(PrefsKeys::GetGrantedAchKey(card.index))) achievements += std::to_string(card.index) + "-";
   }
   return records;

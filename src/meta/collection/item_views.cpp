@@ -8,7 +8,7 @@
 #include "meta/collection/emoji_service.h"
 #include "meta/collection/item_kinds.h"
 #include "meta/collection/unlock_notices.h"
-#include "meta/progression/achievement_titles.h"
+#include "meta/progression/achievement_catalogue.h"
 #include "shell/language/language_service.h"
 
 namespace dicehaven {

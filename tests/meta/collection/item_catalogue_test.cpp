@@ -7,7 +7,7 @@
 
 #include "base/enum_names.h"
 #include "base/files.h"
-#include "meta/progression/achievement_titles.h"
+#include "meta/progression/achievement_catalogue.h"
 
 namespace dicehaven {
 namespace {

@@ -1,5 +1,7 @@
+#include "app/prefs_keys.h"
 #include "base/enum_names.h"
 #include "driver/game_test.h"
+#include "engine/prefs.h"
 #include "meta/progression/achievements/achievement_views.h"
 
 namespace dicehaven {
@@ -101,6 +103,59 @@ TEST_F(AchievementPanelTest, WonCardsComeFirstAndAWaitingRewardLightsItsPageUnti
   EXPECT_TRUE(Panel().IsPageSignShown(second->card().Type));
   game().Wait(0.6);
   EXPECT_FALSE(Panel().IsPageSignShown(second->card().Type));
+}
+
+TEST_F(AchievementPanelTest, TheBarCountsUpToItsCapAndIsGoneFromThere) {
+  Open();
+  const auto counted =
+      std::ranges::find_if(AchievementCatalogue(), [](const AchievementCard& card) { return card.ProgressCap > 1; });
+  ASSERT_NE(counted, AchievementCatalogue().end());
+  const int cap = counted->ProgressCap;
+  ShowPage(counted->Type);
+  const std::string reading = fmt::format("{}/{}", cap - 1, cap);
+
+  Game().CreateEntity().AddCurrentProgress(counted->index, cap - 1);
+  game().Frame();
+  EXPECT_TRUE(game().Shows(reading));
+  Game().CreateEntity().AddCurrentProgress(counted->index, cap);
+  game().Frame();
+  EXPECT_FALSE(game().Shows(reading));
+  EXPECT_FALSE(game().Shows(fmt::format("{}/{}", cap, cap)));
+
+  // A card that counts nothing never shows a bar.
+  const auto uncounted =
+      std::ranges::find_if(AchievementCatalogue(), [](const AchievementCard& card) { return card.ProgressCap <= 0; });
+  ASSERT_NE(uncounted, AchievementCatalogue().end());
+  ShowPage(uncounted->Type);
+  Game().CreateEntity().AddCurrentProgress(uncounted->index, 1);
+  game().Frame();
+  EXPECT_FALSE(game().Shows("1/0"));
+}
+
+TEST_F(AchievementPanelTest, ARewardedGrantOfACardPlaysThePopUpAndEachOfSeveralInTurn) {
+  LaunchToMenu();
+  const auto [first, second] = TwoOfOnePage();
+  const auto shown = [&] { return game().Shows("Achievement won!"); };
+  const auto grant = [](int index, bool rewarded) {
+    Prefs::SetString(PrefsKeys::GetGrantedAchKey(index), "2026-12-29 10:15:00");
+    CoreEntity& grant = Core().CreateEntity();
+    grant.AddGrantAchievment(index);
+    grant.isNoReward(!rewarded);
+  };
+
+  // Restored from the account, or of no card: nothing to celebrate.
+  grant(first->card().index, false);
+  grant(-1, true);
+  game().Wait(1);
+  EXPECT_FALSE(shown());
+
+  grant(first->card().index, true);
+  grant(second->card().index, true);
+  ASSERT_TRUE(game().WaitUntil(shown, 2));
+  EXPECT_TRUE(game().Shows(first->card().Title.en));
+  EXPECT_TRUE(game().Shows("2026-12-29"));
+  ASSERT_TRUE(game().WaitUntil([&] { return game().Shows(second->card().Title.en); }, 6));
+  ASSERT_TRUE(game().WaitUntil([&] { return !shown(); }, 6));
 }
 
 }  // namespace

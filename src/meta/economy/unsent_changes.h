@@ -28,7 +28,7 @@ class UnsentChange {
 
   // Marks the change and writes it. The mark goes when the backend answers this write, and no later one was made.
   void SendStatistics(std::vector<StatisticUpdate> statistics) const;
-  void SendUserData(TextMap data) const;
+  void SendUserData(TextMap data, UserDataPermission permission = UserDataPermission::Private) const;
 
  private:
   int MarkNext() const;

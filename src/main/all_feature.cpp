@@ -37,6 +37,7 @@
 #include "meta/economy/vouchers/vouchers_feature.h"
 #include "meta/leaderboard/leaderboard.h"
 #include "meta/progression/board_badges/board_badges.h"
+#include "meta/progression/dice_records/dice_records.h"
 #include "meta/progression/experience.h"
 #include "meta/progression/golden.h"
 #include "meta/progression/moderators.h"
@@ -105,6 +106,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
 
   // Records and ratings.
   Add<StatisticFeature>(contexts);
+  Add<DiceRecordsFeature>(contexts);
   Add<BoardBadgeFeature>(contexts);
   Add<RivalBoardBadgeFeature>(contexts);
   Add<MMRFeature>(contexts);

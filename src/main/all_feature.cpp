@@ -41,6 +41,7 @@
 #include "meta/progression/experience.h"
 #include "meta/progression/golden.h"
 #include "meta/progression/moderators.h"
+#include "meta/progression/points/weekly_points.h"
 #include "meta/progression/rating.h"
 #include "meta/progression/statistics.h"
 #include "meta/progression/statistics_sync.h"
@@ -170,6 +171,8 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
 
   // The match.
   Add<BackgammonFeatures>(contexts, MakerOf<BackgammonMirrorFeatures>());
+  // What its result earns, in the frame the result is known.
+  Add<DailyAndWeeklyLeaderboardsFeature>(contexts);
 
   // What goes out to the player and to the analytics.
   Add<NewAnalyticsFeature>(contexts);

@@ -35,4 +35,5 @@ Item {
 
     View { type: "MMRView"; property QtObject bars: ShownRating }
     View { type: "ModeratorService" }
+    View { type: "BoardBadgeService" }
 }

@@ -67,6 +67,7 @@ Item {
         VoucherDialog {}
         BundlePanel {}
         PurchaseHistoryPanel {}
+        WeeklyStatisticsPanel {}
         MessageDialog { id: containsInShopBundlesPopup; name: "bundles"; title: ShopTexts.shop; words: CollectionTexts.foundInBundles }
         ReconnectPanels {}
         NotEnoughTicketsDialog { id: notEnoughTickets }

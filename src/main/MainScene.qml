@@ -67,6 +67,7 @@ Item {
         VoucherDialog {}
         BundlePanel {}
         PurchaseHistoryPanel {}
+        AchievementsPanel { menuSign: menu.achievementsSign }
         WeeklyStatisticsPanel {}
         MessageDialog { id: containsInShopBundlesPopup; name: "bundles"; title: ShopTexts.shop; words: CollectionTexts.foundInBundles }
         ReconnectPanels {}
@@ -93,6 +94,7 @@ Item {
 
         FloatingExperience {}
         GlobalWindows { id: windows }
+        GrantedAchievement {}
         RewardClaimed {}
         CurrencyFlights {}
         UploadStrip { x: Language.fromStart(windows.cornerInset, width, parent.width) }

@@ -74,6 +74,7 @@ Item {
         DailyRewardPopup { menuButton: menu.dailyRewardButton }
         DailyVideoPopup {}
         RenameDialogs {}
+        DiceRecordsWindows {}
         FirstTimeSteps { visible: menu.hasArrived }
         VoucherConversionDialogs {}
         OperatorNotices {}

@@ -36,6 +36,7 @@
 #include "meta/economy/videos/video_offering.h"
 #include "meta/economy/vouchers/vouchers_feature.h"
 #include "meta/leaderboard/leaderboard.h"
+#include "meta/progression/dice_records/dice_records.h"
 #include "meta/progression/experience.h"
 #include "meta/progression/golden.h"
 #include "meta/progression/moderators.h"
@@ -104,6 +105,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
 
   // Records and ratings.
   Add<StatisticFeature>(contexts);
+  Add<DiceRecordsFeature>(contexts);
   Add<MMRFeature>(contexts);
   Add<ExperienceFeature>(contexts);
 

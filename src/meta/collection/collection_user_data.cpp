@@ -12,6 +12,7 @@
 #include "engine/prefs.h"
 #include "meta/collection/collection_service.h"
 #include "meta/collection/item_kinds.h"
+#include "meta/economy/unsent_changes.h"
 #include "meta/progression/achievement_catalogue.h"
 
 namespace dicehaven {
@@ -65,6 +66,20 @@ OnError LogFailure(std::string prefix) {
   return [=](const PlayFabError& error) { Log::Info("{}{}", prefix, error.GenerateErrorReport()); };
 }
 
+// Some owners only mark a changed record, such as the dice records at every roll, and leave the sending to the
+// snapshot. Once the backend has taken the records, this takes their marks away, but for a change made since.
+OnResult<EmptyResponse> ConfirmingThen(const TextMap& records, OnResult<EmptyResponse> then) {
+  std::vector<std::pair<UnsentChange, int>> marks;
+  for (const auto& [key, text] : records) {
+    const UnsentChange change(key);
+    if (change.IsMarked()) marks.emplace_back(change, change.Latest());
+  }
+  return [marks, then](EmptyResponse response) {
+    for (const auto& [change, sequence] : marks) change.ClearIfLatest(sequence);
+    then(response);
+  };
+}
+
 // Keeps a snapshot of the player's records at the backend. A failed step ends its round.
 class PlayfabService final : public View {
   static constexpr float kFirstDelay = 10;
@@ -89,12 +104,12 @@ class PlayfabService final : public View {
     TextMap first = GetDefaultUserData();
     first["AppVersion"] = kGameVersion;
     for (const char* key : kSecondRequest) first.erase(key);
-    Publish(first, SendTheRest, LogFailure("UpdatedUserDataFailed: "));
+    Publish(first, ConfirmingThen(first, SendTheRest), LogFailure("UpdatedUserDataFailed: "));
   }
   static void SendTheRest(EmptyResponse) {
     TextMap all = GetDefaultUserData(), second;
     for (const char* key : kSecondRequest) second.insert(all.extract(key));
-    Publish(second, SendAvatar, LogFailure("UpdatedUserDataFailed: "));
+    Publish(second, ConfirmingThen(second, SendAvatar), LogFailure("UpdatedUserDataFailed: "));
   }
   static void SendAvatar(EmptyResponse) {
     if (!HasBeenRead(AccountPart::Profile)) return;

@@ -14,10 +14,12 @@ void UnsentChange::Mark() const { MarkNext(); }
 
 // The mark holds the number of the latest write, so that the answer to an older one leaves it standing.
 int UnsentChange::MarkNext() const {
-  const int sequence = Prefs::GetInt(key_) + 1;
+  const int sequence = Latest() + 1;
   Prefs::SetInt(key_, sequence);
   return sequence;
 }
+
+int UnsentChange::Latest() const { return Prefs::GetInt(key_); }
 
 void UnsentChange::ClearIfLatest(int sequence) const {
   if (Prefs::GetInt(key_) == sequence) Prefs::DeleteKey(key_);

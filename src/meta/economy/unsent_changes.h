@@ -30,9 +30,13 @@ class UnsentChange {
   void SendStatistics(std::vector<StatisticUpdate> statistics) const;
   void SendUserData(TextMap data) const;
 
+  // For a value that is only marked, and carried by another's write as it stands: what `Latest` gives as that write
+  // is made, handed to `ClearIfLatest` once the backend has taken it, leaves the mark only on a change made since.
+  int Latest() const;
+  void ClearIfLatest(int sequence) const;
+
  private:
   int MarkNext() const;
-  void ClearIfLatest(int sequence) const;
 
   std::string key_;
 };

@@ -17,13 +17,13 @@ Card {
     anchors { topMargin: Theme.gap; bottom: parent.bottom }
     width: (parent.width - Theme.gap) / 2
 
-    Heading { id: heading; y: 24; width: parent.width }
+    Heading { id: heading; y: 16; width: parent.width }
     Grid {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 130
+        y: 108
         columns: 2
         layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
-        rowSpacing: 28
+        rowSpacing: 16
         // Wide enough that two names side by side never read as one line, as the Spanish ones would.
         columnSpacing: 40
 

@@ -15,14 +15,23 @@ Item {
     Card {
         id: league
         width: parent.width
-        height: 380
+        height: 460
 
         // The rating stands where a line begins, the leagues after it.
         RatingBar {
             x: Language.fromStart(28, width, parent.width)
-            anchors.verticalCenter: parent.verticalCenter
-            scale: 0.76
-            transformOrigin: Language.rightToLeft ? Item.Right : Item.Left
+            y: 6
+            scale: 0.7
+            transformOrigin: Language.rightToLeft ? Item.TopRight : Item.TopLeft
+        }
+        // The records that have screens of their own, under the rating.
+        Row {
+            x: Language.fromStart(36, width, parent.width)
+            y: parent.height - height - 36
+            spacing: Theme.gap
+            layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+
+            ActionButton { width: 520; height: 120; name: "stats:dice"; tone: "night"; icon: "dice"; words: DiceRecordsTexts.title; event: "Open_DiceRecords" }
         }
         Grid {
             x: Language.rightToLeft ? 36 : parent.width - width - 36

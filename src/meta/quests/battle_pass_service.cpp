@@ -1,6 +1,7 @@
 #include "meta/quests/battle_pass_service.h"
 
 #include "ads/networks/ad_player.h"
+#include "meta/progression/achievements/achievement_ledger.h"
 #include "shell/language/language_service.h"
 
 namespace dicehaven {
@@ -14,6 +15,11 @@ bool NoAdCoversTheGame() {
 }  // namespace
 
 REGISTER_VIEW(BattlePassService);
+
+std::optional<std::string> BattlePassService::ReplaceRewardString(const std::string& main, const std::string& old,
+                                                                  const std::string& newx) {
+  return ReplaceFirstItem(main, old, newx);
+}
 
 void BattlePassService::ShowRewardClaimedAnimation(const Sprite& sprite, bool is_checker_set,
                                                    const Sprite& checker_set_black_sprite, bool is_title,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "base/localized_text.h"
 #include "engine/sprite.h"
 #include "engine/view.h"
@@ -19,6 +22,11 @@ class BattlePassService final : public Service<BattlePassService> {
   void ShowRewardClaimedAnimation(const Sprite& sprite, bool is_checker_set = false,
                                   const Sprite& checker_set_black_sprite = {}, bool is_title = false,
                                   const LocalizedText& title = {}, bool is_dice_set = false);
+
+  // `main`, a '-'-joined list, with its first item that equals `old` replaced by `newx`; none when no item does, and
+  // the caller keeps its text. The achievements' reward ledger is claimed with it.
+  static std::optional<std::string> ReplaceRewardString(const std::string& main, const std::string& old,
+                                                        const std::string& newx);
 
   // The reward art, set in the scene.
   const Sprite BpReward_Credit = Field("bpRewardCredit");

@@ -35,7 +35,7 @@ void BundleButtonView::OnAnyCurrentAvailableShopBundle(CoreEntity&, int index) {
   background_.SetSprite(card->BackgroundImage);
   card->Item1.ShowOn(dice1_);
   card->Item1_2.ShowOn(dice2_);
-  LanguageService::SetText(title_, card->Names());
+  LanguageService::SetText(title_, card->Name);
 }
 
 void ShopBundlesView::Create() { Expose("OnBundlePanelsClicked", &ShopBundlesView::OnBundlePanelsClicked); }

@@ -17,21 +17,19 @@ namespace {
 std::optional<LocalizedText> ProductCardName(const MarketsService& shop, int id) {
   const auto card = std::ranges::find(shop.All_Products, id, &RevuvirizShopProduct::GetId);
   if (card == shop.All_Products.end() || !(*card)->GetShopProduct()) return std::nullopt;
-  const ShopProduct& product = *(*card)->GetShopProduct();
-  return LocalizedText{product.MyPersianName, product.MyEnglishName, product.MySpanishName,
-                       product.MyRussianName, product.MyTurkishName, product.MyArabicName};
+  return (*card)->GetShopProduct()->MyName;
 }
 
 std::optional<LocalizedText> SpecialOfferName(const MarketsService& shop, int id) {
   const auto offer = std::ranges::find(shop.SpecialOfferProducts, id, &SpecialOfferProduct::Id);
   if (offer == shop.SpecialOfferProducts.end()) return std::nullopt;
-  return (*offer)->Names();
+  return (*offer)->Name;
 }
 
 std::optional<LocalizedText> BundleName(const MarketsService& shop, int id) {
   const auto bundle = std::ranges::find(shop.BundleProducts, id, &ShopBundleProduct::id);
   if (bundle == shop.BundleProducts.end()) return std::nullopt;
-  return (*bundle)->Names();
+  return (*bundle)->Name;
 }
 
 // Which list names a purchase, by its id.

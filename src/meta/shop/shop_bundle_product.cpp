@@ -47,21 +47,12 @@ void BundlePicture::ShowOn(const Image& image) const {
 
 ShopBundleProduct::ShopBundleProduct(const BundleContents& contents)
     : id(contents.id),
-      EnglishName(contents.names.en),
-      PersianName(contents.names.fa),
-      SpanishName(contents.names.es),
-      RussianName(contents.names.ru),
-      TurkishName(contents.names.tr),
-      ArabicName(contents.names.ar),
+      Name(contents.names),
       coins(contents.coins),
       tickets(contents.tickets),
       ItemSlot1Type(contents.item_kind),
       ItemSlot1Id(contents.item_id),
       BackgroundImage(contents.background) {}
-
-LocalizedText ShopBundleProduct::Names() const {
-  return {PersianName, EnglishName, SpanishName, RussianName, TurkishName, ArabicName};
-}
 
 void ShopBundleProduct::SetInfo() {
   FindPictures();
@@ -102,7 +93,7 @@ void ShopBundleProduct::FindPictures() {
 
 void ShopBundleProduct::Draw() const {
   face_.root.Set("itemKind", static_cast<int>(ItemSlot1Type));
-  LanguageService::SetText(face_.name, Names());
+  LanguageService::SetText(face_.name, Name);
   LanguageService::SetAllLanguagesString(face_.coins, std::to_string(coins));
   LanguageService::SetAllLanguagesString(face_.tickets, std::to_string(tickets));
   face_.background.SetSprite(BackgroundImage);

@@ -63,10 +63,9 @@ class ShopBundleProduct final : public RevuvirizShopProduct {
   void SetInfo();
   // Draws the card here from now on.
   void ShowOn(const BundleFace& face);
-  LocalizedText Names() const;
 
   int id = 0;
-  std::string EnglishName, PersianName, SpanishName, RussianName, TurkishName, ArabicName;
+  LocalizedText Name;
   int coins = 0;
   int tickets = 0;
   CollectionItemType ItemSlot1Type = CollectionItemType::None;

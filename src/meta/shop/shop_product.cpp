@@ -119,11 +119,7 @@ std::string ShopProduct::DailyKey() const {
 
 void ShopProduct::SetInfo() {
   if (PriceTooman == 0) SetPrice(1);
-  if (Type == MyProductType::LegendaryLootBox) {
-    WriteNames(kLegendaryBoxesName.With(NumberOfLootBoxes));
-  } else {
-    WriteNames(Title());
-  }
+  MyName = Type == MyProductType::LegendaryLootBox ? kLegendaryBoxesName.With(NumberOfLootBoxes) : Title();
   // The coin box counts as priced only once a price was worked out for it.
   if (!IsPricedByTheBoard()) DataLoaded = true;
   Redraw();
@@ -155,15 +151,6 @@ void ShopProduct::Redraw() {
 void ShopProduct::SetPrice(int price) {
   PriceTooman = price;
   PriceUSD = static_cast<float>(price);
-}
-
-void ShopProduct::WriteNames(const LocalizedText& names) {
-  MyPersianName = names.fa;
-  MyEnglishName = names.en;
-  MySpanishName = names.es;
-  MyRussianName = names.ru;
-  MyTurkishName = names.tr;
-  MyArabicName = names.ar;
 }
 
 LocalizedText ShopProduct::Title() const {

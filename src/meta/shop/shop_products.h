@@ -90,7 +90,7 @@ class ShopProduct final : public RevuvirizShopProduct,
   bool DataLoaded = false;
   bool OfflineProduct = false;
   // What the purchase history calls it.
-  std::string MyPersianName, MyEnglishName, MySpanishName, MyRussianName, MyTurkishName, MyArabicName;
+  LocalizedText MyName;
 
  private:
   void OnAnyUserIp(CoreEntity&, const std::string&, const std::string&, const std::string&) override { SetInfo(); }
@@ -113,7 +113,6 @@ class ShopProduct final : public RevuvirizShopProduct,
   void PriceFromTheBoard(bool covered);
   void Buy();
 
-  void WriteNames(const LocalizedText& names);
   LocalizedText Title() const;
   LocalizedText EachUnit() const;
   LocalizedText PriceLine() const;

@@ -36,12 +36,7 @@ std::vector<SpecialOfferContents> ReadSpecialOfferCatalogue(std::string_view cat
 
 SpecialOfferProduct::SpecialOfferProduct(const SpecialOfferContents& contents)
     : Id(contents.id),
-      Name(contents.names.fa),
-      EnglishName(contents.names.en),
-      SpanishName(contents.names.es),
-      RussianName(contents.names.ru),
-      TurkishName(contents.names.tr),
-      ArabicName(contents.names.ar),
+      Name(contents.names),
       PlusToGiveInDays(contents.plus_days),
       CreditToGive(contents.coins),
       TicketToGive(contents.tickets),
@@ -50,10 +45,6 @@ SpecialOfferProduct::SpecialOfferProduct(const SpecialOfferContents& contents)
 
 void SpecialOfferProduct::SetMyInfo() {
   if (SpecialOfferView::instance) SpecialOfferView::instance->SetTexts(*this);
-}
-
-LocalizedText SpecialOfferProduct::Names() const {
-  return {Name, EnglishName, SpanishName, RussianName, TurkishName, ArabicName};
 }
 
 void MakeSpecialOfferProducts(MarketsService& shop) {

@@ -34,16 +34,8 @@ class SpecialOfferProduct final : public RevuvirizShopProduct {
   // Fills the offer's panel from this card.
   void SetMyInfo() override;
 
-  LocalizedText Names() const;
-
   const int Id;
-  // Persian.
-  const std::string Name;
-  const std::string EnglishName;
-  const std::string SpanishName;
-  const std::string RussianName;
-  const std::string TurkishName;
-  const std::string ArabicName;
+  const LocalizedText Name;
   const int PlusToGiveInDays;
   const int CreditToGive;
   const int TicketToGive;

@@ -56,7 +56,7 @@ void SpecialOfferView::SetTexts(const SpecialOfferProduct& card) const {
   LanguageService::SetAllLanguagesString(coins_text_, std::to_string(card.CreditToGive));
   LanguageService::SetAllLanguagesString(tickets_text_, std::to_string(card.TicketToGive));
   LanguageService::SetAllLanguagesString(boxes_text_, std::to_string(card.BoxesToGive));
-  LanguageService::SetText(name_text_, card.Names());
+  LanguageService::SetText(name_text_, card.Name);
 }
 
 // The offer is not sold, so it does not pop up by itself: its button shows, and the panel waits for a tap on it.

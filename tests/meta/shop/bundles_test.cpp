@@ -122,7 +122,7 @@ TEST_F(BundlesTest, TheShopKeepsThreeBundleCardsWithTheirItemsPictures) {
   EXPECT_EQ(Card(702).Item1.sprite.name, "dice/starlight");
   EXPECT_EQ(Card(702).Item1_2.sprite.name, "dice/starlight_6");
   EXPECT_TRUE(Card(702).Item1_2.shown);
-  EXPECT_EQ(Card(701).Names().fa, "سماور مشتری همیشگی");
+  EXPECT_EQ(Card(701).Name.fa, "سماور مشتری همیشگی");
   EXPECT_EQ(std::ranges::count(MarketsService::instance->All_Products, &Card(701)), 1);
 }
 

@@ -14,13 +14,13 @@ using testing::Not;
 // The shop's own names for a card and a bundle, whatever the catalogues call them.
 std::string CardName(int id) {
   for (RevuvirizShopProduct* card : MarketsService::instance->All_Products) {
-    if (card->GetId() == id && card->GetShopProduct()) return card->GetShopProduct()->MyEnglishName;
+    if (card->GetId() == id && card->GetShopProduct()) return card->GetShopProduct()->MyName.en;
   }
   return "";
 }
 std::string BundleName(int id) {
   for (const ShopBundleProduct* bundle : MarketsService::instance->BundleProducts) {
-    if (bundle->id == id) return bundle->EnglishName;
+    if (bundle->id == id) return bundle->Name.en;
   }
   return "";
 }

@@ -67,7 +67,7 @@ TEST_F(ShopCardsTest, BoxCardsShowWhatTheyChargeAndStayAsTheListsLeaveThem) {
     EXPECT_TRUE(game().Shows(text)) << text;
   }
   EXPECT_FALSE(game().Shows("0 %"));
-  EXPECT_EQ(Card(13).MyArabicName, "1 الصناديق الأسطورية");
+  EXPECT_EQ(Card(13).MyName.ar, "1 الصناديق الأسطورية");
 
   // The ticket prices come a second later and open nothing the list has closed.
   Core().ReplaceLootboxTicketPrice(70, 140);

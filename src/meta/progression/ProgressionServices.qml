@@ -36,4 +36,5 @@ Item {
 
     View { type: "MMRView"; property QtObject bars: ShownRating }
     View { type: "ModeratorService" }
+    View { type: "BoardBadgeService" }
 }

@@ -41,6 +41,7 @@ TEST(WeeklyPoints, ComeOnlyFromOnlineTablesAgainstStrangers) {
 }
 
 constexpr int kCasualTable = 1;
+constexpr int kFriendsTable = 3;
 constexpr int kOfflineTable = 4;
 
 struct Ending {
@@ -65,15 +66,15 @@ class WeeklyPointsOnScreen : public GameTest, public testing::WithParamInterface
   }
   ~WeeklyPointsOnScreen() override { Quit(); }
 
-  void SitDown(Seat own_seat) {
+  void SitDown(Seat own_seat, int table = kCasualTable) {
     RemotePlayer& rival = rival_.emplace(options.settings, 2);
     rival.Do("wait 1");
     LocalPlayer me(LaunchToMenu());
     me.Do("wait 1");
     // Who sits down first has seat 1.
-    if (own_seat == Seat::One) me.ChooseTable(kCasualTable);
-    rival.ChooseTable(kCasualTable);
-    me.ChooseTable(kCasualTable);
+    if (own_seat == Seat::One) me.ChooseTable(table);
+    rival.ChooseTable(table);
+    me.ChooseTable(table);
     ASSERT_TRUE(game().WaitUntil([&] { return rival.Do("wait 0.017"), Game().isTurn(); }, 10'000));
     ASSERT_EQ(OwnSeat(), own_seat);
   }
@@ -121,12 +122,17 @@ INSTANTIATE_TEST_SUITE_P(
                Board::WithCheckers({}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2}), "-27", "icons/arrow_down"}),
     testing::PrintToStringParamName());
 
-TEST_F(WeeklyPointsOnScreen, StayHiddenAfterAMatchAgainstTheComputer) {
+TEST_F(WeeklyPointsOnScreen, StayHiddenAfterAMatchAgainstTheComputerOrAFriend) {
   LocalPlayer(LaunchToMenu()).ChooseTable(kOfflineTable);
   ASSERT_TRUE(game().WaitUntil([] { return Game().isTurn(); }, 60));
   End(Board::WithCheckers({}, {6, 6, 6, 6, 6}), Seat::One);
   EXPECT_THAT(Arrows(), IsEmpty());
   EXPECT_FALSE(game().Shows("Weekly points"));
+
+  ASSERT_NO_FATAL_FAILURE(SitDown(Seat::One, kFriendsTable));
+  End(Board::WithCheckers({}, {6, 6, 6, 6, 6}), Seat::One);
+  EXPECT_TRUE(game().Shows("You won!"));
+  EXPECT_THAT(Arrows(), IsEmpty());
 }
 
 }  // namespace

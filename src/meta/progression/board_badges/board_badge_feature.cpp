@@ -227,6 +227,10 @@ std::vector<RivalBoardBadgeView*> RivalViews() {
                                      : std::vector<RivalBoardBadgeView*>();
 }
 
+RivalBoardBadgeView* RivalViewOf(int id) {
+  return BoardBadgeService::instance ? BoardBadgeService::instance->FindRivalView(id) : nullptr;
+}
+
 void MakeRivalBadge(GameContext& game, RivalBoardBadgeView& view, int level, int star) {
   GameEntity& badge = game.CreateEntity();
   badge.AddRivalBoardBadgeLevel(level);
@@ -250,7 +254,7 @@ struct LoadRivalBoardBadgeSystem final : GameReactiveSystem {
       return;
     }
     for (const BadgeEntry& entry : BadgeRecord::Parse(text, "the rival").entries) {
-      if (RivalBoardBadgeView* view = BoardBadgeService::instance->FindRivalView(entry.id)) {
+      if (RivalBoardBadgeView* view = RivalViewOf(entry.id)) {
         MakeRivalBadge(game, *view, entry.level, entry.star);
       }
     }

@@ -45,7 +45,7 @@ void BoardBadgeView::Start() {
   }
   badge_image_.SetSprite(PictureOf(0));
   ShowFirst(stars_, 0);
-  BoardBadgeService::instance->BoardBadgeViews.push_back(this);
+  if (BoardBadgeService::instance) BoardBadgeService::instance->BoardBadgeViews.push_back(this);
 }
 
 void BoardBadgeView::OnBoardBadgeId(CoreEntity& badge, int) { LinkedEntity = badge; }
@@ -99,7 +99,7 @@ RivalBoardBadgeView::~RivalBoardBadgeView() {
 void RivalBoardBadgeView::Start() {
   Id = Field("tableId");
   node().SetOpacity(kEmptyRivalOpacity);
-  BoardBadgeService::instance->RivalBoardBadgeViews.push_back(this);
+  if (BoardBadgeService::instance) BoardBadgeService::instance->RivalBoardBadgeViews.push_back(this);
 }
 
 // A badge that has something comes first: of several, the record's last leads.

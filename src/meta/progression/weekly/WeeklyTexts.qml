@@ -21,7 +21,7 @@ QtObject {
         en: "Games", fa: "بازی‌ها", ar: "المباريات", es: "Partidas", tr: "Oyunlar", ru: "Игры"
     })
     readonly property var winRate: ({
-        en: "Win rate", fa: "درصد برد", ar: "نسبة الفوز", es: "Victorias", tr: "Galibiyet oranı", ru: "Доля побед"
+        en: "Win rate", fa: "درصد برد", ar: "نسبة الفوز", es: "Tasa de victorias", tr: "Galibiyet oranı", ru: "Доля побед"
     })
     readonly property var change: ({
         en: "Since last week", fa: "نسبت به هفتهٔ قبل", ar: "منذ الأسبوع الماضي",

@@ -67,6 +67,7 @@ Item {
         VoucherDialog {}
         BundlePanel {}
         PurchaseHistoryPanel {}
+        AchievementsPanel { menuSign: menu.achievementsSign }
         MessageDialog { id: containsInShopBundlesPopup; name: "bundles"; title: ShopTexts.shop; words: CollectionTexts.foundInBundles }
         ReconnectPanels {}
         NotEnoughTicketsDialog { id: notEnoughTickets }
@@ -92,6 +93,7 @@ Item {
 
         FloatingExperience {}
         GlobalWindows { id: windows }
+        GrantedAchievement {}
         RewardClaimed {}
         CurrencyFlights {}
         UploadStrip { x: Language.fromStart(windows.cornerInset, width, parent.width) }

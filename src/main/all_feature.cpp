@@ -37,10 +37,12 @@
 #include "meta/economy/vouchers/vouchers_feature.h"
 #include "meta/leaderboard/leaderboard.h"
 #include "meta/progression/achievements/achievement_feature.h"
+#include "meta/progression/board_badges/board_badges.h"
 #include "meta/progression/dice_records/dice_records.h"
 #include "meta/progression/experience.h"
 #include "meta/progression/golden.h"
 #include "meta/progression/moderators.h"
+#include "meta/progression/points/weekly_points.h"
 #include "meta/progression/rating.h"
 #include "meta/progression/statistics.h"
 #include "meta/progression/statistics_sync.h"
@@ -107,6 +109,8 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   // Records and ratings.
   Add<StatisticFeature>(contexts);
   Add<DiceRecordsFeature>(contexts);
+  Add<BoardBadgeFeature>(contexts);
+  Add<RivalBoardBadgeFeature>(contexts);
   Add<MMRFeature>(contexts);
   Add<ExperienceFeature>(contexts);
 
@@ -170,6 +174,8 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
 
   // The match.
   Add<BackgammonFeatures>(contexts, MakerOf<BackgammonMirrorFeatures>());
+  // What its result earns, in the frame the result is known.
+  Add<DailyAndWeeklyLeaderboardsFeature>(contexts);
 
   // What goes out to the player and to the analytics.
   Add<NewAnalyticsFeature>(contexts);

@@ -26,4 +26,5 @@ Item {
 
         PlayerCard { id: seatTwo; seat: 2; scoreFace: players.scoreScreen.seatTwoFace }
     }
+    RivalTableBadges {}
 }

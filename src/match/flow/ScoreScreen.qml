@@ -100,6 +100,7 @@ Panel {
     }
 
     Rectangle { id: dimmer; anchors.fill: parent; color: "black"; opacity: 0; visible: false }
+    WeeklyPointsNote { x: leftSide.x + (leftSide.width - width) / 2; y: 1076; resultShown: screen.judged >= 1 }
     ExperienceBar { id: xpPlace; x: rightSide.x; y: 1090; width: rightSide.width; opacity: screen.arrived }
     // Over the experience bar, which the dialogs' corners reach, and over the dimmer, since a question from the rival
     // does not wait for the rank; under the rank itself.

@@ -40,6 +40,7 @@ Item {
         Heading { id: nameText; x: 116; y: 30; width: parent.width - 2 * x; size: 68; color: Theme.cream }
         Label { x: 40; y: 122; width: parent.width - 2 * x; size: 42; color: Theme.brass; words: FlowTexts.kinds[table.kind] }
         Picture { id: board; anchors.horizontalCenter: parent.horizontalCenter; y: 192; width: 496; height: 380 }
+        TableBadge { tableId: table.tableId; x: Language.fromStart(6, width, parent.width); y: 384 }
         Pill { id: tickets; x: Language.rightToLeft ? 40 : 530; y: 500; width: 190; height: 88; sprite: "ui/ticket" }
 
         Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 600; size: 120; icon: "eye"; visible: !figures.visible }

@@ -34,10 +34,11 @@ void UnsentChange::SendStatistics(std::vector<StatisticUpdate> statistics) const
       });
 }
 
-void UnsentChange::SendUserData(TextMap data) const {
+void UnsentChange::SendUserData(TextMap data, UserDataPermission permission) const {
   const int sequence = MarkNext();
   BackendService::UpdateUserData(
-      {.Data = std::move(data)}, [change = *this, sequence](const auto&) { change.ClearIfLatest(sequence); },
+      {.Data = std::move(data), .Permission = permission},
+      [change = *this, sequence](const auto&) { change.ClearIfLatest(sequence); },
       [key = key_](const PlayFabError& error) {
         Log::Warning("{} stays marked: the backend did not take it ({})", key, error.ErrorMessage);
       });

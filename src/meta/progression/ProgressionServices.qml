@@ -6,7 +6,6 @@ Item {
     // What only moderators see.
     property list<Item> moderatorObjects
 
-    View { type: "AchievementService" }
     View {
         type: "ExperienceService"
         // The experience each level holds, from level 0. Higher levels use the last.
@@ -36,4 +35,5 @@ Item {
 
     View { type: "MMRView"; property QtObject bars: ShownRating }
     View { type: "ModeratorService" }
+    View { type: "BoardBadgeService" }
 }

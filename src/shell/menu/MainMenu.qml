@@ -12,6 +12,7 @@ Panel {
     readonly property alias boxesButton: boxesButton
     readonly property alias plusButton: plusButton
     readonly property alias specialOfferButton: specialOfferButton
+    readonly property alias achievementsSign: achievementsSign
     required property Panel whatIsTurbo
     // The loading screen has gone.
     property bool hasArrived: false
@@ -112,6 +113,10 @@ Panel {
                 DockButton { name: "shop"; icon: "shop"; words: ShopTexts.shop; event: "Open_Shop" }
                 BoxesDockButton { id: boxesButton }
                 DockButton { name: "leaders"; icon: "leaders"; words: LeaderboardTexts.leaders; event: "Open_Leaderboard" }
+                DockButton {
+                    name: "achievements"; icon: "achievements"; words: AchievementTexts.achievements; event: "Open_Achievements"
+                    Badge { id: achievementsSign; x: Language.rightToLeft ? parent.width / 2 - 26 - width : parent.width / 2 + 26; y: 4; visible: false }
+                }
             }
         }
 

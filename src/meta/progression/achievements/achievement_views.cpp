@@ -1,6 +1,188 @@
 #include "meta/progression/achievements/achievement_views.h"
 
+#include <algorithm>
+
+#include "app/game_controller.h"
+#include "app/prefs_keys.h"
+#include "base/enum_names.h"
+#include "base/log.h"
+#include "engine/device.h"
+#include "engine/prefs.h"
+#include "meta/collection/item_services.h"
+#include "shell/language/language_service.h"
+
 namespace dicehaven {
+namespace {
+
+// Cards that count the cards won: 59 from 30 of them, 60 from 70.
+constexpr int kThirtyWonAchievement = 59;
+constexpr int kSeventyWonAchievement = 60;
+constexpr int kFewestWonToCount = 30;
+constexpr int kWonForTheSecond = 70;
+constexpr float kSecondsBeforeSigns = 0.5f;
+constexpr float kSecondsBeforeScrolling = 0.1f;
+constexpr const char* kFailedRewardKey = "AchRewardFail";
+// What a card shows while the build has no drawing of its own.
+const Sprite kIconWithoutArt{"icons/trophies"};
+
+AchievementService& Achievements() { return *AchievementService::instance; }
+
+LocalizedText WordsOf(const SceneValue& record) {
+  return {.fa = record["fa"].As<std::string>(),
+          .en = record["en"].As<std::string>(),
+          .es = record["es"].As<std::string>(),
+          .ru = record["ru"].As<std::string>(),
+          .tr = record["tr"].As<std::string>(),
+          .ar = record["ar"].As<std::string>()};
+}
+
+// The date of a stored grant time, "yyyy-MM-dd HH:mm:ss".
+std::string DateOf(const std::string& time) { return time.substr(0, time.find(' ')); }
+
+std::string PageName(AchievementType page) { return std::string(EnumName(page)); }
+
+}  // namespace
+
+// The card.
+
+void AchievementUi::Start() {
+  claim_.OnClick([this] {
+    if (LinkedEntity) LinkedEntity->isOnClaimRewardClicked(true);
+  });
+  ShowTexts();
+  ShowReward();
+  const bool won = Prefs::HasKey(PrefsKeys::GetGrantedAchKey(card_->index));
+  granted_border_.SetActive(won);
+  granted_date_.SetActive(won);
+  // A developer wins a card by tapping its picture.
+  if (GameController::instance->UnderDevelopment) {
+    icon_button_.SetInteractable(true);
+    icon_button_.OnClick([this] { Core().CreateEntity().AddRequestAchievment(card_->index); });
+  }
+}
+
+void AchievementUi::ShowTexts() const {
+  LanguageService::SetText(title_, card_->Title);
+  LanguageService::SetText(instruction_, card_->Instruction);
+  icon_.SetSprite(IconSprite());
+}
+
+void AchievementUi::ShowReward() const {
+  const AchievementService& panel = Achievements();
+  const int n = card_->RewardIndex;
+  reward_image_.SetSprite(RewardSprite());
+  reward_image_.SetActive(card_->RewardType != AchRewardType::CheckerSet);
+  checker_set_preview_.SetActive(card_->RewardType == AchRewardType::CheckerSet);
+  switch (card_->RewardType) {
+    case AchRewardType::Credit: return LanguageService::SetText(reward_text_, panel.CoinsAmount.With(n));
+    case AchRewardType::Avatar: return LanguageService::SetText(reward_text_, panel.AchRewardTypeAvatar);
+    case AchRewardType::CheckerSet:
+      if (const CheckerSetView* set = CheckerSetService::instance->Find(n)) {
+        checker_black_.SetSprite(set->BlackImage);
+        checker_white_.SetSprite(set->WhiteImage);
+      }
+      return LanguageService::SetText(reward_text_, panel.AchRewardTypeCheckerSet);
+    case AchRewardType::Title:
+      if (const TitleView* title = TitleService::instance->Find(n)) {
+        return LanguageService::SetText(reward_text_, title->MyText);
+      }
+      return LanguageService::SetText(reward_text_, panel.AchRewardTypeTitle);
+    case AchRewardType::LootBox: return LanguageService::SetText(reward_text_, panel.AchRewardTypeLootbox);
+  }
+}
+
+Sprite AchievementUi::RewardSprite() const {
+  const AchievementService& panel = Achievements();
+  switch (card_->RewardType) {
+    case AchRewardType::Credit: return panel.GoldRewardSprite;
+    case AchRewardType::Avatar:
+      if (const AvatarView* avatar = AvatarService::instance->Find(card_->RewardIndex)) return avatar->MyImage;
+      return AvatarService::instance->FirstDefault().MyImage;
+    case AchRewardType::CheckerSet:
+      if (const CheckerSetView* set = CheckerSetService::instance->Find(card_->RewardIndex)) return set->WhiteImage;
+      return CheckerSetService::instance->FirstDefault().WhiteImage;
+    case AchRewardType::Title: return panel.TitleRewardSprite;
+    case AchRewardType::LootBox: return panel.LootboxRewardSprite;
+  }
+  return panel.GoldRewardSprite;
+}
+
+Sprite AchievementUi::IconSprite() const {
+  const Sprite own{"achievements/" + card_->Icon};
+  return SpriteExists(own) ? own : kIconWithoutArt;
+}
+
+void AchievementUi::ShowProgress(int value) const {
+  const int cap = card_->ProgressCap;
+  const bool counting = cap > 0 && value < cap;
+  progress_.SetActive(counting);
+  if (!counting) return;
+  LanguageService::SetText(progress_text_, LocalizedText::All(fmt::format("{}/{}", value, cap)));
+  progress_bar_.SetFill(static_cast<float>(std::max(value, 0)) / static_cast<float>(cap));
+}
+
+void AchievementUi::OnGranted(const std::string& date_text) {
+  icon_.SetOpacity(1);
+  icon_border_.SetOpacity(1);
+  granted_border_.SetActive(true);
+  granted_date_.SetActive(true);
+  IsGranted = true;
+  LanguageService::SetAllLanguagesString(granted_date_, DateOf(date_text));
+  ReportGrantedCount();
+}
+
+// Achievements 59 and 60 count the cards won, and are asked for by the card that is won.
+void AchievementUi::ReportGrantedCount() const {
+  const int won =
+      static_cast<int>(std::ranges::count(Achievements().AchievementUiList, true, &AchievementUi::IsGranted));
+  Game().CreateEntity().AddCurrentProgress(kThirtyWonAchievement, won);
+  Game().CreateEntity().AddCurrentProgress(kSeventyWonAchievement, won);
+  if (won < kFewestWonToCount) return;
+  Core().CreateEntity().AddRequestAchievment(won >= kWonForTheSecond ? kSeventyWonAchievement : kThirtyWonAchievement);
+}
+
+void AchievementUi::OnAchievement(CoreEntity& entity, int id) {
+  LinkedEntity = entity;
+  // The backend refused to record this reward when it was won: it waits here instead.
+  if (Prefs::HasKey(kFailedRewardKey + std::to_string(id))) entity.isRewardAvailable(true);
+}
+
+void AchievementUi::OnRewardAvailable(CoreEntity&) {
+  AchievementService& panel = Achievements();
+  panel.BringToFront(*this);
+  claim_.SetActive(true);
+  panel.ShowMainMenuSign(true);
+  panel.ShowPageSign(card_->Type);
+  rewardAvailable = true;
+}
+
+void AchievementUi::OnRewardClaimedDateTime(CoreEntity&, const QnDateTime&) {
+  rewardAvailable = false;
+  Achievements().CheckRewardAvailableSigns();
+  claim_.SetActive(false);
+  claimed_.SetActive(true);
+}
+
+// The panel.
+
+void AchievementService::Create() {
+  AchRewardTypeCredit = WordsOf(Field("creditWords"));
+  AchRewardTypeAvatar = WordsOf(Field("avatarWords"));
+  AchRewardTypeCheckerSet = WordsOf(Field("checkerSetWords"));
+  AchRewardTypeTitle = WordsOf(Field("titleWords"));
+  AchRewardTypeLootbox = WordsOf(Field("lootboxWords"));
+  CoinsAmount = WordsOf(Field("coinsAmount"));
+  Expose("SetAchPage", &AchievementService::SetAchPage);
+  for (const AchievementCard& card : AchievementCatalogue()) {
+    AchievementUi* view = card_.Instantiate(MainParentForSortingOut, {{"index", card.index}}).GetView<AchievementUi>();
+    view->card_ = &card;
+    AchievementUiList.push_back(view);
+  }
+}
+
+void AchievementService::Start() {
+  After(1, [this] { SetAchPage(PageName(AchievementType::Statistics)); });
+}
 
 AchievementUi* AchievementService::Find(int index) const {
   for (AchievementUi* card : AchievementUiList) {
@@ -9,6 +191,73 @@ AchievementUi* AchievementService::Find(int index) const {
   return nullptr;
 }
 
+const LocalizedText& AchievementService::RewardKindWords(AchRewardType kind) const {
+  switch (kind) {
+    case AchRewardType::Credit: return AchRewardTypeCredit;
+    case AchRewardType::Avatar: return AchRewardTypeAvatar;
+    case AchRewardType::CheckerSet: return AchRewardTypeCheckerSet;
+    case AchRewardType::Title: return AchRewardTypeTitle;
+    case AchRewardType::LootBox: break;
+  }
+  return AchRewardTypeLootbox;
+}
+
+void AchievementService::SetAchPage(const std::string& page) {
+  for (const Node& header : Headers) {
+    const bool chosen = header.Get("page").As<std::string>() == page;
+    header.SetGreyedOut(!chosen);
+    header.Set("selected", chosen);
+  }
+  Log::Info("ACH page name: {}", page);
+  for (const AchievementUi* card : AchievementUiList) card->node().SetActive(PageName(card->card().Type) == page);
+  After(kSecondsBeforeScrolling, [this] {
+    for (const ScrollList& bar : ScrlBars) bar.ScrollToStart();
+  });
+}
+
+// Moving a card makes it its parent's last child, so the cards not won go out and come back behind those won.
+void AchievementService::SortOutGrantedAchievementsGrid() {
+  for (const AchievementUi* card : AchievementUiList) {
+    if (!card->IsGranted) card->node().SetParent(FakeParentForSortingOut);
+  }
+  for (const AchievementUi* card : AchievementUiList) {
+    if (!card->IsGranted) card->node().SetParent(MainParentForSortingOut);
+  }
+}
+
+void AchievementService::BringToFront(const AchievementUi& card) { card.node().SetSiblingIndex(0); }
+
+void AchievementService::CheckRewardAvailableSigns() {
+  coming_signs_.Stop();
+  coming_signs_ = After(kSecondsBeforeSigns, [this] { LightPageSigns(); });
+}
+
+void AchievementService::LightPageSigns() {
+  for (const Node& sign : HeadersRedNotifIcons) sign.SetActive(false);
+  for (const AchievementUi* card : AchievementUiList) {
+    if (card->rewardAvailable) ShowPageSign(card->card().Type);
+  }
+}
+
+const Node* AchievementService::PageSign(AchievementType page) const {
+  const std::string name = PageName(page) + "_Notif";
+  const auto found = std::ranges::find_if(
+      HeadersRedNotifIcons, [&](const Node& sign) { return sign.Get("objectName").As<std::string>() == name; });
+  return found == HeadersRedNotifIcons.end() ? nullptr : &*found;
+}
+
+void AchievementService::ShowPageSign(AchievementType page) {
+  if (const Node* sign = PageSign(page)) sign->SetActive(true);
+}
+
+bool AchievementService::IsPageSignShown(AchievementType page) const {
+  const Node* sign = PageSign(page);
+  return sign && sign->IsActive();
+}
+
+void AchievementService::ShowMainMenuSign(bool shown) { main_menu_sign_.SetActive(shown); }
+
+REGISTER_VIEW(AchievementUi);
 REGISTER_VIEW(AchievementService);
 
 }  // namespace dicehaven

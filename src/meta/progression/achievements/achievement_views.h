@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/localized_text.h"
 #include "ecs/ecs.h"
 #include "engine/sprite.h"
 #include "engine/view.h"
@@ -22,6 +23,10 @@ class AchievementUi final : public View,
   void OnGranted(const std::string& date_text);
   // The picture of what the card pays, as the reward-claimed pop-up shows it.
   Sprite RewardSprite() const;
+  // The card's own picture.
+  Sprite IconSprite() const;
+  // Fills the bar with `value` of the card's count, or hides it once there is nothing left to count.
+  void ShowProgress(int value) const;
 
   bool IsGranted = false;
   bool rewardAvailable = false;
@@ -29,11 +34,33 @@ class AchievementUi final : public View,
 
  private:
   friend class AchievementService;
+  void Start() override;
+  void ShowTexts() const;
+  void ShowReward() const;
+  void ReportGrantedCount() const;
   void OnAchievement(CoreEntity& entity, int id) override;
   void OnRewardAvailable(CoreEntity& entity) override;
   void OnRewardClaimedDateTime(CoreEntity& entity, const QnDateTime& claimed) override;
 
   const AchievementCard* card_ = nullptr;
+
+  const Image icon_ = Field("icon");
+  const Node icon_border_ = Field("iconBorder");
+  const Button icon_button_ = Field("iconButton");
+  const Text title_ = Field("title");
+  const Text instruction_ = Field("instruction");
+  const Image reward_image_ = Field("rewardImage");
+  const Text reward_text_ = Field("rewardText");
+  const Node checker_set_preview_ = Field("checkerSetPreview");
+  const Image checker_black_ = Field("checkerBlack");
+  const Image checker_white_ = Field("checkerWhite");
+  const Node granted_border_ = Field("grantedBorder");
+  const Text granted_date_ = Field("grantedDate");
+  const Node progress_ = Field("progress");
+  const Gauge progress_bar_ = Field("progressBar");
+  const Text progress_text_ = Field("progressText");
+  const Button claim_ = Field("claim");
+  const Node claimed_ = Field("claimed");
 };
 
 // The achievements panel: its cards, in the catalogue's order, its six pages and their red signs, and the red sign on
@@ -53,6 +80,43 @@ class AchievementService final : public Service<AchievementService> {
   void CheckRewardAvailableSigns();
   // The red sign on the menu's achievements button.
   void ShowMainMenuSign(bool shown);
+  // Lights the red sign of one page at once.
+  void ShowPageSign(AchievementType page);
+  bool IsPageSignShown(AchievementType page) const;
+  bool IsMainMenuSignShown() const { return main_menu_sign_.IsActive(); }
+  // Puts a card before every other.
+  void BringToFront(const AchievementUi& card);
+
+  // The reward art of coins, of a title and of a box.
+  const Sprite GoldRewardSprite = Field("goldRewardSprite");
+  const Sprite TitleRewardSprite = Field("titleRewardSprite");
+  const Sprite LootboxRewardSprite = Field("lootboxRewardSprite");
+  // The words of each kind of reward, as a card and the grant pop-up name them.
+  LocalizedText AchRewardTypeCredit;
+  LocalizedText AchRewardTypeAvatar;
+  LocalizedText AchRewardTypeCheckerSet;
+  LocalizedText AchRewardTypeTitle;
+  LocalizedText AchRewardTypeLootbox;
+  // "{} coins", for the amount a card pays.
+  LocalizedText CoinsAmount;
+
+  // The name of a kind of reward in the grant pop-up.
+  const LocalizedText& RewardKindWords(AchRewardType kind) const;
+
+ private:
+  void Create() override;
+  void Start() override;
+  void LightPageSigns();
+  const Node* PageSign(AchievementType page) const;
+
+  const Prefab card_ = Field("card");
+  const Node MainParentForSortingOut = Field("grid");
+  const Node FakeParentForSortingOut = Field("holding");
+  const std::vector<ScrollList> ScrlBars = Field("scrollBars");
+  const std::vector<Node> Headers = Field("headers");
+  const std::vector<Node> HeadersRedNotifIcons = Field("headerSigns");
+  const Node main_menu_sign_ = Field("menuSign");
+  RoutineHandle coming_signs_;
 };
 
 }  // namespace dicehaven

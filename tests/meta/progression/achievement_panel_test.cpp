@@ -1,0 +1,162 @@
+#include "app/prefs_keys.h"
+#include "base/enum_names.h"
+#include "driver/game_test.h"
+#include "engine/prefs.h"
+#include "meta/progression/achievements/achievement_views.h"
+
+namespace dicehaven {
+namespace {
+
+AchievementService& Panel() { return *AchievementService::instance; }
+
+// Two cards of one page, in the panel's order.
+std::pair<AchievementUi*, AchievementUi*> TwoOfOnePage() {
+  const std::vector<AchievementUi*>& cards = Panel().AchievementUiList;
+  for (auto first = cards.begin(); first != cards.end(); ++first) {
+    const auto second = std::find_if(std::next(first), cards.end(), [&](const AchievementUi* card) {
+      return card->card().Type == (*first)->card().Type;
+    });
+    if (second != cards.end()) return {*first, *second};
+  }
+  throw std::runtime_error("no page has two cards");
+}
+
+// The card's entity, as the achievements feature makes it.
+CoreEntity& LinkedTo(AchievementUi& card) {
+  CoreEntity& entity = Core().CreateEntity();
+  entity.AddAchievement(card.card().index);
+  entity.Listen(card);
+  return entity;
+}
+
+int PlaceInGrid(const AchievementUi& card) { return card.node().SiblingIndex(); }
+
+class AchievementPanelTest : public GameTest {
+ protected:
+  void Open() {
+    LaunchToMenu();
+    game().Tap("achievements");
+    game().Wait(1.2);
+  }
+  void ShowPage(AchievementType page) {
+    game().Tap("ach:" + std::string(EnumName(page)));
+    game().Wait(0.2);
+  }
+};
+
+TEST_F(AchievementPanelTest, EachCatalogueCardHasOneCardAndAPageShowsOnlyItsOwn) {
+  Open();
+  ASSERT_EQ(Panel().AchievementUiList.size(), AchievementCatalogue().size());
+  for (const AchievementCard& card : AchievementCatalogue()) {
+    ASSERT_NE(Panel().Find(card.index), nullptr);
+    EXPECT_EQ(&Panel().Find(card.index)->card(), &card);
+  }
+  EXPECT_EQ(Panel().Find(-1), nullptr);
+
+  for (const AchievementType page : {AchievementType::Pvp, AchievementType::Consistency, AchievementType::FOS}) {
+    ShowPage(page);
+    for (const AchievementUi* card : Panel().AchievementUiList) {
+      EXPECT_EQ(card->node().IsShown(), card->card().Type == page) << card->card().index;
+    }
+  }
+  // A page of no header greys them all and shows nothing.
+  Panel().SetAchPage("Nowhere");
+  game().Frame();
+  for (const AchievementUi* card : Panel().AchievementUiList) EXPECT_FALSE(card->node().IsShown());
+}
+
+TEST_F(AchievementPanelTest, WonCardsComeFirstAndAWaitingRewardLightsItsPageUntilClaimed) {
+  Open();
+  auto [first, second] = TwoOfOnePage();
+  ASSERT_LT(PlaceInGrid(*first), PlaceInGrid(*second));
+  ShowPage(second->card().Type);
+  EXPECT_FALSE(game().Shows("2026-12-29"));
+
+  second->OnGranted("2026-12-29 10:15:00");
+  Panel().SortOutGrantedAchievementsGrid();
+  game().Frame();
+  EXPECT_TRUE(second->IsGranted);
+  EXPECT_LT(PlaceInGrid(*second), PlaceInGrid(*first));
+  EXPECT_TRUE(game().Shows("2026-12-29"));
+
+  // Both wait to be claimed; the one that waits last stands first.
+  const std::string claim = "ach:claim:" + std::to_string(second->card().index);
+  CoreEntity& second_entity = LinkedTo(*second);
+  CoreEntity& first_entity = LinkedTo(*first);
+  second_entity.isRewardAvailable(true);
+  game().Frame();
+  first_entity.isRewardAvailable(true);
+  game().Frame();
+  EXPECT_EQ(PlaceInGrid(*first), 0);
+  EXPECT_TRUE(game().CanTap(claim));
+  EXPECT_TRUE(Panel().IsPageSignShown(second->card().Type));
+  EXPECT_TRUE(Panel().IsMainMenuSignShown());
+
+  // One claimed keeps the page lit for the other; the sign goes with the last.
+  second_entity.ReplaceRewardClaimedDateTime(QnDateTime{});
+  game().Wait(0.6);
+  EXPECT_FALSE(game().CanTap(claim));
+  EXPECT_TRUE(game().Shows("Claimed"));
+  EXPECT_TRUE(Panel().IsPageSignShown(second->card().Type));
+  first_entity.ReplaceRewardClaimedDateTime(QnDateTime{});
+  game().Frame();
+  EXPECT_TRUE(Panel().IsPageSignShown(second->card().Type));
+  game().Wait(0.6);
+  EXPECT_FALSE(Panel().IsPageSignShown(second->card().Type));
+}
+
+TEST_F(AchievementPanelTest, TheBarCountsUpToItsCapAndIsGoneFromThere) {
+  Open();
+  const auto counted =
+      std::ranges::find_if(AchievementCatalogue(), [](const AchievementCard& card) { return card.ProgressCap > 1; });
+  ASSERT_NE(counted, AchievementCatalogue().end());
+  const int cap = counted->ProgressCap;
+  ShowPage(counted->Type);
+  const std::string reading = fmt::format("{}/{}", cap - 1, cap);
+
+  Game().CreateEntity().AddCurrentProgress(counted->index, cap - 1);
+  game().Frame();
+  EXPECT_TRUE(game().Shows(reading));
+  Game().CreateEntity().AddCurrentProgress(counted->index, cap);
+  game().Frame();
+  EXPECT_FALSE(game().Shows(reading));
+  EXPECT_FALSE(game().Shows(fmt::format("{}/{}", cap, cap)));
+
+  // A card that counts nothing never shows a bar.
+  const auto uncounted =
+      std::ranges::find_if(AchievementCatalogue(), [](const AchievementCard& card) { return card.ProgressCap <= 0; });
+  ASSERT_NE(uncounted, AchievementCatalogue().end());
+  ShowPage(uncounted->Type);
+  Game().CreateEntity().AddCurrentProgress(uncounted->index, 1);
+  game().Frame();
+  EXPECT_FALSE(game().Shows("1/0"));
+}
+
+TEST_F(AchievementPanelTest, ARewardedGrantOfACardPlaysThePopUpAndEachOfSeveralInTurn) {
+  LaunchToMenu();
+  const auto [first, second] = TwoOfOnePage();
+  const auto shown = [&] { return game().Shows("Achievement won!"); };
+  const auto grant = [](int index, bool rewarded) {
+    Prefs::SetString(PrefsKeys::GetGrantedAchKey(index), "2026-12-29 10:15:00");
+    CoreEntity& grant = Core().CreateEntity();
+    grant.AddGrantAchievment(index);
+    grant.isNoReward(!rewarded);
+  };
+
+  // Restored from the account, or of no card: nothing to celebrate.
+  grant(first->card().index, false);
+  grant(-1, true);
+  game().Wait(1);
+  EXPECT_FALSE(shown());
+
+  grant(first->card().index, true);
+  grant(second->card().index, true);
+  ASSERT_TRUE(game().WaitUntil(shown, 2));
+  EXPECT_TRUE(game().Shows(first->card().Title.en));
+  EXPECT_TRUE(game().Shows("2026-12-29"));
+  ASSERT_TRUE(game().WaitUntil([&] { return game().Shows(second->card().Title.en); }, 6));
+  ASSERT_TRUE(game().WaitUntil([&] { return !shown(); }, 6));
+}
+
+}  // namespace
+}  // namespace dicehaven

@@ -68,6 +68,7 @@ Item {
         BundlePanel {}
         PurchaseHistoryPanel {}
         AchievementsPanel { menuSign: menu.achievementsSign }
+        WeeklyStatisticsPanel {}
         MessageDialog { id: containsInShopBundlesPopup; name: "bundles"; title: ShopTexts.shop; words: CollectionTexts.foundInBundles }
         ReconnectPanels {}
         NotEnoughTicketsDialog { id: notEnoughTickets }

@@ -46,6 +46,7 @@
 #include "meta/progression/rating.h"
 #include "meta/progression/statistics.h"
 #include "meta/progression/statistics_sync.h"
+#include "meta/progression/weekly/weekly_statistics.h"
 #include "meta/shop/shop_feature.h"
 #include "net/client/online_features.h"
 #include "net/client/server_settings.h"
@@ -142,6 +143,8 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<VouchersFeature>(contexts);
   Add<VouchersRemovalFeature>(contexts);
   Add<TicketFeature>(contexts);
+  // After the purse and the cube, whose coin requests last the frame.
+  Add<WeeklyStatisticFeature>(contexts);
 
   // The backend, once everything it uploads has changed.
   Add<PlayfabLeaderboardFeature>(contexts);

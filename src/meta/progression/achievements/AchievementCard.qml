@@ -36,7 +36,7 @@ Item {
         opacity: 1
 
         Picture { id: iconBorder; anchors.fill: parent; sprite: "ui/ring"; color: Theme.brass; opacity: 0.35 }
-        Picture { id: icon; anchors.centerIn: parent; width: 120; height: 120; fit: Picture.Contain; opacity: 0.35 }
+        Picture { id: icon; anchors.centerIn: parent; width: 140; height: 140; fit: Picture.Contain; opacity: 0.35 }
     }
     Caption {
         id: grantedDate
@@ -94,12 +94,12 @@ Item {
         Item {
             id: checkerSetPreview
             x: Language.fromStart(0, width, parent.width)
-            width: 130
+            width: 106
             height: 110
             visible: false
 
-            Picture { id: checkerBlack; x: 0; y: 20; width: 80; height: 80; fit: Picture.Contain }
-            Picture { id: checkerWhite; x: 46; y: 8; width: 80; height: 80; fit: Picture.Contain }
+            Picture { id: checkerBlack; x: 0; y: 26; width: 70; height: 70; fit: Picture.Contain }
+            Picture { id: checkerWhite; x: 36; y: 10; width: 70; height: 70; fit: Picture.Contain }
         }
         Label {
             id: rewardText

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "match/flow/board_data.h"
 #include "match/flow/table_list.h"
@@ -49,7 +50,8 @@ void BoardBadgeView::Start() {
 
 void BoardBadgeView::OnBoardBadgeId(CoreEntity& badge, int) { LinkedEntity = badge; }
 
-// The picture changes as the level-up clip swells the badge; what is merely loaded is shown at once.
+// The picture changes as the level-up clip swells the badge; what is merely loaded is shown at once. A level won in a
+// match rises when the lobby comes back into sight.
 void BoardBadgeView::OnBoardBadgeLevel(CoreEntity& badge, int level) {
   // A level read from a record may reach the top with the stars and the count unchanged.
   ShowCount(badge);
@@ -57,9 +59,18 @@ void BoardBadgeView::OnBoardBadgeLevel(CoreEntity& badge, int level) {
   const bool rose = !first_time_show_badge_ && level > shown_level_;
   first_time_show_badge_ = false;
   shown_level_ = level;
+  level_up_waits_ = rose && !node().IsShown();
   if (!rose) return badge_image_.SetSprite(PictureOf(level));
+  if (!level_up_waits_) RiseToShownLevel();
+}
+
+void BoardBadgeView::OnEnable() {
+  if (std::exchange(level_up_waits_, false)) RiseToShownLevel();
+}
+
+void BoardBadgeView::RiseToShownLevel() {
   animator_.SetTrigger("BoardBadgeLevelUp");
-  picture_change_ = After(kPictureChangeSeconds, [this, level] { badge_image_.SetSprite(PictureOf(level)); });
+  picture_change_ = After(kPictureChangeSeconds, [this] { badge_image_.SetSprite(PictureOf(shown_level_)); });
 }
 
 void BoardBadgeView::OnBoardBadgeStar(CoreEntity& badge, int stars) {

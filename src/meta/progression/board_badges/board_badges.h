@@ -44,7 +44,9 @@ class BoardBadgeView final : public View,
   void OnBoardBadgeLevel(CoreEntity& badge, int level) override;
   void OnBoardBadgeCurrentWin(CoreEntity& badge, int count) override;
   void OnBoardBadgeStar(CoreEntity& badge, int stars) override;
+  void OnEnable() override;
 
+  void RiseToShownLevel();
   void ShowCount(const CoreEntity& badge) const;
   Sprite PictureOf(int level) const;
 
@@ -57,6 +59,7 @@ class BoardBadgeView final : public View,
   const Animator animator_ = Field("animator");
   bool first_time_show_badge_ = true;
   int shown_level_ = 0;
+  bool level_up_waits_ = false;
   RoutineHandle picture_change_;
 };
 

@@ -6,9 +6,7 @@
 namespace dicehaven::achievement_claim_texts {
 
 inline const LocalizedText kNotConnected{
-    .fa =
-        "به سرور وصل نیستید. جایزه منتظر شما می‌ماند؛ بعداً دوباره امتحان "
-        "کنید.",
+    .fa = "به سرور وصل نیستید. جایزه شما محفوظ است؛ بعداً دوباره امتحان کنید.",
     .en = "You are not connected to the server. Your reward will wait: try again later.",
     .es = "No estás conectado al servidor. Tu recompensa te esperará: inténtalo más tarde.",
     .ru = "Нет связи с сервером. Награда подождёт: попробуйте позже.",

@@ -36,6 +36,7 @@
 #include "meta/economy/videos/video_offering.h"
 #include "meta/economy/vouchers/vouchers_feature.h"
 #include "meta/leaderboard/leaderboard.h"
+#include "meta/progression/achievements/achievement_feature.h"
 #include "meta/progression/board_badges/board_badges.h"
 #include "meta/progression/dice_records/dice_records.h"
 #include "meta/progression/experience.h"
@@ -158,6 +159,8 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<BackendFeature>(contexts, MakerOf<RecieveStatisticsFromBackendSystem>(), [](Contexts& contexts) {
     return std::make_unique<RecieveUserDataFromPlayfabSystem>(contexts, CollectionUserDataReading());
   });
+  // After the collection, the purse and the backend, whose grants and changes of this frame it hears.
+  Add<AchievementFeature>(contexts);
 
   // What answers to the frame's events.
   Add<SpectateFeature>(contexts);

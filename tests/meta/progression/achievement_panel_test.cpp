@@ -158,5 +158,40 @@ TEST_F(AchievementPanelTest, ARewardedGrantOfACardPlaysThePopUpAndEachOfSeveralI
   ASSERT_TRUE(game().WaitUntil([&] { return !shown(); }, 6));
 }
 
+TEST_F(AchievementPanelTest, TheThirtiethCardWonAsksForTheCardOfThirtyAndEachWinCountsOnItsBar) {
+  Open();
+  ShowPage(AchievementType::FOS);
+  const auto requested = [] {
+    std::vector<int> indices;
+    for (CoreEntity& request : Core().GetGroup(CoreMatcher::RequestAchievment)) {
+      indices.push_back(request.requestAchievment().index);
+    }
+    return indices;
+  };
+  std::vector<AchievementUi*> others;
+  std::ranges::copy_if(Panel().AchievementUiList, std::back_inserter(others),
+                       [](const AchievementUi* card) { return card->card().index != 59 && card->card().index != 60; });
+  ASSERT_GE(others.size(), 30u);
+
+  for (int won = 0; won < 29; ++won) others[won]->OnGranted("2026-12-29 10:15:00");
+  EXPECT_THAT(requested(), testing::Not(testing::Contains(59)));
+  game().Frame();
+  EXPECT_TRUE(game().Shows("29/30"));
+
+  others[29]->OnGranted("2026-12-29 10:15:00");
+  EXPECT_THAT(requested(), testing::Contains(59));
+  EXPECT_THAT(requested(), testing::Not(testing::Contains(60)));
+}
+
+TEST_F(AchievementPanelTest, ARewardTheBackendRefusedToRecordWaitsOnItsCardFromTheStart) {
+  Open();
+  AchievementUi& card = *Panel().AchievementUiList.front();
+  Prefs::SetString("AchRewardFail" + std::to_string(card.card().index), "1");
+  CoreEntity& entity = LinkedTo(card);
+  game().Frame();
+  EXPECT_TRUE(entity.isRewardAvailable());
+  EXPECT_EQ(card.LinkedEntity.get(), &entity);
+}
+
 }  // namespace
 }  // namespace dicehaven

@@ -11,4 +11,8 @@ class AchievementFeature final : public Feature {
   explicit AchievementFeature(Contexts& contexts);
 };
 
+// Grants the achievement again, past every check, as the debug tools do: the device forgets it first, and the grant is
+// stored, shown and added to the reward ledger like any other. Its reward waits only once the ledger is read again.
+void TestGrantAchievement(CoreContext& core, int index);
+
 }  // namespace dicehaven

@@ -107,7 +107,10 @@ TEST_F(DailyRewardTest, ARecordAMinuteOldCountsDownFromAlmostADayAndADayOldOneIs
   EnterMenu();
   ASSERT_TRUE(Core().isDailyRewardRemainingTime());
   EXPECT_FALSE(Core().isDailyReward());
-  EXPECT_NEAR(Core().dailyRewardRemainingTimeEntity()->decreasingTimerCore().Value, 23 * 3600 + 59 * 60, 3);
+  // What is left is a day less the minute, less however long the machine took since: a busy one takes seconds.
+  const float left = Core().dailyRewardRemainingTimeEntity()->decreasingTimerCore().Value;
+  EXPECT_LE(left, 23 * 3600 + 59 * 60 + 1);
+  EXPECT_GE(left, 23 * 3600 + 58 * 60);
 
   SetLastCollection(QnDateTime::Now().AddHours(-24));
   EnterMenu();

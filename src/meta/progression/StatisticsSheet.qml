@@ -31,8 +31,8 @@ Item {
             spacing: Theme.gap
             layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
-            ActionButton { width: 372; height: 120; name: "stats:dice"; tone: "night"; icon: "dice"; words: DiceRecordsTexts.title; event: "Open_DiceRecords" }
-            ActionButton { width: 372; height: 120; name: "stats:weekly"; tone: "night"; icon: "calendar"; words: WeeklyTexts.button; event: "Open_WeeklyStatistics"; handler: "ClickOnWeeklyStatistic" }
+            ActionButton { width: 430; height: 120; name: "stats:dice"; tone: "night"; icon: "dice"; words: DiceRecordsTexts.title; event: "Open_DiceRecords" }
+            ActionButton { width: 320; height: 120; name: "stats:weekly"; tone: "night"; icon: "calendar"; words: WeeklyTexts.button; event: "Open_WeeklyStatistics"; handler: "ClickOnWeeklyStatistic" }
         }
         Grid {
             x: Language.rightToLeft ? 36 : parent.width - width - 36

@@ -3,6 +3,7 @@
 #include "driver/game_test.h"
 #include "engine/prefs.h"
 #include "meta/progression/achievements/achievement_views.h"
+#include "meta/progression/achievements/granted_achievement.h"
 
 namespace dicehaven {
 namespace {
@@ -191,6 +192,17 @@ TEST_F(AchievementPanelTest, ARewardTheBackendRefusedToRecordWaitsOnItsCardFromT
   game().Frame();
   EXPECT_TRUE(entity.isRewardAvailable());
   EXPECT_EQ(card.LinkedEntity.get(), &entity);
+}
+
+TEST_F(AchievementPanelTest, TheDebugGrantWinsACardAgainAndCelebratesIt) {
+  Open();
+  AchievementUi& card = *Panel().AchievementUiList.front();
+  const std::string key = PrefsKeys::GetGrantedAchKey(card.card().index);
+  Prefs::SetString(key, "2020-01-01 00:00:00");
+  GrantedAchievementView::instance->TestGrant(card.card().index);
+  ASSERT_TRUE(game().WaitUntil([this] { return game().Shows("Achievement won!"); }, 2));
+  EXPECT_NE(Prefs::GetString(key), "2020-01-01 00:00:00");
+  EXPECT_TRUE(card.IsGranted);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ Item {
     Item {
         x: card.lead(28, width)
         y: 290
-        width: 390
+        width: 384
         height: 120
 
         Picture { id: rewardImage; x: Language.fromStart(0, width, parent.width); y: 5; width: 100; height: 100; fit: Picture.Contain }
@@ -132,6 +132,6 @@ Item {
         visible: false
 
         Icon { icon: "check"; size: 56; color: Theme.good }
-        Label { width: 180; size: Theme.captionSize; leading: true; color: Theme.good; words: AchievementTexts.claimed }
+        Label { width: 150; size: Theme.captionSize; leading: true; color: Theme.good; words: AchievementTexts.claimed }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/prefs_keys.h"
 #include "engine/prefs.h"
+#include "meta/progression/achievements/achievement_feature.h"
 #include "meta/progression/achievements/achievement_views.h"
 #include "shell/audio/audio_service.h"
 #include "shell/language/language_service.h"
@@ -49,6 +50,8 @@ void GrantedAchievementView::Show(int index) {
   pre_show_.Play();
   AudioService::instance->PlayAchSound();
 }
+
+void GrantedAchievementView::TestGrant(int id) { TestGrantAchievement(Core(), id); }
 
 void CurrentProgressView::OnAnyCurrentProgress(GameEntity&, int id, int value) {
   if (const AchievementUi* card = AchievementService::instance->Find(id)) card->ShowProgress(value);

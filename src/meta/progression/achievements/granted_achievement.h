@@ -10,6 +10,10 @@ namespace dicehaven {
 // The pop-up of a won achievement: its picture, title and instruction, the kind of reward and the date. Grants that
 // come together are shown one after another.
 class GrantedAchievementView final : public Service<GrantedAchievementView>, public IAnyGrantAchievmentListener {
+ public:
+  // The debug tools' way to win a card again, past every check, and see it celebrated.
+  void TestGrant(int id);
+
  private:
   void Create() override;
   void Start() override;

@@ -237,14 +237,19 @@ class LoadGrantedAchievementsSystem final : public InitializeSystem {
   }
 };
 
-// Restored ones too: the device holds every achievement it knows to be won.
-class SaveGrantedAchSystem final : public CoreReactiveSystem {
+// Wakes on the frame's grants, those restored without a reward too.
+class GrantSystem : public CoreReactiveSystem {
  public:
-  explicit SaveGrantedAchSystem(Contexts& contexts)
-      : CoreReactiveSystem(contexts, Added(CoreMatcher::GrantAchievment)) {}
+  explicit GrantSystem(Contexts& contexts) : CoreReactiveSystem(contexts, Added(CoreMatcher::GrantAchievment)) {}
 
  private:
-  bool Filter(const CoreEntity& grant) const override { return grant.hasGrantAchievment(); }
+  bool Filter(const CoreEntity& grant) const final { return grant.hasGrantAchievment(); }
+};
+
+// Restored ones too: the device holds every achievement it knows to be won.
+class SaveGrantedAchSystem final : public GrantSystem {
+  using GrantSystem::GrantSystem;
+
   void ExecuteBatch(Batch<CoreEntity> grants) override {
     Log::Info("GrantAchievment");
     const std::string now = QnDateTime::Now().ToNewString();
@@ -254,14 +259,12 @@ class SaveGrantedAchSystem final : public CoreReactiveSystem {
   }
 };
 
-class AddRewardAvailableToGrantedAchievementSystem final : public CoreReactiveSystem {
- public:
-  explicit AddRewardAvailableToGrantedAchievementSystem(Contexts& contexts)
-      : CoreReactiveSystem(contexts, Added(CoreMatcher::GrantAchievment)) {}
+class AddRewardAvailableToGrantedAchievementSystem final : public GrantSystem {
+  using GrantSystem::GrantSystem;
 
- private:
-  bool Filter(const CoreEntity& grant) const override { return grant.hasGrantAchievment() && !grant.isNoReward(); }
-  void Execute(CoreEntity& grant) override { RecordGrant(grant.grantAchievment().index); }
+  void Execute(CoreEntity& grant) override {
+    if (!grant.isNoReward()) RecordGrant(grant.grantAchievment().index);
+  }
 };
 
 class RemoveRewardAvailableFromAchievementWithGrantedSystem final : public CoreReactiveSystem {
@@ -294,13 +297,9 @@ class GiveAchievementRewardWithOnClaimRewardClickedSystem final : public CoreRea
   void Execute(CoreEntity& achievement) override { Claim(achievement.achievement().id); }
 };
 
-class ChangeAchUiWithGrantedSystem final : public CoreReactiveSystem {
- public:
-  explicit ChangeAchUiWithGrantedSystem(Contexts& contexts)
-      : CoreReactiveSystem(contexts, Added(CoreMatcher::GrantAchievment)) {}
+class ChangeAchUiWithGrantedSystem final : public GrantSystem {
+  using GrantSystem::GrantSystem;
 
- private:
-  bool Filter(const CoreEntity& grant) const override { return grant.hasGrantAchievment(); }
   void ExecuteBatch(Batch<CoreEntity> grants) override {
     const std::string now = QnDateTime::Now().ToNewString();
     for (const CoreEntity& grant : grants) {

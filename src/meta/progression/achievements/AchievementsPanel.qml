@@ -39,15 +39,17 @@ Dialog {
         id: headers
         anchors.horizontalCenter: parent.horizontalCenter
         y: panel.body.y
+        readonly property real textScale: Math.min(statistics.fit, consistency.fit, pvp.fit, festivals.fit, misc.fit, fos.fit)
+
         spacing: 20
         layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
-        AchievementHeader { id: statistics; page: "Statistics"; icon: "stats"; words: AchievementTexts.pages[0] }
-        AchievementHeader { id: consistency; page: "Consistency"; icon: "calendar"; words: AchievementTexts.pages[1] }
-        AchievementHeader { id: pvp; page: "Pvp"; icon: "dice"; words: AchievementTexts.pages[2] }
-        AchievementHeader { id: festivals; page: "Festivals"; icon: "lantern"; words: AchievementTexts.pages[3] }
-        AchievementHeader { id: misc; page: "Misc"; icon: "star8"; words: AchievementTexts.pages[4] }
-        AchievementHeader { id: fos; page: "FOS"; icon: "medal"; words: AchievementTexts.pages[5] }
+        AchievementHeader { id: statistics; textScale: headers.textScale; page: "Statistics"; icon: "stats"; words: AchievementTexts.pages[0] }
+        AchievementHeader { id: consistency; textScale: headers.textScale; page: "Consistency"; icon: "calendar"; words: AchievementTexts.pages[1] }
+        AchievementHeader { id: pvp; textScale: headers.textScale; page: "Pvp"; icon: "dice"; words: AchievementTexts.pages[2] }
+        AchievementHeader { id: festivals; textScale: headers.textScale; page: "Festivals"; icon: "lantern"; words: AchievementTexts.pages[3] }
+        AchievementHeader { id: misc; textScale: headers.textScale; page: "Misc"; icon: "star8"; words: AchievementTexts.pages[4] }
+        AchievementHeader { id: fos; textScale: headers.textScale; page: "FOS"; icon: "medal"; words: AchievementTexts.pages[5] }
     }
 
     ScrollGrid {

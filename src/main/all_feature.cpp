@@ -47,6 +47,7 @@
 #include "meta/progression/statistics.h"
 #include "meta/progression/statistics_sync.h"
 #include "meta/progression/weekly/weekly_statistics.h"
+#include "meta/quests/weekly/weekly_progress.h"
 #include "meta/shop/shop_feature.h"
 #include "net/client/online_features.h"
 #include "net/client/server_settings.h"
@@ -143,6 +144,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<VouchersFeature>(contexts);
   Add<VouchersRemovalFeature>(contexts);
   Add<TicketFeature>(contexts);
+  Add<WeeklyProgressFeature>(contexts);
   // After the purse and the cube, whose coin requests last the frame.
   Add<WeeklyStatisticFeature>(contexts);
 

@@ -115,7 +115,7 @@ class LoadWeeklyProgressDataSystem final : public CoreReactiveSystem {
     const bool same_week = WeekOf(LastBuilt()) == WeekOf(today);
     const auto& data = core.backendEntity()->playfabUserData().value;
     Record record;
-    if (same_week && kUnsent.IsMarked()) {
+    if (same_week && kUnsent.IsMarked() && Prefs::HasKey(PrefsKeys::WeeklyProgressDataKey())) {
       Log::Info("The week's record on the device has not reached the account yet; it wins, and is sent again");
       record = Record::Parse(Prefs::GetString(PrefsKeys::WeeklyProgressDataKey()), "the device");
       Upload();

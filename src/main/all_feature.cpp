@@ -47,6 +47,7 @@
 #include "meta/progression/statistics.h"
 #include "meta/progression/statistics_sync.h"
 #include "meta/progression/weekly/weekly_statistics.h"
+#include "meta/quests/pass_quests/pass_quests.h"
 #include "meta/quests/weekly/weekly_progress.h"
 #include "meta/shop/shop_feature.h"
 #include "net/client/online_features.h"
@@ -181,6 +182,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<BackgammonFeatures>(contexts, MakerOf<BackgammonMirrorFeatures>());
   // What its result earns, in the frame the result is known.
   Add<DailyAndWeeklyLeaderboardsFeature>(contexts);
+  Add<New_Model2025_QuestsFeature>(contexts);
 
   // What goes out to the player and to the analytics.
   Add<NewAnalyticsFeature>(contexts);

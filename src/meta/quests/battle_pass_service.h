@@ -28,6 +28,9 @@ class BattlePassService final : public Service<BattlePassService> {
   static std::optional<std::string> ReplaceRewardString(const std::string& main, const std::string& old,
                                                         const std::string& newx);
 
+  // A level was reached or a quest completed since the battle pass's panel last showed its quests.
+  bool IsQuestStateChanged = false;
+
   // The reward art, set in the scene.
   const Sprite BpReward_Credit = Field("bpRewardCredit");
   const Sprite BpReward_Credit_Minor = Field("bpRewardCreditMinor");

@@ -5,14 +5,6 @@
 #include "shell/language/language_service.h"
 
 namespace dicehaven {
-namespace {
-
-bool NoAdCoversTheGame() {
-  const AdPlayer* player = CurrentAdPlayer();
-  return !player || !player->CoversTheGame();
-}
-
-}  // namespace
 
 REGISTER_VIEW(BattlePassService);
 
@@ -35,7 +27,7 @@ void BattlePassService::ShowRewardClaimedAnimation(const Sprite& sprite, bool is
   // it was earned, and the pop-up would play out beneath it: it starts once the player has closed the ad.
   claim_animator_.Stop();
   StopAllRoutines();
-  When(NoAdCoversTheGame, [this] { claim_animator_.Play("Claim_Reward"); });
+  When([] { return !AnAdCoversTheGame(); }, [this] { claim_animator_.Play("Claim_Reward"); });
 }
 
 }  // namespace dicehaven

@@ -12,8 +12,8 @@ namespace dicehaven {
 // The battle pass's quests as the player sees them: one row per quest of the day in the quest list of the battle
 // pass's panel, and the button that buys a new set for tickets.
 //
-//   BPservice2025::instance->GenerateThreeNewQuests();
-class BPservice2025 final : public Service<BPservice2025> {
+//   PassQuestsService::instance->GenerateThreeNewQuests();
+class PassQuestsService final : public Service<PassQuestsService> {
  public:
   // What a new set costs.
   static constexpr int kNewQuestsPrice = 50;

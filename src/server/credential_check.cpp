@@ -1,6 +1,8 @@
 #include "server/credential_check.h"
 
+#include "backend/playfab/operator_texts.h"
 #include "base/log.h"
+#include "net/protocol/key_codes.h"
 #include "server/backend/backend.h"
 #include "server/json.h"
 #include "server/net/http_client.h"
@@ -28,6 +30,33 @@ std::optional<std::string> AskForOwnAccount(const Errand& errand, const char* id
   return std::nullopt;
 }
 
+constexpr char kModerator[] = "Moderator";
+
+// A player who cannot be shown to moderate does not.
+bool AskWhetherModerates(const Errand& errand, const std::function<bool(const Json&)>& holds) {
+  try {
+    const HttpResponse answer = Fetch(errand);
+    return answer.status == 200 && holds(ParseJson(answer.body).value_or(Json()));
+  } catch (const std::exception& failure) {
+    Log::Warning("Whether a player moderates could not be read: {}", failure.what());
+  }
+  return false;
+}
+
+bool NakamaRecordHoldsModerator(const Json& answer) {
+  const Json objects = answer.is_object() ? answer.value("objects", Json::array()) : Json::array();
+  for (const Json& object : objects) {
+    if (!object.is_object() || !object.contains("value") || !object["value"].is_string()) continue;
+    const auto value = ParseJson(object["value"].get<std::string>());
+    if (value && value->is_object() && value->contains(kModerator)) return true;
+  }
+  return false;
+}
+
+bool PlayFabReadOnlyDataHoldsModerator(const Json& answer) {
+  return !TextAt(answer, "/data/Data/Moderator/Value").empty();
+}
+
 }  // namespace
 
 CredentialCheck::CredentialCheck(const Backend* built_in, const Settings& settings)
@@ -37,24 +66,49 @@ CredentialCheck::CredentialCheck(const Backend* built_in, const Settings& settin
 
 void CredentialCheck::Check(Credential credential, Verdict verdict) {
   const bool is_nakamas = credential.issuer == Credential::Issuer::Nakama;
-  if (is_nakamas && built_in_) return verdict(built_in_->PlayerOf(credential.token));
+  if (is_nakamas && built_in_) {
+    std::optional<std::string> player = built_in_->PlayerOf(credential.token);
+    if (!player) return verdict(std::nullopt);
+    return built_in_->ReadOperatorRecord(*player, [player = *player, verdict](std::optional<Json> record) {
+      verdict(ProvenPlayer{.player = player, .moderates = record && record->contains(kModerator)});
+    });
+  }
   if (!is_nakamas && settings_.playfab_url.empty()) return verdict(std::nullopt);
   if (!workers_.Submit([this, credential, verdict] { verdict(AskIssuer(credential)); })) verdict(std::nullopt);
 }
 
-std::optional<std::string> CredentialCheck::AskIssuer(const Credential& credential) const {
+std::optional<ProvenPlayer> CredentialCheck::AskIssuer(const Credential& credential) const {
   if (credential.issuer == Credential::Issuer::Nakama) {
-    return AskForOwnAccount({.url = At(settings_.backend_url, "/v2/account"),
-                             .headers = {{"Authorization", "Bearer " + credential.token}},
-                             .timeout = settings_.patience},
-                            "/user/id");
+    const std::vector<std::pair<std::string, std::string>> bearer{{"Authorization", "Bearer " + credential.token}};
+    std::optional<std::string> player = AskForOwnAccount(
+        {.url = At(settings_.backend_url, "/v2/account"), .headers = bearer, .timeout = settings_.patience},
+        "/user/id");
+    if (!player) return std::nullopt;
+    const Json asked = {
+        {"object_ids", {{{"collection", "UserData"}, {"key", OperatorRecord::kKey}, {"user_id", *player}}}}};
+    const bool moderates = AskWhetherModerates({.method = "POST",
+                                                .url = At(settings_.backend_url, "/v2/storage"),
+                                                .headers = bearer,
+                                                .body = ToText(asked),
+                                                .timeout = settings_.patience},
+                                               NakamaRecordHoldsModerator);
+    return ProvenPlayer{.player = std::move(*player), .moderates = moderates};
   }
-  return AskForOwnAccount({.method = "POST",
-                           .url = At(settings_.playfab_url, "/Client/GetAccountInfo"),
-                           .headers = {{"X-Authorization", credential.token}},
-                           .body = "{}",
-                           .timeout = settings_.patience},
-                          "/data/AccountInfo/PlayFabId");
+  const std::vector<std::pair<std::string, std::string>> ticket{{"X-Authorization", credential.token}};
+  std::optional<std::string> player = AskForOwnAccount({.method = "POST",
+                                                        .url = At(settings_.playfab_url, "/Client/GetAccountInfo"),
+                                                        .headers = ticket,
+                                                        .body = "{}",
+                                                        .timeout = settings_.patience},
+                                                       "/data/AccountInfo/PlayFabId");
+  if (!player) return std::nullopt;
+  const bool moderates = AskWhetherModerates({.method = "POST",
+                                              .url = At(settings_.playfab_url, "/Client/GetUserReadOnlyData"),
+                                              .headers = ticket,
+                                              .body = R"({"Keys":["Moderator"]})",
+                                              .timeout = settings_.patience},
+                                             PlayFabReadOnlyDataHoldsModerator);
+  return ProvenPlayer{.player = std::move(*player), .moderates = moderates};
 }
 
 }  // namespace dicehaven::server

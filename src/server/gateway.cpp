@@ -78,22 +78,23 @@ const char* Gateway::OnCredential(ConnectionId id, Peer& peer, std::string_view 
   auto credential = Credential::Parse(body);
   if (!credential || peer.stage != Stage::AwaitingCredential) return "its credential is malformed or not its first";
   peer.stage = Stage::Checking;
-  check_(std::move(*credential), [this, id](std::optional<std::string> player) {
-    transport_.Post([this, id, player = std::move(player)] {
+  check_(std::move(*credential), [this, id](std::optional<ProvenPlayer> proven) {
+    transport_.Post([this, id, proven = std::move(proven)] {
       const auto found = peers_.find(id);
       if (found == peers_.end()) return;
-      if (const char* fault = OnVerdict(id, found->second, player)) Drop(id, fault);
+      if (const char* fault = OnVerdict(id, found->second, proven)) Drop(id, fault);
     });
   });
   return nullptr;
 }
 
-const char* Gateway::OnVerdict(ConnectionId id, Peer& peer, const std::optional<std::string>& player) {
-  if (!player || player->empty()) return "its credential was refused";
+const char* Gateway::OnVerdict(ConnectionId id, Peer& peer, const std::optional<ProvenPlayer>& proven) {
+  if (!proven || proven->player.empty()) return "its credential was refused";
+  const std::string* player = &proven->player;
   if (player->size() > kMaxNameBytes || !FitsPlayerText(*player)) return "its id does not fit a room text";
   peer.stage = Stage::Proven;
   peer.player = *player;
-  chat_.Add(id, *player);
+  chat_.Add(id, *player, proven->moderates);
   // A player often comes back before the server has noticed that the old connection is dead.
   if (const ConnectionId old = std::exchange(connection_of_[*player], id)) Drop(old, "its player has connected again");
 

@@ -48,7 +48,7 @@ class Gateway final : public StreamService {
   // Each returns why the connection must be closed, or null.
   const char* OnFrame(ConnectionId id, Peer& peer, Frame frame);
   const char* OnCredential(ConnectionId id, Peer& peer, std::string_view body);
-  const char* OnVerdict(ConnectionId id, Peer& peer, const std::optional<std::string>& player);
+  const char* OnVerdict(ConnectionId id, Peer& peer, const std::optional<ProvenPlayer>& proven);
   const char* OnRequest(ConnectionId id, Peer& peer, QnmNetworkMessage request);
   const char* Register(ConnectionId id, Peer& peer, const QnmNetworkMessage& request);
   const char* Overdue(const Peer& peer) const;

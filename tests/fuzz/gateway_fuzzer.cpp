@@ -82,7 +82,9 @@ class Network final : public server::Transport {
   Tasks timers_;
   Tasks posted_;
   server::Settings settings_;
-  server::Gateway gateway_{*this, [](Credential shown, auto verdict) { verdict(shown.token); }, Archive(), settings_};
+  server::Gateway gateway_{*this,
+                           [](Credential shown, auto verdict) { verdict(server::ProvenPlayer{.player = shown.token}); },
+                           Archive(), settings_};
 };
 
 }  // namespace

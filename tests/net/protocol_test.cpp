@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "net/protocol/frames.h"
 #include "net/protocol/op_codes.h"
+#include "net/protocol/public_chat_record.h"
 #include "net/protocol/record_texts.h"
 #include "net/protocol/turn_clock.h"
 
@@ -140,6 +142,50 @@ TEST(TurnClock, ReadsWhatItWritesAndRefusesAnythingElse) {
                            "5_ExtraTime_x_0", "5_ExtraTime_0_0_0"}) {
     EXPECT_FALSE(TurnClock::Parse(text)) << text;
   }
+}
+
+TEST(PublicChatRecord, ReadsAndWritesTheRoomsText) {
+  const std::string text =
+      "R%a1ّ"
+      "7ّ"
+      "Gold%Sara%2,1,0,0%9:5:7%hi";
+  const auto record = PublicChatRecord::Parse(text);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->kind, "R");
+  EXPECT_EQ(PublicChatRecord::IdOf(record->sender), "a1");
+  EXPECT_EQ(record->sender, PublicChatRecord::SenderWithLooks("a1", 7, "Gold"));
+  EXPECT_EQ(record->name, "Sara");
+  EXPECT_EQ(record->badges, "2,1,0,0");
+  EXPECT_EQ(record->time, "9:5:7");
+  EXPECT_EQ(record->body, "hi");
+  EXPECT_EQ(record->ToText(), text);
+
+  EXPECT_EQ(PublicChatRecord::Parse("R%a1%Sara%0,0,0,0%9:5:7%50%off")->body, "50") << "a body ends at its '%'";
+  EXPECT_EQ(PublicChatRecord::IdOf("NO ID"), "NO ID");
+  for (const char* short_or_mute : {"", "R", "R%a1%Sara%0,0,0,0%9:5:7", "F%a%b%c%d%e"}) {
+    EXPECT_FALSE(PublicChatRecord::Parse(short_or_mute)) << short_or_mute;
+  }
+}
+
+TEST(PublicChatRecord, AForceMuteNamesItsTargetAndWholeDays) {
+  EXPECT_EQ((ForceMuteNotice{.target = "b2", .days = 3}.ToText()), "F%ServerMuteb2%3");
+  const auto mute = ForceMuteNotice::Parse("F%ServerMuteb2%30");
+  ASSERT_TRUE(mute);
+  EXPECT_EQ(mute->target, "b2");
+  EXPECT_EQ(mute->days, 30);
+  for (const char* bad :
+       {"F%ServerMuteb2%3.5", "F%ServerMuteb2%", "F%ServerMuteb2", "F%Muteb2%3", "R%ServerMuteb2%3"}) {
+    EXPECT_FALSE(ForceMuteNotice::Parse(bad)) << bad;
+  }
+}
+
+TEST(PublicChatRecord, AGiftNoticeIsKnownByTheHousesWordsForItsGiver) {
+  const std::string notice = GiftNoticeText("Sara", "Omid", 12);
+  EXPECT_TRUE(IsGiftNoticeText(notice, "Sara"));
+  EXPECT_FALSE(IsGiftNoticeText(notice, "Omid"));
+  EXPECT_FALSE(IsGiftNoticeText(GiftNoticeText("Sara", "Omid", 12) + "!", "Sara"));
+  EXPECT_FALSE(IsGiftNoticeText(ReplaceAll(notice, "12", "many"), "Sara"));
+  EXPECT_FALSE(IsGiftNoticeText("Sara gave everyone coins", "Sara"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "net/protocol/public_chat_record.h"
+#include "server/json.h"
 
 #include "support/bare_clients.h"
 #include "support/test_server.h"
@@ -20,6 +22,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using Texts = std::vector<std::string>;
+using server::Json;
 
 constexpr char kRoom[] = "publicChatRoom_Dicehaven";
 
@@ -35,6 +38,17 @@ struct Chatter : BareRoomClient {
 
   void Say(std::string text, const std::string& channel = kRoom) {
     Send({std::move(text), "Global", "somebody else", channel, Keys::Global});
+  }
+
+  // A record of the room as a game writes it for this player.
+  std::string Record(std::string body, std::string_view kind = PublicChatRecord::kText) const {
+    return PublicChatRecord{.kind = std::string(kind),
+                            .sender = PublicChatRecord::SenderWithLooks(player.id, 3, "Gold"),
+                            .name = player.username,
+                            .badges = "2,1,0,0",
+                            .time = "9:5:7",
+                            .body = std::move(body)}
+        .ToText();
   }
 
   // The contents of the messages of one kind since the last look.
@@ -116,8 +130,8 @@ TEST_F(ChatServerTest, TextsReachTheirAudienceUnderTheProvenSender) {
     subscriber->Request(Keys::Subscription, kRoom);
     subscriber->Drain();
   }
-  ann.Say("R%hello");
-  const QnmNetworkMessage text{"R%hello", "", ann.player.id, kRoom, Keys::Global};
+  ann.Say(ann.Record("hello"));
+  const QnmNetworkMessage text{ann.Record("hello"), "", ann.player.id, kRoom, Keys::Global};
   EXPECT_EQ(ann.Await(Keys::Global), text);
   EXPECT_EQ(bob.Await(Keys::Global), text);
 
@@ -127,12 +141,11 @@ TEST_F(ChatServerTest, TextsReachTheirAudienceUnderTheProvenSender) {
   EXPECT_THAT(eve.Drain(), IsEmpty());
 }
 
-TEST_F(ChatServerTest, TheLastHundredTextsAreReplayedAcrossARestartButNoMuteNotice) {
+TEST_F(ChatServerTest, TheLastHundredTextsAreReplayedAcrossARestart) {
   Texts expected;
   for (int batch = 0; batch < 6; ++batch) {
     Chatter talker(server, "talker");
-    for (int i = 0; i < 20; ++i) talker.Say(expected.emplace_back("R%" + std::to_string(expected.size())));
-    talker.Say("F%ServerMute" + bob.player.id + "%3");
+    for (int i = 0; i < 20; ++i) talker.Say(expected.emplace_back(talker.Record(std::to_string(expected.size()))));
     talker.Drain();
   }
   expected.erase(expected.begin(), expected.end() - 100);
@@ -140,21 +153,75 @@ TEST_F(ChatServerTest, TheLastHundredTextsAreReplayedAcrossARestartButNoMuteNoti
   EXPECT_EQ(Chatter(server, "late").Replay(100), expected);
 }
 
-TEST_F(ChatServerTest, EachChannelReplaysItsOwnTextsWithTheirSendersAcrossARestart) {
-  ann.Say("R%public");
-  bob.Say("R%clan", "Clan_7");
-  ann.Say("R%public again");
+TEST_F(ChatServerTest, OnlyTheRoomsChannelCarriesPublicTextsWithTheirSendersAcrossARestart) {
+  ann.Say(ann.Record("public"));
+  bob.Say(bob.Record("clan"), "Clan_7");
+  ann.Say(ann.Record("public again"));
   ann.Drain();
   bob.Drain();
   server.Restart();
 
   Chatter late(server, "late");
-  EXPECT_THAT(late.ReplayOf("Clan_7", 1),
-              ElementsAre(QnmNetworkMessage{"R%clan", "", bob.player.id, "Clan_7", Keys::Global}));
-  EXPECT_THAT(late.ReplayOf(kRoom, 2), ElementsAre(Field(&QnmNetworkMessage::content, "R%public"),
-                                                   Field(&QnmNetworkMessage::content, "R%public again")));
-  late.Request(Keys::Subscription, "Clan_8");
+  EXPECT_THAT(late.ReplayOf(kRoom, 2),
+              ElementsAre(QnmNetworkMessage{ann.Record("public"), "", ann.player.id, kRoom, Keys::Global},
+                          Field(&QnmNetworkMessage::content, ann.Record("public again"))));
+  late.Request(Keys::Subscription, "Clan_7");
   EXPECT_THAT(late.Heard(Keys::Global), IsEmpty());
+  EXPECT_THAT(server.LogText(), HasSubstr("it is not for the public room"));
+}
+
+// Receivers believe what a record says of its sender and of the house, so the server lets through only the truth.
+TEST_F(ChatServerTest, ARecordSpeaksOnlyForItsOwnSenderAndOnlyAModeratorForTheHouse) {
+  // A player's own copy of the key moderates nothing; only the operator's does.
+  const std::string own_data = Json{
+      {"objects",
+       {{{"collection", "UserData"},
+         {"key", kGameName},
+         {"value", R"({"Moderator":"1"})"},
+         {"permission_read", 2}}}}}.dump();
+  const auto written =
+      BareHttpClient(server.backend_port()).Ask("PUT", "/v2/storage", "Bearer " + bob.player.token, own_data);
+  ASSERT_EQ(written.status, 200) << written.body;
+  Chatter bob_again(server, "bob");
+  const BarePlayer moderator = BareHttpClient(server.backend_port()).LogIn("mod");
+  server.Admin({"data", "set", moderator.id, "Moderator", "1"});
+  Chatter mod(server, "mod");
+  for (Chatter* listener : {&ann, &mod}) {
+    listener->Request(Keys::Subscription, kRoom);
+    listener->Drain();
+  }
+
+  const ForceMuteNotice mute{.target = ann.player.id, .days = 3};
+  const std::string gift = GiftNoticeText(bob.player.username, "ann", 3);
+  PublicChatRecord forged = *PublicChatRecord::Parse(bob_again.Record("hi"));
+  forged.sender = PublicChatRecord::SenderWithLooks(ann.player.id, 3, "Gold");
+  struct Case {
+    Chatter* speaker;
+    std::string text;
+    bool heard;
+  };
+  for (const auto& [speaker, text, heard] : {
+           Case{&bob_again, bob_again.Record("hi"), true},
+           Case{&bob_again, bob_again.Record("<b>x</b>"), true},
+           Case{&bob_again, bob_again.Record("x", PublicChatRecord::kSticker), true},
+           Case{&bob_again, forged.ToText(), false},
+           Case{&bob_again, "R%NO ID%bob%0,0,0,0%9:5:7%hi", false},
+           Case{&bob_again, "R%" + bob.player.id + "%bob", false},
+           Case{&bob_again, bob_again.Record("out", PublicChatRecord::kBan), false},
+           Case{&bob_again, mute.ToText(), false},
+           Case{&bob_again, bob_again.Record(gift, PublicChatRecord::kGift), true},
+           Case{&bob_again, bob_again.Record("bob gave everyone 100 coins", PublicChatRecord::kGift), false},
+           Case{&bob_again, bob_again.Record(GiftNoticeText("someone else", "ann", 3), PublicChatRecord::kGift), false},
+           Case{&mod, mod.Record("ann is out", PublicChatRecord::kBan), true},
+           Case{&mod, mute.ToText(), true},
+           Case{&mod, "F%ServerMute" + ann.player.id + "%three", false},
+       }) {
+    SCOPED_TRACE(text);
+    speaker->Say(text);
+    speaker->Drain();
+    EXPECT_EQ(ann.Heard(Keys::Global), heard ? Texts{text} : Texts{});
+  }
+  EXPECT_THAT(Chatter(server, "late").Replay(5), Each(Not(HasSubstr("ServerMute"))));
 }
 
 // An older file has no senders or channels; a damaged one is set aside and what is readable of it kept.
@@ -191,15 +258,15 @@ TEST_F(ChatServerTest, AnOldOrDamagedFileLoadsWhatItCan) {
 TEST_F(ChatServerTest, AFloodIsCutShort) {
   ann.Request(Keys::Subscription, kRoom);
   ann.Drain();
-  for (int i = 0; i < 3000; ++i) bob.Say("R%spam");
+  for (int i = 0; i < 3000; ++i) bob.Say(bob.Record("spam"));
   bob.Drain();
   EXPECT_LT(ann.Heard(Keys::Global).size(), 1000u);
 }
 
 TEST_F(ChatServerTest, BansAndDeletionsLast) {
-  ann.Say("R%" + ann.player.id + "%kind");
+  ann.Say(ann.Record("kind"));
   ann.Drain();
-  for (const char* word : {"rude", "ruder"}) bob.Say("R%" + bob.player.id + '%' + word);
+  for (const char* word : {"rude", "ruder"}) bob.Say(bob.Record(word));
   bob.Drain();
   EXPECT_THAT(server.Admin({"chatters"}), HasSubstr(bob.player.id));
   server.Admin({"chat", "ban", bob.player.id});
@@ -212,15 +279,15 @@ TEST_F(ChatServerTest, BansAndDeletionsLast) {
   Chatter reader(server, "ann");
   Chatter banned(server, "bob");
   EXPECT_THAT(reader.Replay(1), Each(HasSubstr("kind")));
-  banned.Say("R%again");
+  banned.Say(banned.Record("again"));
   banned.Send({"psst", "", "", ann.player.id, Keys::Whisper});
   banned.Drain();
   EXPECT_THAT(reader.Drain(), Each(Field(&QnmNetworkMessage::keyCode, Keys::AnotherUserSubscribedToChannel)));
   EXPECT_THAT(server.Admin({"chat", "messages"}), Not(HasSubstr("rude")));
 
   server.Admin({"chat", "unban", bob.player.id});
-  banned.Say("R%sorry");
-  EXPECT_EQ(reader.Await(Keys::Global).content, "R%sorry");
+  banned.Say(banned.Record("sorry"));
+  EXPECT_EQ(reader.Await(Keys::Global).content, banned.Record("sorry"));
 }
 
 }  // namespace

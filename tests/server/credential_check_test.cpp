@@ -42,7 +42,7 @@ TEST(CredentialCheckTest, PlayFabIsAskedWhileTheClientsMessagesWaitInOrder) {
     impostor.ShowCredential(credential);
     impostor.AwaitClose();
   }
-  EXPECT_EQ(playfab.requests().size(), 2u);
+  EXPECT_EQ(playfab.requests().size(), 3u) << "the account, whether it moderates, and the stolen ticket";
   EXPECT_THAT(server.Admin({"status"}), HasSubstr("connections=1\nplayers=1\nrooms=1"));
 }
 

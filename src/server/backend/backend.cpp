@@ -247,6 +247,16 @@ std::optional<std::string> Backend::PlayerOf(std::string_view token) const {
   return store_->sessions.Verify(token, clock_());
 }
 
+void Backend::ReadOperatorRecord(const std::string& player, std::function<void(std::optional<Json>)> told) const {
+  auto record = std::make_shared<Json>();
+  committer_->Submit(
+      {.work = [this, player, record] { *record = store_->storage.Load(Storage::OperatorRecordOf(player)); },
+       .done =
+           [record, told = std::move(told)](std::exception_ptr failure) {
+             told(failure ? std::nullopt : std::optional<Json>(std::move(*record)));
+           }});
+}
+
 void Backend::Stop() { committer_.reset(); }
 
 }  // namespace dicehaven::server

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "server/console.h"
+#include "server/json.h"
 #include "server/net/http.h"
 #include "server/settings.h"
 
@@ -34,6 +35,9 @@ class Backend final : public HttpService {
   void Serve(HttpRequest request, HttpReply reply) override;
   // The player whom a session token proves. Safe on any thread.
   std::optional<std::string> PlayerOf(std::string_view token) const;
+  // The keys that only the operator sets for the player, told on another thread once read; nothing when the read
+  // failed.
+  void ReadOperatorRecord(const std::string& player, std::function<void(std::optional<Json>)> told) const;
 
   // Finishes and answers the calls under way. Nothing may be served after it.
   void Stop();

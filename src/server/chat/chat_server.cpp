@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "net/protocol/key_codes.h"
+#include "net/protocol/public_chat_record.h"
 #include "server/send.h"
 
 namespace dicehaven::server {
@@ -16,7 +18,6 @@ namespace {
 using Keys = QnmKeyCodes;
 
 constexpr char kOffline[] = "0";
-constexpr std::string_view kMuteNotice = "F%";
 constexpr int kSecondsBetweenAnnouncements = 5;
 constexpr std::chrono::milliseconds kReplaySpacing{20};
 
@@ -43,8 +44,8 @@ void ChatServer::Audiences::Tell(const std::string& topic, const MessageView& me
   for (const ConnectionId connection : audience->second) transport.Send(connection, frame);
 }
 
-void ChatServer::Add(ConnectionId connection, const std::string& id) {
-  chatters_[connection] = {.connection = connection, .playfabId = id};
+void ChatServer::Add(ConnectionId connection, const std::string& id, bool moderates) {
+  chatters_[connection] = {.connection = connection, .playfabId = id, .moderates = moderates};
   connection_of_[id] = connection;
 }
 
@@ -158,9 +159,31 @@ void ChatServer::Relay(const Chatter& sender, const QnmNetworkMessage& text) {
     if (const Chatter* addressee = Find(text.channel)) SendMessage(transport_, addressee->connection, relayed);
     return;
   }
+  if (const char* refusal = RefusalOfPublicText(sender, text)) {
+    return Log::Info("A public text of {} is refused: {}", sender.playfabId, refusal);
+  }
   channels_.Tell(text.channel, relayed, transport_);
   // A replayed mute would begin again at every visit.
-  if (!text.content.starts_with(kMuteNotice)) archive_.Keep(relayed.Copy());
+  if (PublicChatRecord::KindOf(text.content) != PublicChatRecord::kForceMute) archive_.Keep(relayed.Copy());
+}
+
+// Receivers believe what a record says of its sender, so a record must tell the truth about the connection that sent
+// it, and only a moderator may speak as the house.
+const char* ChatServer::RefusalOfPublicText(const Chatter& sender, const QnmNetworkMessage& text) {
+  if (text.channel != PublicChatRoomChannel()) return "it is not for the public room";
+  const std::string_view kind = PublicChatRecord::KindOf(text.content);
+  if (kind == PublicChatRecord::kForceMute) {
+    if (!sender.moderates) return "only a moderator mutes";
+    return ForceMuteNotice::Parse(text.content) ? nullptr : "it is no force mute";
+  }
+  const std::optional<PublicChatRecord> record = PublicChatRecord::Parse(text.content);
+  if (!record) return "it has too few fields";
+  if (PublicChatRecord::IdOf(record->sender) != sender.playfabId) return "it names another sender";
+  if (kind == PublicChatRecord::kBan && !sender.moderates) return "only a moderator bans";
+  if (kind == PublicChatRecord::kGift && !IsGiftNoticeText(record->body, record->name)) {
+    return "its gift notice is not in the house's words";
+  }
+  return nullptr;
 }
 
 const ChatServer::Chatter* ChatServer::Find(const std::string& id) const {

@@ -17,9 +17,9 @@ class ChatServer {
  public:
   ChatServer(Transport& transport, ChatArchive& archive) : transport_(transport), archive_(archive) {}
 
-  // The id is a proven one. A connection that takes over from another is added before that one is removed, so that
-  // friends never hear that the player went offline.
-  void Add(ConnectionId connection, const std::string& id);
+  // The id is a proven one, and so is whether its player moderates the public room. A connection that takes over from
+  // another is added before that one is removed, so that friends never hear that the player went offline.
+  void Add(ConnectionId connection, const std::string& id, bool moderates = false);
   void Serve(ConnectionId connection, const QnmNetworkMessage& request);
   void Remove(ConnectionId connection);
 
@@ -31,6 +31,7 @@ class ChatServer {
   struct Chatter {
     ConnectionId connection = 0;
     std::string playfabId;
+    bool moderates = false;
     std::string status;
     std::set<std::string> friendList;
     // A channel subscribed to twice must be left twice.
@@ -56,6 +57,7 @@ class ChatServer {
   void DeliverSubscriptions(const Chatter& chatter, int key_code);
   void SendOlderMessages(ConnectionId connection, const std::string& channel, int64_t after, int64_t last);
   void Relay(const Chatter& sender, const QnmNetworkMessage& text);
+  static const char* RefusalOfPublicText(const Chatter& sender, const QnmNetworkMessage& text);
   const Chatter* Find(const std::string& id) const;
 
   Transport& transport_;

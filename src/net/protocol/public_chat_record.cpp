@@ -1,0 +1,80 @@
+#include "net/protocol/public_chat_record.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "base/numbers.h"
+#include "base/text.h"
+#include "net/protocol/key_codes.h"
+
+namespace dicehaven {
+namespace {
+
+constexpr char kSeparator[] = "%";
+constexpr size_t kRecordFields = 6;
+constexpr size_t kForceMuteFields = 3;
+
+constexpr std::string_view kGiftToward = " یک بسته 1 ماهه پلاس به ";
+constexpr std::string_view kGiftTotal = " هدیه داد! این بازیکن در مجموع ";
+constexpr std::string_view kGiftEnd = " اشتراک پلاس به بازیکنان دیگر هدیه داده است";
+
+}  // namespace
+
+std::string PublicChatRoomChannel() { return fmt::format("publicChatRoom_{}", kGameName); }
+
+std::string_view PublicChatRecord::KindOf(std::string_view text) { return text.substr(0, text.find('%')); }
+
+std::optional<PublicChatRecord> PublicChatRecord::Parse(std::string_view text) {
+  std::vector<std::string> fields = Split(text, kSeparator);
+  if (fields.size() < kRecordFields || fields[0] == kForceMute) return std::nullopt;
+  return PublicChatRecord{.kind = std::move(fields[0]),
+                          .sender = std::move(fields[1]),
+                          .name = std::move(fields[2]),
+                          .badges = std::move(fields[3]),
+                          .time = std::move(fields[4]),
+                          .body = std::move(fields[5])};
+}
+
+std::string PublicChatRecord::ToText() const { return Join({kind, sender, name, badges, time, body}, kSeparator); }
+
+std::string_view PublicChatRecord::IdOf(std::string_view sender) {
+  return sender.substr(0, sender.find(kSenderSeparator));
+}
+
+std::string PublicChatRecord::SenderWithLooks(std::string_view id, int avatar, std::string_view rank) {
+  return fmt::format("{}{}{}{}{}", id, kSenderSeparator, avatar, kSenderSeparator, rank);
+}
+
+std::optional<ForceMuteNotice> ForceMuteNotice::Parse(std::string_view text) {
+  const std::vector<std::string> fields = Split(text, kSeparator);
+  if (fields.size() < kForceMuteFields || fields[0] != PublicChatRecord::kForceMute ||
+      !fields[1].starts_with(kPrefix)) {
+    return std::nullopt;
+  }
+  const std::optional<int> days = ParseInt(fields[2]);
+  if (!days) return std::nullopt;
+  return ForceMuteNotice{.target = fields[1].substr(kPrefix.size()), .days = *days};
+}
+
+std::string ForceMuteNotice::ToText() const {
+  return fmt::format("{}%{}{}%{}", PublicChatRecord::kForceMute, kPrefix, target, days);
+}
+
+std::string GiftNoticeText(std::string_view giver, std::string_view receiver, int gifts_given) {
+  return fmt::format("{}{}{}{}{}{}", giver, kGiftToward, receiver, kGiftTotal, gifts_given, kGiftEnd);
+}
+
+bool IsGiftNoticeText(std::string_view body, std::string_view giver) {
+  const std::string opening = fmt::format("{}{}", giver, kGiftToward);
+  if (!body.starts_with(opening) || !body.ends_with(kGiftEnd)) return false;
+  body.remove_prefix(opening.size());
+  body.remove_suffix(kGiftEnd.size());
+  const size_t total = body.rfind(kGiftTotal);
+  if (total == body.npos) return false;
+  const std::string_view count = body.substr(total + kGiftTotal.size());
+  return !count.empty() && std::ranges::all_of(count, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace dicehaven

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dicehaven {
+
+// "publicChatRoom_Dicehaven": the one channel of the public chat room.
+std::string PublicChatRoomChannel();
+
+// One text of the public chat room, its fields joined by '%' with nothing escaped:
+// "R%<id>ّ<avatar>ّGold%Sara%2,1,0,0%9:5:7%hi". The kind is "R" (a text), "ST" (a sticker), "B" (a moderator's ban
+// notice) or "CRG" (a gift notice); a force mute has a form of its own, `ForceMuteNotice`. A body that holds '%' is
+// read up to it, as every receiver reads it.
+struct PublicChatRecord {
+  static constexpr std::string_view kText = "R";
+  static constexpr std::string_view kSticker = "ST";
+  static constexpr std::string_view kBan = "B";
+  static constexpr std::string_view kGift = "CRG";
+  static constexpr std::string_view kForceMute = "F";
+  // ARABIC SHADDA, between the sender's id, avatar and rank.
+  static constexpr std::string_view kSenderSeparator = "\u0651";
+  static constexpr std::string_view kNoId = "NO ID";
+  // Between a sticker's id and its golden mark.
+  static constexpr std::string_view kStickerSeparator = "\u00b5";
+
+  std::string kind;
+  // The id alone, or the id, avatar and rank joined by kSenderSeparator.
+  std::string sender;
+  std::string name;
+  // Four or five one-character flags joined by ','.
+  std::string badges;
+  // Hour, minute and second without leading zeros.
+  std::string time;
+  std::string body;
+
+  // The kind of any text: what stands before its first '%'.
+  static std::string_view KindOf(std::string_view text);
+  // Nothing for a force mute or a text of fewer than six fields.
+  static std::optional<PublicChatRecord> Parse(std::string_view text);
+  std::string ToText() const;
+
+  // The sender's id: the sender field up to its first kSenderSeparator.
+  static std::string_view IdOf(std::string_view sender);
+  static std::string SenderWithLooks(std::string_view id, int avatar, std::string_view rank);
+};
+
+// "F%ServerMute<id>%3": the player with that id may not chat for three days.
+struct ForceMuteNotice {
+  static constexpr std::string_view kPrefix = "ServerMute";
+
+  std::string target;
+  int days = 0;
+
+  // Nothing when the days are no integer or a field is missing.
+  static std::optional<ForceMuteNotice> Parse(std::string_view text);
+  std::string ToText() const;
+};
+
+// The house's words of a gift notice: who gave Plus to whom, and how many the giver has given in all.
+std::string GiftNoticeText(std::string_view giver, std::string_view receiver, int gifts_given);
+// Whether a body says that in the house's words, for that giver.
+bool IsGiftNoticeText(std::string_view body, std::string_view giver);
+
+}  // namespace dicehaven

@@ -47,6 +47,7 @@
 #include "meta/progression/statistics.h"
 #include "meta/progression/statistics_sync.h"
 #include "meta/progression/weekly/weekly_statistics.h"
+#include "meta/quests/battle_pass/battle_pass_feature.h"
 #include "meta/shop/shop_feature.h"
 #include "net/client/online_features.h"
 #include "net/client/server_settings.h"
@@ -177,6 +178,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
 
   // The match.
   Add<BackgammonFeatures>(contexts, MakerOf<BackgammonMirrorFeatures>());
+  Add<BattlePassFeature>(contexts);
   // What its result earns, in the frame the result is known.
   Add<DailyAndWeeklyLeaderboardsFeature>(contexts);
 

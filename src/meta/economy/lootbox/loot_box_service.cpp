@@ -34,7 +34,7 @@ LootboxQualityType OpenedGrade() {
 
 bool IsBattlePassRunning() {
   const CoreEntityRef pass = Core().battlePassEntity();
-  return pass && !pass->isBpqCompleted();
+  return pass && !pass->isBattlePassCompleted();
 }
 
 }  // namespace

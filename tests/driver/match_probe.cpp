@@ -41,4 +41,12 @@ void WriteBoard(const std::string& text) {
   DizozezaMirror::WriteRoomProperties({{RoomKeys::kBoardData, text}});
 }
 
+Board FinalBoard(Seat winner, WinType type) {
+  const auto board = [winner](auto... pips) {
+    return winner == Seat::Two ? Board::WithCheckers({(25 - pips)...}, {}) : Board::WithCheckers({}, {pips...});
+  };
+  if (type == WinType::normal) return board(6);
+  return board(type == WinType::gammon ? 6 : 25, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6);
+}
+
 }  // namespace dicehaven::MatchProbe

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "match/rules/board.h"
 #include "match/rules/place.h"
+#include "match/rules/win_type.h"
 
 // What a test may see of a match, and bend in it, beyond taps.
 namespace dicehaven::MatchProbe {
@@ -16,5 +18,8 @@ std::vector<Place> LitPoints();
 void ForceDice(int first, int second);
 // Sends the text to the room as it is, well-formed or not. Throws outside a room.
 void WriteBoard(const std::string& text);
+
+// A finished match: the loser has 6 pips left, or 90 after a gammon, or 109 with a checker on the bar.
+Board FinalBoard(Seat winner, WinType type = WinType::normal);
 
 }  // namespace dicehaven::MatchProbe

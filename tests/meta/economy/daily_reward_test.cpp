@@ -77,9 +77,11 @@ class DailyRewardTest : public ServerTest {
  protected:
   DailyRewardTest() { options.settings.ads.server = Settings::Defaults().ads.server; }
 
-  // A Plus member is spared the interstitial that each entry to the menu would show.
+  // A Plus member is spared the interstitial that each entry to the menu would show. Plus's achievement is taken as won
+  // already, as its pop-up would cover the menu for some seconds.
   void LogIn() {
     ServerTest::LogIn();
+    Prefs::SetString(PrefsKeys::GetGrantedAchKey(22), QnDateTime::Now().ToNewString());
     Core().ReplacePlusMembershipExpirationTime(QnDateTime::Now().AddDays(30));
   }
 

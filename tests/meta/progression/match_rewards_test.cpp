@@ -18,15 +18,6 @@ constexpr int kCasualTable = 1;
 constexpr int kRankedTable = 2;
 constexpr int kOfflineTable = 4;
 
-// The loser has 6 pips left, or 90 after a gammon, or 109 with a checker on the bar.
-Board FinalBoard(Seat winner, WinType type) {
-  const auto board = [winner](auto... pips) {
-    return winner == Seat::Two ? Board::WithCheckers({(25 - pips)...}, {}) : Board::WithCheckers({}, {pips...});
-  };
-  if (type == WinType::normal) return board(6);
-  return board(type == WinType::gammon ? 6 : 25, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6);
-}
-
 std::vector<int> StoredCounters() {
   std::vector<int> counts;
   for (const MatchCounter& counter : MatchCounters()) counts.push_back(Prefs::GetInt(counter.stored_key));
@@ -56,7 +47,7 @@ class MatchRewards : public GameTest {
     ASSERT_TRUE(game().WaitUntil([] { return Game().isTurn(); }, 10'000));
   }
   void End(Seat winner, WinType type = WinType::normal) {
-    MatchProbe::WriteBoard(FinalBoard(winner, type).ToString());
+    MatchProbe::WriteBoard(MatchProbe::FinalBoard(winner, type).ToString());
     game().WaitFor("score:menu");
   }
   void ReturnToMenu() {

@@ -11,6 +11,7 @@
 #include "meta/economy/currency_flights.h"
 #include "meta/progression/achievements/achievement_claim_texts.h"
 #include "meta/progression/achievements/achievement_ledger.h"
+#include "meta/progression/achievements/achievement_triggers.h"
 #include "meta/progression/achievements/achievement_views.h"
 #include "meta/progression/achievements/ledger_writes.h"
 #include "meta/quests/battle_pass_service.h"
@@ -326,6 +327,7 @@ AchievementFeature::AchievementFeature(Contexts& contexts) : Feature("Achievemen
   Add<RemoveRewardAvailableFromAchievementWithGrantedSystem>(contexts);
   Add<GiveAchievementRewardWithOnClaimRewardClickedSystem>(contexts);
   Add<ChangeAchUiWithGrantedSystem>(contexts);
+  AddAchievementTriggers(*this, contexts);
 }
 
 }  // namespace dicehaven

@@ -7,6 +7,7 @@
 #include "driver/match_probe.h"
 #include "engine/prefs.h"
 #include "match/rules/board.h"
+#include "meta/economy/lootbox/loot_box_service.h"
 #include "meta/quests/battle_pass/bp_service_2025.h"
 #include "meta/quests/battle_pass/reward_table.h"
 #include "meta/quests/battle_pass_service.h"
@@ -158,6 +159,8 @@ TEST_F(BattlePass, TheRequestsOfAFrameCountOneByOne) {
     EXPECT_EQ(Level(), frame.level) << frame.record;
     EXPECT_EQ(Points(), frame.points) << frame.record;
     EXPECT_EQ(Pass().isBattlePassCompleted(), frame.complete) << frame.record;
+    // A box pays points only while levels are left.
+    EXPECT_EQ(LootBoxService::IsBattlePassRunning(), !frame.complete) << frame.record;
   }
   // At 52 the rewards up to 50 are full, the next one half, the rest empty.
   StartWith(kFallKey, "52▲0▲-1▲-1");

@@ -6,6 +6,8 @@
 namespace dicehaven::PrefsKeys {
 
 inline std::string GetGrantedAchKey(int ach_index) { return "Ach" + std::to_string(ach_index); }
+// Set as an achievement is granted, until the backend's ledger holds it.
+inline std::string GetFailedAchRewardKey(int ach_index) { return "AchRewardFail" + std::to_string(ach_index); }
 
 // Achievements and visits
 constexpr const char* CollectedCreditKey() { return "CollectedCredit"; }

@@ -69,6 +69,7 @@ Item {
         PurchaseHistoryPanel {}
         AchievementsPanel { menuSign: menu.achievementsSign }
         WeeklyStatisticsPanel {}
+        PassQuestsPanel {}
         MessageDialog { id: containsInShopBundlesPopup; name: "bundles"; title: ShopTexts.shop; words: CollectionTexts.foundInBundles }
         ReconnectPanels {}
         NotEnoughTicketsDialog { id: notEnoughTickets }

@@ -48,6 +48,7 @@
 #include "meta/progression/statistics_sync.h"
 #include "meta/progression/weekly/weekly_statistics.h"
 #include "meta/quests/battle_pass/battle_pass_feature.h"
+#include "meta/quests/pass_quests/pass_quests.h"
 #include "meta/shop/shop_feature.h"
 #include "net/client/online_features.h"
 #include "net/client/server_settings.h"
@@ -181,6 +182,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<BattlePassFeature>(contexts);
   // What its result earns, in the frame the result is known.
   Add<DailyAndWeeklyLeaderboardsFeature>(contexts);
+  Add<New_Model2025_QuestsFeature>(contexts);
 
   // What goes out to the player and to the analytics.
   Add<NewAnalyticsFeature>(contexts);

@@ -55,5 +55,7 @@ class AdPlayer {
 // For the rest of the run, or until it hands in nullptr. Until then every show fails.
 void UseAdPlayer(AdPlayer* player);
 AdPlayer* CurrentAdPlayer();
+// Whether a full-screen ad is over the game now: what celebrates itself waits for it to close.
+bool AnAdCoversTheGame();
 
 }  // namespace dicehaven

@@ -226,4 +226,9 @@ std::optional<AdKind> ParseAdKind(std::string_view name) {
 void UseAdPlayer(AdPlayer* player) { PerRun<AdPlayer*>() = player; }
 AdPlayer* CurrentAdPlayer() { return PerRun<AdPlayer*>(); }
 
+bool AnAdCoversTheGame() {
+  const AdPlayer* player = CurrentAdPlayer();
+  return player && player->CoversTheGame();
+}
+
 }  // namespace dicehaven

@@ -157,4 +157,11 @@ FirstBloodFeature::FirstBloodFeature(Contexts& contexts) : Feature("FirstBloodFe
   Add<RemoveFirstBloodWhenStartGameSystem>(contexts);
 }
 
+std::optional<int> RemainingPips(const GameContext& game, Seat seat) {
+  if (seat == Seat::One) {
+    return game.hasPlayer1RemainingMoves() ? std::optional(game.player1RemainingMoves().Moves) : std::nullopt;
+  }
+  return game.hasPlayer2RemainingMoves() ? std::optional(game.player2RemainingMoves().Moves) : std::nullopt;
+}
+
 }  // namespace dicehaven

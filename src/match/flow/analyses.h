@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "ecs/ecs.h"
+#include "match/rules/place.h"
 
 // What is read off the board as the match goes on, each a unique component for the views and for other features.
 namespace dicehaven {
@@ -14,6 +17,8 @@ struct RaceFeature final : Feature {
 struct RemainingMovesFeature final : Feature {
   explicit RemainingMovesFeature(Contexts& contexts);
 };
+// The pips that the seat has left, once the feature has counted them.
+std::optional<int> RemainingPips(const GameContext& game, Seat seat);
 
 // `WinningChance`, which stands still during a race.
 struct WinChanceFeature final : Feature {

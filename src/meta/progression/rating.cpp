@@ -98,7 +98,7 @@ class CreateMMRUpdaterWhenWinnerSystem final : public FlagSystem {
   }
 };
 
-// The request stays, for the weekly statistics to read.
+// The request stays until the end of the frame, for the weekly statistics to read.
 class UpdateMMRWhenMMRUpdaterSystem final : public CoreReactiveSystem {
  public:
   explicit UpdateMMRWhenMMRUpdaterSystem(Contexts& contexts)

@@ -20,11 +20,6 @@ namespace {
 
 using Type = BattlePassRewardType;
 
-bool NoAdCoversTheGame() {
-  const AdPlayer* player = CurrentAdPlayer();
-  return !player || !player->CoversTheGame();
-}
-
 BattlePassRewardCard* CardOf(const std::vector<BattlePassRewardCard*>& cards, int id) {
   const auto found = std::ranges::find(cards, id, &BattlePassRewardCard::CardId);
   return found == cards.end() ? nullptr : *found;
@@ -238,7 +233,7 @@ void BattlePassService::ShowRewardClaimedAnimation(const Sprite& sprite, bool is
   // it was earned, and the pop-up would play out beneath it: it starts once the player has closed the ad.
   claim_animator_.Stop();
   StopAllRoutines();
-  When(NoAdCoversTheGame, [this] { claim_animator_.Play("Claim_Reward"); });
+  When([] { return !AnAdCoversTheGame(); }, [this] { claim_animator_.Play("Claim_Reward"); });
 }
 
 }  // namespace dicehaven

@@ -24,6 +24,16 @@ class BoxOpeningTest : public ServerTest {
   }
 
   std::string Statistic(const std::string& name) { return server_.Admin({"stat", "get", OwnId(), name}); }
+
+  // A normal box may hold one or two boxes on a card, paid as it is drawn.
+  static int BoxesInTheCards() {
+    int boxes = 0;
+    for (const SubLootView* card : Cards()) {
+      const auto [type, amount] = card->LinkedEntity->lootType();
+      if (type == LootType::NormalLootBox) boxes += amount;
+    }
+    return boxes;
+  }
 };
 
 TEST_F(BoxOpeningTest, ABoxBurstsIntoFiveCardsThatPayAtTheirTapAndTheNextStepLeadsToTheNextBox) {
@@ -34,6 +44,7 @@ TEST_F(BoxOpeningTest, ABoxBurstsIntoFiveCardsThatPayAtTheirTapAndTheNextStepLea
   ASSERT_TRUE(WaitForTheCards());
   game().Wait(1);
   for (const SubLootView* card : Cards()) ASSERT_TRUE(card->LinkedEntity && card->LinkedEntity->hasLootType());
+  const int won_boxes = BoxesInTheCards();
 
   const int tickets = Core().ticket().Value;
   for (int id = 0; id < 5; ++id) {
@@ -46,9 +57,9 @@ TEST_F(BoxOpeningTest, ABoxBurstsIntoFiveCardsThatPayAtTheirTapAndTheNextStepLea
 
   game().Tap("boxes:next");
   ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap("boxes:box"); }, 5));
-  EXPECT_EQ(Statistic("Lootbox"), "0");
+  EXPECT_EQ(Statistic("Lootbox"), std::to_string(won_boxes));
   game().Wait(1);
-  EXPECT_TRUE(game().Shows("You have no box to open"));
+  EXPECT_EQ(game().Shows("You have no box to open"), won_boxes == 0);
 }
 
 TEST_F(BoxOpeningTest, ABoxLeftHalfOpenComesBackWithItsCardsAndPaysNoCardTwice) {
@@ -58,6 +69,7 @@ TEST_F(BoxOpeningTest, ABoxLeftHalfOpenComesBackWithItsCardsAndPaysNoCardTwice) 
   game().Tap("boxes:box");
   ASSERT_TRUE(WaitForTheCards());
   game().Wait(1);
+  const int won_boxes = BoxesInTheCards();
   const int tickets = Core().ticket().Value;
   game().Tap("card:0");
   game().Wait(2);
@@ -72,7 +84,7 @@ TEST_F(BoxOpeningTest, ABoxLeftHalfOpenComesBackWithItsCardsAndPaysNoCardTwice) 
   EXPECT_TRUE(game().CanTap("card:1"));
   game().Tap("card:1");
   game().Wait(2);
-  EXPECT_EQ(Statistic("Lootbox"), "1");
+  EXPECT_EQ(Statistic("Lootbox"), std::to_string(1 + won_boxes));
 
   // Once it is done with, the next box opens as any other.
   for (int id = 2; id < 5; ++id) {
@@ -84,7 +96,8 @@ TEST_F(BoxOpeningTest, ABoxLeftHalfOpenComesBackWithItsCardsAndPaysNoCardTwice) 
   ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap("boxes:box"); }, 5));
   game().Tap("boxes:box");
   ASSERT_TRUE(WaitForTheCards());
-  EXPECT_EQ(Statistic("Lootbox"), "0");
+  game().Wait(1);
+  EXPECT_EQ(Statistic("Lootbox"), std::to_string(won_boxes + BoxesInTheCards()));
 }
 
 }  // namespace

@@ -23,13 +23,12 @@ class AchievementsEarnedTest : public ServerTest {
     EditStoredSettings([] { Prefs::SetString(PrefsKeys::GetGrantedAchKey(20), "2025-03-01 10:00:00"); });
   }
 
-  // Alone, the player gets seat 1 and the computer for a rival.
+  // Alone, the player gets seat 1 and the computer for a rival. The score screen comes next.
   void WinAt(int table, WinType type) {
     Core().ReplaceTicket(1);
     LocalPlayer(game()).ChooseTable(table);
     ASSERT_TRUE(game().WaitUntil([] { return Game().isTurn(); }, 10'000));
     MatchProbe::WriteBoard(MatchProbe::FinalBoard(Seat::One, type).ToString());
-    game().WaitFor("score:menu");
   }
 
   std::string Ledger() const { return server_.Admin({"data", "get", OwnId(), "AchRewards"}); }
@@ -46,6 +45,7 @@ TEST_F(AchievementsEarnedTest, AWinOverTheComputerIsCelebratedAndItsCardPaysTheA
   LogIn();
   ASSERT_FALSE(OwnsAvatar(100));
   ASSERT_NO_FATAL_FAILURE(WinAt(kOfflineTable, WinType::normal));
+  game().WaitFor("score:menu");
   ASSERT_TRUE(game().WaitUntil([] { return IsGranted(0); }, 10));
   ASSERT_TRUE(game().WaitUntil([this] { return game().Shows("Beat the Computer"); }, 5)) << "the pop-up";
   EXPECT_FALSE(IsGranted(1)) << "no online win";
@@ -64,10 +64,23 @@ TEST_F(AchievementsEarnedTest, AWinOverTheComputerIsCelebratedAndItsCardPaysTheA
   EXPECT_FALSE(game().CanTap("ach:claim:0"));
 }
 
+// A match against the computer ends with an ad as often as not; the win is celebrated once the ad is closed.
+TEST_F(AchievementsEarnedTest, APopUpWaitsForTheAdOverTheScoreScreen) {
+  options.settings.ads.server = Settings::Defaults().ads.server;
+  LogIn();
+  ASSERT_NO_FATAL_FAILURE(WinAt(kOfflineTable, WinType::normal));
+  ASSERT_TRUE(game().WaitUntil([this] { return game().CanTap("ad:close"); }, 20)) << "the ad after the match";
+  ASSERT_TRUE(IsGranted(0));
+  EXPECT_FALSE(game().Shows("Achievement won!"));
+  game().Tap("ad:close");
+  EXPECT_TRUE(game().WaitUntil([this] { return game().Shows("Achievement won!"); }, 3));
+}
+
 // Both grants of the last move read the ledger afresh, so neither entry is lost to the other.
 TEST_F(AchievementsEarnedTest, AFirstOnlineGammonEarnsTwoCardsThatBothWaitAfterARestart) {
   LogIn();
   ASSERT_NO_FATAL_FAILURE(WinAt(kCasualTable, WinType::gammon));
+  game().WaitFor("score:menu");
   ASSERT_TRUE(game().WaitUntil([] { return IsGranted(1) && IsGranted(2); }, 10));
   game().Wait(8);
   EXPECT_EQ(Ledger(), "1|False-2|False");

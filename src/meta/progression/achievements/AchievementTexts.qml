@@ -7,7 +7,7 @@ QtObject {
     })
     // By page, in the order of AchievementType.
     readonly property var pages: [
-        { en: "Milestones", fa: "کارنامه", ar: "السجل", es: "Hitos", tr: "Kilometre taşları", ru: "Рубежи" },
+        { en: "Records", fa: "کارنامه", ar: "السجل", es: "Hitos", tr: "Kayıtlar", ru: "Рубежи" },
         { en: "Loyalty", fa: "وفاداری", ar: "الوفاء", es: "Constancia", tr: "Sadakat", ru: "Верность" },
         { en: "Versus", fa: "رقابت", ar: "المنافسة", es: "Duelos", tr: "Rekabet", ru: "Соперники" },
         { en: "Festivals", fa: "جشن‌ها", ar: "المهرجانات", es: "Festivales", tr: "Festivaller", ru: "Праздники" },

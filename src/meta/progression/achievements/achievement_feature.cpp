@@ -27,7 +27,7 @@ constexpr char kWonBeforeTheLedgerKey[] = "collection_achs";
 
 // Set as an achievement is granted and deleted once the ledger holds it: while it stands, the reward waits on this
 // device whatever became of the ledger's write, and its claim adds the entry.
-std::string FailedRecordKey(int index) { return "AchRewardFail" + std::to_string(index); }
+std::string FailedRecordKey(int index) { return PrefsKeys::GetFailedAchRewardKey(index); }
 bool IsFlagged(int index) { return Prefs::HasKey(FailedRecordKey(index)); }
 
 AchievementService& Panel() { return *AchievementService::instance; }

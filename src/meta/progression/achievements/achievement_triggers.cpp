@@ -9,6 +9,7 @@
 #include "app/prefs_keys.h"
 #include "base/log.h"
 #include "engine/prefs.h"
+#include "match/flow/analyses.h"
 #include "meta/collection/collection_types.h"
 
 namespace dicehaven {
@@ -142,10 +143,7 @@ bool IsSeatedTurn(Contexts& contexts, const GameEntity& seat) {
   return seat.isTurn() && PlayerSeat(contexts.game).has_value();
 }
 
-int RivalsPips(const GameContext& game, Seat player) {
-  if (player == Seat::One) return game.hasPlayer2RemainingMoves() ? game.player2RemainingMoves().Moves : -1;
-  return game.hasPlayer1RemainingMoves() ? game.player1RemainingMoves().Moves : -1;
-}
+int RivalsPips(const GameContext& game, Seat player) { return RemainingPips(game, Rival(player)).value_or(-1); }
 
 bool IsCountedItem(Contexts&, const CoreEntity& item) { return item.isUnlocked() && !item.isNoReward(); }
 

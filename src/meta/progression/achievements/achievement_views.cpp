@@ -21,7 +21,6 @@ constexpr int kFewestWonToCount = 30;
 constexpr int kWonForTheSecond = 70;
 constexpr float kSecondsBeforeSigns = 0.5f;
 constexpr float kSecondsBeforeScrolling = 0.1f;
-constexpr const char* kFailedRewardKey = "AchRewardFail";
 // What a card shows while the build has no drawing of its own.
 const Sprite kIconWithoutArt{"icons/trophies"};
 
@@ -144,7 +143,7 @@ void AchievementUi::ReportGrantedCount() const {
 void AchievementUi::OnAchievement(CoreEntity& entity, int id) {
   LinkedEntity = entity;
   // The backend refused to record this reward when it was won: it waits here instead.
-  if (Prefs::HasKey(kFailedRewardKey + std::to_string(id))) entity.isRewardAvailable(true);
+  if (Prefs::HasKey(PrefsKeys::GetFailedAchRewardKey(id))) entity.isRewardAvailable(true);
 }
 
 void AchievementUi::OnRewardAvailable(CoreEntity&) {

@@ -1,5 +1,6 @@
 #include "meta/progression/achievements/granted_achievement.h"
 
+#include "ads/networks/ad_player.h"
 #include "app/prefs_keys.h"
 #include "engine/prefs.h"
 #include "meta/progression/achievements/achievement_feature.h"
@@ -29,6 +30,8 @@ void GrantedAchievementView::OnAnyGrantAchievment(CoreEntity& grant, int index) 
 
 Routine GrantedAchievementView::ShowInTurn() {
   while (!waiting_.empty()) {
+    // A match ends with an ad as often as with a grant; the celebration comes once the ad is closed.
+    co_await Until([] { return !AnAdCoversTheGame(); });
     Show(waiting_.front());
     waiting_.pop_front();
     co_await NextFrame();

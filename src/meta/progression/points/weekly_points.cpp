@@ -1,6 +1,7 @@
 #include "meta/progression/points/weekly_points.h"
 
 #include "engine/view.h"
+#include "match/flow/analyses.h"
 #include "match/flow/board_data.h"
 #include "match/match_systems.h"
 #include "shell/language/language_service.h"
@@ -13,8 +14,7 @@ constexpr int kPointsOfAMatch = 5;
 constexpr int kBonus[] = {0, 15, 50};
 
 std::optional<int> LoserPips(const GameContext& game, const GameEntity& winner) {
-  if (!game.hasPlayer1RemainingMoves() || !game.hasPlayer2RemainingMoves()) return std::nullopt;
-  return winner.isPlayer1() ? game.player2RemainingMoves().Moves : game.player1RemainingMoves().Moves;
+  return RemainingPips(game, winner.isPlayer1() ? Seat::Two : Seat::One);
 }
 
 // Whoever watches a match holds no seat in it.

@@ -1,0 +1,18 @@
+import QtQuick
+import Dicehaven
+
+// The pop-up of the battle pass's quests of the day, over the battle pass's panel or over the menu.
+Dialog {
+    id: panel
+
+    name: "passQuests"
+    title: PassQuestTexts.title
+    showOn: ["Open_BattlePassQuests"]
+    hideOn: ["Close_BattlePassQuests", "Start_Game"]
+    width: 2000
+    height: 1160
+
+    PassQuestList {
+        anchors { fill: panel.body; bottomMargin: Theme.margin }
+    }
+}

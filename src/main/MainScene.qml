@@ -70,6 +70,7 @@ Item {
         AchievementsPanel { menuSign: menu.achievementsSign }
         WeeklyStatisticsPanel {}
         PassQuestsPanel {}
+        WeeklyProgressPanel { menuButton: menu.weeklyQuestsButton }
         MessageDialog { id: containsInShopBundlesPopup; name: "bundles"; title: ShopTexts.shop; words: CollectionTexts.foundInBundles }
         ReconnectPanels {}
         NotEnoughTicketsDialog { id: notEnoughTickets }

@@ -49,6 +49,7 @@
 #include "meta/progression/weekly/weekly_statistics.h"
 #include "meta/quests/battle_pass/battle_pass_feature.h"
 #include "meta/quests/pass_quests/pass_quests.h"
+#include "meta/quests/weekly/weekly_progress.h"
 #include "meta/shop/shop_feature.h"
 #include "net/client/online_features.h"
 #include "net/client/server_settings.h"
@@ -145,6 +146,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<VouchersFeature>(contexts);
   Add<VouchersRemovalFeature>(contexts);
   Add<TicketFeature>(contexts);
+  Add<WeeklyProgressFeature>(contexts);
   // After the purse and the cube, whose coin requests last the frame.
   Add<WeeklyStatisticFeature>(contexts);
 

@@ -13,6 +13,7 @@ Panel {
     readonly property alias plusButton: plusButton
     readonly property alias specialOfferButton: specialOfferButton
     readonly property alias achievementsSign: achievementsSign
+    readonly property alias weeklyQuestsButton: weeklyQuestsButton
     required property Panel whatIsTurbo
     // The loading screen has gone.
     property bool hasArrived: false
@@ -136,6 +137,7 @@ Panel {
                 anchors { right: parent.horizontalCenter; rightMargin: dockCard.width / 2 + 40; verticalCenter: parent.verticalCenter }
                 spacing: 24
 
+                WeeklyProgressButton { id: weeklyQuestsButton; anchors.verticalCenter: parent.verticalCenter }
                 DailyRewardButton { id: dailyRewardButton }
             }
             Row {

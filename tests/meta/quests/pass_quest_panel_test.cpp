@@ -3,8 +3,12 @@
 #include <fmt/format.h>
 
 #include "backend/server_test.h"
+#include "driver/match_probe.h"
 #include "engine/prefs.h"
+#include "match/rules/board.h"
+#include "meta/quests/battle_pass_service.h"
 #include "meta/quests/pass_quests/pass_quests.h"
+#include "play/driven_player.h"
 #include "shell/navigation/panelflow_service.h"
 
 namespace dicehaven {
@@ -12,11 +16,15 @@ namespace {
 
 class PassQuestPanelTest : public ServerTest {
  protected:
+  using ServerTest::ServerTest;
+
   // The battle pass of the season comes, with today's set stored as `quests`.
   void StartThePass(const std::string& quests) {
     Prefs::SetString(pass_quests::kRecordKey, fmt::format("{}▲{}", QnDateTime::Now().DayOfYear(), quests));
     Core().isBattlePass(true);
     game().Wait(0.2);
+  }
+  void OpenQuests() {
     PanelflowService::instance->SendPanelflowEvent("Open_BattlePassQuests");
     game().Wait(1);
   }
@@ -34,6 +42,7 @@ class PassQuestPanelTest : public ServerTest {
 TEST_F(PassQuestPanelTest, EachQuestShowsItsWordsPointsAndCount) {
   LogIn();
   StartThePass("1-0▲4-2▲5-1");
+  OpenQuests();
   for (const char* text :
        {"Roll 3 doubles", "0/3", "40", "Roll double six 3 times", "2/3", "100", "Play a game with a friend", "1/1"}) {
     EXPECT_TRUE(game().Shows(text)) << text;
@@ -50,6 +59,7 @@ TEST_F(PassQuestPanelTest, EachQuestShowsItsWordsPointsAndCount) {
 TEST_F(PassQuestPanelTest, ANewSetCostsFiftyTicketsAndComesAtOnce) {
   LogIn();
   StartThePass("1-0▲4-2▲5-1");
+  OpenQuests();
   game().Tap("passQuests:reset");
   game().Wait(2);
   EXPECT_TRUE(game().Shows("Not enough Tickets!"));
@@ -73,6 +83,33 @@ TEST_F(PassQuestPanelTest, ANewSetCostsFiftyTicketsAndComesAtOnce) {
   const auto stored = PassQuestRecord::Parse(Prefs::GetString(pass_quests::kRecordKey));
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->quests.size(), 3u);
+}
+
+class PassQuestMatchTest : public PassQuestPanelTest {
+ protected:
+  PassQuestMatchTest() : PassQuestPanelTest({"--test-moves"}) {}
+};
+
+TEST_F(PassQuestMatchTest, AWinAgainstTheComputerCompletesItsQuestOnceAlsoAfterARestart) {
+  constexpr int kOfflineTable = 4;
+  LogIn();
+  StartThePass("4-0▲7-2▲1-1");
+  Core().ReplaceTicket(1);
+  LocalPlayer(game()).ChooseTable(kOfflineTable);
+  ASSERT_TRUE(game().WaitUntil([] { return Game().isTurn(); }, 10'000));
+  // Alone, the player has seat 1, and wins with every checker borne off.
+  MatchProbe::WriteBoard(Board::WithCheckers({}, {6}).ToString());
+  game().WaitFor("score:menu");
+  EXPECT_TRUE(pass_quests::FindQuest(Core(), 7)->isBpqCompleted());
+  EXPECT_TRUE(BattlePassService::instance->IsQuestStateChanged);
+  const auto stored = PassQuestRecord::Parse(Prefs::GetString(pass_quests::kRecordKey));
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->quests[1], (PassQuestRecord::Quest{7, 3}));
+
+  LogIn();
+  StartThePass("4-0▲7-3▲1-1");
+  EXPECT_TRUE(pass_quests::FindQuest(Core(), 7)->isBpqCompleted());
+  EXPECT_FALSE(BattlePassService::instance->IsQuestStateChanged) << "a quest that comes back complete pays nothing";
 }
 
 }  // namespace

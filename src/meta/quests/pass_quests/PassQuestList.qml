@@ -9,7 +9,7 @@ Item {
     width: 1800
     height: 900
 
-    View { type: "BPservice2025"; property Item price: priceTag.label }
+    View { type: "PassQuestsService"; property Item price: priceTag.label }
     Component { id: questRow; PassQuestRow {} }
 
     Column {

@@ -12,16 +12,16 @@ namespace dicehaven {
 
 // The service.
 
-void BPservice2025::Create() {
-  Expose("OnResetQuestsClicked", &BPservice2025::OnResetQuestsClicked);
-  Expose("Test_IncreaseRandomQuestProgress", &BPservice2025::Test_IncreaseRandomQuestProgress);
+void PassQuestsService::Create() {
+  Expose("OnResetQuestsClicked", &PassQuestsService::OnResetQuestsClicked);
+  Expose("Test_IncreaseRandomQuestProgress", &PassQuestsService::Test_IncreaseRandomQuestProgress);
 }
 
-void BPservice2025::Start() { LanguageService::SetAllLanguagesString(price_, std::to_string(kNewQuestsPrice)); }
+void PassQuestsService::Start() { LanguageService::SetAllLanguagesString(price_, std::to_string(kNewQuestsPrice)); }
 
-void BPservice2025::GenerateThreeNewQuests() { pass_quests::GenerateThreeNewQuests(Core()); }
+void PassQuestsService::GenerateThreeNewQuests() { pass_quests::GenerateThreeNewQuests(Core()); }
 
-void BPservice2025::ReloadTodayQuests(const std::string& text) {
+void PassQuestsService::ReloadTodayQuests(const std::string& text) {
   const std::optional<PassQuestRecord> record = PassQuestRecord::Parse(text);
   if (!record || !pass_quests::IsUsable(*record)) {
     Log::Warning("The battle pass's quests \"{:.200}\" cannot be read; new ones are drawn", text);
@@ -30,26 +30,26 @@ void BPservice2025::ReloadTodayQuests(const std::string& text) {
   pass_quests::ReloadTodayQuests(Core(), *record);
 }
 
-void BPservice2025::_addListenerToQuestEntity(CoreEntity& quest) {
+void PassQuestsService::_addListenerToQuestEntity(CoreEntity& quest) {
   const int id =
       quest.hasQuestBluePrint() && quest.questBluePrint().BluePrint ? quest.questBluePrint().BluePrint->Id : -1;
   quest.Listen(*quest_row_.Instantiate(QuestsGrid, {{"questId", id}}).GetView<QuestView2025>());
 }
 
-void BPservice2025::Test_IncreaseRandomQuestProgress() { pass_quests::Test_IncreaseRandomQuestProgress(Core()); }
+void PassQuestsService::Test_IncreaseRandomQuestProgress() { pass_quests::Test_IncreaseRandomQuestProgress(Core()); }
 
-void BPservice2025::OnResetQuestsClicked() {
+void PassQuestsService::OnResetQuestsClicked() {
   // The button shows only with the battle pass, but a tap may still be on its way when the panel goes.
   if (!Core().isBattlePass()) return;
   MarketsService::instance->PurchaseItemFromPlayfabWithTicket(
       [] {
         Prefs::DeleteKey(pass_quests::kRecordKey);
-        BPservice2025::instance->GenerateThreeNewQuests();
+        PassQuestsService::instance->GenerateThreeNewQuests();
       },
       kNewQuestsPrice);
 }
 
-REGISTER_VIEW(BPservice2025);
+REGISTER_VIEW(PassQuestsService);
 
 // A quest's row.
 

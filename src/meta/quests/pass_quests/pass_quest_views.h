@@ -1,12 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "ecs/ecs.h"
 #include "engine/view.h"
-#include "meta/quests/battle_pass/battle_pass_record.h"
 #include "meta/quests/pass_quests/pass_quest_catalogue.h"
 
 namespace dicehaven {
@@ -14,30 +12,9 @@ namespace dicehaven {
 // The battle pass's quests as the player sees them: one row per quest of the day in the quest list of the battle
 // pass's panel, and the button that buys a new set for tickets.
 //
-//   BPservice2025::instance->GenerateThreeNewQuests();
-class BPservice2025 final : public Service<BPservice2025> {
+//   PassQuestsService::instance->GenerateThreeNewQuests();
+class PassQuestsService final : public Service<PassQuestsService> {
  public:
-  // The season's record on this device (meta/quests/battle_pass/bp_service_2025.cpp). Records of other seasons and
-  // years stay as they are.
-  //
-  // "BP_" + season + "_" + year, such as "BP_Fall_2025"; empty without a battle pass of Fall, Christmas, Spring or
-  // Summer. The year is the game clock's when the pass was made: a Christmas played past midnight into January keeps
-  // its December record.
-  static std::string GetCurrentYearBpPrefsKey();
-  static std::string GetSampleSavedString() { return std::string(BattlePassRecord::kDefault); }
-  // The record under the key, or the default one.
-  static BattlePassRecord CurrentRecord();
-  // Does nothing without a key.
-  static void Store(const BattlePassRecord& record);
-  // Applies the stored record to the rewards: each is claimable, claimed or not reached yet, and one of an item the
-  // player owns already stands in for it with boxes or tickets. Without a stored record, nothing.
-  static void LoadCurrentYearRewardProgress();
-  // The year of the key, fixed as the pass is made.
-  static void FixSeasonYear(int year);
-  static std::optional<int> SeasonYear();
-  // The records of the pass before this one, which nothing reads any more.
-  static void DeleteOlderRecords();
-
   // What a new set costs.
   static constexpr int kNewQuestsPrice = 50;
 

@@ -27,7 +27,7 @@ void MakeQuest(CoreContext& core, const BPQBluePrint& blueprint, int count, int 
   quest.AddBpqReceivedDay(day);
   quest.AddBpqCapProgress(blueprint.CapProgress);
   quest.AddBpqCurrentProgress(count);
-  if (BPservice2025::instance) BPservice2025::instance->_addListenerToQuestEntity(quest);
+  if (PassQuestsService::instance) PassQuestsService::instance->_addListenerToQuestEntity(quest);
 }
 
 void SetAsideCurrentSet(CoreContext& core) {

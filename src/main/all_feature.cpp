@@ -47,6 +47,7 @@
 #include "meta/progression/statistics.h"
 #include "meta/progression/statistics_sync.h"
 #include "meta/progression/weekly/weekly_statistics.h"
+#include "meta/quests/battle_pass/battle_pass_feature.h"
 #include "meta/quests/pass_quests/pass_quests.h"
 #include "meta/quests/weekly/weekly_progress.h"
 #include "meta/shop/shop_feature.h"
@@ -180,6 +181,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
 
   // The match.
   Add<BackgammonFeatures>(contexts, MakerOf<BackgammonMirrorFeatures>());
+  Add<BattlePassFeature>(contexts);
   // What its result earns, in the frame the result is known.
   Add<DailyAndWeeklyLeaderboardsFeature>(contexts);
   Add<New_Model2025_QuestsFeature>(contexts);

@@ -3,18 +3,55 @@
 #include <optional>
 #include <string>
 
+#include <vector>
+
 #include "base/localized_text.h"
+#include "ecs/ecs.h"
 #include "engine/sprite.h"
 #include "engine/view.h"
 
 namespace dicehaven {
 
-// The battle pass's service. For now it holds what every reward shows itself with: the reward pictures and the
-// reward-claimed pop-up, through which achievements, prizes, video rewards and the reward card show what was won.
+// A reward card of the battle pass's panel, on one track. The season's reward table gives the card whose id a row
+// names an entity of its own, with that row's reward on the card's track; the card hears it from then on.
+class BattlePassRewardCard : public IBattlePassRewardListener,
+                             public IRewardAvailableListener,
+                             public IRewardAvailableRemovedListener,
+                             public IBattlePassRewardProgressStateListener {
+ public:
+  virtual int CardId() const = 0;
+};
+
+// The battle pass's service: it reads the season's rewards into the cards, pays a claimed reward and records the
+// claim, and holds what every reward shows itself with: the reward pictures and the reward-claimed pop-up, through
+// which achievements, prizes, video rewards and the reward card show what was won.
 //
 //   BattlePassService::instance->ShowRewardClaimedAnimation(BattlePassService::instance->BpReward_Ticket);
 class BattlePassService final : public Service<BattlePassService> {
  public:
+  // A card takes its place on its track as it is created.
+  void AddRewardCard(BattlePassRewardCard& card, RewardUnlockType track);
+  // The premium and the free cards, in the order they came.
+  std::vector<BattlePassRewardCard*> RewardsViewList;
+  std::vector<BattlePassRewardCard*> FreeRewardsViewList;
+
+  // Reads the season's reward table into the cards, on the first call of a run only, whatever the season. A row
+  // whose id no card of a track has gives no reward on that track: it pays nothing, with a line in the log.
+  void CreateEssentials(FestivalMode mode);
+  bool CreatedEssentials = false;
+
+  // Pays the reward of that id on the track the flags name, and records the claim of `reward`, paid or not.
+  void ClaimBattlePassReward(int id, bool is_premium, bool is_free, CoreEntity& reward);
+  // Adds the id to the claimed rewards of the track in the season's record.
+  static void NewSavingSystem(int id, RewardUnlockType type);
+
+  // Raised by each level reached and each quest done; the panel lowers it as it shows the quests.
+  bool IsQuestStateChanged = false;
+  // Shown while a reward of the pass can be claimed. Whoever shows it hands it in, and it shows the state at once.
+  void SetUnclaimedRewardMark(const Node& mark);
+  void ShowUnclaimedRewardMark();
+  bool HasUnclaimedReward() const;
+
   // Shows one won thing: its picture, with a second one beside it for a checker set (its black checker) or a dice set
   // (a second face). A title shows its words on a ribbon in place of the header. The pop-up plays no sound and takes
   // no tap; a second call while it shows starts it again with the new content. While a full-screen ad covers the
@@ -27,9 +64,6 @@ class BattlePassService final : public Service<BattlePassService> {
   // the caller keeps its text. The achievements' reward ledger is claimed with it.
   static std::optional<std::string> ReplaceRewardString(const std::string& main, const std::string& old,
                                                         const std::string& newx);
-
-  // A level was reached or a quest completed since the battle pass's panel last showed its quests.
-  bool IsQuestStateChanged = false;
 
   // The reward art, set in the scene.
   const Sprite BpReward_Credit = Field("bpRewardCredit");
@@ -44,6 +78,10 @@ class BattlePassService final : public Service<BattlePassService> {
   const Sprite BpReward_Title = Field("bpRewardTitle");
 
  private:
+  void Pay(BattlePassRewardType type, int amount);
+
+  Node unclaimed_reward_mark_;
+
   const Image picture_ = Field("claimedPicture");
   const Image second_picture_ = Field("claimedSecondPicture");
   const std::vector<Node> checker_set_decorations_ = Field("checkerSetDecorations");

@@ -193,7 +193,7 @@ TEST_F(CollectionTest, AGridStartsWithWhatIsOwnedAndFollowsFiltersAndFestivals) 
   OpenTab("shop:checkers");
   EXPECT_THAT(Cards("checkerset:"),
               ElementsAre("checkerset:0", "checkerset:8", "checkerset:3", "checkerset:1", "checkerset:5",
-                          "checkerset:4", "checkerset:2", "checkerset:9", "checkerset:6"));
+                          "checkerset:4", "checkerset:2", "checkerset:11", "checkerset:9", "checkerset:6"));
   Tap("filter:owned");
   EXPECT_THAT(Cards("checkerset:"), ElementsAre("checkerset:0", "checkerset:8"));
   Tap("filter:achievements");

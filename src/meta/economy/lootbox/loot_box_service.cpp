@@ -32,14 +32,14 @@ LootboxQualityType OpenedGrade() {
                                                  : LootboxQualityType::Normal;
 }
 
-bool IsBattlePassRunning() {
-  const CoreEntityRef pass = Core().battlePassEntity();
-  return pass && !pass->isBpqCompleted();
-}
-
 }  // namespace
 
 void LootBoxService::Create() { Chances = scene_chances_; }
+
+bool LootBoxService::IsBattlePassRunning() {
+  const CoreEntityRef pass = Core().battlePassEntity();
+  return pass && !pass->isBattlePassCompleted();
+}
 
 // The title data may have come first.
 void LootBoxService::Start() {

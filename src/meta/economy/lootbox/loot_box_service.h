@@ -35,6 +35,8 @@ class LootBoxService final : public Service<LootBoxService>, public IAnyPlayfabL
   bool CanCollectAnyItemTypeFromLootbox() const;
   // Whether another card of the box holds the same reward. Tickets are never repeats.
   bool IsLootExactDuplicated(const CoreEntity& loot) const;
+  // Whether a card may pay battle-pass points: a pass runs and has levels left.
+  static bool IsBattlePassRunning();
 
   // The chances in force. The cards read `Golden` from here.
   LootChances Chances;

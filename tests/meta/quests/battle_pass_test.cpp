@@ -1,0 +1,249 @@
+// The battle pass in the running game: its levels and points, the claims on both tracks, its record on the device and
+// the points of a finished match.
+
+#include <deque>
+
+#include "driver/game_test.h"
+#include "driver/match_probe.h"
+#include "engine/prefs.h"
+#include "match/rules/board.h"
+#include "meta/economy/lootbox/loot_box_service.h"
+#include "meta/quests/battle_pass/bp_service_2025.h"
+#include "meta/quests/battle_pass/reward_table.h"
+#include "meta/quests/battle_pass_service.h"
+#include "play/driven_player.h"
+#include "support/test_server.h"
+
+namespace dicehaven {
+namespace {
+
+using namespace std::chrono;
+
+constexpr char kFallKey[] = "BP_Fall_2025";
+constexpr char kPremiumNeedsPlus[] =
+    "You don't have an active premium Festival! purchasing a plus subscription will activate this feature.";
+
+system_clock::time_point At(year_month_day day, hours hour, minutes minute = {}) {
+  return sys_days(day) + hour + minute;
+}
+
+// A card as the panel has one: it only remembers what it heard.
+class HeardCard final : public BattlePassRewardCard {
+ public:
+  explicit HeardCard(int id) : id_(id) {}
+  int CardId() const override { return id_; }
+
+  CoreEntityRef entity;
+  std::optional<RewardProgressState> fill;
+
+ private:
+  void OnBattlePassReward(CoreEntity& reward, int, int, BattlePassRewardType, int, RewardRarity,
+                          RewardUnlockType) override {
+    entity = reward;
+  }
+  void OnRewardAvailable(CoreEntity&) override {}
+  void OnRewardAvailableRemoved(CoreEntity&) override {}
+  void OnBattlePassRewardProgressState(CoreEntity&, RewardProgressState state) override { fill = state; }
+
+  int id_;
+};
+
+CoreEntity& Pass() { return *Core().battlePassEntity(); }
+int Level() { return Pass().bpCurrentLevel().vlu; }
+int Points() { return Pass().bpCurrentProgress().vlu; }
+
+class BattlePass : public GameTest {
+ protected:
+  BattlePass() { options.start_time = At(2025y / 10 / 10, hours(12)); }
+
+  void StartWith(const std::string& key, const std::string& record) {
+    EditStoredSettings([&] { Prefs::SetString(key, record); });
+  }
+  // The cards of every row of the season's table, then the season as the calendar announces it.
+  void Begin(FestivalMode season) {
+    premium_.clear();
+    free_.clear();
+    for (const BattlePassRewardRow& row : ReadBattlePassRewardTable(*BattlePassRewardTableText(season))) {
+      BattlePassService::instance->AddRewardCard(premium_.emplace_back(row.id), RewardUnlockType::Premium);
+      BattlePassService::instance->AddRewardCard(free_.emplace_back(row.id), RewardUnlockType::Free);
+    }
+    Core().CreateEntity().AddCreateEvent(ScheduledEventType::BattlePass, MiniFestival::None, season,
+                                         QnDateTime::Now().AddDays(20));
+    game().Wait(0.5);
+    ASSERT_TRUE(Core().isBattlePass());
+  }
+  void Request(const std::vector<int>& points) {
+    for (int each : points) Core().CreateEntity().AddBpIncreaseProgress(each);
+    game().Wait(0.5);
+  }
+  CoreEntity& Card(std::deque<HeardCard>& cards, int id) {
+    return *std::ranges::find(cards, id, &HeardCard::CardId)->entity;
+  }
+  void Claim(CoreEntity& reward) {
+    reward.isOnClaimRewardClicked(true);
+    game().Wait(0.5);
+  }
+
+  std::deque<HeardCard> premium_, free_;
+};
+
+TEST_F(BattlePass, PointsMakeALevelAndAFreeRewardIsClaimedOnce) {
+  StartWith(kFallKey, "0▲95▲-1▲-1");
+  LaunchToMenu();
+  ASSERT_NO_FATAL_FAILURE(Begin(FestivalMode::Fall));
+  EXPECT_EQ(BPservice2025::GetCurrentYearBpPrefsKey(), kFallKey);
+  EXPECT_EQ(Pass().battlePassType().Type, BattlePassType::Free);
+  EXPECT_EQ(Core().currentFestival().Mode, FestivalMode::Fall);
+  EXPECT_EQ(premium_.front().fill, RewardProgressState::Half);
+
+  Request({12});
+  EXPECT_EQ(Level(), 1);
+  EXPECT_EQ(Points(), 7);
+  EXPECT_EQ(Pass().bpCurrentLevelProgressBeforeChangeOnlyForView().vlu, 95);
+  EXPECT_EQ(Prefs::GetString(kFallKey), "1▲7▲-1▲-1");
+  EXPECT_TRUE(BattlePassService::instance->IsQuestStateChanged);
+  EXPECT_EQ(free_.front().fill, RewardProgressState::Full);
+  CoreEntity& free_reward = Card(free_, 1);
+  ASSERT_TRUE(free_reward.isRewardAvailable());
+  EXPECT_FALSE(Card(free_, 2).isRewardAvailable());
+
+  const int coins = Core().credit().Value;
+  Claim(free_reward);
+  EXPECT_EQ(Core().credit().Value, coins + free_reward.battlePassReward().IdOrAmount);
+  EXPECT_EQ(Prefs::GetString(kFallKey), "1▲7▲1▲");
+  EXPECT_FALSE(free_reward.isRewardAvailable());
+  Claim(free_reward);
+  EXPECT_EQ(Core().credit().Value, coins + free_reward.battlePassReward().IdOrAmount);
+
+  // The premium track is for members of Plus.
+  CoreEntity& premium_reward = Card(premium_, 1);
+  Claim(premium_reward);
+  EXPECT_TRUE(game().Shows(kPremiumNeedsPlus));
+  EXPECT_TRUE(premium_reward.isRewardAvailable());
+  EXPECT_EQ(Prefs::GetString(kFallKey), "1▲7▲1▲");
+
+  // After a restart the level, the points and the claims are as they were.
+  LaunchToMenu();
+  ASSERT_NO_FATAL_FAILURE(Begin(FestivalMode::Fall));
+  EXPECT_EQ(Level(), 1);
+  EXPECT_EQ(Points(), 7);
+  EXPECT_FALSE(Card(free_, 1).isRewardAvailable());
+  EXPECT_TRUE(Card(premium_, 1).isRewardAvailable());
+  EXPECT_TRUE(BattlePassService::instance->HasUnclaimedReward());
+}
+
+struct FrameCase {
+  const char* record;
+  std::vector<int> requests;
+  int level;
+  int points;
+  bool complete;
+};
+
+// The requests of one frame are taken one after the other, and none goes past the last level.
+TEST_F(BattlePass, TheRequestsOfAFrameCountOneByOne) {
+  const FrameCase kCases[] = {
+      {"0▲90▲-1▲-1", {12, 20}, 1, 22, false},
+      {"0▲88▲-1▲-1", {12}, 1, 0, false},
+      // Three levels bought at 52: the points stay.
+      {"52▲30▲-1▲-1", {100, 100, 100}, 55, 30, false},
+      {"69▲90▲-1▲-1", {12, 100}, 70, 2, true},
+      // A complete pass still counts its points, and they wrap.
+      {"70▲95▲-1▲-1", {12}, 70, 7, true},
+  };
+  for (const FrameCase& frame : kCases) {
+    StartWith(kFallKey, frame.record);
+    LaunchToMenu();
+    ASSERT_NO_FATAL_FAILURE(Begin(FestivalMode::Fall));
+    Request(frame.requests);
+    EXPECT_EQ(Level(), frame.level) << frame.record;
+    EXPECT_EQ(Points(), frame.points) << frame.record;
+    EXPECT_EQ(Pass().isBattlePassCompleted(), frame.complete) << frame.record;
+    // A box pays points only while levels are left.
+    EXPECT_EQ(LootBoxService::IsBattlePassRunning(), !frame.complete) << frame.record;
+  }
+  // At 52 the rewards up to 50 are full, the next one half, the rest empty.
+  StartWith(kFallKey, "52▲0▲-1▲-1");
+  LaunchToMenu();
+  ASSERT_NO_FATAL_FAILURE(Begin(FestivalMode::Fall));
+  const auto fill_at = [&](int id) { return std::ranges::find(premium_, id, &HeardCard::CardId)->fill; };
+  EXPECT_EQ(fill_at(50), RewardProgressState::Full);
+  EXPECT_EQ(fill_at(55), RewardProgressState::Half);
+  EXPECT_EQ(fill_at(60), RewardProgressState::Empty);
+  EXPECT_EQ(fill_at(70), RewardProgressState::Empty);
+}
+
+// A Christmas pass played past midnight into January keeps writing the December record.
+TEST_F(BattlePass, ASeasonKeepsItsYearAcrossMidnight) {
+  constexpr char kChristmasKey[] = "BP_Christmas_2025";
+  const std::string claimed = "1|2|3|4|5|6|7|8|9|10";
+  StartWith(kChristmasKey, "10▲0▲" + claimed + "▲" + claimed);
+  options.start_time = At(2025y / 12 / 31, hours(23), minutes(59));
+  LaunchToMenu();
+  ASSERT_NO_FATAL_FAILURE(Begin(FestivalMode::Christmas));
+  Core().ReplacePlusMembershipExpirationTime(QnDateTime::Now().AddDays(30));
+  game().Wait(120);
+  ASSERT_EQ(QnDateTime::Now().Year, 2026);
+  EXPECT_EQ(BPservice2025::GetCurrentYearBpPrefsKey(), kChristmasKey);
+  Request({5});
+  EXPECT_EQ(Prefs::GetString(kChristmasKey), "10▲5▲" + claimed + "▲" + claimed);
+  EXPECT_FALSE(Prefs::HasKey("BP_Christmas_2026"));
+  EXPECT_FALSE(BattlePassService::instance->HasUnclaimedReward());
+}
+
+// An item the player owns already is paid as what stands in for it, on the premium track once Plus is bought.
+TEST_F(BattlePass, AnOwnedAvatarIsPaidAsOneLegendaryBox) {
+  StartWith(kFallKey, "70▲0▲-1▲-1");
+  LaunchToMenu();
+  Core().CreateEntity().AddAvatarUnlocker(19);
+  game().Wait(1);
+  ASSERT_NO_FATAL_FAILURE(Begin(FestivalMode::Fall));
+  CoreEntity& avatar = Card(premium_, 70);
+  EXPECT_EQ(avatar.battlePassReward().Type, BattlePassRewardType::LegendaryLootBox);
+  EXPECT_EQ(avatar.battlePassReward().IdOrAmount, 1);
+
+  Core().ReplacePlusMembershipExpirationTime(QnDateTime::Now().AddDays(30));
+  game().Wait(0.3);
+  EXPECT_EQ(Pass().battlePassType().Type, BattlePassType::Free);
+  game().Wait(0.3);
+  ASSERT_EQ(Pass().battlePassType().Type, BattlePassType::Premium);
+  const int boxes = Core().numberOfOwnedLootBoxes().Value_Legendary;
+  Claim(avatar);
+  EXPECT_EQ(Core().numberOfOwnedLootBoxes().Value_Legendary, boxes + 1);
+  EXPECT_EQ(Prefs::GetString(kFallKey), "70▲0▲▲70");
+}
+
+// A finished match pays its points 4 s after its end.
+class BattlePassMatch : public BattlePass {
+ protected:
+  BattlePassMatch() {
+    options.settings.backend_port = server.backend_port();
+    options.settings.room_port = server.room_port();
+  }
+  ~BattlePassMatch() override { Quit(); }
+
+  TestServer server{{"--test-moves"}};
+};
+
+TEST_F(BattlePassMatch, AnOfflineGammonLossPaysFive) {
+  constexpr int kComputerTable = 4;
+  StartWith(kFallKey, "0▲0▲-1▲-1");
+  LaunchToMenu().Wait(1);
+  if (!Core().isBattlePass()) {
+    ASSERT_NO_FATAL_FAILURE(Begin(FestivalMode::Fall));
+  }
+  const int before = Points();
+  LocalPlayer(game()).ChooseTable(kComputerTable);
+  ASSERT_TRUE(game().WaitUntil([] { return Game().isTurn(); }, 10'000));
+  // The computer in seat 2 has borne off all, the player none.
+  MatchProbe::WriteBoard(
+      Board::WithCheckers({19, 19, 19, 19, 19, 19, 19, 19, 19, 19, 19, 19, 19, 19, 19}, {}).ToString());
+  game().WaitFor("score:menu");
+  game().Wait(3.5);
+  EXPECT_EQ(Points(), before);
+  game().Wait(1);
+  EXPECT_EQ(Points(), before + 5);
+}
+
+}  // namespace
+}  // namespace dicehaven

@@ -41,7 +41,8 @@ View {
     property bool temporarilyActivateTurbo: false
     property bool doNotAutoMoveTableScroller: false
 
-    // Replaces the game clock's date; the time of day stays.
+    // Replaces the game clock's date; the time of day stays. The command line's --fake-date, --festival-day and
+    // --fake-pass, which win over these, set the date, the festival month and day and the battle pass's track.
     property bool useFakeDateTime: false
     property int fakeYear: 2025
     property int fakeMonth: 1

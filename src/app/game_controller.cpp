@@ -142,6 +142,20 @@ void GameController::ReadDevelopersSwitches(TestSwitches& switches) const {
   switches.UseLocalServerInstead = Field("useLocalServerInstead");
   switches.UseThisServerAddressInstead = Field("useThisServerAddressInstead");
   switches.ForceBackend = Field("forceBackend");
+
+  // The command line's, over the scene's.
+  const Settings& settings = Settings::Current();
+  if (settings.fake_date) {
+    switches.UseFakeDateTime = true;
+    switches.FakeDateTime_Year = settings.fake_date->Year;
+    switches.FakeDateTime_Month = settings.fake_date->Month;
+    switches.FakeDateTime_Day = settings.fake_date->Day;
+  }
+  if (settings.festival_day) {
+    switches.FakeMonth_ONLYFORFESTIVALS = settings.festival_day->first;
+    switches.FakeDay_ONLYFORFESTIVALS = settings.festival_day->second;
+  }
+  if (settings.fake_pass) switches.FakeBattlePassType = *settings.fake_pass;
 }
 
 }  // namespace dicehaven

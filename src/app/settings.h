@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
+#include "base/date_time.h"
 #include "engine/engine.h"
+#include "meta/quests/battle_pass_type.h"
 
 namespace dicehaven {
 
@@ -26,6 +29,8 @@ struct Settings {
   std::string flags_address;
 
   std::string privacy_policy;
+  // Where the pictures of the poem divination are, 1.jpg and on. Without one there is no such button.
+  std::string poem_pictures;
 
   // The three ad networks: where their server is, and this build's ids of each. The Tapsell Plus key and the Adivery
   // id stand for secrets and are never logged.
@@ -55,6 +60,11 @@ struct Settings {
   std::string profile;
   bool debug = false;
   bool skip_intro = false;
+  // What a developer's run (`debug`) bends: the game clock's date, the month and day that the festivals' calendar
+  // reads, and the battle pass's track.
+  std::optional<QnDateTime> fake_date;
+  std::optional<std::pair<int, int>> festival_day;
+  std::optional<BattlePassType> fake_pass;
 
   // Those of this run.
   static Settings& Current();

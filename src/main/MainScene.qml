@@ -71,6 +71,7 @@ Item {
         WeeklyStatisticsPanel {}
         PassQuestsPanel {}
         WeeklyProgressPanel { menuButton: menu.weeklyQuestsButton }
+        MiniFestivalPanels { nowruzButton: menu.nowruzButton; valentineButton: menu.valentineButton; chineseNewYearButton: menu.chineseNewYearButton }
         MessageDialog { id: containsInShopBundlesPopup; name: "bundles"; title: ShopTexts.shop; words: CollectionTexts.foundInBundles }
         ReconnectPanels {}
         NotEnoughTicketsDialog { id: notEnoughTickets }

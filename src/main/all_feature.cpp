@@ -48,6 +48,9 @@
 #include "meta/progression/statistics_sync.h"
 #include "meta/progression/weekly/weekly_statistics.h"
 #include "meta/quests/battle_pass/battle_pass_feature.h"
+#include "meta/quests/festivals/current_festival.h"
+#include "meta/quests/festivals/event_calendar.h"
+#include "meta/quests/festivals/mini_festival.h"
 #include "meta/quests/pass_quests/pass_quests.h"
 #include "meta/quests/weekly/weekly_progress.h"
 #include "meta/shop/shop_feature.h"
@@ -87,11 +90,15 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
 
   Add<LanguageFeature>(contexts, MakerOf<FlagsMiniFeature>());
   Add<PlayfabTimeFeature>(contexts);
+  // Before the festivals, the mini festivals, the week and the battle pass, which take what it announces.
+  Add<EventScheduleFeature>(contexts);
 
   // Welcome, festivals and company.
   Add<LootboxFeature>(contexts);
   Add<FirstTimeFeature>(contexts);
   Add<ModeratorsFeature>(contexts);
+  Add<FestivalsFeature>(contexts);
+  Add<MiniFestivalEventFeature>(contexts);
   Add<BadgesFeature>(contexts);
   Add<ChatRoomFeature>(contexts);
 

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "base/enum_names.h"
+#include "base/numbers.h"
+
 namespace dicehaven {
 namespace {
 
@@ -13,6 +16,53 @@ std::string DefaultProfile() {
   if (data && *data) return std::string(data) + "/dicehaven/profile";
   if (home && *home) return std::string(home) + "/.local/share/dicehaven/profile";
   throw std::runtime_error("there is no home folder; name a profile with --profile DIR");
+}
+
+// "2026-03-20"
+std::optional<QnDateTime> ReadDate(const std::string& text) {
+  const std::optional<std::pair<int, int>> year_month = ParseIntPair(text.substr(0, text.rfind('-')), '-');
+  const std::optional<int> day = text.size() > 3 ? ParseInt(text.substr(text.rfind('-') + 1)) : std::nullopt;
+  if (!year_month || !day) return std::nullopt;
+  const QnDateTime date(year_month->first, year_month->second, *day);
+  if (date.Month != year_month->second || *day > QnDateTime::DaysInMonth(date.Year, date.Month)) return std::nullopt;
+  return date;
+}
+
+// "03-20"
+std::optional<std::pair<int, int>> ReadMonthAndDay(const std::string& text) {
+  const std::optional<std::pair<int, int>> month_day = ParseIntPair(text, '-');
+  if (!month_day || month_day->first < 1 || month_day->first > 12 || month_day->second < 1 ||
+      month_day->second > QnDateTime::DaysInMonth(2025, month_day->first)) {
+    return std::nullopt;
+  }
+  return month_day;
+}
+
+// A developer's bending of the calendar and of the battle pass, which only a run with --debug takes.
+void AddDebugOptions(CLI::App& app, Settings& settings) {
+  const auto read = [](auto parse, auto& target, const char* expected) {
+    return [parse, &target, expected](const std::string& text) {
+      target = parse(text);
+      if (!target) throw CLI::ValidationError(text + " is not " + expected);
+    };
+  };
+  app.add_option_function<std::string>("--fake-date", read(ReadDate, settings.fake_date, "a date YYYY-MM-DD"),
+                                       "With --debug: the date of the game clock, whose time of day runs on")
+      ->type_name("YYYY-MM-DD");
+  app.add_option_function<std::string>("--festival-day",
+                                       read(ReadMonthAndDay, settings.festival_day, "a month and day MM-DD"),
+                                       "With --debug: the month and day that the festivals' calendar reads")
+      ->type_name("MM-DD");
+  app.add_option_function<std::string>(
+         "--fake-pass",
+         read(
+             [](const std::string& text) {
+               const std::optional<BattlePassType> track = ParseEnum<BattlePassType>(text);
+               return track == BattlePassType::None ? std::nullopt : track;
+             },
+             settings.fake_pass, "Free or Premium"),
+         "With --debug: a battle pass on that track, in a title without \"BattlePassData\"")
+      ->type_name("Free|Premium");
 }
 
 // Nothing when only help was asked for.
@@ -31,6 +81,7 @@ std::optional<Launch> ReadCommandLine(Program program, int argc, char** argv) {
   app.add_option("--backend-port", settings.backend_port, "The backend's port")->check(port);
   app.add_option("--room-port", settings.room_port, "The port of rooms and chat")->check(port);
   app.add_flag("--debug", settings.debug, "A developer's run, with the log on");
+  AddDebugOptions(app, settings);
   if (program == Program::Driver) {
     app.add_option("--seed", launch.seed, "Makes chance repeatable");
     app.add_flag("--skip-intro", settings.skip_intro, "Starts at the main menu, the first-time steps done");

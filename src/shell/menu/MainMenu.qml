@@ -14,6 +14,9 @@ Panel {
     readonly property alias specialOfferButton: specialOfferButton
     readonly property alias achievementsSign: achievementsSign
     readonly property alias weeklyQuestsButton: weeklyQuestsButton
+    readonly property alias nowruzButton: nowruzButton
+    readonly property alias valentineButton: valentineButton
+    readonly property alias chineseNewYearButton: chineseNewYearButton
     required property Panel whatIsTurbo
     // The loading screen has gone.
     property bool hasArrived: false
@@ -97,6 +100,22 @@ Panel {
             }
         }
 
+        // What the calendar runs, down the side where the line begins, under the player: the week's quests or a mini
+        // festival's prizes. They come and go with the tables.
+        Column {
+            id: events
+            objectName: "events"
+            x: Language.fromStart(64, width, parent.width)
+            y: 250
+            spacing: 28
+            opacity: menu.tablesIn
+
+            WeeklyProgressButton { id: weeklyQuestsButton }
+            MiniFestivalButton { id: nowruzButton; festival: "Nowruz"; picture: "festivals/nowruz" }
+            MiniFestivalButton { id: valentineButton; festival: "Valentine"; picture: "festivals/valentine" }
+            MiniFestivalButton { id: chineseNewYearButton; festival: "ChineseNewYear"; picture: "festivals/chinese_new_year" }
+        }
+
         Card {
             id: dockCard
             anchors.horizontalCenter: parent.horizontalCenter
@@ -137,7 +156,6 @@ Panel {
                 anchors { right: parent.horizontalCenter; rightMargin: dockCard.width / 2 + 40; verticalCenter: parent.verticalCenter }
                 spacing: 24
 
-                WeeklyProgressButton { id: weeklyQuestsButton; anchors.verticalCenter: parent.verticalCenter }
                 DailyRewardButton { id: dailyRewardButton }
             }
             Row {

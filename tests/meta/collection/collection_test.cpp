@@ -142,17 +142,21 @@ TEST_F(CollectionTest, AnApprovedPurchaseUnlocksWhatThePlayerCanAfford) {
 TEST_F(CollectionTest, OtherLockedItemsSayWhereTheyComeFrom) {
   struct Case {
     const char *tab, *filter, *card, *text;
+    // A festival's item is listed only during its festival.
+    FestivalMode festival = FestivalMode::None;
   };
   const Case kCases[] = {
-      {"shop:dice", nullptr, "diceset:3", "This item only exists in Festivals!"},
+      {"shop:dice", nullptr, "diceset:3", "This item only exists in Festivals!", FestivalMode::Summer},
       {"shop:stickers", nullptr, "sticker:19", "You need an active plus subscription for this feature!"},
-      {"shop:checkers", "filter:all", "checkerset:7", "This item is only available on Festivals"},
+      {"shop:checkers", "filter:all", "checkerset:7", "This item is only available on Festivals",
+       FestivalMode::Christmas},
       {"shop:avatars", "filter:plus", "avatar:22", "This item is only available for backgammon plus/vip users"},
       {"shop:titles", "filter:achievements", "title:15", "Top Ten"},
   };
   LaunchToMenu();
   const std::string chosen = CurrentChoices(Core()).ToString();
   for (const Case& c : kCases) {
+    Core().ReplaceCurrentFestival(c.festival);
     OpenTab(c.tab);
     if (c.filter) Tap(c.filter);
     Tap(c.card);

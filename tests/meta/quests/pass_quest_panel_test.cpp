@@ -16,7 +16,12 @@ namespace {
 
 class PassQuestPanelTest : public ServerTest {
  protected:
-  using ServerTest::ServerTest;
+  // Between two seasons, where the calendar makes no pass of its own: the tests start it.
+  explicit PassQuestPanelTest(TestServer::Words more = {}) : ServerTest(Between(std::move(more))) {}
+  static TestServer::Words Between(TestServer::Words more) {
+    more.insert(more.end(), {"--clock", "2025-09-10 08:30:00"});
+    return more;
+  }
 
   // The battle pass of the season comes, with today's set stored as `quests`.
   void StartThePass(const std::string& quests) {

@@ -71,6 +71,10 @@ Item {
         WeeklyStatisticsPanel {}
         PassQuestsPanel {}
         WeeklyProgressPanel { menuButton: menu.weeklyQuestsButton }
+        CurrentFestival {
+            button: menu.festiveButton; avatarMark: shopWindow.avatarsFestivalMark; checkersMark: shopWindow.checkersFestivalMark
+            boxesMark: menu.boxesFestivalMark; boxSealMark: shopWindow.boxesFestivalMark
+        }
         MiniFestivalPanels { nowruzButton: menu.nowruzButton; valentineButton: menu.valentineButton; chineseNewYearButton: menu.chineseNewYearButton }
         MessageDialog { id: containsInShopBundlesPopup; name: "bundles"; title: ShopTexts.shop; words: CollectionTexts.foundInBundles }
         ReconnectPanels {}

@@ -14,6 +14,10 @@ Page {
     // The box tab, which the box panel keeps up to date.
     readonly property Item boxesShelf: boxesShelf
     readonly property Item boxesTabBadge: boxesTabBadge
+    // The festival's marks, which the festival of the moment shows.
+    readonly property Item avatarsFestivalMark: avatarsFestivalMark
+    readonly property Item checkersFestivalMark: checkersFestivalMark
+    readonly property Item boxesFestivalMark: boxesFestivalMark
 
     // Where a purchase shows what it brought.
     required property PurchaseSuccessPanel successPanel
@@ -109,14 +113,21 @@ Page {
 
         ShopTab { current: shop.currentTab; name: "shop:currencies"; index: 0; icon: "swap"; words: ShopTexts.currencies }
         ShopTab { current: shop.currentTab; name: "shop:plus"; index: 1; icon: "crown"; words: CollectionTexts.plus }
-        ShopTab { current: shop.currentTab; name: "shop:avatars"; index: 2; icon: "profile"; words: ShopTexts.avatars }
+        ShopTab {
+            current: shop.currentTab; name: "shop:avatars"; index: 2; icon: "profile"; words: ShopTexts.avatars
+            FestivalMark { id: avatarsFestivalMark }
+        }
         ShopTab { current: shop.currentTab; name: "shop:stickers"; index: 3; icon: "smile"; words: CollectionTexts.stickers }
         ShopTab { current: shop.currentTab; name: "shop:titles"; index: 4; icon: "title"; words: ShopTexts.titles }
-        ShopTab { current: shop.currentTab; name: "shop:checkers"; index: 5; icon: "checker"; words: ShopTexts.checkers }
+        ShopTab {
+            current: shop.currentTab; name: "shop:checkers"; index: 5; icon: "checker"; words: ShopTexts.checkers
+            FestivalMark { id: checkersFestivalMark }
+        }
         ShopTab { current: shop.currentTab; name: "shop:dice"; index: 6; icon: "dice"; words: ShopTexts.dice }
         ShopTab {
             current: shop.currentTab; name: "shop:boxes"; index: 8; icon: "boxes"; words: ShopTexts.boxes
             Badge { id: boxesTabBadge; x: Language.rightToLeft ? 16 : parent.width - width - 16; y: -14; visible: false }
+            FestivalMark { id: boxesFestivalMark }
         }
     }
 

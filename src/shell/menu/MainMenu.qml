@@ -17,6 +17,8 @@ Panel {
     readonly property alias nowruzButton: nowruzButton
     readonly property alias valentineButton: valentineButton
     readonly property alias chineseNewYearButton: chineseNewYearButton
+    readonly property alias festiveButton: festiveButton
+    readonly property alias boxesFestivalMark: boxesFestivalMark
     required property Panel whatIsTurbo
     // The loading screen has gone.
     property bool hasArrived: false
@@ -101,7 +103,7 @@ Panel {
         }
 
         // What the calendar runs, down the side where the line begins, under the player: the week's quests or a mini
-        // festival's prizes. They come and go with the tables.
+        // festival's prizes, and the festive button. They come and go with the tables.
         Column {
             id: events
             objectName: "events"
@@ -114,6 +116,7 @@ Panel {
             MiniFestivalButton { id: nowruzButton; festival: "Nowruz"; picture: "festivals/nowruz" }
             MiniFestivalButton { id: valentineButton; festival: "Valentine"; picture: "festivals/valentine" }
             MiniFestivalButton { id: chineseNewYearButton; festival: "ChineseNewYear"; picture: "festivals/chinese_new_year" }
+            FestiveButton { id: festiveButton }
         }
 
         Card {
@@ -131,7 +134,7 @@ Panel {
                 layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
                 DockButton { name: "shop"; icon: "shop"; words: ShopTexts.shop; event: "Open_Shop" }
-                BoxesDockButton { id: boxesButton }
+                BoxesDockButton { id: boxesButton; FestivalMark { id: boxesFestivalMark } }
                 DockButton { name: "leaders"; icon: "leaders"; words: LeaderboardTexts.leaders; event: "Open_Leaderboard" }
                 DockButton {
                     name: "achievements"; icon: "achievements"; words: AchievementTexts.achievements; event: "Open_Achievements"

@@ -2,9 +2,12 @@
 // prizes and panels.
 
 #include "backend/server_test.h"
+#include "base/enum_names.h"
+#include "driver/match_probe.h"
 #include "engine/prefs.h"
 #include "match/flow/flow_texts.h"
 #include "match/flow/table_list.h"
+#include "match/rules/board.h"
 #include "meta/quests/festivals/event_calendar.h"
 #include "meta/quests/festivals/festival_texts.h"
 #include "meta/quests/festivals/mini_festival_record.h"
@@ -269,6 +272,78 @@ TEST_F(FestivalsTest, AClaimMadeWhileTheServerIsDownIsPaidOnceAcrossARestart) {
   EXPECT_TRUE(Prize(4)->isRewardClaimed());
   EXPECT_EQ(OnTheAccount(), "Nowruz|7|1-1-0-1-0-0-0-0-0-0");
   EXPECT_FALSE(Prefs::HasKey("Unsent_MiniFestival"));
+}
+
+// The wins shown open the prizes: Nowruz shows new ones only as its panel opens.
+TEST_F(FestivalsTest, AnOnlineWinOpensItsPrizeOnlyAsThePanelOpens) {
+  Arrive("Nowruz|4|0-0-0-0-0-0-0-0-0-0");
+  ASSERT_EQ(PrizeStates(), "AAAALLLLLL");
+  const auto play = [this](int table) {
+    Core().ReplaceTicket(1);
+    LocalPlayer(game()).ChooseTable(table);
+    ASSERT_TRUE(game().WaitUntil([] { return Game().isTurn(); }, 20));
+    MatchProbe::WriteBoard(Board::WithCheckers({}, {6}).ToString());
+    game().WaitFor("score:menu");
+    game().Tap("score:menu");
+    game().Wait(2);
+  };
+  constexpr int kCasualTable = 1, kOfflineTable = 4;
+  play(kOfflineTable);
+  EXPECT_EQ(Core().miniFestivalEventProgress().value, 4);
+  play(kCasualTable);
+  EXPECT_EQ(Core().miniFestivalEventProgress().value, 5);
+  EXPECT_EQ(OnTheAccount(), "Nowruz|5|0-0-0-0-0-0-0-0-0-0");
+  // Back at the menu a second time in the run: the panel opens by itself, once.
+  EXPECT_TRUE(game().CanTap("festivalNowruz:close"));
+  EXPECT_EQ(Prefs::GetString("ShownNowRuzPanel"), "1");
+  game().Wait(6);
+  EXPECT_EQ(PrizeStates(), "AAAAALLLLL");
+  game().Tap("festivalNowruz:close");
+  game().Wait(1);
+
+  Core().ReplaceMiniFestivalEventProgress(6);
+  game().Wait(1);
+  EXPECT_EQ(PrizeStates(), "AAAAALLLLL") << "not before the panel shows it";
+  OpenThePanel();
+  EXPECT_EQ(PrizeStates(), "AAAAAALLLL");
+  EXPECT_EQ(Core().miniFestivalEventPreviousProgress().value, 6);
+}
+
+// The festival of the moment dresses the menu's button; a stored name that is none is None.
+TEST_F(SeasonsTest, TheFestiveButtonWearsTheFestivalOfTheMoment) {
+  EditStoredSettings([] { Prefs::SetString("CurrentFestival", "Hanukkah"); });
+  server_.Stop();
+  LaunchToMenu();
+  game().Wait(1);
+  EXPECT_EQ(Core().currentFestival().Mode, FestivalMode::None);
+  EXPECT_FALSE(game().CanTap("festive"));
+
+  const std::pair<FestivalMode, const char*> dresses[] = {
+      {FestivalMode::Fall, "festivals/fall"},
+      {FestivalMode::Spring, "festivals/fall"},
+      {FestivalMode::Christmas, "festivals/christmas"},
+  };
+  for (const auto& [mode, picture] : dresses) {
+    Core().ReplaceCurrentFestival(mode);
+    game().Wait(0.5);
+    EXPECT_TRUE(game().CanTap("festive"));
+    EXPECT_THAT(PicturesInSight("festivals/"), testing::Contains(picture)) << EnumName(mode);
+  }
+  EXPECT_EQ(Prefs::GetString("CurrentFestival"), "Christmas");
+  game().Tap("festive");
+  game().Wait(2);
+  EXPECT_THAT(PicturesInSight("festivals/"), testing::Contains("festivals/santa"));
+  EXPECT_FALSE(game().CanTap("festive")) << "it comes back after a while";
+  game().Wait(7);
+  EXPECT_TRUE(game().CanTap("festive"));
+
+  // Without a host for the poems the Yalda panel has no such button.
+  Core().ReplaceCurrentFestival(FestivalMode::Yalda);
+  game().Wait(0.5);
+  game().Tap("festive");
+  game().Wait(1);
+  EXPECT_TRUE(game().CanTap("yalda:close"));
+  EXPECT_FALSE(game().CanTap("poem"));
 }
 
 }  // namespace

@@ -28,4 +28,30 @@ QtObject {
     readonly property var plus: ({
         en: "Plus", fa: "پلاس", ar: "بلس", es: "Plus", tr: "Plus", ru: "Plus"
     })
+    readonly property var yalda: ({
+        en: "Yalda Night", fa: "شب یلدا", ar: "ليلة يلدا", es: "Noche de Yalda", tr: "Yalda Gecesi", ru: "Ночь Ялда"
+    })
+    readonly property var nowruzGreeting: ({
+        en: "Happy Nowruz! May your new year be as green as the sprouts.", fa: "نوروزت پیروز! سالی به سرسبزی سبزه داشته باشی.",
+        ar: "نوروز سعيد! عسى أن يكون عامك أخضر كالبراعم.", es: "¡Feliz Nowruz! Que tu año nuevo sea tan verde como los brotes.",
+        tr: "Nevruzun kutlu olsun! Yeni yılın filizler kadar yeşil olsun.", ru: "С Наврузом! Пусть новый год будет зелёным, как ростки."
+    })
+    readonly property var yaldaGreeting: ({
+        en: "The longest night of the year: pomegranates, watermelon and a poem of Hafez.",
+        fa: "بلندترین شب سال: انار، هندوانه و فال حافظ.", ar: "أطول ليلة في السنة: رمان وبطيخ وقصيدة لحافظ.",
+        es: "La noche más larga del año: granadas, sandía y un poema de Hafez.",
+        tr: "Yılın en uzun gecesi: nar, karpuz ve Hafız'dan bir şiir.", ru: "Самая длинная ночь в году: гранаты, арбуз и стихи Хафиза."
+    })
+    readonly property var drawPoem: ({
+        en: "Draw a poem", fa: "فال بگیر", ar: "اسحب قصيدة", es: "Saca un poema", tr: "Bir şiir çek", ru: "Вытянуть стих"
+    })
+    readonly property var poem: ({
+        en: "Your poem", fa: "فال تو", ar: "قصيدتك", es: "Tu poema", tr: "Şiirin", ru: "Твой стих"
+    })
+    readonly property var summerGreeting: ({
+        en: "Happy summer!", fa: "تابستانت خوش!", ar: "صيفًا سعيدًا!", es: "¡Feliz verano!", tr: "İyi yazlar!", ru: "Хорошего лета!"
+    })
+    readonly property var christmasGreeting: ({
+        en: "Merry Christmas!", fa: "کریسمس مبارک!", ar: "عيد ميلاد مجيد!", es: "¡Feliz Navidad!", tr: "Mutlu Noeller!", ru: "Счастливого Рождества!"
+    })
 }

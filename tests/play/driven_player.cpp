@@ -36,7 +36,25 @@ std::string DrivenPlayer::Room(const std::string& key) {
 
 bool DrivenPlayer::IsOnTurn() { return Room("Turn") == Do("seat").dump(); }
 
+// The lobby may rest anywhere in its row, as on the festival's table in a season: it is dragged a card at a time
+// towards the row's start, then towards its end, until a tap reaches the card.
+void DrivenPlayer::BringIntoReach(const std::string& card) {
+  constexpr int kMostDrags = 12;
+  for (int drags = 0; !CanTap(card); ++drags) {
+    if (drags == 2 * kMostDrags) throw std::runtime_error("no drag of the lobby brings " + card + " into reach");
+    std::vector<std::string> cards;
+    for (const auto& control : Do("controls")) {
+      if (control.get<std::string>().starts_with("table:")) cards.push_back(control.get<std::string>());
+    }
+    if (cards.size() < 2) throw std::runtime_error("the lobby shows fewer than two tables");
+    const bool towards_start = drags < kMostDrags;
+    Do(towards_start ? "drag " + cards[0] + " " + cards[1] : "drag " + cards.back() + " " + cards[cards.size() - 2]);
+    Do("wait 0.8");
+  }
+}
+
 void DrivenPlayer::ChooseTable(int id) {
+  BringIntoReach("table:" + std::to_string(id));
   // The first tap may only bring the card to the middle.
   for (int taps = 0; Do("room").is_null(); ++taps) {
     if (taps == 2) throw std::runtime_error("the table does not seat the player");

@@ -29,6 +29,7 @@ class DrivenPlayer {
 
  private:
   virtual std::string Run(const std::string& command) = 0;
+  void BringIntoReach(const std::string& card);
 };
 
 class LocalPlayer final : public DrivenPlayer {

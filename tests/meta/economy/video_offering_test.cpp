@@ -3,6 +3,7 @@
 #include "backend/server_test.h"
 #include "base/date_time.h"
 #include "engine/prefs.h"
+#include "match/flow/table_list.h"
 
 namespace dicehaven {
 namespace {
@@ -50,11 +51,20 @@ class VideoOfferTest : public ServerTest {
     LogIn();
     ASSERT_TRUE(game().WaitUntil([] { return Core().isVideoAdReadyToShow(); }, 20));
     game().Wait(0.5);
+    RestTheLobbyOnTheTeaHouse();
+  }
+  // In a season the lobby rests on the festival's table, away from those without a fee.
+  void RestTheLobbyOnTheTeaHouse() {
+    if (game().CanTap("table:4") || game().CanTap("table:5")) return;
+    BoardDataConfigService& lobby = *BoardDataConfigService::instance;
+    lobby.BringToCentre(*lobby.Find(1));
+    game().Wait(1);
   }
   // Leaves the menu for a match against the computer, at the table without a fee, and comes back. The ad server
   // fills the interstitials too, which come between.
   void VisitTheMenuAgain() {
     // Back from a match, the list rests on the next table.
+    RestTheLobbyOnTheTeaHouse();
     const std::string table = game().CanTap("table:4") ? "table:4" : "table:5";
     for (int tap = 0; tap < 2; ++tap) {
       game().Tap(table);

@@ -12,6 +12,7 @@
 #include "meta/quests/festivals/festival_texts.h"
 #include "meta/quests/festivals/mini_festival_record.h"
 #include "play/driven_player.h"
+#include "shell/audio/audio_service.h"
 
 namespace dicehaven {
 namespace {
@@ -344,6 +345,53 @@ TEST_F(SeasonsTest, TheFestiveButtonWearsTheFestivalOfTheMoment) {
   game().Wait(1);
   EXPECT_TRUE(game().CanTap("yalda:close"));
   EXPECT_FALSE(game().CanTap("poem"));
+}
+
+// Valentine shows the wins as the record comes back, plays its own music while its panel is open, and opens by itself
+// only once a prize waits.
+class ValentineTest : public FestivalsTest {
+ protected:
+  ValentineTest() : FestivalsTest(kValentineUtc) {}
+
+  void ComeBackToTheMenu() {
+    Core().isOnMainMenu(false);
+    game().Wait(0.5);
+    Core().isOnMainMenu(true);
+    game().Wait(1.5);
+  }
+};
+
+TEST_F(ValentineTest, ItsPanelPlaysItsMusicAndOpensByItselfOnceAPrizeWaits) {
+  Arrive("Valentine|0|");
+  EXPECT_EQ(PrizeStates(), "LLLLLLLLLL");
+  ComeBackToTheMenu();
+  ComeBackToTheMenu();
+  EXPECT_FALSE(game().CanTap("festivalValentine:close")) << "no prize waits yet";
+
+  Core().isSettingMusic(true);
+  const AudioSource& music = AudioService::instance->musicAS1;
+  game().Tap("festival:Valentine");
+  game().Wait(1.5);
+  EXPECT_EQ(music.Clip(), Clips::ValentinePanel);
+  game().Tap("festivalValentine:close");
+  game().Wait(1.5);
+  EXPECT_NE(music.Clip(), Clips::ValentinePanel);
+
+  // Two wins are shown as the player comes back to the menu, on the panel, with the prizes they reach.
+  Core().ReplaceMiniFestivalEventProgress(2);
+  ComeBackToTheMenu();
+  EXPECT_TRUE(game().CanTap("festivalValentine:close"));
+  EXPECT_EQ(PrizeStates(), "AALLLLLLLL");
+  game().Tap("festivalValentine:close");
+  game().Wait(1.5);
+  // With a prize waiting it opens by itself, once.
+  ComeBackToTheMenu();
+  EXPECT_TRUE(game().CanTap("festivalValentine:close"));
+  EXPECT_EQ(Prefs::GetString("ShownValentinePanel"), "1");
+  game().Tap("festivalValentine:close");
+  game().Wait(1.5);
+  ComeBackToTheMenu();
+  EXPECT_FALSE(game().CanTap("festivalValentine:close"));
 }
 
 }  // namespace

@@ -11,13 +11,18 @@
 namespace dicehaven {
 namespace {
 
-// The types of view that the staged scenes name, as in `View { type: "LogViewer" }`.
+// The types of view that the module's scenes name, as in `View { type: "LogViewer" }`. The scenes are those its qmldir
+// lists: a file that another build staged in the folder is none of them.
 std::set<std::string> ViewTypesOfTheScenes() {
   const std::regex named(R"re((^|[{\s])type:\s*"(\w+)")re");
+  const std::regex listed(R"re((^|\s)(\w+\.qml)$)re");
+  const std::filesystem::path folder = DataPath("qml/Dicehaven");
+  std::ifstream qmldir(folder / "qmldir");
   std::set<std::string> types;
-  for (const auto& entry : std::filesystem::directory_iterator(DataPath("qml/Dicehaven"))) {
-    if (entry.path().extension() != ".qml") continue;
-    std::ifstream file(entry.path());
+  for (std::string entry; std::getline(qmldir, entry);) {
+    std::smatch scene;
+    if (!std::regex_search(entry, scene, listed)) continue;
+    std::ifstream file(folder / scene[2].str());
     for (std::string line; std::getline(file, line);) {
       for (std::sregex_iterator match(line.begin(), line.end(), named), end; match != end; ++match) {
         types.insert((*match)[2]);

@@ -28,9 +28,9 @@ struct Settings {
   std::array<std::string, 4> country_look_ups;
   std::string flags_address;
 
-  std::string privacy_policy;
   // Where the pictures of the poem divination are, 1.jpg and on. Without one there is no such button.
   std::string poem_pictures;
+  std::string privacy_policy;
 
   // The three ad networks: where their server is, and this build's ids of each. The Tapsell Plus key and the Adivery
   // id stand for secrets and are never logged.

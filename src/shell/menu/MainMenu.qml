@@ -9,16 +9,17 @@ Panel {
     readonly property alias hub: hub
     readonly property alias profileChip: profileChip
     readonly property alias dailyRewardButton: dailyRewardButton
-    readonly property alias boxesButton: boxesButton
-    readonly property alias plusButton: plusButton
-    readonly property alias specialOfferButton: specialOfferButton
-    readonly property alias achievementsSign: achievementsSign
-    readonly property alias weeklyQuestsButton: weeklyQuestsButton
+    // What the calendar shows: a mini festival's prizes, the festival's button and its mark on the boxes.
     readonly property alias nowruzButton: nowruzButton
     readonly property alias valentineButton: valentineButton
     readonly property alias chineseNewYearButton: chineseNewYearButton
     readonly property alias festiveButton: festiveButton
     readonly property alias boxesFestivalMark: boxesFestivalMark
+    readonly property alias boxesButton: boxesButton
+    readonly property alias plusButton: plusButton
+    readonly property alias specialOfferButton: specialOfferButton
+    readonly property alias achievementsSign: achievementsSign
+    readonly property alias weeklyQuestsButton: weeklyQuestsButton
     required property Panel whatIsTurbo
     // The loading screen has gone.
     property bool hasArrived: false

@@ -88,6 +88,7 @@ Panel {
     Stakes {}
     // Over the cube, which rests where the own bubble points.
     StickerBubbles {}
+    MatchChat {}
 
     MessageDialog {
         id: exitQuestion

@@ -1,5 +1,6 @@
 // The chat of a match between two people, each with a game of their own, and the real server between them.
 
+#include "backend/facade/backend_service.h"
 #include "driver/game_test.h"
 #include "match/match_room.h"
 #include "net/client/in_room_messages.h"
@@ -66,6 +67,16 @@ class OnlineChat : public GameTest {
     }
     return lines;
   }
+  // The backend's friends of the local player, both ways.
+  std::vector<std::string> MutualFriends() {
+    auto ids = std::make_shared<std::optional<std::vector<std::string>>>();
+    BackendService::GetFriendsList({}, [ids](const GetFriendsListResult& result) {
+      ids->emplace();
+      for (const FriendInfo& friend_info : result.Friends) (*ids)->push_back(friend_info.FriendPlayFabId);
+    });
+    EXPECT_TRUE(Until([&] { return ids->has_value(); }));
+    return ids->value_or(std::vector<std::string>{});
+  }
   std::string RivalsReports() { return server.Admin({"stat", "get", *OpponentSeatId(), "ChatReport"}); }
 
   DrivenPlayer& me() { return *me_; }
@@ -107,6 +118,38 @@ TEST_F(OnlineChat, ALineCrossesTheRoomAndAReportCountsOnceForItsReporter) {
   Wait(2);
   EXPECT_EQ(RivalsReports(), "1");
   EXPECT_EQ(rival().Do("stored GotReportedForChat"), "1");
+}
+
+TEST_F(OnlineChat, AnAcceptedRequestMakesFriendsAndAnAnswerNobodyAskedForIsSkipped) {
+  ASSERT_NO_FATAL_FAILURE(Meet());
+  // A fresh install takes no requests until do-not-disturb is off and requests are on.
+  for (const char* tap :
+       {"match:chat", "chat:tab:settings", "chat:setting:doNotDisturb", "chat:setting:friendRequests", "chat:close"}) {
+    rival().Do(fmt::format("tap {}", tap));
+    rival().Do("wait 0.5");
+  }
+  const std::string rival_id = *OpponentSeatId();
+
+  // An acceptance that names this player, of a request the rival never made.
+  PhotonSendAndReceiveService::SendEvent(OpCodes::IngameFriendRequestAccepted, OwnBackendId());
+  Wait(1);
+  EXPECT_FALSE(rival().Shows("Opponent accepted your request!"));
+
+  me().Do("tap match:friendRequest");
+  ASSERT_TRUE(Until([&] { return rival().CanTap("friendRequest:accept"); }));
+  rival().Do("tap friendRequest:accept");
+  EXPECT_TRUE(Until([&] { return MutualFriends() == std::vector{rival_id}; }));
+  EXPECT_EQ(Core().ingameFriendRequestProhibited().Reason, IngameFriendRequestProhibitedReason::AlreadyAccepted);
+
+  // The next match may ask again.
+  me().Do("tap match:exit");
+  me().Do("wait 0.5");
+  me().Do("tap exit:accept");
+  ASSERT_TRUE(Until([&] { return me().CanTap("score:menu"); }));
+  me().Do("tap score:menu");
+  ASSERT_TRUE(Until([] { return Core().isOnMainMenu(); }));
+  EXPECT_FALSE(Core().hasIngameFriendRequestProhibited());
+  EXPECT_FALSE(Core().isIngameFriendRequestSent());
 }
 
 }  // namespace

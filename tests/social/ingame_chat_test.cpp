@@ -136,6 +136,28 @@ TEST_F(IngameChatTest, TheOpponentsMuteTakesOnlyItsTwoWordsAndEndsWithTheMatch) 
   EXPECT_FALSE(Core().isOpponentForceMuted());
 }
 
+// The computer's own friend-request answer, at a table of its own.
+TEST_F(IngameChatTest, TheComputerRefusesAFriendRequestAfterASecondAndAHalf) {
+  ASSERT_NO_FATAL_FAILURE(Sit());
+  const auto reason = [] {
+    return Core().hasIngameFriendRequestProhibited() ? std::optional(Core().ingameFriendRequestProhibited().Reason)
+                                                     : std::nullopt;
+  };
+  Core().CreateEntity().isOnIngameFriendRequestClicked(true);
+  game().Wait(1.4);
+  EXPECT_EQ(reason(), IngameFriendRequestProhibitedReason::WaitingForAccept);
+  game().Wait(0.2);
+  EXPECT_EQ(reason(), IngameFriendRequestProhibitedReason::DoesntAccept);
+  EXPECT_TRUE(game().Shows("Opponent doesn't accept new friend requests!"));
+
+  Core().CreateEntity().isOnIngameFriendRequestClicked(true);
+  game().Wait(0.1);
+  EXPECT_TRUE(game().Shows("Can not send a friend request"));
+  ASSERT_NO_FATAL_FAILURE(Leave());
+  EXPECT_EQ(reason(), std::nullopt);
+  EXPECT_FALSE(Core().isIngameFriendRequestSent());
+}
+
 TEST(AutoMuteSteps, EachCountLandsInOneStep) {
   const std::pair<int, std::optional<int>> cases[] = {{3, {}}, {4, 3},   {6, 3},     {7, 7},     {8, 7},
                                                       {9, 30}, {11, 30}, {12, 1000}, {500, 1000}};

@@ -121,7 +121,7 @@ Dialog {
                 words: reportedMark.visible ? IngameChatTexts.reported : IngameChatTexts.report
                 handler: "OnReportChatClicked"
 
-                Icon { id: reportedMark; anchors { right: parent.right; top: parent.top; margins: -12 } icon: "check"; size: 56; color: Theme.good; visible: false }
+                Icon { id: reportedMark; x: Language.rightToLeft ? -12 : parent.width - width + 12; y: -12; icon: "check"; size: 56; color: Theme.good; visible: false }
                 Spinner { id: reportLoading; anchors.centerIn: parent; width: 100; visible: false }
             }
         }

@@ -6,6 +6,9 @@ import Dicehaven
 Item {
     id: chat
 
+    // The friend request's own button, which stands with the chat's.
+    readonly property alias friendRequestButton: friendRequest
+
     anchors.fill: parent
 
     View {
@@ -51,14 +54,13 @@ Item {
         property Item opponentExplanation: rivalBarredWhy
     }
 
-    // Beside the social buttons, over them.
+    // Above the stickers and the gift.
     MatchArea {
         place: MatchLayout.socialButtons
 
         RoundButton {
             id: chatButton
             x: 30
-            y: -90
             name: "match:chat"
             icon: "chat"
             event: "Open_IngameChat"
@@ -66,6 +68,7 @@ Item {
             View { type: "IngameChatNotificationView"; property Item notifObject: unread; property Item notifText: unread.label }
             Badge { id: unread; anchors { right: parent.right; top: parent.top; margins: -8 } words: "1" }
         }
+        RoundButton { id: friendRequest; x: 190; name: "match:friendRequest"; icon: "add_friend"; handler: "OnSendIngameFriendRequestClickedAction" }
     }
 
     // On the rival's card: what the rival's side has said of its chat.

@@ -3,6 +3,8 @@
 
 #include <deque>
 
+#include <fmt/format.h>
+
 #include "driver/game_test.h"
 #include "driver/match_probe.h"
 #include "engine/prefs.h"
@@ -11,6 +13,7 @@
 #include "meta/quests/battle_pass/bp_service_2025.h"
 #include "meta/quests/battle_pass/reward_table.h"
 #include "meta/quests/battle_pass_service.h"
+#include "meta/quests/pass_quests/pass_quests.h"
 #include "play/driven_player.h"
 #include "support/test_server.h"
 
@@ -130,6 +133,22 @@ TEST_F(BattlePass, PointsMakeALevelAndAFreeRewardIsClaimedOnce) {
   EXPECT_FALSE(Card(free_, 1).isRewardAvailable());
   EXPECT_TRUE(Card(premium_, 1).isRewardAvailable());
   EXPECT_TRUE(BattlePassService::instance->HasUnclaimedReward());
+}
+
+// The quests run inside the pass, so a completion's points count in the frame they are asked for.
+TEST_F(BattlePass, ACompletedQuestsPointsReachThePassAndItsRecord) {
+  StartWith(kFallKey, "0▲90▲-1▲-1");
+  LaunchToMenu();
+  Prefs::SetString(pass_quests::kRecordKey, fmt::format("{}▲7-2▲1-0▲4-0", QnDateTime::Now().DayOfYear()));
+  ASSERT_NO_FATAL_FAILURE(Begin(FestivalMode::Fall));
+  ASSERT_TRUE(pass_quests::FindQuest(Core(), 7));
+  Core().CreateEntity().AddBpRequestIncreaseQuestProgress(7, 1);
+  game().Wait(0.5);
+  ASSERT_TRUE(pass_quests::FindQuest(Core(), 7)->isBpqCompleted());
+  // 90 and the quest's 50 make a level and 40.
+  EXPECT_EQ(Level(), 1);
+  EXPECT_EQ(Points(), 40);
+  EXPECT_EQ(Prefs::GetString(kFallKey), "1▲40▲-1▲-1");
 }
 
 struct FrameCase {

@@ -5,9 +5,14 @@
 
 #include "backend/server_test.h"
 #include "base/enum_names.h"
+#include "driver/match_probe.h"
 #include "engine/prefs.h"
+#include "match/rules/board.h"
 #include "meta/quests/battle_pass/battle_pass_view.h"
+#include "meta/quests/battle_pass/bp_service_2025.h"
 #include "meta/quests/pass_quests/pass_quest_catalogue.h"
+#include "meta/quests/pass_quests/pass_quests.h"
+#include "play/driven_player.h"
 
 namespace dicehaven {
 namespace {
@@ -36,13 +41,17 @@ TEST(BattlePassPanel, APurchaseBuysUpToTheNextLevelThatPays) {
 
 class BattlePassPanelTest : public ServerTest {
  protected:
+  using ServerTest::ServerTest;
+
   static std::string Key(const char* season) { return fmt::format("BP_{}_{}", season, QnDateTime::Now().Year); }
   static CoreEntity& Pass() { return *Core().battlePassEntity(); }
 
   // Logs in with the season's record, and the calendar announces the season; its introduction is kept away unless
-  // the test wants it.
-  void Begin(FestivalMode season, const std::string& record, bool introduction = false) {
+  // the test wants it. `before` stores what else the run should find.
+  void Begin(FestivalMode season, const std::string& record, bool introduction = false,
+             const std::function<void()>& before = {}) {
     LogIn();
+    if (before) before();
     const std::string name{EnumName(season)};
     Prefs::SetString(Key(name.c_str()), record);
     if (!introduction) {
@@ -185,6 +194,58 @@ TEST_F(BattlePassPanelTest, AnIntroductionComesUntilItIsTurnedOffAndToPlusOnceAY
   game().WaitFor("bpIntro:Christmas:close", 6);
   EXPECT_EQ(Pass().battlePassType().Type, BattlePassType::Premium);
   EXPECT_EQ(Prefs::GetInt(winter_key), 1);
+}
+
+class BattlePassAtMidnightTest : public BattlePassPanelTest {
+ protected:
+  // 23:59 of the game's day.
+  BattlePassAtMidnightTest() : BattlePassPanelTest({"--clock", "2025-12-31 20:29:00"}) {}
+};
+
+// A Christmas played into the new year goes on with its December record, and what was claimed stays claimed.
+TEST_F(BattlePassAtMidnightTest, ChristmasKeepsItsRecordAndItsClaimsPastMidnight) {
+  const std::string claimed = "1|2|3|4|5|6|7|8|9|10";
+  Begin(FestivalMode::Christmas, "10▲0▲" + claimed + "▲" + claimed, false,
+        [] { Core().ReplacePlusMembershipExpirationTime(QnDateTime::Now().AddDays(30)); });
+  ASSERT_EQ(QnDateTime::Now().Year, 2025);
+  game().Wait(120);
+  ASSERT_EQ(QnDateTime::Now().Year, 2026);
+  EXPECT_EQ(BPservice2025::GetCurrentYearBpPrefsKey(), "BP_Christmas_2025");
+  EXPECT_FALSE(BattlePassService::instance->HasUnclaimedReward());
+  OpenThePage();
+  EXPECT_FALSE(game().Shows("Claim"));
+  EXPECT_EQ(Prefs::GetString("BP_Christmas_2025"), "10▲0▲" + claimed + "▲" + claimed);
+  EXPECT_FALSE(Prefs::HasKey("BP_Christmas_2026"));
+}
+
+class BattlePassPanelMatchTest : public BattlePassPanelTest {
+ protected:
+  BattlePassPanelMatchTest() : BattlePassPanelTest({"--test-moves"}) {}
+};
+
+// Back at the menu after a quest was done, the day's quests show themselves; the third arrival brings the
+// introduction once more.
+TEST_F(BattlePassPanelMatchTest, AQuestDoneInAMatchShowsTheQuestsBackAtTheMenu) {
+  constexpr int kFestivalTable = 9;
+  Begin(FestivalMode::Fall, "0▲0▲-1▲-1", false, [] {
+    Prefs::SetString(pass_quests::kRecordKey, fmt::format("{}▲2-2▲1-0▲4-0", QnDateTime::Now().DayOfYear()));
+    Prefs::SetInt("HasSeenBattlePassIntro", 2);
+  });
+  game().Wait(5);
+  LocalPlayer(game()).ChooseTable(kFestivalTable);
+  ASSERT_TRUE(game().WaitUntil([] { return Game().isTurn(); }, 10'000));
+  MatchProbe::WriteBoard(Board::WithCheckers({}, {6}).ToString());
+  game().WaitFor("score:menu");
+  game().Tap("score:menu");
+  game().Wait(2);
+  EXPECT_FALSE(game().CanTap("passQuests:close"));
+  game().Wait(1.5);
+  ASSERT_TRUE(game().CanTap("passQuests:close"));
+  EXPECT_EQ(Prefs::GetInt("HasSeenBattlePassIntro"), 3);
+  // The introduction waits beneath it.
+  game().Tap("passQuests:close");
+  game().Wait(1);
+  EXPECT_TRUE(game().CanTap("bpIntro:Fall:close"));
 }
 
 }  // namespace

@@ -43,7 +43,9 @@ PressButton {
     // The level, on a star at the top corner.
     LevelStar {
         id: levelStar
-        anchors { horizontalCenter: parent.left; horizontalCenterOffset: 36; verticalCenter: parent.top; verticalCenterOffset: 36 }
+        // At the corner where a line begins.
+        x: Language.fromStart(-16, width, card.width)
+        y: -16
     }
     // Its piece of the track.
     ProgressBar { id: progressImage; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 22 } width: parent.width - 48; height: 20 }

@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "meta/collection/emoji_service.h"
 #include "meta/collection/item_services.h"
+#include "meta/quests/battle_pass/battle_pass_feature.h"
 #include "meta/quests/battle_pass/battle_pass_record.h"
 #include "meta/quests/battle_pass/battle_pass_texts.h"
 #include "meta/quests/battle_pass/battle_pass_view.h"
@@ -47,13 +48,8 @@ Rgba ColourOf(RewardRarity rarity) {
   return service.CommonColor;
 }
 
-const CoreEntity* Pass() {
-  const CoreContext& core = Core();
-  return core.isBattlePass() ? core.battlePassEntity().get() : nullptr;
-}
-
 bool IsPremium() {
-  const CoreEntity* pass = Pass();
+  const CoreEntity* pass = RunningBattlePass();
   return pass && pass->hasBattlePassType() && pass->battlePassType().Type == BattlePassType::Premium;
 }
 
@@ -186,11 +182,11 @@ bool BattlePassRewardView::Unlockable() const { return unlockType == RewardUnloc
 void BattlePassRewardView::OnAnyBattlePassType(CoreEntity&, BattlePassType) {
   GameController::instance->DoActionWithDelay(
       [] {
-        const CoreEntity* pass = Pass();
+        const CoreEntity* pass = RunningBattlePass();
         return pass && pass->hasBpCurrentLevel();
       },
       [this] {
-        const bool reached = Pass()->bpCurrentLevel().vlu >= availableAtLevel;
+        const bool reached = RunningBattlePass()->bpCurrentLevel().vlu >= availableAtLevel;
         LockObject.SetActive(!(reached && Unlockable()));
       });
 }

@@ -8,6 +8,7 @@
 #include "base/enum_names.h"
 #include "base/random.h"
 #include "engine/prefs.h"
+#include "meta/quests/battle_pass/battle_pass_feature.h"
 #include "meta/quests/battle_pass/battle_pass_record.h"
 #include "meta/quests/battle_pass/battle_pass_texts.h"
 #include "meta/quests/battle_pass/bp_service_2025.h"
@@ -33,11 +34,6 @@ constexpr int kCountStep = 5;
 // The shop's tab of Plus, where the premium track is had.
 constexpr int kPlusTab = 1;
 constexpr char kExpirationKeyPrefix[] = "BattlePassExpDate_";
-
-CoreEntity* Pass() {
-  CoreContext& core = Core();
-  return core.isBattlePass() ? core.battlePassEntity().get() : nullptr;
-}
 
 bool IsAtLastLevel(const CoreEntity& pass) {
   return pass.hasBpCapLevel() && pass.hasBpCurrentLevel() && pass.bpCapLevel().vlu == pass.bpCurrentLevel().vlu;
@@ -100,19 +96,19 @@ void BattlePassView::OnAnyBpCurrentLevel(CoreEntity&, int level) {
 }
 
 void BattlePassView::SetLevelUpTicketPrice() {
-  const CoreEntity* pass = Pass();
+  const CoreEntity* pass = RunningBattlePass();
   if (!pass || !pass->hasBpCurrentLevel()) return;
   levelUpPrice = kLevelPrice * LevelsBoughtAt(pass->bpCurrentLevel().vlu);
   LanguageService::SetAllLanguagesString(HandleText, std::to_string(levelUpPrice));
 }
 
 void BattlePassView::OnLevelUpHandleClicked() {
-  if (!Pass()) return;
+  if (!RunningBattlePass()) return;
   Core().isBattlePassLoading(true);
   MarketsService::instance->PurchaseItemFromPlayfabWithTicket(
       [] {
         Core().isBattlePassLoading(false);
-        const CoreEntity* pass = Pass();
+        const CoreEntity* pass = RunningBattlePass();
         if (!pass) return;
         const int cap = pass->bpProgressCap().vlu;
         // Each request is a whole level, so the pass raises the level once for each and keeps the points.
@@ -131,14 +127,14 @@ void BattlePassView::OnAnyBpProgressCap(CoreEntity&, int cap) {
   currentLevelProgressCap = cap;
   When(
       [] {
-        const CoreEntity* pass = Pass();
+        const CoreEntity* pass = RunningBattlePass();
         return pass && pass->hasBpCurrentProgress() && pass->hasBpProgressCap();
       },
       [this] { ShowProgress(); });
 }
 
 void BattlePassView::ShowProgress() {
-  const CoreEntity& pass = *Pass();
+  const CoreEntity& pass = *RunningBattlePass();
   const int progress = pass.bpCurrentProgress().vlu;
   const int cap = pass.bpProgressCap().vlu;
   if (IsAtLastLevel(pass)) {
@@ -155,7 +151,7 @@ void BattlePassView::ShowCount(int value) {
 }
 
 void BattlePassView::OnAnyBpIncreaseProgress(CoreEntity& request, int) {
-  if (!Pass()) return;
+  if (!RunningBattlePass()) return;
   stars_.Stop();
   stars_ = StartRoutine(Stars());
   if (request.hasBpLevelUp()) {
@@ -166,11 +162,11 @@ void BattlePassView::OnAnyBpIncreaseProgress(CoreEntity& request, int) {
   }
   When(
       [] {
-        const CoreEntity* pass = Pass();
+        const CoreEntity* pass = RunningBattlePass();
         return !pass || pass->hasBpCurrentProgress();
       },
       [this] {
-        const CoreEntity* pass = Pass();
+        const CoreEntity* pass = RunningBattlePass();
         if (!pass) return;
         const int target = pass->bpCurrentProgress().vlu;
         StartRoutine(SameLevel(static_cast<float>(target) / static_cast<float>(currentLevelProgressCap)));
@@ -233,7 +229,7 @@ Routine BattlePassView::SameLevel(float fill) {
 // The points count up by fives to the target; over a level, to the cap, then from 0.
 Routine BattlePassView::IncreaseXpTextEnumerator(int target, bool level_up) {
   co_await Seconds(kSecondsBeforeCount);
-  const CoreEntity* pass = Pass();
+  const CoreEntity* pass = RunningBattlePass();
   if (!pass) co_return;
   const int cap = currentLevelProgressCap;
   const int before = pass->hasBpCurrentLevelProgressBeforeChangeOnlyForView()
@@ -261,7 +257,7 @@ Routine BattlePassView::IncreaseXpTextEnumerator(int target, bool level_up) {
     ShowCount(shown);
     co_await Seconds(step);
   }
-  pass = Pass();
+  pass = RunningBattlePass();
   if (pass && IsAtLastLevel(*pass)) {
     LanguageService::SetText(GeneralProgressBarText, battle_pass_texts::kCompleted);
     GeneralProgressBar.SetFill(1);
@@ -293,12 +289,13 @@ void BattlePassView::OnAnyBattlePassExpirationDate(CoreEntity&, const QnDateTime
       fmt::format("{}/{}/{}", date.Year, QnDateTime::TwoDigit(date.Month), QnDateTime::TwoDigit(date.Day)));
   When(
       [] {
-        const CoreEntity* pass = Pass();
+        const CoreEntity* pass = RunningBattlePass();
         return pass && pass->hasBattlePassName();
       },
       [date] {
-        Prefs::SetString(fmt::format("{}{}", kExpirationKeyPrefix, EnumName(Pass()->battlePassName().Value)),
-                         date.ToNewString());
+        Prefs::SetString(
+            fmt::format("{}{}", kExpirationKeyPrefix, EnumName(RunningBattlePass()->battlePassName().Value)),
+            date.ToNewString());
       });
 }
 
@@ -308,7 +305,7 @@ void BattlePassView::OnAnyBattlePassType(CoreEntity&, BattlePassType type) {
 }
 
 void BattlePassView::OnBattlePassPremiumIconClicked() {
-  const CoreEntity* pass = Pass();
+  const CoreEntity* pass = RunningBattlePass();
   if (!pass || !pass->hasBattlePassType() || pass->battlePassType().Type != BattlePassType::Free) {
     return ShowPopUp(battle_pass_texts::kPremiumActive, kPopUpSeconds);
   }

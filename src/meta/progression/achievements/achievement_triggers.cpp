@@ -131,9 +131,7 @@ bool IsTable(const CoreContext& core, bool (*test)(const TableValues&)) {
 }
 
 // A turn has begun while the player holds a seat.
-bool IsSeatedTurn(Contexts&, const GameEntity& seat) {
-  return seat.isTurn() && OwnSeat().has_value();
-}
+bool IsSeatedTurn(Contexts&, const GameEntity& seat) { return seat.isTurn() && OwnSeat().has_value(); }
 
 int RivalsPips(const GameContext& game, Seat player) { return RemainingPips(game, Rival(player)).value_or(-1); }
 

@@ -62,6 +62,7 @@
 #include "shell/language/language_feature.h"
 #include "shell/settings/settings_feature.h"
 #include "shell/windows/global_pop_up.h"
+#include "social/friends/ingame_friend_requests.h"
 #include "social/identity/account_profile.h"
 #include "social/identity/badges.h"
 #include "social/identity/flags.h"
@@ -101,6 +102,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<MiniFestivalEventFeature>(contexts);
   Add<BadgesFeature>(contexts);
   Add<ChatRoomFeature>(contexts);
+  Add<IngameRequestMiniFeature>(contexts);
 
   // The rooms and their tables.
   Add<StickerMessagesFeature>(contexts);
@@ -188,10 +190,9 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
 
   // The match.
   Add<BackgammonFeatures>(contexts, MakerOf<BackgammonMirrorFeatures>());
-  Add<BattlePassFeature>(contexts);
+  Add<BattlePassFeature>(contexts, MakerOf<New_Model2025_QuestsFeature>());
   // What its result earns, in the frame the result is known.
   Add<DailyAndWeeklyLeaderboardsFeature>(contexts);
-  Add<New_Model2025_QuestsFeature>(contexts);
 
   // What goes out to the player and to the analytics.
   Add<NewAnalyticsFeature>(contexts);

@@ -53,6 +53,7 @@ Item {
         LogPage {}
         ProfilePage { id: profilePage; chip: menu.profileChip }
         SpectatePage {}
+        PublicChatRoomPage { card: chatRoomCard }
     }
 
     Item {
@@ -85,6 +86,7 @@ Item {
         PlusPanel { menuButton: menu.plusButton }
         PurchaseSuccessPanel { id: purchaseSuccess }
         SpecialOfferPanel { menuButton: menu.specialOfferButton }
+        PublicChatRoomProfileCard { id: chatRoomCard }
         // Over the panel from which a gift is taken.
         GiftsWindows {}
     }

@@ -26,7 +26,6 @@
 #include "meta/collection/sticker_messages.h"
 #include "meta/economy/credit_feature.h"
 #include "meta/economy/daily/daily_reward_feature.h"
-#include "meta/economy/gifts/chat_room_feature.h"
 #include "meta/economy/gifts/gifts_feature.h"
 #include "meta/economy/lootbox/lootbox_feature.h"
 #include "meta/economy/plus/gift_codes.h"
@@ -64,6 +63,7 @@
 #include "social/identity/flags.h"
 #include "social/identity/names.h"
 #include "social/identity/profile_feature.h"
+#include "social/publicroom/public_chat_room.h"
 
 namespace dicehaven {
 namespace {

@@ -16,6 +16,7 @@ Item {
         BackendServices {}
         Audio {}
         RoomServices {}
+        ChatServices {}
         BotServices {}
         ProgressionServices {}
         PurseServices { notEnoughTicketPopup: notEnoughTickets; notEnoughCoinsPopup: notEnoughCoins }

@@ -86,8 +86,10 @@ Item {
         PlusPanel { menuButton: menu.plusButton }
         PurchaseSuccessPanel { id: purchaseSuccess }
         SpecialOfferPanel { menuButton: menu.specialOfferButton }
+        FriendChatPanel {}
         // Over the panel from which a gift is taken.
         GiftsWindows {}
+        FriendsGameInvitation {}
     }
 
     // Flying coins, messages and the busy cover.

@@ -13,7 +13,11 @@ namespace {
 using Keys = QnmKeyCodes;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::FloatNear;
+using testing::IsEmpty;
+using testing::Pair;
+using testing::UnorderedElementsAre;
 
 // Another player, as the server knows it, with no game behind it.
 struct BareFriend : BareRoomClient {
@@ -28,14 +32,16 @@ struct BareFriend : BareRoomClient {
   // The text as it is, whatever a game would add.
   void Whisper(std::string text, const std::string& to) { Send({std::move(text), "", "anybody", to, Keys::Whisper}); }
 
-  // The statuses of `id` heard since the last look.
-  std::vector<std::string> StatusesOf(const std::string& id) {
-    std::vector<std::string> statuses;
+  // What `id` has sent since the last look: statuses, or private messages.
+  std::vector<std::string> Heard(int key_code, const std::string& id) {
+    std::vector<std::string> contents;
     for (const QnmNetworkMessage& message : Drain()) {
-      if (message.keyCode == Keys::StatusFromServer && message.sender == id) statuses.push_back(message.content);
+      if (message.keyCode == key_code && message.sender == id) contents.push_back(message.content);
     }
-    return statuses;
+    return contents;
   }
+  std::vector<std::string> StatusesOf(const std::string& id) { return Heard(Keys::StatusFromServer, id); }
+  std::vector<std::string> WhispersOf(const std::string& id) { return Heard(Keys::Whisper, id); }
 
   BarePlayer player;
 };
@@ -66,8 +72,39 @@ class FriendChatTest : public GameTest {
   static CoreEntity& AddFriend(const std::string& id) {
     CoreEntity& entity = Core().CreateEntity();
     entity.AddOnlineFriend(id);
+    entity.AddOnlineFriendName("Pal");
     entity.AddFriendStatus(0);
     return entity;
+  }
+  static CoreEntity& FriendRow(const std::string& id) {
+    for (CoreEntity& entity : Core().GetGroup(CoreMatcher::OnlineFriend)) {
+      if (entity.onlineFriend().FriendPlayfabId == id) return entity;
+    }
+    throw std::runtime_error("no row of " + id);
+  }
+
+  // As the friend's row does.
+  void OpenChatWith(const std::string& id) {
+    Core().CreateEntity().AddOnFriendClickedForChat(id);
+    Settle();
+  }
+  void Write(const std::string& line) {
+    game().Tap("friendChat:text");
+    game().Type(line + "\n");
+    Settle(0.2);
+  }
+
+  // Each kept line with its person, by spot.
+  static std::vector<std::pair<std::string, std::string>> Lines() {
+    std::vector<const CoreEntity*> messages;
+    for (const CoreEntity& message : Core().GetGroup(CoreMatcher::ChatMessage)) messages.push_back(&message);
+    std::ranges::stable_sort(messages, {},
+                             [](const CoreEntity* message) { return message->chatMessage().MySpotOnChatFrame; });
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (const CoreEntity* message : messages) {
+      lines.emplace_back(message->chatMessage().Msg, message->chatMessage().BelongsToFriendPlayfabId);
+    }
+    return lines;
   }
 
   TestServer server;
@@ -131,6 +168,102 @@ TEST_F(FriendChatTest, CommandsObeyTheStampedSender) {
   const QnmNetworkMessage answer = pal->Await(Keys::Whisper);
   EXPECT_EQ(answer.content, "Null|SpectateAnswer|" + me);
   EXPECT_EQ(answer.sender, me);
+}
+
+TEST_F(FriendChatTest, ALineArrivesWholeUnderTheSenderThatTheServerStamped) {
+  ASSERT_NO_FATAL_FAILURE(Arrive());
+  BareFriend stranger(server, "stranger");
+  CoreEntity& pal_row = AddFriend(pal->player.id);
+  pal->Whisper("a|b|" + pal->player.id, me);
+  // Whatever id the text ends with.
+  stranger.Whisper("hi|" + pal->player.id, me);
+  stranger.Whisper("no sender at all", me);
+  Settle(1);
+  EXPECT_THAT(Lines(), UnorderedElementsAre(Pair("a|b", pal->player.id), Pair("hi", stranger.player.id)));
+  EXPECT_TRUE(pal_row.isFriendNewMessageNotification());
+  EXPECT_TRUE(Core().isGotNewMessage());
+  EXPECT_EQ(Core().gotNewChatMessageFromANoneFriend().SenderPlayfabId, stranger.player.id);
+
+  OpenChatWith(pal->player.id);
+  EXPECT_TRUE(game().Shows("a|b"));
+  EXPECT_FALSE(game().Shows("hi"));
+  EXPECT_FALSE(pal_row.isFriendNewMessageNotification());
+  EXPECT_FALSE(Core().isGotNewMessage());
+  EXPECT_TRUE(game().CanTap("friendChat:befriend"));
+}
+
+TEST_F(FriendChatTest, AChatKeepsTenLinesCommandsFirstToGoAndATypedCommandIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(Arrive());
+  AddFriend(pal->player.id);
+  Core().CreateEntity().AddChatMessage("GiftRequestSent", ChatMessageType::Sent, pal->player.id, 0);
+  OpenChatWith(pal->player.id);
+  for (int line = 1; line <= 10; ++line) Write("line " + std::to_string(line));
+  Write("x|GameInvitation");
+  Write("GameInvitation");
+  Settle(1);
+
+  std::vector<std::string> expected{"GiftRequestSent|" + me};
+  for (int line = 1; line <= 10; ++line) expected.push_back(fmt::format("line {}|{}", line, me));
+  EXPECT_THAT(pal->WhispersOf(me), ElementsAreArray(expected));
+  EXPECT_EQ(Lines().size(), 10u);
+  EXPECT_EQ(Lines().front().first, "line 1");
+  pal->Whisper("line 11|" + pal->player.id, me);
+  Settle(1);
+  EXPECT_EQ(Lines().size(), 10u);
+  EXPECT_EQ(Lines().front().first, "line 2");
+  EXPECT_FALSE(game().Shows("line 1"));
+  EXPECT_TRUE(game().Shows("line 11"));
+
+  // Shown again from the kept lines, and not sent again.
+  game().Tap("friendChat:close");
+  Settle(1);
+  OpenChatWith(pal->player.id);
+  EXPECT_THAT(game().Texts(), Contains("line 10"));
+  EXPECT_EQ(std::ranges::count(game().Texts(), "line 11"), 1);
+  EXPECT_THAT(pal->WhispersOf(me), IsEmpty());
+}
+
+TEST_F(FriendChatTest, AClosedChatStaysClosedAndItsFriendsNextLineIsMarked) {
+  ASSERT_NO_FATAL_FAILURE(Arrive());
+  CoreEntity& pal_row = AddFriend(pal->player.id);
+  game().Wait(2);
+  OpenChatWith(pal->player.id);
+  ASSERT_TRUE(game().CanTap("friendChat:send"));
+  game().Back();
+  Settle(1);
+  EXPECT_FALSE(Core().selectedFriendForChatEntity());
+
+  // The server repeats the status every 5 s.
+  pal->Request(Keys::StatusToServer, "1000");
+  game().Wait(11);
+  pal->Whisper("are you there|" + pal->player.id, me);
+  Settle(1);
+  EXPECT_FALSE(game().CanTap("friendChat:send"));
+  EXPECT_TRUE(pal_row.isFriendNewMessageNotification());
+}
+
+// A refetch of the friends makes their entities anew.
+TEST_F(FriendChatTest, TheOpenChatAndTheUnreadMarksOutliveARefetchOfTheFriends) {
+  ASSERT_NO_FATAL_FAILURE(Arrive());
+  BareFriend other(server, "other");
+  AddFriend(pal->player.id);
+  AddFriend(other.player.id);
+  OpenChatWith(pal->player.id);
+  other.Whisper("psst|" + other.player.id, me);
+  Settle(1);
+
+  for (CoreEntity& row : Core().GetGroup(CoreMatcher::OnlineFriend)) row.Destroy();
+  AddFriend(pal->player.id);
+  AddFriend(other.player.id);
+  Settle();
+  EXPECT_TRUE(FriendRow(pal->player.id).isSelectedFriendForChat());
+  EXPECT_TRUE(FriendRow(other.player.id).isFriendNewMessageNotification());
+  EXPECT_TRUE(Core().isGotNewMessage());
+
+  pal->Whisper("after|" + pal->player.id, me);
+  Settle(1.5);
+  EXPECT_TRUE(game().Shows("after"));
+  EXPECT_FALSE(FriendRow(pal->player.id).isFriendNewMessageNotification());
 }
 
 TEST(PrivateMessagesTest, CommandsAreKnownByTheirLastWord) {

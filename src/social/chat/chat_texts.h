@@ -13,4 +13,7 @@ inline const LocalizedText kGameDoesNotExist{
     .ar = "اللعبة غير موجودة!",
 };
 
+// A name that could not be looked up.
+inline constexpr char kUnknownName[] = "نامعلوم";
+
 }  // namespace dicehaven::chat_texts

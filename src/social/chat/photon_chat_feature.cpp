@@ -1,6 +1,7 @@
 #include "social/chat/photon_chat_feature.h"
 
 #include "app/game_controller.h"
+#include "social/chat/conversation.h"
 #include "social/chat/photon_chat_service.h"
 
 namespace dicehaven {
@@ -102,6 +103,7 @@ PhotonChatFeature::PhotonChatFeature(Contexts& contexts) : Feature("PhotonChatFe
   Add<RemovePhotonChatConnectedSystem>(contexts);
   Add<SetChatStatusWithChatConnectedSystem>(contexts);
   Add<SetChatStatusWithWhatIsPlayerDoingSystem>(contexts);
+  Add<FriendChatConversation>(contexts);
 }
 
 }  // namespace dicehaven

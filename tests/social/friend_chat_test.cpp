@@ -20,30 +20,12 @@ using testing::Pair;
 using testing::UnorderedElementsAre;
 
 // Another player, as the server knows it, with no game behind it.
-struct BareFriend : BareRoomClient {
+struct BareFriend : BareChatter {
   BareFriend(const TestServer& server, std::string_view name)
-      : BareRoomClient(server.room_port()), player(BareHttpClient(server.backend_port()).LogIn(name)) {
-    ShowCredential("nakama:" + player.token);
-    Request(Keys::StorePlayfabId, player.id);
-    Request(Keys::UnSubscription, "none");
-    Await(Keys::UnSubscriptionDelivery);
-  }
+      : BareChatter(server.backend_port(), server.room_port(), name) {}
 
-  // The text as it is, whatever a game would add.
-  void Whisper(std::string text, const std::string& to) { Send({std::move(text), "", "anybody", to, Keys::Whisper}); }
-
-  // What `id` has sent since the last look: statuses, or private messages.
-  std::vector<std::string> Heard(int key_code, const std::string& id) {
-    std::vector<std::string> contents;
-    for (const QnmNetworkMessage& message : Drain()) {
-      if (message.keyCode == key_code && message.sender == id) contents.push_back(message.content);
-    }
-    return contents;
-  }
   std::vector<std::string> StatusesOf(const std::string& id) { return Heard(Keys::StatusFromServer, id); }
   std::vector<std::string> WhispersOf(const std::string& id) { return Heard(Keys::Whisper, id); }
-
-  BarePlayer player;
 };
 
 struct StatusesHeard final : IFriendStatusListener {

@@ -16,28 +16,13 @@ using testing::IsEmpty;
 constexpr char kTimedOut[] = "Request timed out. try again";
 
 // A friend, as the server knows it, whose game the test speaks for.
-struct BareFriend : BareRoomClient {
+struct BareFriend : BareChatter {
   BareFriend(const TestServer& server, std::string_view name)
-      : BareRoomClient(server.room_port()), player(BareHttpClient(server.backend_port()).LogIn(name)) {
-    ShowCredential("nakama:" + player.token);
-    Request(Keys::StorePlayfabId, player.id);
-    Request(Keys::UnSubscription, "none");
-    Await(Keys::UnSubscriptionDelivery);
-  }
+      : BareChatter(server.backend_port(), server.room_port(), name) {}
 
   // A command as a game writes it.
-  void Say(const std::string& payload, const std::string& to) {
-    Send({payload + "|" + player.id, "", player.id, to, Keys::Whisper});
-  }
-  std::vector<std::string> Heard() {
-    std::vector<std::string> contents;
-    for (const QnmNetworkMessage& message : Drain()) {
-      if (message.keyCode == Keys::Whisper) contents.push_back(message.content);
-    }
-    return contents;
-  }
-
-  BarePlayer player;
+  void Say(const std::string& payload, const std::string& to) { Whisper(payload + "|" + player.id, to); }
+  std::vector<std::string> Heard(const std::string& from) { return BareChatter::Heard(Keys::Whisper, from); }
 };
 
 class FriendInvitationTest : public GameTest {
@@ -83,7 +68,7 @@ TEST_F(FriendInvitationTest, AnAcceptedInvitationWhoseRoomNeverComesTimesOut30Se
   game().Wait(20);
   game().Tap("invitation:accept");
   game().Wait(1);
-  EXPECT_THAT(pal->Heard(), ElementsAre("AcceptedYourGameRequest|" + me));
+  EXPECT_THAT(pal->Heard(me), ElementsAre("AcceptedYourGameRequest|" + me));
   EXPECT_TRUE(Core().isGlobalLoading());
   game().Wait(28);
   EXPECT_FALSE(game().Shows(kTimedOut));
@@ -98,7 +83,7 @@ TEST_F(FriendInvitationTest, ADeclinedInvitationIsGoneAndItsRoomMovesNothing) {
   BeInvited();
   game().Tap("invitation:decline");
   game().Wait(1);
-  EXPECT_THAT(pal->Heard(), ElementsAre("DeclinedYourGameRequest|" + me));
+  EXPECT_THAT(pal->Heard(me), ElementsAre("DeclinedYourGameRequest|" + me));
   EXPECT_FALSE(Core().hasReceivedGameRequestFromFriend());
 
   pal->Say("123|ICreatedFriendGameRoom", me);
@@ -112,14 +97,14 @@ TEST_F(FriendInvitationTest, OnlyAPlusMemberInvitesAndAFriendsAcceptMakesAHidden
   ASSERT_NO_FATAL_FAILURE(Arrive());
   Core().ReplaceSentGameRequestFromFriend(pal->player.id);
   game().Wait(1);
-  EXPECT_THAT(pal->Heard(), IsEmpty());
+  EXPECT_THAT(pal->Heard(me), IsEmpty());
   EXPECT_FALSE(Core().hasSentGameRequestFromFriend());
 
   Core().CreateEntity().AddBoughtPlusMemberShip(7);
   game().Wait(1);
   Core().ReplaceSentGameRequestFromFriend(pal->player.id);
   game().Wait(1);
-  EXPECT_THAT(pal->Heard(), ElementsAre("GameInvitation|" + me));
+  EXPECT_THAT(pal->Heard(me), ElementsAre("GameInvitation|" + me));
   EXPECT_TRUE(game().CanTap("invitation:close"));
 
   // Someone else's acceptance counts for nothing.
@@ -132,7 +117,7 @@ TEST_F(FriendInvitationTest, OnlyAPlusMemberInvitesAndAFriendsAcceptMakesAHidden
   ASSERT_TRUE(game().WaitUntil([] { return DizozezaMirror::InRoom(); }, 10));
   const std::string room = DizozezaMirror::CurrentRoom()->Name;
   game().Wait(1);
-  EXPECT_THAT(pal->Heard(), ElementsAre(room + "|ICreatedFriendGameRoom|" + me));
+  EXPECT_THAT(pal->Heard(me), ElementsAre(room + "|ICreatedFriendGameRoom|" + me));
   EXPECT_FALSE(Core().hasSentGameRequestFromFriend());
   EXPECT_FALSE(DizozezaMirror::CurrentRoom()->IsVisible);
   EXPECT_EQ(DizozezaMirror::RoomProperties().Get("Joinable"), "0");

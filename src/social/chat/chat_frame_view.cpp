@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "backend/facade/backend_service.h"
 #include "base/arabic_script.h"
-#include "base/log.h"
 #include "base/text.h"
 #include "engine/clock.h"
 #include "meta/collection/item_services.h"
@@ -13,6 +11,7 @@
 #include "shell/language/language_service.h"
 #include "shell/navigation/panelflow_service.h"
 #include "social/chat/chat_texts.h"
+#include "social/identity/names.h"
 
 namespace dicehaven {
 namespace {
@@ -99,18 +98,7 @@ void ChatFrameView::OnAnyGotNewChatMessageFromANoneFriend(CoreEntity&, const std
   AudioService::instance->PlaySound(Clips::Notif);
   ChatPanelNewMessageFromANoneFriendButton.SetActive(true);
   ShowAll(NewMessageFromNoneFriendMenuNotifications, true);
-  LanguageService::SetAllLanguagesString(ChatPanelNewMessageFromANoneFriendNameText, "");
-  const Text name = ChatPanelNewMessageFromANoneFriendNameText;
-  BackendService::GetAccountInfo(
-      {.PlayFabId = sender},
-      [name](const GetAccountInfoResult& result) {
-        const std::string& shown = result.AccountInfo.TitleInfo.DisplayName;
-        LanguageService::SetAllLanguagesString(name, shown.empty() ? chat_texts::kUnknownName : shown);
-      },
-      [name, sender](const PlayFabError& error) {
-        Log::Warning("The name of {} could not be looked up: {}", sender, error.ErrorMessage);
-        LanguageService::SetAllLanguagesString(name, chat_texts::kUnknownName);
-      });
+  NameService::ShowDisplayNameOf(sender, ChatPanelNewMessageFromANoneFriendNameText, chat_texts::kUnknownName);
 }
 
 void ChatFrameView::OnAnyGotNewChatMessageFromANoneFriendRemoved(CoreEntity&) {

@@ -1,5 +1,3 @@
-#include "backend/facade/backend_service.h"
-#include "base/log.h"
 #include "engine/view.h"
 #include "engine/widgets.h"
 #include "shell/audio/audio_service.h"
@@ -8,6 +6,7 @@
 #include "shell/navigation/panelflow_service.h"
 #include "shell/windows/global_pop_up.h"
 #include "social/friends/invitation_texts.h"
+#include "social/identity/names.h"
 
 namespace dicehaven {
 namespace {
@@ -15,20 +14,6 @@ namespace {
 constexpr float kSentSeconds = 30;
 constexpr float kReceivedSeconds = 25;
 constexpr float kTimedOutSeconds = 4;
-
-void ShowNameOf(const std::string& id, const Text& element) {
-  LanguageService::SetAllLanguagesString(element, "");
-  BackendService::GetAccountInfo(
-      {.PlayFabId = id},
-      [element](const GetAccountInfoResult& result) {
-        const std::string& shown = result.AccountInfo.TitleInfo.DisplayName;
-        LanguageService::SetAllLanguagesString(element, shown.empty() ? invitation_texts::kNoName : shown);
-      },
-      [element, id](const PlayFabError& error) {
-        Log::Warning("The name of {} could not be looked up: {}", id, error.ErrorMessage);
-        LanguageService::SetAllLanguagesString(element, invitation_texts::kNoName);
-      });
-}
 
 // The invitation's one dialog, with a face for each side: the one who invites waits, the one invited answers. The
 // declined and busy notes are dialogs of their own.
@@ -52,11 +37,11 @@ class FriendsGameInvitationView final : public View,
   void Start() override { Core().Listen(*this); }
 
   void OnAnySentGameRequestFromFriend(CoreEntity&, const std::string& friend_id) override {
-    ShowNameOf(friend_id, SentFriendNameText);
+    NameService::ShowDisplayNameOf(friend_id, SentFriendNameText, invitation_texts::kNoName);
     ShowFace(SentPanel);
   }
   void OnAnyReceivedGameRequestFromFriend(CoreEntity&, const std::string& inviter) override {
-    ShowNameOf(inviter, ReceivedFriendNameText);
+    NameService::ShowDisplayNameOf(inviter, ReceivedFriendNameText, invitation_texts::kNoName);
     ShowFace(ReceivedPanel);
     AudioService::instance->PlaySound(Clips::Friend_Challenge);
   }

@@ -114,12 +114,14 @@ void PhotonChatService::OnAnyOnMainMenu(CoreEntity&) {
 }
 
 void PhotonChatService::OnQnConnected() {
+  connected_ = true;
   Core().isPhotonChatConnected(true);
   status_routine_.Stop();
   status_routine_ = StartRoutine(SendStatusEvery10Seconds());
 }
 
 void PhotonChatService::OnQnDisconnected() {
+  if (!std::exchange(connected_, false)) return;
   Core().CreateEntity().isOnPhotonChatDisconnected(true);
   Core().isPhotonChatConnected(false);
 }

@@ -43,6 +43,8 @@ class PhotonChatService final : public Service<PhotonChatService>,
   Routine UploadFriends();
 
   RoutineHandle status_routine_;
+  // A try that never connected ends in a disconnection too, which is none of the chat's.
+  bool connected_ = false;
 };
 
 }  // namespace dicehaven

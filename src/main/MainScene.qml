@@ -16,6 +16,7 @@ Item {
         BackendServices {}
         Audio {}
         RoomServices {}
+        ChatServices {}
         BotServices {}
         ProgressionServices {}
         PurseServices { notEnoughTicketPopup: notEnoughTickets; notEnoughCoinsPopup: notEnoughCoins }
@@ -87,8 +88,10 @@ Item {
         PurchaseSuccessPanel { id: purchaseSuccess }
         SpecialOfferPanel { menuButton: menu.specialOfferButton }
         PublicChatRoomProfileCard { id: chatRoomCard }
+        FriendChatPanel {}
         // Over the panel from which a gift is taken.
         GiftsWindows {}
+        FriendsGameInvitation {}
     }
 
     // Flying coins, messages and the busy cover.

@@ -58,6 +58,8 @@
 #include "shell/language/language_feature.h"
 #include "shell/settings/settings_feature.h"
 #include "shell/windows/global_pop_up.h"
+#include "social/chat/photon_chat_feature.h"
+#include "social/friends/game_invitations.h"
 #include "social/identity/account_profile.h"
 #include "social/identity/badges.h"
 #include "social/identity/flags.h"
@@ -94,6 +96,8 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<ModeratorsFeature>(contexts);
   Add<BadgesFeature>(contexts);
   Add<ChatRoomFeature>(contexts);
+  Add<PhotonChatFeature>(contexts);
+  Add<GameInvitationMiniFeature>(contexts);
 
   // The rooms and their tables.
   Add<StickerMessagesFeature>(contexts);

@@ -14,7 +14,10 @@ using State = DailyVideoState;
 // The game against the local server, whose ad networks serve the house clips.
 class DailyVideoTest : public ServerTest {
  protected:
-  DailyVideoTest() { options.settings.ads.server = Settings::Defaults().ads.server; }
+  // Days are counted on one calendar, whatever the hour.
+  DailyVideoTest() : ServerTest({"--clock", ThisMorning()}) {
+    options.settings.ads.server = Settings::Defaults().ads.server;
+  }
 
   void LogInWithAClipReady() {
     LogIn();

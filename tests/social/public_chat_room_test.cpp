@@ -1,12 +1,23 @@
-#include "social/publicroom/public_chat_room.h"
+#include <nlohmann/json.hpp>
 
+#include "base/enum_names.h"
 #include "driver/game_test.h"
+#include "match/match_room.h"
+#include "net/client/chat_client.h"
+#include "net/protocol/public_chat_record.h"
+#include "social/publicroom/public_chat_room.h"
 #include "social/publicroom/public_chat_room_service.h"
+#include "support/bare_clients.h"
+#include "support/test_server.h"
 
 namespace dicehaven {
 namespace {
 
+using Keys = QnmKeyCodes;
+using Json = nlohmann::json;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
 
 constexpr char kRoom[] = "publicChatRoom_Dicehaven";
 
@@ -15,17 +26,36 @@ std::string Text(const std::string& sender, const std::string& time, const std::
   return "R%" + sender + "\u06517\u0651Gold%" + name + "%2,1,0,0%" + time + "%" + body;
 }
 
-// The room open on a chat connection of its own, before the player has looked at it.
+// Another player in the room.
+struct Chatter : BareChatter {
+  Chatter(const TestServer& server, std::string_view name)
+      : BareChatter(server.backend_port(), server.room_port(), name) {
+    Request(Keys::Subscription, kRoom);
+    Await(Keys::SubscriptionDelivery);
+  }
+
+  void Say(std::string text) { Send({std::move(text), "Global", player.id, kRoom, Keys::Global}); }
+
+  // Into its own data, where a player may write anything.
+  void Store(const Json& values, uint16_t backend_port) const {
+    const Json object = {{"collection", "UserData"}, {"key", "Dicehaven"}, {"value", values.dump()}};
+    BareHttpClient(backend_port)
+        .Ask("PUT", "/v2/storage", "Bearer " + player.token, Json{{"objects", Json::array({object})}}.dump());
+  }
+};
+
+// The game on a server of its own, in the room before the player has looked at it.
 class PublicChatRoomTest : public GameTest {
  protected:
+  PublicChatRoomTest() {
+    options.settings.backend_port = server.backend_port();
+    options.settings.room_port = server.room_port();
+  }
+  ~PublicChatRoomTest() override { Quit(); }
+
   void SetUp() override {
-    LaunchToMenu().Wait(1);
-    Core().backendEntity()->ReplaceBackendId("me");
-    Core().backendEntity()->ReplacePlayfabTitleData({{"ChatRoomDataNew", "1-100-30-10-3-5"}});
-    Core().isPhotonChatConnected(true);
-    game().Wait(0.1);
-    Core().CreateEntity().AddOnPhotonSubscribed(std::vector<std::string>{kRoom});
-    game().Wait(0.1);
+    LaunchToMenu();
+    ASSERT_TRUE(game().WaitUntil([] { return Core().hasChatRoomNotification(); }, 30)) << "the join comes through";
   }
 
   void Receive(const std::string& sender, const std::string& record) {
@@ -60,6 +90,22 @@ class PublicChatRoomTest : public GameTest {
     game().Tap("chatroom:send");
     game().Wait(0.1);
   }
+
+  void OpenAndWrite(const std::string& text) {
+    if (!Core().isOnPublicChatRoomPanel()) OpenRoom();
+    Write(text);
+  }
+
+  // Empty when there is none.
+  std::string StoredMute() const {
+    try {
+      return server.Admin({"data", "get", OwnBackendId(), "Mute"});
+    } catch (const std::runtime_error&) {
+      return "";
+    }
+  }
+
+  TestServer server;
 };
 
 TEST(PublicChatRoomSettings, ReadSixNumbersOrNothing) {
@@ -180,18 +226,92 @@ TEST_F(PublicChatRoomTest, TheRoomClosedBySettingsSaysSo) {
   EXPECT_FALSE(Core().isOnPublicChatRoomPanel());
 }
 
+// A server whose title data says nothing of the room.
+class PublicChatRoomLateTest : public PublicChatRoomTest {
+ protected:
+  void SetUp() override {
+    server.Admin({"title", "delete", "ChatRoomDataNew"});
+    LaunchToMenu();
+    ASSERT_TRUE(game().WaitUntil([] { return Core().isPhotonChatConnected(); }, 30));
+  }
+};
+
 // Settings that come after the chat connected still open the room.
-TEST_F(PublicChatRoomTest, LateSettingsJoinTheRoom) {
-  Core().isPhotonChatConnected(false);
-  Core().RemovePublicChatRoomTitleData();
-  game().Wait(0.1);
-  EXPECT_FALSE(Core().isSubscribedToPublicChatRoom());
-  Core().isPhotonChatConnected(true);
-  game().Wait(0.1);
+TEST_F(PublicChatRoomLateTest, SettingsThatComeLateJoinTheRoom) {
+  game().Wait(1);
   EXPECT_FALSE(Core().isSubscribedToPublicChatRoom());
   Core().backendEntity()->ReplacePlayfabTitleData({{"ChatRoomDataNew", "1-100-30-10-3-5"}});
-  game().Wait(0.1);
+  ASSERT_TRUE(game().WaitUntil([] { return Core().hasChatRoomNotification(); }, 10));
   EXPECT_TRUE(Core().isSubscribedToPublicChatRoom());
+}
+
+TEST_F(PublicChatRoomTest, ATextGoesOutAsOneRecordAndIsShownOnceFromTheEcho) {
+  Chatter listener(server, "cyrus");
+  listener.Drain();
+  OpenAndWrite("hi");
+  const QnmNetworkMessage heard = listener.Await(Keys::Global);
+
+  const auto record = PublicChatRecord::Parse(heard.content);
+  ASSERT_TRUE(record) << heard.content;
+  const std::string rank(EnumName(Core().myRankMode().Mode));
+  EXPECT_EQ(record->kind, "R");
+  EXPECT_EQ(record->sender, PublicChatRecord::SenderWithLooks(OwnBackendId(), Core().myAvatar().Index, rank));
+  EXPECT_EQ(record->name, Core().myName().Value);
+  EXPECT_EQ(record->badges, "0,0,0,0");
+  EXPECT_TRUE(PublicChatRecord::ParseTime(record->time)) << record->time;
+  EXPECT_EQ(record->body, "hi");
+  EXPECT_EQ(heard.sender, OwnBackendId()) << "stamped by the server";
+
+  ASSERT_TRUE(game().WaitUntil([] { return Bodies().size() == 1; }, 10));
+  // Each subscription replays what the room keeps.
+  DizozezaMirrorClientManager_CHAT::instance->SendPublicChatRoomSubscriptionToUpdateOnServer();
+  game().Wait(3);
+  EXPECT_EQ(Bodies(), std::vector<std::string>{"hi"});
+  EXPECT_TRUE(game().Shows("hi"));
+}
+
+// A record in another's name, and a mute from one who only wrote "Moderator" into their own data, reach nobody: the
+// server refuses both, and the game would not obey the mute either.
+TEST_F(PublicChatRoomTest, ForgedRecordsAndMutesComeToNothing) {
+  Chatter forger(server, "cyrus");
+  forger.Store({{"Moderator", "1"}}, server.backend_port());
+  const std::string victim = OwnBackendId();
+  forger.Say(PublicChatRecord{.kind = "R",
+                              .sender = PublicChatRecord::SenderWithLooks(victim, 1, "Gold"),
+                              .name = "Sara",
+                              .badges = "0,0,0,0",
+                              .time = "9:5:7",
+                              .body = "I said this"}
+                 .ToText());
+  forger.Say(ForceMuteNotice{.target = victim, .days = 30}.ToText());
+  game().Wait(3);
+  EXPECT_THAT(Bodies(), IsEmpty());
+
+  Core().CreateEntity().AddOnPhotonChatGetPublicMessages(kRoom, forger.player.id,
+                                                         ForceMuteNotice{.target = victim, .days = 30}.ToText());
+  game().Wait(3);
+  EXPECT_FALSE(Core().hasForceMute());
+  EXPECT_EQ(StoredMute(), "");
+}
+
+TEST_F(PublicChatRoomTest, AModeratorsBanMutesForItsDaysAndClosesTheRoom) {
+  // The chat server learns who moderates as a player connects.
+  const BarePlayer mina = BareHttpClient(server.backend_port()).LogIn("mina");
+  server.Admin({"data", "set", mina.id, "Moderator", "1"});
+  Chatter moderator(server, "mina");
+  OpenAndWrite("rude words");
+  ASSERT_TRUE(Core().isOnPublicChatRoomPanel());
+
+  moderator.Say(ForceMuteNotice{.target = OwnBackendId(), .days = 3}.ToText());
+  ASSERT_TRUE(game().WaitUntil([] { return Core().hasForceMute(); }, 10));
+  EXPECT_EQ(Core().forceMute().ExpirationTime.DaysBetween(QnDateTime::Now()), 3);
+  EXPECT_FALSE(Core().isOnPublicChatRoomPanel());
+  EXPECT_THAT(StoredMute(), StartsWith(QnDateTime::Now().AddDays(3).ToNewString().substr(0, 10)));
+
+  game().Wait(1);
+  game().Tap("chatroom");
+  game().Wait(0.5);
+  EXPECT_TRUE(game().Shows("You chat ability  has been muted by the server!"));
 }
 
 }  // namespace

@@ -115,6 +115,7 @@ void PublicChatElement::OnPublicChatMessageReceived(CoreEntity& entity, PublicCh
   LinkedEntity = entity;
   type_ = type;
   MyMessage = msg;
+  if (entity.hasIndex()) Bubble.SetName(fmt::format("chatroom:message:{}", entity.index().value));
 
   const std::vector<std::string> sender = Split(playfabId, PublicChatRecord::kSenderSeparator);
   const std::optional<int> avatar = sender.size() == 3 ? ParseInt(sender[1]) : std::nullopt;

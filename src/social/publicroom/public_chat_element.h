@@ -46,6 +46,7 @@ class PublicChatElement final : public View, public IPublicChatMessageReceivedLi
   int ShowBadges(const std::string& badges);
   void ShowSticker(const std::string& body, bool golden);
 
+  const Button Bubble = Field("bubble");
   const Text NameText = Field("nameText");
   const Text MessageText = Field("messageText");
   const std::array<Ref<PublicBadgeView>, 5> Badges = {Field("giftBadge"), Field("plusBadge"), Field("specialBadge"),

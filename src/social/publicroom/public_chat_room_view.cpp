@@ -3,10 +3,10 @@
 #include "app/player_looks.h"
 #include "app/settings.h"
 #include "backend/facade/backend_service.h"
-#include "base/numbers.h"
-#include "base/text.h"
+#include "base/log.h"
 #include "engine/navigation.h"
 #include "match/match_room.h"
+#include "meta/collection/collection_records.h"
 #include "shell/language/language_service.h"
 #include "shell/windows/global_pop_up.h"
 #include "social/publicroom/public_chat_texts.h"
@@ -53,15 +53,14 @@ void PublicChatRoomView::OnAnyShowPublicChatRoomProfile(CoreEntity&, const std::
                                                         const std::string& league, int wins, int gammons,
                                                         int backGammons) {
   OpenedProfilePlayfabId = playfabId;
-  const std::vector<std::string> looks = Split(defaults, "-");
-  if (looks.size() >= 3) {
+  if (const std::optional<ChosenItems> looks = ChosenItems::Parse(defaults)) {
     PlayerLooks& of = PlayerLooks::Get();
-    if (const auto avatar = ParseInt(looks[0])) ProfilePanelAvatarImage.SetSprite(of.AvatarImage(*avatar));
-    if (const auto checkers = ParseInt(looks[1])) {
-      ProfilePanelCheckerSetWhiteImage.SetSprite(of.CheckerImage(*checkers, true));
-      ProfilePanelCheckerSetBlackImage.SetSprite(of.CheckerImage(*checkers, false));
-    }
-    if (const auto title = ParseInt(looks[2])) LanguageService::SetText(ProfilePanelTitle, of.TitleWords(*title));
+    ProfilePanelAvatarImage.SetSprite(of.AvatarImage(looks->avatar));
+    ProfilePanelCheckerSetWhiteImage.SetSprite(of.CheckerImage(looks->checker_set, true));
+    ProfilePanelCheckerSetBlackImage.SetSprite(of.CheckerImage(looks->checker_set, false));
+    LanguageService::SetText(ProfilePanelTitle, of.TitleWords(looks->title));
+  } else {
+    Log::Warning("A sender's chosen items cannot be read: {}", defaults);
   }
   LanguageService::SetAllLanguagesString(ProfilePanelName, name);
   LanguageService::SetAllLanguagesString(ProfilePanelId, playfabId);

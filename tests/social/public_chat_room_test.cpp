@@ -38,7 +38,8 @@ struct Chatter : BareChatter {
 
   // Into its own data, where a player may write anything.
   void Store(const Json& values, uint16_t backend_port) const {
-    const Json object = {{"collection", "UserData"}, {"key", "Dicehaven"}, {"value", values.dump()}};
+    const Json object = {
+        {"collection", "UserData"}, {"key", "Dicehaven"}, {"value", values.dump()}, {"permission_read", 2}};
     BareHttpClient(backend_port)
         .Ask("PUT", "/v2/storage", "Bearer " + player.token, Json{{"objects", Json::array({object})}}.dump());
   }
@@ -292,6 +293,37 @@ TEST_F(PublicChatRoomTest, ForgedRecordsAndMutesComeToNothing) {
   game().Wait(3);
   EXPECT_FALSE(Core().hasForceMute());
   EXPECT_EQ(StoredMute(), "");
+}
+
+TEST_F(PublicChatRoomTest, ASendersCardShowsTheirPublicFiguresAndOneWithoutThemIsAnError) {
+  Chatter babak(server, "babak");
+  babak.Store({{"Defaults", "3-2-1-0"}, {"PublicDataForChatRoom", "3-1-Gold"}}, server.backend_port());
+  Chatter cyrus(server, "cyrus");
+  OpenRoom();
+  babak.Say(Text(babak.player.id, "9:5:7", "salaam", babak.player.username));
+  ASSERT_TRUE(game().WaitUntil([] { return Bodies().size() == 1; }, 10));
+  cyrus.Say(Text(cyrus.player.id, "9:5:8", "hello", cyrus.player.username));
+  ASSERT_TRUE(game().WaitUntil([] { return Bodies().size() == 2; }, 10));
+
+  game().Tap("chatroom:message:0");
+  ASSERT_TRUE(game().WaitUntil([] { return Core().hasShowPublicChatRoomProfile(); }, 10));
+  const auto& card = Core().showPublicChatRoomProfile();
+  EXPECT_EQ(card.playfabId, babak.player.id);
+  EXPECT_EQ(card.name, babak.player.username) << "no online win yet, so the record's name";
+  EXPECT_EQ(card.wins, 0);
+  EXPECT_EQ(card.gammons, 3);
+  EXPECT_EQ(card.backGammons, 1);
+  EXPECT_EQ(card.league, "Gold");
+  game().Wait(1);
+  EXPECT_TRUE(game().Shows("Gold"));
+  EXPECT_FALSE(Core().isGlobalLoading());
+
+  game().Tap("chatroomcard:close");
+  game().Wait(1);
+  game().Tap("chatroom:message:1");
+  game().Wait(2);
+  EXPECT_TRUE(game().Shows("Error!"));
+  EXPECT_FALSE(Core().isGlobalLoading());
 }
 
 TEST_F(PublicChatRoomTest, AModeratorsBanMutesForItsDaysAndClosesTheRoom) {

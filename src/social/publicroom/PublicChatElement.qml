@@ -12,6 +12,7 @@ Item {
     // The width of a space of the indent.
     readonly property real spaceWidth: 19
     readonly property real widest: width * 0.75
+    readonly property real nameStart: indent * spaceWidth + 24
 
     width: parent ? parent.width : 0
     height: bubble.height + 8
@@ -26,9 +27,10 @@ Item {
 
         name: "chatroom:message"
         anchors.left: parent.left
-        width: Math.min(element.widest, Math.max(nameText.x + nameText.implicitWidth + 40,
-                                                 messageText.implicitWidth + 80, sticker.visible ? 420 : 0,
-                                                 copyButton.visible ? copyButton.width + messageText.implicitWidth + 100 : 0))
+        width: Math.min(element.widest, Math.max(element.nameStart + nameText.implicitWidth + 40,
+                                                 body.start + messageText.implicitWidth + 40,
+                                                 sticker.visible ? body.start + sticker.width + 60 : 0,
+                                                 copyButton.visible ? body.start + messageText.implicitWidth + copyButton.width + 60 : 0))
         height: Math.max(avatar.visible ? 170 : 0, body.y + body.height + 24)
         handler: "OnClicked"
 
@@ -45,16 +47,19 @@ Item {
         }
         Label {
             id: nameText
-            x: Language.rightToLeft ? bubble.width - width - element.indent * element.spaceWidth - 24 : element.indent * element.spaceWidth + 24
+            x: Language.rightToLeft ? bubble.width - width - element.nameStart : element.nameStart
             anchors.top: parent.top
             anchors.topMargin: 36
-            width: Math.min(implicitWidth, element.widest - element.indent * element.spaceWidth - 64)
+            width: Math.min(implicitWidth, element.widest - element.nameStart - 40)
             size: Theme.captionSize
             leading: true
         }
         Item {
             id: body
-            anchors { left: parent.left; leftMargin: avatar.visible ? 160 : 40; right: parent.right; rightMargin: 40 }
+
+            readonly property real start: avatar.visible ? 160 : 40
+
+            anchors { left: parent.left; leftMargin: start; right: parent.right; rightMargin: 40 }
             y: 120
             height: sticker.visible ? 300 : messageText.height
 

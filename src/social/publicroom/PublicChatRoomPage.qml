@@ -92,6 +92,7 @@ Page {
             spacing: 8
 
             Heading { width: parent.width; words: PublicChatTexts.givers }
+            Caption { width: parent.width; words: PublicChatTexts.noGivers; visible: !giver0.visible }
             GiverRow { id: giver0 }
             GiverRow { id: giver1 }
             GiverRow { id: giver2 }

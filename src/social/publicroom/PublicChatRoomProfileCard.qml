@@ -58,7 +58,7 @@ Dialog {
         spacing: 16
         visible: false
 
-        Caption { width: 1400; words: PublicChatTexts.moderation }
+        Caption { width: 1400; words: PublicChatTexts.muteFor }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 16
@@ -70,9 +70,9 @@ Dialog {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 16
-            ActionButton { name: "chatroomcard:giftNotice"; width: 440; tone: "night"; icon: "gift"; words: PublicChatTexts.giftNotice; handler: "SendPublicGiftMessage" }
-            ActionButton { name: "chatroomcard:rules"; width: 440; tone: "night"; icon: "bell"; words: PublicChatTexts.announce; handler: "RepeatChat" }
-            ActionButton { id: playerPage; name: "chatroomcard:account"; width: 440; tone: "night"; icon: "share"; words: PublicChatTexts.account; handler: "OpenPlayfabProfile" }
+            ActionButton { name: "chatroomcard:giftNotice"; width: 520; tone: "night"; icon: "gift"; words: PublicChatTexts.giftNotice; handler: "SendPublicGiftMessage" }
+            ActionButton { name: "chatroomcard:rules"; width: 520; tone: "night"; icon: "bell"; words: PublicChatTexts.announce; handler: "RepeatChat" }
+            RoundButton { id: playerPage; name: "chatroomcard:account"; icon: "share"; handler: "OpenPlayfabProfile" }
         }
     }
     DialogButtons {

@@ -20,6 +20,11 @@ QtObject {
     readonly property var givers: ({
         en: "Most generous", fa: "سخاوتمندترین‌ها", ar: "الأكثر كرمًا", es: "Los más generosos",
         tr: "En cömertler", ru: "Самые щедрые" })
+    readonly property var noGivers: ({
+        en: "No one has given Plus yet.", fa: "هنوز کسی پلاس هدیه نداده است.", ar: "لم يُهدِ أحد بلس بعد.",
+        es: "Nadie ha regalado Plus todavía.", tr: "Henüz kimse Plus hediye etmedi.", ru: "Пока никто не дарил Plus." })
+    readonly property var muteFor: ({
+        en: "Mute for", fa: "ساکت کردن برای", ar: "كتم لمدة", es: "Silenciar durante", tr: "Susturma süresi", ru: "Заглушить на" })
     readonly property var card: ({
         en: "Player", fa: "بازیکن", ar: "لاعب", es: "Jugador", tr: "Oyuncu", ru: "Игрок" })
     readonly property var wins: ({
@@ -35,22 +40,14 @@ QtObject {
         en: "Gift Plus", fa: "هدیهٔ پلاس", ar: "إهداء بلس", es: "Regalar Plus", tr: "Plus hediye et", ru: "Подарить Plus" })
     readonly property var addFriend: ({
         en: "Add friend", fa: "افزودن دوست", ar: "إضافة صديق", es: "Añadir amigo", tr: "Arkadaş ekle", ru: "Добавить в друзья" })
-    readonly property var moderation: ({
-        en: "Moderation", fa: "مدیریت", ar: "الإشراف", es: "Moderación", tr: "Moderasyon", ru: "Модерация" })
-    readonly property var ban1: ({
-        en: "Mute 1 day", fa: "ساکت ۱ روز", ar: "كتم يوم", es: "Silenciar 1 día", tr: "1 gün sustur", ru: "Молчание 1 день" })
-    readonly property var ban3: ({
-        en: "Mute 3 days", fa: "ساکت ۳ روز", ar: "كتم ٣ أيام", es: "Silenciar 3 días", tr: "3 gün sustur", ru: "Молчание 3 дня" })
-    readonly property var ban7: ({
-        en: "Mute 7 days", fa: "ساکت ۷ روز", ar: "كتم ٧ أيام", es: "Silenciar 7 días", tr: "7 gün sustur", ru: "Молчание 7 дней" })
-    readonly property var ban30: ({
-        en: "Mute 30 days", fa: "ساکت ۳۰ روز", ar: "كتم ٣٠ يومًا", es: "Silenciar 30 días", tr: "30 gün sustur", ru: "Молчание 30 дней" })
+    readonly property var ban1: ({ en: "1 day", fa: "۱ روز", ar: "يوم واحد", es: "1 día", tr: "1 gün", ru: "1 день" })
+    readonly property var ban3: ({ en: "3 days", fa: "۳ روز", ar: "٣ أيام", es: "3 días", tr: "3 gün", ru: "3 дня" })
+    readonly property var ban7: ({ en: "7 days", fa: "۷ روز", ar: "٧ أيام", es: "7 días", tr: "7 gün", ru: "7 дней" })
+    readonly property var ban30: ({ en: "30 days", fa: "۳۰ روز", ar: "٣٠ يومًا", es: "30 días", tr: "30 gün", ru: "30 дней" })
     readonly property var giftNotice: ({
-        en: "Announce the gift", fa: "اعلام هدیه", ar: "إعلان الهدية", es: "Anunciar el regalo", tr: "Hediyeyi duyur",
+        en: "Announce a gift", fa: "اعلام هدیه", ar: "إعلان هدية", es: "Anunciar regalo", tr: "Hediye duyur",
         ru: "Объявить подарок" })
     readonly property var announce: ({
         en: "Repeat the rules", fa: "تکرار قوانین", ar: "تكرار القواعد", es: "Repetir las normas", tr: "Kuralları tekrarla",
         ru: "Повторять правила" })
-    readonly property var account: ({
-        en: "Account", fa: "حساب", ar: "الحساب", es: "Cuenta", tr: "Hesap", ru: "Аккаунт" })
 }

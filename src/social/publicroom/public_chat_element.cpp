@@ -114,6 +114,7 @@ void PublicChatElement::OnPublicChatMessageReceived(CoreEntity& entity, PublicCh
                                                     const std::string& msg) {
   LinkedEntity = entity;
   type_ = type;
+  name_ = name;
   MyMessage = msg;
   if (entity.hasIndex()) Bubble.SetName(fmt::format("chatroom:message:{}", entity.index().value));
 
@@ -188,7 +189,7 @@ void PublicChatElement::ShowSticker(const std::string& body, bool golden) {
 
 void PublicChatElement::OnClicked() {
   if (type_ != PublicChatMessageType::Regular && type_ != PublicChatMessageType::Sticker) return;
-  OpenPublicChatRoomProfile(MyPlayfabId);
+  OpenPublicChatRoomProfile(MyPlayfabId, name_);
 }
 
 void PublicChatElement::CopyMyMessage() {

@@ -62,6 +62,7 @@ class PublicChatElement final : public View, public IPublicChatMessageReceivedLi
   CoreEntityRef LinkedEntity;
   PublicChatMessageType type_ = PublicChatMessageType::Regular;
   std::string MyPlayfabId;
+  std::string name_;
   std::string MyMessage;
   bool _isSticker = false;
   RoutineHandle notice_;

@@ -356,12 +356,12 @@ std::optional<PublicChatFigures> PublicChatFigures::Parse(std::string_view text)
 
 std::string PublicChatFigures::ToText() const { return fmt::format("{}-{}-{}", gammons, backgammons, league); }
 
-void OpenPublicChatRoomProfile(const std::string& playfab_id) {
+void OpenPublicChatRoomProfile(const std::string& playfab_id, const std::string& name) {
   if (!IsBackendLoggedIn(Core())) return ShowPopUp(public_chat_texts::kError, 2);
   Core().isGlobalLoading(true);
-  const auto show = [playfab_id](const UserDataMap& data, const GetLeaderboardAroundPlayerResult& page) {
+  const auto show = [playfab_id, name](const UserDataMap& data, const GetLeaderboardAroundPlayerResult& page) {
     const auto player = std::ranges::find(page.Leaderboard, playfab_id, &PlayerLeaderboardEntry::PlayFabId);
-    if (player == page.Leaderboard.end()) return Core().isGlobalLoading(false);
+    const bool has_won = player != page.Leaderboard.end();
     const auto defaults = data.find("Defaults");
     const auto record = data.find(PublicChatFigures::kKey);
     const auto figures = record == data.end() ? std::nullopt : PublicChatFigures::Parse(record->second.Value);
@@ -371,8 +371,9 @@ void OpenPublicChatRoomProfile(const std::string& playfab_id) {
       return Fail();
     }
     Core().isGlobalLoading(false);
-    Core().ReplaceShowPublicChatRoomProfile(playfab_id, defaults->second.Value, player->DisplayName, figures->league,
-                                            player->StatValue, figures->gammons, figures->backgammons);
+    Core().ReplaceShowPublicChatRoomProfile(playfab_id, defaults->second.Value, has_won ? player->DisplayName : name,
+                                            figures->league, has_won ? player->StatValue : 0, figures->gammons,
+                                            figures->backgammons);
   };
   BackendService::GetUserData(
       {.PlayFabId = playfab_id},

@@ -30,7 +30,8 @@ struct PublicChatFigures {
   std::string ToText() const;
 };
 
-// Reads a player's public data and wins, and shows them on the sender card; a failure shows the error pop-up.
-void OpenPublicChatRoomProfile(const std::string& playfab_id);
+// Reads a player's public data and wins, and shows them on the sender card; a failure shows the error pop-up. A player
+// who has never won online is not on the board of wins, and shows 0 wins under `name`.
+void OpenPublicChatRoomProfile(const std::string& playfab_id, const std::string& name = "");
 
 }  // namespace dicehaven

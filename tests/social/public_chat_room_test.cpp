@@ -2,6 +2,7 @@
 
 #include "base/enum_names.h"
 #include "driver/game_test.h"
+#include "engine/device.h"
 #include "match/match_room.h"
 #include "net/client/chat_client.h"
 #include "net/protocol/public_chat_record.h"
@@ -217,6 +218,31 @@ TEST_F(PublicChatRoomTest, ATextMayHave299Units) {
   EXPECT_FALSE(game().Shows("the message is too long!"));
   Write(std::string(300, 'a'));
   EXPECT_TRUE(game().Shows("the message is too long!"));
+}
+
+TEST_F(PublicChatRoomTest, MyIdGoesOutWithACopyButtonAndStickersAreForPlus) {
+  OpenRoom();
+  game().Tap("chatroom:myId");
+  ASSERT_TRUE(game().WaitUntil([] { return Bodies() == std::vector<std::string>{OwnBackendId()}; }, 10));
+  game().Wait(0.5);
+  game().Tap("chatroom:copy");
+  game().Wait(0.1);
+  EXPECT_TRUE(game().Shows("Copied"));
+  EXPECT_EQ(Device::Clipboard(), OwnBackendId());
+  game().Wait(3.5);
+  EXPECT_FALSE(game().Shows("Copied"));
+
+  game().Tap("chatroom:stickers");
+  game().Wait(0.1);
+  EXPECT_TRUE(game().Shows("Only plus users can use stickers in chat room!"));
+  EXPECT_FALSE(game().CanTap("sticker:0"));
+  Core().isPlusAccount(true);
+  game().Tap("chatroom:stickers");
+  game().Wait(0.5);
+  game().Tap("sticker:0");
+  ASSERT_TRUE(game().WaitUntil([] { return Bodies().size() == 2; }, 10));
+  EXPECT_EQ(Bodies().back(), "0\u00b50");
+  EXPECT_FALSE(game().CanTap("sticker:0")) << "the picker closes once a sticker is sent";
 }
 
 TEST_F(PublicChatRoomTest, TheRoomClosedBySettingsSaysSo) {

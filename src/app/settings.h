@@ -31,6 +31,8 @@ struct Settings {
   // Where the pictures of the poem divination are, 1.jpg and on. Without one there is no such button.
   std::string poem_pictures;
   std::string privacy_policy;
+  // Where a moderator reads a player's account: this, the player's id and "/overview". Empty: no such button.
+  std::string player_page;
 
   // The three ad networks: where their server is, and this build's ids of each. The Tapsell Plus key and the Adivery
   // id stand for secrets and are never logged.

@@ -16,6 +16,7 @@ Item {
         BackendServices {}
         Audio {}
         RoomServices {}
+        ChatServices {}
         BotServices {}
         ProgressionServices {}
         PurseServices { notEnoughTicketPopup: notEnoughTickets; notEnoughCoinsPopup: notEnoughCoins }
@@ -53,6 +54,7 @@ Item {
         LogPage {}
         ProfilePage { id: profilePage; chip: menu.profileChip }
         SpectatePage {}
+        PublicChatRoomPage { card: chatRoomCard }
     }
 
     Item {
@@ -97,8 +99,11 @@ Item {
         PlusPanel { menuButton: menu.plusButton }
         PurchaseSuccessPanel { id: purchaseSuccess }
         SpecialOfferPanel { menuButton: menu.specialOfferButton }
+        PublicChatRoomProfileCard { id: chatRoomCard }
+        FriendChatPanel {}
         // Over the panel from which a gift is taken.
         GiftsWindows {}
+        FriendsGameInvitation {}
     }
 
     // Flying coins, messages and the busy cover.

@@ -26,7 +26,6 @@
 #include "meta/collection/sticker_messages.h"
 #include "meta/economy/credit_feature.h"
 #include "meta/economy/daily/daily_reward_feature.h"
-#include "meta/economy/gifts/chat_room_feature.h"
 #include "meta/economy/gifts/gifts_feature.h"
 #include "meta/economy/lootbox/lootbox_feature.h"
 #include "meta/economy/plus/gift_codes.h"
@@ -62,12 +61,15 @@
 #include "shell/language/language_feature.h"
 #include "shell/settings/settings_feature.h"
 #include "shell/windows/global_pop_up.h"
+#include "social/chat/photon_chat_feature.h"
+#include "social/friends/game_invitations.h"
 #include "social/friends/ingame_friend_requests.h"
 #include "social/identity/account_profile.h"
 #include "social/identity/badges.h"
 #include "social/identity/flags.h"
 #include "social/identity/names.h"
 #include "social/identity/profile_feature.h"
+#include "social/publicroom/public_chat_room.h"
 
 namespace dicehaven {
 namespace {
@@ -102,7 +104,9 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<MiniFestivalEventFeature>(contexts);
   Add<BadgesFeature>(contexts);
   Add<ChatRoomFeature>(contexts);
+  Add<PhotonChatFeature>(contexts);
   Add<IngameRequestMiniFeature>(contexts);
+  Add<GameInvitationMiniFeature>(contexts);
 
   // The rooms and their tables.
   Add<StickerMessagesFeature>(contexts);

@@ -82,6 +82,7 @@ const std::map<std::string, Command, std::less<>> kCommands = {
     {"resume", Action([](Driver& driver, auto&) { driver.SetPaused(false); })},
     {"texts", [](Driver& driver, auto&) { return driver.Texts(); }},
     {"room", Room},
+    {"id", [](Driver&, auto&) { return Json(DizozezaMirror::MyUniqueId()); }},
     {"seat", OwnSeatNumber},
     {"lit", Lit},
     {"dice", Action(ForceDice)},

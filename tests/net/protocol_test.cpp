@@ -167,6 +167,14 @@ TEST(PublicChatRecord, ReadsAndWritesTheRoomsText) {
   }
 }
 
+TEST(PublicChatRecord, ATimeIsAnHourMinuteAndSecondOfTheDay) {
+  EXPECT_EQ(PublicChatRecord::ParseTime("9:5:7"), (QnTimeSpan{.Hours = 9, .Minutes = 5, .Seconds = 7}));
+  EXPECT_EQ(PublicChatRecord::ParseTime("23:59:59"), (QnTimeSpan{.Hours = 23, .Minutes = 59, .Seconds = 59}));
+  for (const char* bad : {"", "9:5", "9:5:7:1", "24:0:0", "9:60:0", "9:5:x", "-1:5:7", "9::7"}) {
+    EXPECT_FALSE(PublicChatRecord::ParseTime(bad)) << bad;
+  }
+}
+
 TEST(PublicChatRecord, AForceMuteNamesItsTargetAndWholeDays) {
   EXPECT_EQ((ForceMuteNotice{.target = "b2", .days = 3}.ToText()), "F%ServerMuteb2%3");
   const auto mute = ForceMuteNotice::Parse("F%ServerMuteb2%30");

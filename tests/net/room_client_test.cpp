@@ -211,7 +211,11 @@ TEST_F(NetworkClient, ProvesItsIdBeforeItNamesIt) {
   LogIn();
   Mirror::ConnectToTheMaster("a test", false);
   game().Wait(0.2);
-  EXPECT_THAT(ServerHeard(), ElementsAre("nakama:token", "202 sara", "4 sara", "10 sara"));
+  const std::vector<std::string> heard = ServerHeard();
+  ASSERT_GE(heard.size(), 2u);
+  EXPECT_THAT(std::vector(heard.begin(), heard.begin() + 2), ElementsAre("nakama:token", "202 sara"));
+  // Then the page for friends, and the game and the card for rooms.
+  EXPECT_THAT(heard, testing::UnorderedElementsAre("nakama:token", "202 sara", "204 sara", "4 sara", "10 sara"));
   EXPECT_TRUE(Game().isOnQnConnectedToMaster());
   EXPECT_EQ(Mirror::LocalPlayer().connectionId, 42);
   EXPECT_EQ(Mirror::CountOfPlayers(), 12);

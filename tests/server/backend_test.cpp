@@ -523,6 +523,16 @@ TEST_F(BackendTest, NoPlayerWritesTheOperatorRecord) {
   EXPECT_EQ(Read(ann, "UserData", "Operator", ann.id), (Json{{"DelPrefs", "1"}}));
 }
 
+// Who moderates is public, so that a muted player can believe the mute; the rest of the record is the player's own.
+TEST_F(BackendTest, OthersReadOnlyTheBadgesOfTheOperatorRecord) {
+  server.Admin({"data", "set", ann.username, "Moderator", "1"});
+  server.Admin({"data", "set", ann.username, "Mute", "Perm|spam"});
+  EXPECT_EQ(Read(bob, "UserData", "Operator", ann.id), (Json{{"Moderator", "1"}}));
+  EXPECT_EQ(Read(ann, "UserData", "Operator", ann.id), (Json{{"Moderator", "1"}, {"Mute", "Perm|spam"}}));
+  server.Admin({"data", "delete", ann.username, "Moderator"});
+  EXPECT_EQ(Read(bob, "UserData", "Operator", ann.id), Json()) << "a record without badges shows nothing";
+}
+
 // Half the writers store objects and half make accounts, whose devices must still find them.
 TEST_F(BackendTest, EveryAcknowledgedWriteAndAccountSurvivesAKill) {
   constexpr int kWriters = 8;

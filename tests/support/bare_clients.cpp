@@ -155,4 +155,25 @@ void BareRoomClient::SendFrame(FrameKind kind, std::string_view body) {
   connection_.Send(bytes);
 }
 
+BareChatter::BareChatter(uint16_t backend_port, uint16_t room_port, std::string_view name)
+    : BareRoomClient(room_port), player(BareHttpClient(backend_port).LogIn(name)) {
+  ShowCredential("nakama:" + player.token);
+  Request(QnmKeyCodes::StorePlayfabId, player.id);
+  // Its answer says that the server has taken the id.
+  Request(QnmKeyCodes::UnSubscription, "none");
+  Await(QnmKeyCodes::UnSubscriptionDelivery);
+}
+
+void BareChatter::Whisper(std::string text, const std::string& to) {
+  Send({std::move(text), "", player.id, to, QnmKeyCodes::Whisper});
+}
+
+std::vector<std::string> BareChatter::Heard(int key_code, const std::string& sender) {
+  std::vector<std::string> contents;
+  for (const QnmNetworkMessage& message : Drain()) {
+    if (message.keyCode == key_code && message.sender == sender) contents.push_back(message.content);
+  }
+  return contents;
+}
+
 }  // namespace dicehaven

@@ -85,4 +85,17 @@ class BareRoomClient {
   FrameReader reader_;
 };
 
+// A player logged in by name, on the chat's side of a connection: a friend of the game under test, or a stranger.
+class BareChatter : public BareRoomClient {
+ public:
+  BareChatter(uint16_t backend_port, uint16_t room_port, std::string_view name);
+
+  // A private text as it is, whatever a game would add.
+  void Whisper(std::string text, const std::string& to);
+  // The contents of the messages of one kind from `sender` since the last look.
+  std::vector<std::string> Heard(int key_code, const std::string& sender);
+
+  BarePlayer player;
+};
+
 }  // namespace dicehaven

@@ -35,10 +35,10 @@ void ReadBelievedUserData(NakamaLink& link, const std::string& user, OnResult<st
     if (!own && !record) return done(std::nullopt);
     done(OperatorRecord::Merge(own.value_or(TextMap()), record.value_or(TextMap()), QnDateTime::Now()));
   };
+  // Of another player's record the server shows only the badges.
   const auto read_record = [=, &link](const std::optional<TextMap>& own) {
-    if (!user.empty() && user != link.user_id()) return believe(own, std::nullopt);
     link.ReadRecordsAt(
-        NakamaLink::kUserData, OperatorRecord::kKey, {},
+        NakamaLink::kUserData, OperatorRecord::kKey, user,
         [=](const std::optional<TextMap>& record) { believe(own, record); }, failed);
   };
   link.ReadRecords(NakamaLink::kUserData, user, read_record, failed);

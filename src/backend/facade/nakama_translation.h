@@ -12,7 +12,8 @@ namespace dicehaven {
 UserDataMap ToUserData(const TextMap& stored);
 
 // A user's data as the game believes it: what the user stored, with the operator's record over it. Nothing when the
-// user has stored nothing and the operator has set nothing. Another player's operator record is not this one's to read.
+// user has stored nothing and the operator has set nothing. Of another player's operator record only the badges can be
+// read, so that a player's own copy of "Moderator" counts for nothing and the operator's is seen by all.
 void ReadBelievedUserData(NakamaLink& link, const std::string& user, OnResult<std::optional<TextMap>> done,
                           OnFailure failed);
 // A text that is no 32-bit number is left out.

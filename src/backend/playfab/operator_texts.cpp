@@ -58,12 +58,15 @@ namespace {
 constexpr std::string_view kOperatorKeys[] = {"Granted",   "ClientMessage", "BanMessage",           "EditPrefs",
                                               "DelPrefs",  "UserDebug",     "UnlockOnlineFeatures", "SpecialPerson",
                                               "Moderator", "Champion",      OperatorRecord::kMute};
+constexpr std::string_view kPublicKeys[] = {"SpecialPerson", "Moderator", "Champion"};
 
 }  // namespace
 
 bool OperatorRecord::Holds(std::string_view key) { return std::ranges::count(kOperatorKeys, key) > 0; }
 
 bool OperatorRecord::IsOneShot(std::string_view key) { return std::ranges::count(kOneShotKeys, key) > 0; }
+
+bool OperatorRecord::IsPublic(std::string_view key) { return std::ranges::count(kPublicKeys, key) > 0; }
 
 std::map<std::string, std::string> OperatorRecord::Merge(std::map<std::string, std::string> own,
                                                          const std::map<std::string, std::string>& record,

@@ -78,6 +78,8 @@ struct OperatorRecord {
 
   static bool Holds(std::string_view key);
   static bool IsOneShot(std::string_view key);
+  // The badges, which other players see: of another player's record, a player reads only these.
+  static bool IsPublic(std::string_view key);
 
   // The user data as the game believes it: the operator's keys win, and the player's own copies of them count for
   // nothing but a mute, of which the later holds.

@@ -9,6 +9,7 @@
 #include "match/flow/player_view.h"
 #include "match/match_room.h"
 #include "match/match_systems.h"
+#include "net/protocol/property_keys.h"
 
 namespace dicehaven {
 namespace {
@@ -123,12 +124,14 @@ struct AddListenersToPlayersSystem final : NewPlayerSystem {
   void Execute(GameEntity& player) override { player.Listen(PlayersService::instance->CardOf(SeatOf(player))); }
 };
 
-// A room is made invisible, so that nobody joins before its maker is seated.
+// A room is made invisible, so that nobody joins before its maker is seated. One that random joins cannot take, as an
+// invited friend's, stays so.
 struct MakeRoomVisibleAsMasterWithSelfSystem final : GameReactiveSystem {
   explicit MakeRoomVisibleAsMasterWithSelfSystem(Contexts& contexts)
       : GameReactiveSystem(contexts, Added(GameMatcher::Self)) {}
   bool Filter(const GameEntity& player) const override {
-    return player.isSelf() && DizozezaMirror::InRoom() && IsRoomMaster();
+    return player.isSelf() && DizozezaMirror::InRoom() && IsRoomMaster() &&
+           DizozezaMirror::RoomProperties().Get(RoomKeys::kJoinable) != "0";
   }
   void Execute(GameEntity&) override { DizozezaMirror::CurrentRoom()->SetVisible(true); }
 };

@@ -30,6 +30,10 @@ PropertyTable SearchTerms(const TableValues& table) {
           {RoomKeys::kJoinable, "1"}};
 }
 
+bool IsFriendsTable(const CoreContext& core) {
+  return core.currentBoard().value.MySubGameMode == TableValues::SubGameMode::Friends;
+}
+
 RoomOptions NewRoom(const CoreContext& core) {
   const TableValues& table = core.currentBoard().value;
   RoomOptions room = RoomOptions::WithRandomName();
@@ -40,6 +44,11 @@ RoomOptions NewRoom(const CoreContext& core) {
   room.CustomRoomProperties.Merge({{RoomKeys::kStartingTime, QnDateTime::Now().ToNewString()},
                                    {RoomKeys::kTableId, std::to_string(table.Id)},
                                    {RoomKeys::kCreatorMmr, std::to_string(core.mMR().value)}});
+  // An invited friend's room goes by the invitation's name, and no random join ever matches it.
+  if (core.hasCreatingGameFromFriendsSection() && IsFriendsTable(core)) {
+    room.Name = core.creatingGameFromFriendsSection().roomName;
+    room.CustomRoomProperties.Set(RoomKeys::kJoinable, "0");
+  }
   room.CustomPropertiesForLobby.clear();
   for (const auto& [key, value] : room.CustomRoomProperties) room.CustomPropertiesForLobby.push_back(key);
   return room;
@@ -74,9 +83,35 @@ class JoinRandomRoomWithDizozezaConnectedEventSystem final : public GameReactive
  private:
   bool Filter(const GameEntity& report) const override { return report.isOnQnConnectedToMaster() && IsSearching(game); }
   void Execute(GameEntity&) override {
-    if (BackgammonSerivce::instance->FastBotMatchmaking) return DizozezaMirror::CreateRoom(NewRoom(core));
+    const bool invited = core.hasJoiningGameFromFriendsSection() && IsFriendsTable(core);
+    if (invited) return DizozezaMirror::JoinRoom(core.joiningGameFromFriendsSection().roomName);
+    const bool inviting = core.hasCreatingGameFromFriendsSection() && IsFriendsTable(core);
+    if (BackgammonSerivce::instance->FastBotMatchmaking || inviting) return DizozezaMirror::CreateRoom(NewRoom(core));
     DizozezaMirror::JoinRandomRoom(SearchTerms(core.currentBoard().value));
   }
+};
+
+// The inviter's room is gone: the invitation has come to nothing.
+class EndInvitationWithJoinRoomFailedSystem final : public GameReactiveSystem {
+ public:
+  explicit EndInvitationWithJoinRoomFailedSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::OnQnJoinRoomFailed)) {}
+
+ private:
+  bool Filter(const GameEntity&) const override { return IsSearching(game) && core.hasJoiningGameFromFriendsSection(); }
+  void Execute(GameEntity&) override { core.CreateEntity().isFriendGameInvitationRequestTookTooLong(true); }
+};
+
+// An invitation that ends before its room is reached, by a time-out or a failed join, ends the search it began.
+class EndSearchWithFriendGameSectionRemovedSystem final : public CoreReactiveSystem {
+ public:
+  explicit EndSearchWithFriendGameSectionRemovedSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Removed(CoreMatcher::CreatingGameFromFriendsSection),
+                           Removed(CoreMatcher::JoiningGameFromFriendsSection)) {}
+
+ private:
+  bool Filter(const CoreEntity&) const override { return IsSearching(game) && !DizozezaMirror::InRoom(); }
+  void ExecuteBatch(Batch<CoreEntity>) override { MultiPlayerView::instance->OnExitMatchMakingClicked(); }
 };
 
 class CreateRoomWithJoinRandomRoomFailedSystem final : public GameReactiveSystem {
@@ -140,6 +175,8 @@ BackgammonMirrorFeatures::BackgammonMirrorFeatures(Contexts& contexts) : Feature
   Add<AuthenticateToMasterServerSystem>(contexts);
   Add<JoinRandomRoomWithDizozezaConnectedEventSystem>(contexts);
   Add<CreateRoomWithJoinRandomRoomFailedSystem>(contexts);
+  Add<EndInvitationWithJoinRoomFailedSystem>(contexts);
+  Add<EndSearchWithFriendGameSectionRemovedSystem>(contexts);
   Add<LeaveRoomJoinedOnMenuSystem>(contexts);
   Add<EndSearchWithDisconnectSystem>(contexts);
   Add<ShowOpponentWithStartSystem>(contexts);

@@ -47,6 +47,17 @@ std::string PublicChatRecord::SenderWithLooks(std::string_view id, int avatar, s
   return fmt::format("{}{}{}{}{}", id, kSenderSeparator, avatar, kSenderSeparator, rank);
 }
 
+std::optional<QnTimeSpan> PublicChatRecord::ParseTime(std::string_view time) {
+  const std::vector<std::string> fields = Split(time, ":");
+  if (fields.size() != 3) return std::nullopt;
+  const std::optional<int> hours = ParseInt(fields[0]);
+  const std::optional<int> minutes = ParseInt(fields[1]);
+  const std::optional<int> seconds = ParseInt(fields[2]);
+  const auto within = [](std::optional<int> value, int end) { return value && *value >= 0 && *value < end; };
+  if (!within(hours, 24) || !within(minutes, 60) || !within(seconds, 60)) return std::nullopt;
+  return QnTimeSpan{.Hours = *hours, .Minutes = *minutes, .Seconds = *seconds};
+}
+
 std::optional<ForceMuteNotice> ForceMuteNotice::Parse(std::string_view text) {
   const std::vector<std::string> fields = Split(text, kSeparator);
   if (fields.size() < kForceMuteFields || fields[0] != PublicChatRecord::kForceMute ||

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/date_time.h"
+
 namespace dicehaven {
 
 // "publicChatRoom_Dicehaven": the one channel of the public chat room.
@@ -44,6 +46,8 @@ struct PublicChatRecord {
   // The sender's id: the sender field up to its first kSenderSeparator.
   static std::string_view IdOf(std::string_view sender);
   static std::string SenderWithLooks(std::string_view id, int avatar, std::string_view rank);
+  // The time field read back: hours, minutes and seconds of a day. Nothing for any other text.
+  static std::optional<QnTimeSpan> ParseTime(std::string_view time);
 };
 
 // "F%ServerMute<id>%3": the player with that id may not chat for three days.

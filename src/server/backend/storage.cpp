@@ -41,7 +41,12 @@ Json Storage::Read(const Call& call) {
     Require(owner != kServer, "Invalid user ID - make sure user ID is a valid UUID.");
     const Address address = RequireAddress(request, owner.empty() ? kServer : RequireUserId(owner));
     const auto object = Find(address);
-    if (object && object->read >= NeededToRead(address.owner, call)) objects.push_back(ToJson(address, *object));
+    if (!object) continue;
+    if (object->read >= NeededToRead(address.owner, call)) {
+      objects.push_back(ToJson(address, *object));
+    } else if (const auto badges = IsOperatorRecord(address) ? PublicPartOf(*object) : std::nullopt) {
+      objects.push_back(ToJson(address, *badges));
+    }
   }
   return Sparse({{"objects", std::move(objects)}});
 }
@@ -159,6 +164,22 @@ void Storage::Put(const Address& address, Object& object, std::string value, int
 
 Storage::Permission Storage::NeededToRead(const std::string& owner, const Call& call) {
   return owner == call.user_id ? kOwner : kEveryone;
+}
+
+// Of another player's operator record, the badges that everybody sees: enough to tell who moderates, and nothing of a
+// mute, a ban or a message.
+std::optional<Storage::Object> Storage::PublicPartOf(const Object& record) {
+  const auto values = ParseJson(record.value);
+  if (!values || !values->is_object()) return std::nullopt;
+  Json badges = Json::object();
+  for (const auto& [key, value] : values->items()) {
+    if (OperatorRecord::IsPublic(key)) badges[key] = value;
+  }
+  if (badges.empty()) return std::nullopt;
+  Object shown = record;
+  shown.value = badges.dump();
+  shown.read = kEveryone;
+  return shown;
 }
 
 bool Storage::IsOperatorRecord(const Address& address) {

@@ -53,6 +53,7 @@ class Storage {
   static Permission NeededToRead(const std::string& owner, const Call& call);
   static bool IsOperatorRecord(const Address& address);
   static Json ToJson(const Address& address, const Object& object);
+  static std::optional<Object> PublicPartOf(const Object& record);
 
   void RequireRoomFor(const Address& address, const std::string& value, const std::optional<Object>& stored,
                       const Call& call);

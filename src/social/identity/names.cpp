@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "app/game_controller.h"
+#include "backend/facade/backend_service.h"
 #include "base/arabic_script.h"
 #include "base/log.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "match/bot/seat_profile.h"
+#include "shell/language/language_service.h"
 #include "social/identity/account_profile.h"
 
 namespace dicehaven {
@@ -79,6 +81,20 @@ void NameService::SetPlayfabNames(const GetLeaderboardAroundPlayerResult& page) 
     for (auto* pool : {&pools.BotNames_English, &pools.FemaleBotNames_English})
       pool->insert(pool->end(), kWeight, name);
   }
+}
+
+void NameService::ShowDisplayNameOf(const std::string& id, const Text& element, std::string_view unknown) {
+  LanguageService::SetAllLanguagesString(element, "");
+  BackendService::GetAccountInfo(
+      {.PlayFabId = id},
+      [element, unknown = std::string(unknown)](const GetAccountInfoResult& result) {
+        const std::string& name = result.AccountInfo.TitleInfo.DisplayName;
+        LanguageService::SetAllLanguagesString(element, name.empty() ? unknown : name);
+      },
+      [element, id, unknown = std::string(unknown)](const PlayFabError& error) {
+        Log::Warning("The name of {} could not be looked up: {}", id, error.ErrorMessage);
+        LanguageService::SetAllLanguagesString(element, unknown);
+      });
 }
 
 NameFeature::NameFeature(Contexts& contexts) : Feature("NameFeature") { Add<CreateForceRenameSystem>(contexts); }

@@ -38,7 +38,7 @@ TEST(PassQuestRecord, ReadsAndWritesItsOneForm) {
   }
 }
 
-TEST(PassQuestCatalogue, HoldsEachCounterOnceAndLeavesOutTheChat) {
+TEST(PassQuestCatalogue, HoldsEachCounterOnce) {
   std::set<int> ids;
   for (const BPQBluePrint& blueprint : PassQuestBluePrints()) {
     EXPECT_TRUE(ids.insert(blueprint.Id).second) << blueprint.Id;
@@ -46,8 +46,7 @@ TEST(PassQuestCatalogue, HoldsEachCounterOnceAndLeavesOutTheChat) {
     EXPECT_LE(blueprint._xp, 100) << blueprint.Id;
     EXPECT_FALSE(blueprint.Description.en.empty() || blueprint.Description.fa.empty()) << blueprint.Id;
   }
-  // The public chat room does not count lines yet.
-  EXPECT_EQ(ids, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 9}));
+  EXPECT_EQ(ids, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
   for (const int id : {1, 4, 7}) EXPECT_EQ(FindPassQuestBluePrint(id)->CapProgress, 3) << id;
 }
 
@@ -230,7 +229,7 @@ TEST_F(PassQuests, TheDaysSetComesBackAndACompletionPaysOnce) {
 }
 
 TEST_F(PassQuests, ARecordThatCannotBeUsedIsDrawnAnew) {
-  for (const char* stored : {"x▲4-0▲7-2▲1-1", "37▲8-0▲7-2▲1-1", "37▲4-4▲7-2▲1-1", "37▲4-0▲4-1▲1-1", "37▲4-0▲7-2▲"}) {
+  for (const char* stored : {"x▲4-0▲7-2▲1-1", "37▲10-0▲7-2▲1-1", "37▲4-4▲7-2▲1-1", "37▲4-0▲4-1▲1-1", "37▲4-0▲7-2▲"}) {
     Start(stored);
     const Quests set = Set();
     EXPECT_EQ(set.size(), 3u) << stored;

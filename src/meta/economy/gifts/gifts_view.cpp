@@ -1,6 +1,5 @@
 #include "meta/economy/gifts/gifts_view.h"
 
-#include "backend/facade/backend_service.h"
 #include "base/log.h"
 #include "match/flow/board_data.h"
 #include "match/match_room.h"
@@ -11,25 +10,12 @@
 #include "shell/language/language_service.h"
 #include "shell/windows/global_pop_up.h"
 #include "shell/windows/my_particles.h"
+#include "social/identity/names.h"
 
 namespace dicehaven {
 namespace {
 
 constexpr float kFailedNoteSeconds = 3;
-
-// Another player's name, as the backend has it; a Persian one is shaped and set right to left.
-void ShowNameOf(const std::string& id, const Text& element) {
-  LanguageService::SetAllLanguagesString(element, "");
-  BackendService::GetAccountInfo(
-      {.PlayFabId = id},
-      [element](const GetAccountInfoResult& result) {
-        LanguageService::SetAllLanguagesString(element, result.AccountInfo.TitleInfo.DisplayName);
-      },
-      [element, id](const PlayFabError& error) {
-        Log::Warning("The name of {} could not be looked up: {}", id, error.ErrorMessage);
-        LanguageService::SetAllLanguagesString(element, gifts_texts::kUnknownName);
-      });
-}
 
 // The menu's round button: its mark says that gifts have been given.
 class GiftsButtonView final : public View {
@@ -121,7 +107,7 @@ void GiftsView::OnAnyBuyingGiftSuccessful(CoreEntity&, int) {
 void GiftsView::OnAnyGiftRequestSent(CoreEntity&, const std::string& target) {
   sent_panel_.Show();
   if (Core().isOnMainMenu()) {
-    ShowNameOf(target, sent_name_);
+    NameService::ShowDisplayNameOf(target, sent_name_, gifts_texts::kUnknownName);
   } else {
     LanguageService::SetAllLanguagesString(sent_name_, "");
   }
@@ -132,7 +118,7 @@ void GiftsView::OnAnyGiftRequestSentRemoved(CoreEntity&) { sent_panel_.Hide(); }
 void GiftsView::OnAnyGiftRequestReceived(CoreEntity&, const std::string& giver) {
   received_panel_.Show();
   received_bartender_->ShowPrizeClip();
-  ShowNameOf(giver, received_name_);
+  NameService::ShowDisplayNameOf(giver, received_name_, gifts_texts::kUnknownName);
 }
 
 void GiftsView::OnAnyGiftRequestReceivedRemoved(CoreEntity&) { received_panel_.Hide(); }

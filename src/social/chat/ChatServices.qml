@@ -1,0 +1,7 @@
+import QtQuick
+import Dicehaven
+
+// Friend chat and presence.
+Item {
+    View { type: "PhotonChatService" }
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ecs/ecs.h"
+#include "engine/view.h"
+#include "engine/widgets.h"
+#include "social/social_types.h"
+
+namespace dicehaven {
+
+class FriendsChatMessageView;
+
+// The chat panel: the header of the friend chatted with, and the marks of unread lines on the menu and of a line from
+// someone who is no friend.
+class ChatFrameView final : public Service<ChatFrameView>,
+                            public IAnySelectedFriendForChatListener,
+                            public IAnyGotNewMessageListener,
+                            public IAnyGotNewMessageRemovedListener,
+                            public IAnyGotNewChatMessageFromANoneFriendListener,
+                            public IAnyGotNewChatMessageFromANoneFriendRemovedListener,
+                            public IFriendStatusListener {
+ public:
+  // Done as a friend is selected, from what the friend's entity holds.
+  void SetChatHeaderNameAndAvatar(const std::string& name, int avatarId, bool isOnline, const std::string& playfabId);
+  // A mark that shows while any friend's line is unread, such as one on the menu's button to the friends.
+  void AddMenuMark(Node mark);
+  // One that shows while a line of someone who is no friend waits.
+  void AddNoneFriendMenuMark(Node mark);
+
+  // Names the friend whose chat was opened last.
+  std::string CurrentFriendChattingPlayfabId;
+
+ private:
+  void Create() override;
+  void Start() override;
+
+  void OnAnySelectedFriendForChat(CoreEntity& friend_) override;
+  void OnAnyGotNewMessage(CoreEntity&) override;
+  void OnAnyGotNewMessageRemoved(CoreEntity&) override;
+  void OnAnyGotNewChatMessageFromANoneFriend(CoreEntity&, const std::string& sender) override;
+  void OnAnyGotNewChatMessageFromANoneFriendRemoved(CoreEntity&) override;
+  // Of the friend chatted with: a repeated or changed status only lights the header's mark.
+  void OnFriendStatus(CoreEntity& friend_, int status) override;
+
+  void ShowOnline(bool online) const;
+  void OnChatSendMessageClicked();
+
+  const Panel panel_ = Field("panel");
+  const Text FriendHeaderNameText = Field("friendHeaderNameText");
+  const Image FriendHeaderAvatarImage = Field("friendHeaderAvatarImage");
+  const Image FriendHeaderOnlineImage = Field("friendHeaderOnlineImage");
+  const Node ChatPanelNewMessageFromANoneFriendButton = Field("noneFriendNotice");
+  const Text ChatPanelNewMessageFromANoneFriendNameText = Field("noneFriendNameText");
+  const InputField FriendsChatInputField = Field("input");
+  std::vector<Node> NewMessageMenuNotifIcons;
+  std::vector<Node> NewMessageFromNoneFriendMenuNotifications;
+};
+
+// Makes the bubbles of the chat panel.
+class InstantiateService final : public Service<InstantiateService> {
+ public:
+  // In the panel's list, at its end, which the list then scrolls to.
+  FriendsChatMessageView& InstantiateFriendChatMessage(ChatMessageType type);
+
+ private:
+  const Prefab sent_ = Field("sentBubble");
+  const Prefab received_ = Field("receivedBubble");
+  const Node ChatParent = Field("chatParent");
+  const ScrollList ChatScrollbar = Field("chatList");
+};
+
+// One line of the chat, on the entity of its ChatMessage.
+class FriendsChatMessageView final : public View,
+                                     public IChatMessageListener,
+                                     public ICoreDestroyedListener,
+                                     public IDestroyChatGameobjectListener {
+ private:
+  void Start() override;
+  void OnChatMessage(CoreEntity& message, const std::string& Msg, ChatMessageType Type,
+                     const std::string& BelongsToFriendPlayfabId, int MySpotOnChatFrame) override;
+  void OnCoreDestroyed(CoreEntity&) override;
+  void OnDestroyChatGameobject(CoreEntity&) override;
+
+  const Text MyText = Field("text");
+  const Node MyFrame = Field("frame");
+  const float FrameScalePersianCoef = Field("frameScalePersianCoef");
+  const float FrameScaleEnglishCoef = Field("frameScaleEnglishCoef");
+  const float widest_ = Field("widest");
+  CoreEntityRef LinkedEntity;
+  // A teardown of the frame in which it was made was meant for the bubbles before it.
+  int64_t made_in_frame_ = 0;
+  bool leaving_ = false;
+};
+
+}  // namespace dicehaven

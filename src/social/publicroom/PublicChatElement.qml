@@ -1,0 +1,98 @@
+import QtQuick
+import Dicehaven
+
+// One message of the public chat room: the sender's avatar and badges, the name with the time it came, and the text
+// or the sticker. The bubble is as wide as its words, up to three quarters of the list.
+Item {
+    id: element
+
+    // Set by the view: how many spaces the name stands from where the line begins, and the house's notices.
+    property int indent: 0
+    property bool isHouseNotice: false
+    // The width of a space of the indent.
+    readonly property real spaceWidth: 19
+    readonly property real widest: width * 0.75
+    readonly property real nameStart: indent * spaceWidth + 24
+
+    width: parent ? parent.width : 0
+    height: bubble.height + 8
+
+    LayoutMirroring.enabled: Language.rightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    View { type: "PublicChatElement" }
+
+    PressButton {
+        id: bubble
+
+        name: "chatroom:message"
+        anchors.left: parent.left
+        width: Math.min(element.widest, Math.max(element.nameStart + nameText.implicitWidth + 40,
+                                                 body.start + messageText.implicitWidth + 40,
+                                                 sticker.visible ? body.start + sticker.width + 60 : 0,
+                                                 copyButton.visible ? body.start + messageText.implicitWidth + copyButton.width + 60 : 0))
+        height: Math.max(avatar.visible ? 170 : 0, body.y + body.height + 24)
+        handler: "OnClicked"
+
+        CardSkin { tone: element.isHouseNotice ? "well" : "night" }
+        AvatarFrame { id: avatar; anchors { left: parent.left; top: parent.top; margins: 24 } width: 120 }
+        Item { id: avatarRing; visible: avatar.visible }
+        Row {
+            anchors { left: parent.left; leftMargin: avatar.visible ? 160 : 24; top: parent.top; topMargin: 8 }
+            PublicBadge { id: giftBadge }
+            PublicBadge { id: plusBadge }
+            PublicBadge { id: specialBadge }
+            PublicBadge { id: moderatorBadge }
+            PublicBadge { id: championBadge }
+        }
+        Label {
+            id: nameText
+            x: Language.rightToLeft ? bubble.width - width - element.nameStart : element.nameStart
+            anchors.top: parent.top
+            anchors.topMargin: 36
+            width: Math.min(implicitWidth, element.widest - element.nameStart - 40)
+            size: Theme.captionSize
+            leading: true
+        }
+        Item {
+            id: body
+
+            readonly property real start: avatar.visible ? 160 : 40
+
+            anchors { left: parent.left; leftMargin: start; right: parent.right; rightMargin: 40 }
+            y: 120
+            height: sticker.visible ? 300 : messageText.height
+
+            Paragraph { id: messageText; width: parent.width; leading: true; size: Theme.bodySize }
+            Picture { id: sticker; anchors.left: parent.left; width: 300; height: 300; fit: Picture.Contain; visible: false }
+            Rectangle {
+                id: goldenFrame
+                anchors { fill: sticker; margins: -12 }
+                radius: 24
+                color: "transparent"
+                border { color: Theme.brass; width: 8 }
+                visible: false
+            }
+        }
+        IconButton {
+            id: copyButton
+            anchors { right: parent.right; bottom: parent.bottom }
+            name: "chatroom:copy"
+            icon: "copy"
+            handler: "CopyMyMessage"
+            visible: false
+        }
+        Pill {
+            id: copiedNotice
+            anchors { right: copyButton.left; verticalCenter: copyButton.verticalCenter }
+            words: PublicChatTexts.copied
+            visible: false
+        }
+    }
+    Particles {
+        id: celebration
+        anchors.centerIn: bubble
+        sprites: ["ui/spark"]; colors: [Theme.brass, Theme.cream, Theme.turquoise]
+        count: 36; size: 60; life: 1.2; distance: 600
+    }
+}

@@ -1,0 +1,82 @@
+import QtQuick
+import Dicehaven
+
+// The card of a message's sender: looks, figures and league, a gift and a friend request. A moderator also finds here
+// the mutes of 1 to 30 days, the gift notice, the repeated rules and, where the settings name it, the account's page.
+Dialog {
+    id: card
+
+    readonly property alias idText: playerId
+    readonly property alias nameText: playerName
+    readonly property alias winsText: wins.value
+    readonly property alias titleText: playerTitle
+    readonly property alias gammonsText: gammons.value
+    readonly property alias backgammonsText: backgammons.value
+    readonly property alias leagueText: league.value
+    readonly property alias avatar: avatar
+    readonly property alias whiteChecker: whiteChecker
+    readonly property alias blackChecker: blackChecker
+    readonly property alias moderatorControls: moderation
+    readonly property alias playerPageButton: playerPage
+
+    name: "chatroomcard"
+    title: PublicChatTexts.card
+    showOn: ["Open_PublicChatRoomProfile"]
+    hideOn: ["Close_PublicChatRoomProfile"]
+    width: 1700
+    height: moderation.visible ? 1340 : 1000
+
+    LayoutMirroring.enabled: Language.rightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    AvatarFrame { id: avatar; anchors { left: card.body.left; top: card.body.top; leftMargin: 40 } width: 240 }
+    Column {
+        anchors { left: avatar.right; leftMargin: 48; right: checkers.left; rightMargin: 24; top: card.body.top }
+        spacing: 8
+        NameLabel { id: playerName; width: parent.width; size: Theme.headingSize; leading: true }
+        Label { id: playerTitle; width: parent.width; leading: true; color: Theme.brass }
+        Label { id: playerId; width: parent.width; leading: true; size: Theme.smallestSize; color: Theme.muted }
+    }
+    Row {
+        id: checkers
+        anchors { right: card.body.right; top: card.body.top; rightMargin: 40 }
+        spacing: 16
+        Picture { id: whiteChecker; width: 110; height: 110; fit: Picture.Contain }
+        Picture { id: blackChecker; width: 110; height: 110; fit: Picture.Contain }
+    }
+    Row {
+        anchors { horizontalCenter: parent.horizontalCenter; top: avatar.bottom; topMargin: 40 }
+        spacing: 24
+        Stat { id: wins; width: 330; words: PublicChatTexts.wins }
+        Stat { id: gammons; width: 330; words: PublicChatTexts.gammons }
+        Stat { id: backgammons; width: 330; words: PublicChatTexts.backgammons }
+        Stat { id: league; width: 330; words: PublicChatTexts.league }
+    }
+    Column {
+        id: moderation
+        anchors { horizontalCenter: parent.horizontalCenter; top: avatar.bottom; topMargin: 250 }
+        spacing: 16
+        visible: false
+
+        Caption { width: 1400; words: PublicChatTexts.muteFor }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 16
+            ActionButton { name: "chatroomcard:mute1"; width: 330; tone: "madder"; icon: "ban"; words: PublicChatTexts.ban1; handler: "BanPlayer"; argument: 1 }
+            ActionButton { name: "chatroomcard:mute3"; width: 330; tone: "madder"; icon: "ban"; words: PublicChatTexts.ban3; handler: "BanPlayer"; argument: 3 }
+            ActionButton { name: "chatroomcard:mute7"; width: 330; tone: "madder"; icon: "ban"; words: PublicChatTexts.ban7; handler: "BanPlayer"; argument: 7 }
+            ActionButton { name: "chatroomcard:mute30"; width: 330; tone: "madder"; icon: "ban"; words: PublicChatTexts.ban30; handler: "BanPlayer"; argument: 30 }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 16
+            ActionButton { name: "chatroomcard:giftNotice"; width: 520; tone: "night"; icon: "gift"; words: PublicChatTexts.giftNotice; handler: "SendPublicGiftMessage" }
+            ActionButton { name: "chatroomcard:rules"; width: 520; tone: "night"; icon: "bell"; words: PublicChatTexts.announce; handler: "RepeatChat" }
+            RoundButton { id: playerPage; name: "chatroomcard:account"; icon: "share"; handler: "OpenPlayfabProfile" }
+        }
+    }
+    DialogButtons {
+        ActionButton { name: "chatroomcard:addFriend"; tone: "night"; icon: "add_friend"; words: PublicChatTexts.addFriend; handler: "OnOpenedProfileAddFriendClicked" }
+        ActionButton { name: "chatroomcard:gift"; icon: "gift"; words: PublicChatTexts.gift; handler: "OnOpenedProfileSendGiftClicked" }
+    }
+}

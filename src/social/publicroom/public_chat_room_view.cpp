@@ -1,0 +1,144 @@
+#include "social/publicroom/public_chat_room_view.h"
+
+#include "app/player_looks.h"
+#include "app/settings.h"
+#include "backend/facade/backend_service.h"
+#include "base/log.h"
+#include "engine/navigation.h"
+#include "match/match_room.h"
+#include "meta/collection/collection_records.h"
+#include "shell/language/language_service.h"
+#include "shell/windows/global_pop_up.h"
+#include "social/publicroom/public_chat_texts.h"
+
+namespace dicehaven {
+namespace {
+
+constexpr int kMostUnreadShown = 999;
+constexpr float kBadgePop = 0.3f;
+
+void SetNumber(const Node& text, int number) { LanguageService::SetAllLanguagesString(text, std::to_string(number)); }
+
+}  // namespace
+
+void PublicChatRoomView::Create() {
+  Expose("OnOpenedProfileSendGiftClicked", &PublicChatRoomView::OnOpenedProfileSendGiftClicked);
+  Expose("OnOpenedProfileAddFriendClicked", &PublicChatRoomView::OnOpenedProfileAddFriendClicked);
+}
+
+void PublicChatRoomView::Start() {
+  Core().Listen(*this);
+  ModeratorControls.SetActive(Core().isModerator());
+  PlayerPageButton.SetActive(!Settings::Current().player_page.empty());
+}
+
+void PublicChatRoomView::ShowMainPanel() const { Navigation::Send("Open_PublicChatRoom"); }
+
+void PublicChatRoomView::OnAnyJoiningPublicChatRoomPanelSuccessful(CoreEntity&) {
+  CoreContext& core = Core();
+  if (!core.isJoiningPublicChatRoomAutomatically()) {
+    ShowMainPanel();
+    core.isGlobalLoading(false);
+  }
+  core.ReplaceChatRoomNotification(0);
+  core.isJoiningPublicChatRoomAutomatically(false);
+}
+
+void PublicChatRoomView::OnAnyPhotonChatConnectedRemoved(CoreEntity&) {
+  if (Core().isOnPublicChatRoomPanel()) Navigation::Send("Close_PublicChatRoom");
+}
+
+void PublicChatRoomView::OnAnyShowPublicChatRoomProfile(CoreEntity&, const std::string& playfabId,
+                                                        const std::string& defaults, const std::string& name,
+                                                        const std::string& league, int wins, int gammons,
+                                                        int backGammons) {
+  OpenedProfilePlayfabId = playfabId;
+  if (const std::optional<ChosenItems> looks = ChosenItems::Parse(defaults)) {
+    PlayerLooks& of = PlayerLooks::Get();
+    ProfilePanelAvatarImage.SetSprite(of.AvatarImage(looks->avatar));
+    ProfilePanelCheckerSetWhiteImage.SetSprite(of.CheckerImage(looks->checker_set, true));
+    ProfilePanelCheckerSetBlackImage.SetSprite(of.CheckerImage(looks->checker_set, false));
+    LanguageService::SetText(ProfilePanelTitle, of.TitleWords(looks->title));
+  } else {
+    Log::Warning("A sender's chosen items cannot be read: {}", defaults);
+  }
+  LanguageService::SetAllLanguagesString(ProfilePanelName, name);
+  LanguageService::SetAllLanguagesString(ProfilePanelId, playfabId);
+  SetNumber(ProfilePanelWins, wins);
+  SetNumber(ProfilePanelGammons, gammons);
+  SetNumber(ProfilePanelBackGammons, backGammons);
+  LanguageService::SetAllLanguagesString(ProfilePanelLeague, league);
+  Navigation::Send("Open_PublicChatRoomProfile");
+}
+
+void PublicChatRoomView::OnAnyOnPublicChatRoomPanel(CoreEntity&) { RefreshGiftGivers(); }
+
+void PublicChatRoomView::OnAnyOnPublicChatRoomPanelRemoved(CoreEntity&) {
+  Navigation::Send("Close_PublicChatRoomProfile");
+  Navigation::Send("Close_PublicChatRoom");
+}
+
+void PublicChatRoomView::OnAnyChatRoomServerMessage(CoreEntity&, const std::string& persian,
+                                                    const std::string& english) {
+  const std::string& line = LanguageService::EnglishLanguage() ? english : persian;
+  if (!line.empty()) LanguageService::SetAllLanguagesString(ChatRoomServerMessage, line);
+}
+
+void PublicChatRoomView::OnOpenedProfileSendGiftClicked() {
+  if (OpenedProfilePlayfabId == OwnBackendId()) return ShowPopUp(public_chat_texts::kNoGiftToYourself, 4, Rgba::Red());
+  CoreContext& core = Core();
+  if (core.hasMyCurrentGiftsStock() && core.myCurrentGiftsStock().Number > 0) {
+    core.ReplaceGiftRequestSent(OpenedProfilePlayfabId);
+  }
+}
+
+void PublicChatRoomView::OnOpenedProfileAddFriendClicked() {
+  if (OpenedProfilePlayfabId == OwnBackendId()) return ShowPopUp(public_chat_texts::kNoAddingYourself, 4, Rgba::Red());
+  Core().CreateEntity().AddAddOnlineFriend(OpenedProfilePlayfabId);
+}
+
+void PublicChatRoomView::RefreshGiftGivers() {
+  const auto clear = WhileAlive([this](const auto&) {
+    for (const std::vector<Node>* texts : {&LeaderboardNameTexts, &LeaderboardScoreTexts}) {
+      for (const Node& text : *texts) LanguageService::SetAllLanguagesString(text, "");
+    }
+  });
+  const auto fill = WhileAlive([this](const GetLeaderboardResult& board) {
+    for (size_t row = 0; row < LeaderboardNameTexts.size(); ++row) {
+      const bool filled = row < board.Leaderboard.size();
+      LanguageService::SetAllLanguagesString(LeaderboardNameTexts[row],
+                                             filled ? board.Leaderboard[row].DisplayName : "");
+      LanguageService::SetAllLanguagesString(LeaderboardScoreTexts[row],
+                                             filled ? std::to_string(board.Leaderboard[row].StatValue) : "");
+    }
+  });
+  BackendService::GetLeaderboard({.StatisticName = "GiftsGiven",
+                                  .MaxResultsCount = static_cast<int>(LeaderboardNameTexts.size()),
+                                  .ProfileConstraints = {.ShowDisplayName = true, .ShowAvatarUrl = true}},
+                                 fill, clear);
+}
+
+REGISTER_VIEW(PublicChatRoomView);
+
+void PublicChatPanelMonoHandler::OnDisable() {
+  if (Core().isOnPublicChatRoomPanel()) Core().isOnPublicChatRoomPanel(false);
+}
+
+REGISTER_VIEW(PublicChatPanelMonoHandler);
+
+void PublicChatRoomButton::Create() {
+  Expose("OnChatRoomClicked", [] { Core().CreateEntity().isOnPublicChatRoomPanelClicked(true); });
+}
+
+void PublicChatRoomButton::OnAnyChatRoomNotification(CoreEntity&, int NumberOfNewMessages) {
+  if (NumberOfNewMessages == 0) return NotifTransform.SetScale(0);
+  NotifTransform.KillTweens();
+  NotifTransform.SetScale(0);
+  NotifTransform.ScaleTo(1, kBadgePop);
+  LanguageService::SetAllLanguagesString(
+      NotifText, NumberOfNewMessages < kMostUnreadShown ? std::to_string(NumberOfNewMessages) : "+999");
+}
+
+REGISTER_VIEW(PublicChatRoomButton);
+
+}  // namespace dicehaven

@@ -1,0 +1,376 @@
+#include <nlohmann/json.hpp>
+
+#include "base/enum_names.h"
+#include "driver/game_test.h"
+#include "engine/device.h"
+#include "match/match_room.h"
+#include "net/client/chat_client.h"
+#include "net/protocol/public_chat_record.h"
+#include "social/publicroom/public_chat_room.h"
+#include "social/publicroom/public_chat_room_service.h"
+#include "support/bare_clients.h"
+#include "support/test_server.h"
+
+namespace dicehaven {
+namespace {
+
+using Keys = QnmKeyCodes;
+using Json = nlohmann::json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr char kRoom[] = "publicChatRoom_Dicehaven";
+
+std::string Text(const std::string& sender, const std::string& time, const std::string& body,
+                 const std::string& name = "Sara") {
+  return "R%" + sender + "\u06517\u0651Gold%" + name + "%2,1,0,0%" + time + "%" + body;
+}
+
+// Another player in the room.
+struct Chatter : BareChatter {
+  Chatter(const TestServer& server, std::string_view name)
+      : BareChatter(server.backend_port(), server.room_port(), name) {
+    Request(Keys::Subscription, kRoom);
+    Await(Keys::SubscriptionDelivery);
+  }
+
+  void Say(std::string text) { Send({std::move(text), "Global", player.id, kRoom, Keys::Global}); }
+
+  // Into its own data, where a player may write anything.
+  void Store(const Json& values, uint16_t backend_port) const {
+    const Json object = {
+        {"collection", "UserData"}, {"key", "Dicehaven"}, {"value", values.dump()}, {"permission_read", 2}};
+    BareHttpClient(backend_port)
+        .Ask("PUT", "/v2/storage", "Bearer " + player.token, Json{{"objects", Json::array({object})}}.dump());
+  }
+};
+
+// The game on a server of its own, in the room before the player has looked at it.
+class PublicChatRoomTest : public GameTest {
+ protected:
+  PublicChatRoomTest() {
+    options.settings.backend_port = server.backend_port();
+    options.settings.room_port = server.room_port();
+  }
+  ~PublicChatRoomTest() override { Quit(); }
+
+  void SetUp() override {
+    LaunchToMenu();
+    ASSERT_TRUE(game().WaitUntil([] { return Core().hasChatRoomNotification(); }, 30)) << "the join comes through";
+  }
+
+  void Receive(const std::string& sender, const std::string& record) {
+    Core().CreateEntity().AddOnPhotonChatGetPublicMessages(kRoom, sender, record);
+    game().Wait(0.1);
+  }
+
+  static std::vector<std::string> Bodies() {
+    std::vector<std::pair<int, std::string>> shown;
+    for (const CoreEntity& message : Core().GetGroup(CoreMatcher::PublicChatMessageReceived)) {
+      if (!message.isCoreDestroyed())
+        shown.emplace_back(message.index().value, message.publicChatMessageReceived().msg);
+    }
+    std::ranges::sort(shown);
+    std::vector<std::string> bodies;
+    for (auto& [index, body] : shown) bodies.push_back(std::move(body));
+    return bodies;
+  }
+
+  static int Unread() {
+    return Core().hasChatRoomNotification() ? Core().chatRoomNotification().NumberOfNewMessages : 0;
+  }
+
+  void OpenRoom() {
+    game().Tap("chatroom");
+    game().Wait(1);
+  }
+
+  void Write(const std::string& text) {
+    game().Tap("chatroom:input");
+    game().Type(text);
+    game().Tap("chatroom:send");
+    game().Wait(0.1);
+  }
+
+  void OpenAndWrite(const std::string& text) {
+    if (!Core().isOnPublicChatRoomPanel()) OpenRoom();
+    Write(text);
+  }
+
+  // Empty when there is none.
+  std::string StoredMute() const {
+    try {
+      return server.Admin({"data", "get", OwnBackendId(), "Mute"});
+    } catch (const std::runtime_error&) {
+      return "";
+    }
+  }
+
+  TestServer server;
+};
+
+TEST(PublicChatRoomSettings, ReadSixNumbersOrNothing) {
+  const auto settings = ParseChatRoomSettings("1-100-30-10-3-5");
+  ASSERT_TRUE(settings);
+  EXPECT_EQ(settings->Allowed, 1);
+  EXPECT_EQ(settings->Entry, 100);
+  EXPECT_EQ(settings->StoredMessages, 30);
+  EXPECT_EQ(settings->SpamDelay, 10);
+  EXPECT_EQ(settings->SpamNumberAllowed, 3);
+  EXPECT_EQ(settings->MinumumLevel, 5);
+  for (const char* bad : {"", "1-100-30-10-3", "1-100-30-ten-3-5", "1--30-10-3-5"}) {
+    EXPECT_FALSE(ParseChatRoomSettings(bad)) << bad;
+  }
+}
+
+TEST(PublicChatRoomFigures, AreGammonsBackgammonsAndLeague) {
+  EXPECT_EQ((PublicChatFigures{.gammons = 3, .backgammons = 1, .league = "Gold"}.ToText()), "3-1-Gold");
+  const auto figures = PublicChatFigures::Parse("3-1-Gold");
+  ASSERT_TRUE(figures);
+  EXPECT_EQ(figures->gammons, 3);
+  EXPECT_EQ(figures->backgammons, 1);
+  EXPECT_EQ(figures->league, "Gold");
+  for (const char* bad : {"", "3-1", "x-1-Gold", "3-1-Gold-4"}) EXPECT_FALSE(PublicChatFigures::Parse(bad)) << bad;
+}
+
+TEST(PublicChatRoomLinks, AreExactPiecesOfAddresses) {
+  for (const char* link : {"www", "see x.com", "http", "a.org", "x://y", "c:/d", "dicehaven.net", "chatwwwroom"}) {
+    EXPECT_TRUE(PublicChatRoomService::DoesContainLinks(link)) << link;
+  }
+  for (const char* text : {"WWW", "hello", "dot com", "a.Com", "<b>x</b>"}) {
+    EXPECT_FALSE(PublicChatRoomService::DoesContainLinks(text)) << text;
+  }
+}
+
+TEST_F(PublicChatRoomTest, ARecordIsShownOnceAndCountsAsUnreadWhileTheRoomIsClosed) {
+  EXPECT_TRUE(Core().isSubscribedToPublicChatRoom());
+  EXPECT_FALSE(Core().isOnPublicChatRoomPanel()) << "joining by itself opens nothing";
+
+  Receive("a1", Text("a1", "9:5:7", "<b>x</b>"));
+  Receive("a1", Text("a1", "9:5:7", "<b>x</b>"));
+  Receive("a1", Text("a1", "9:5:8", "<b>x</b>"));
+  EXPECT_THAT(Bodies(), ElementsAre("<b>x</b>", "<b>x</b>"));
+  EXPECT_EQ(Unread(), 2);
+  EXPECT_TRUE(game().Shows("2"));
+
+  OpenRoom();
+  EXPECT_TRUE(Core().isOnPublicChatRoomPanel());
+  EXPECT_EQ(Unread(), 0);
+  EXPECT_TRUE(game().Shows("<b>x</b>")) << "peer text is plain text";
+  Receive("a1", Text("a1", "9:6:0", "hi"));
+  EXPECT_EQ(Unread(), 0) << "what comes while the room is open is read";
+}
+
+TEST_F(PublicChatRoomTest, TheThirtyFirstMessageTakesThePlaceOfTheFirst) {
+  for (int second = 0; second < 31; ++second)
+    Receive("a1", Text("a1", "9:5:" + std::to_string(second), std::to_string(second)));
+  const std::vector<std::string> bodies = Bodies();
+  ASSERT_EQ(bodies.size(), 30u);
+  EXPECT_EQ(bodies.front(), "1");
+  EXPECT_EQ(bodies.back(), "30");
+}
+
+TEST_F(PublicChatRoomTest, RecordsThatSpeakForAnotherOrCannotBeReadAreSkipped) {
+  const std::string cases[] = {
+      Text("a1", "9:5:7", "I am a1"),   // stamped c3
+      "R%c3%Cyrus%0,0,0,0%9:5:7",       // too few fields
+      Text("c3", "9:5:77", "late"),     // no time of day
+      "Q%c3%Cyrus%0,0,0,0%9:5:7%what",  // no kind of the room's
+      "F%ServerMuteme%soon",            // days that are no number
+  };
+  for (const std::string& record : cases) Receive("c3", record);
+  EXPECT_TRUE(Bodies().empty());
+  EXPECT_EQ(Unread(), 0);
+
+  Receive("c3", "R%c3%Cyrus%1,0%9:5:7%short flags");
+  ASSERT_THAT(Bodies(), ElementsAre("short flags"));
+  const auto& message = Core()
+                            .GetGroup(CoreMatcher::PublicChatMessageReceived)
+                            .Where([](const CoreEntity&) { return true; })
+                            .front()
+                            ->publicChatMessageReceived();
+  EXPECT_EQ(message.badges, "1,0,0,0") << "the missing flags read as none";
+}
+
+// A refused text keeps the input, and counts among the three tries of a window of 10 s.
+TEST_F(PublicChatRoomTest, LinksAreRefusedAndCountAndTheFourthTryInAWindowWaits) {
+  OpenRoom();
+  Write("hello");
+  EXPECT_FALSE(game().Shows("Links are not allowed"));
+  Write("www.example");
+  EXPECT_TRUE(game().Shows("Links are not allowed"));
+  game().Tap("chatroom:send");
+  game().Wait(0.1);
+  EXPECT_TRUE(game().Shows("Links are not allowed")) << "the link is still there";
+  game().Tap("chatroom:send");
+  game().Wait(0.1);
+  EXPECT_TRUE(game().Shows("Please wait: 9 seconds"));
+  game().Wait(10);
+  game().Tap("chatroom:send");
+  game().Wait(0.1);
+  EXPECT_TRUE(game().Shows("can not send empty messages")) << "a new window, and the wait emptied the input";
+}
+
+TEST_F(PublicChatRoomTest, ATextMayHave299Units) {
+  OpenRoom();
+  Write(std::string(299, 'a'));
+  EXPECT_FALSE(game().Shows("the message is too long!"));
+  Write(std::string(300, 'a'));
+  EXPECT_TRUE(game().Shows("the message is too long!"));
+}
+
+TEST_F(PublicChatRoomTest, MyIdGoesOutWithACopyButtonAndStickersAreForPlus) {
+  OpenRoom();
+  game().Tap("chatroom:myId");
+  ASSERT_TRUE(game().WaitUntil([] { return Bodies() == std::vector<std::string>{OwnBackendId()}; }, 10));
+  game().Wait(0.5);
+  game().Tap("chatroom:copy");
+  game().Wait(0.1);
+  EXPECT_TRUE(game().Shows("Copied"));
+  EXPECT_EQ(Device::Clipboard(), OwnBackendId());
+  game().Wait(3.5);
+  EXPECT_FALSE(game().Shows("Copied"));
+
+  game().Tap("chatroom:stickers");
+  game().Wait(0.1);
+  EXPECT_TRUE(game().Shows("Only plus users can use stickers in chat room!"));
+  EXPECT_FALSE(game().CanTap("sticker:0"));
+  Core().isPlusAccount(true);
+  game().Tap("chatroom:stickers");
+  game().Wait(0.5);
+  game().Tap("sticker:0");
+  ASSERT_TRUE(game().WaitUntil([] { return Bodies().size() == 2; }, 10));
+  EXPECT_EQ(Bodies().back(), "0\u00b50");
+  EXPECT_FALSE(game().CanTap("sticker:0")) << "the picker closes once a sticker is sent";
+}
+
+TEST_F(PublicChatRoomTest, TheRoomClosedBySettingsSaysSo) {
+  Core().backendEntity()->ReplacePlayfabTitleData({{"ChatRoomDataNew", "0-100-30-10-3-5"}});
+  game().Wait(0.1);
+  OpenRoom();
+  EXPECT_TRUE(game().Shows("Chat room is temporary closed!"));
+  EXPECT_FALSE(Core().isOnPublicChatRoomPanel());
+}
+
+// A server whose title data says nothing of the room.
+class PublicChatRoomLateTest : public PublicChatRoomTest {
+ protected:
+  void SetUp() override {
+    server.Admin({"title", "delete", "ChatRoomDataNew"});
+    LaunchToMenu();
+    ASSERT_TRUE(game().WaitUntil([] { return Core().isPhotonChatConnected(); }, 30));
+  }
+};
+
+// Settings that come after the chat connected still open the room.
+TEST_F(PublicChatRoomLateTest, SettingsThatComeLateJoinTheRoom) {
+  game().Wait(1);
+  EXPECT_FALSE(Core().isSubscribedToPublicChatRoom());
+  Core().backendEntity()->ReplacePlayfabTitleData({{"ChatRoomDataNew", "1-100-30-10-3-5"}});
+  ASSERT_TRUE(game().WaitUntil([] { return Core().hasChatRoomNotification(); }, 10));
+  EXPECT_TRUE(Core().isSubscribedToPublicChatRoom());
+}
+
+TEST_F(PublicChatRoomTest, ATextGoesOutAsOneRecordAndIsShownOnceFromTheEcho) {
+  Chatter listener(server, "cyrus");
+  listener.Drain();
+  OpenAndWrite("hi");
+  const QnmNetworkMessage heard = listener.Await(Keys::Global);
+
+  const auto record = PublicChatRecord::Parse(heard.content);
+  ASSERT_TRUE(record) << heard.content;
+  const std::string rank(EnumName(Core().myRankMode().Mode));
+  EXPECT_EQ(record->kind, "R");
+  EXPECT_EQ(record->sender, PublicChatRecord::SenderWithLooks(OwnBackendId(), Core().myAvatar().Index, rank));
+  EXPECT_EQ(record->name, Core().myName().Value);
+  EXPECT_EQ(record->badges, "0,0,0,0");
+  EXPECT_TRUE(PublicChatRecord::ParseTime(record->time)) << record->time;
+  EXPECT_EQ(record->body, "hi");
+  EXPECT_EQ(heard.sender, OwnBackendId()) << "stamped by the server";
+
+  ASSERT_TRUE(game().WaitUntil([] { return Bodies().size() == 1; }, 10));
+  // Each subscription replays what the room keeps.
+  DizozezaMirrorClientManager_CHAT::instance->SendPublicChatRoomSubscriptionToUpdateOnServer();
+  game().Wait(3);
+  EXPECT_EQ(Bodies(), std::vector<std::string>{"hi"});
+  EXPECT_TRUE(game().Shows("hi"));
+}
+
+// A record in another's name, and a mute from one who only wrote "Moderator" into their own data, reach nobody: the
+// server refuses both, and the game would not obey the mute either.
+TEST_F(PublicChatRoomTest, ForgedRecordsAndMutesComeToNothing) {
+  Chatter forger(server, "cyrus");
+  forger.Store({{"Moderator", "1"}}, server.backend_port());
+  const std::string victim = OwnBackendId();
+  forger.Say(PublicChatRecord{.kind = "R",
+                              .sender = PublicChatRecord::SenderWithLooks(victim, 1, "Gold"),
+                              .name = "Sara",
+                              .badges = "0,0,0,0",
+                              .time = "9:5:7",
+                              .body = "I said this"}
+                 .ToText());
+  forger.Say(ForceMuteNotice{.target = victim, .days = 30}.ToText());
+  game().Wait(3);
+  EXPECT_THAT(Bodies(), IsEmpty());
+
+  Core().CreateEntity().AddOnPhotonChatGetPublicMessages(kRoom, forger.player.id,
+                                                         ForceMuteNotice{.target = victim, .days = 30}.ToText());
+  game().Wait(3);
+  EXPECT_FALSE(Core().hasForceMute());
+  EXPECT_EQ(StoredMute(), "");
+}
+
+TEST_F(PublicChatRoomTest, ASendersCardShowsTheirPublicFiguresAndOneWithoutThemIsAnError) {
+  Chatter babak(server, "babak");
+  babak.Store({{"Defaults", "3-2-1-0"}, {"PublicDataForChatRoom", "3-1-Gold"}}, server.backend_port());
+  Chatter cyrus(server, "cyrus");
+  OpenRoom();
+  babak.Say(Text(babak.player.id, "9:5:7", "salaam", babak.player.username));
+  ASSERT_TRUE(game().WaitUntil([] { return Bodies().size() == 1; }, 10));
+  cyrus.Say(Text(cyrus.player.id, "9:5:8", "hello", cyrus.player.username));
+  ASSERT_TRUE(game().WaitUntil([] { return Bodies().size() == 2; }, 10));
+
+  game().Tap("chatroom:message:0");
+  ASSERT_TRUE(game().WaitUntil([] { return Core().hasShowPublicChatRoomProfile(); }, 10));
+  const auto& card = Core().showPublicChatRoomProfile();
+  EXPECT_EQ(card.playfabId, babak.player.id);
+  EXPECT_EQ(card.name, babak.player.username) << "no online win yet, so the record's name";
+  EXPECT_EQ(card.wins, 0);
+  EXPECT_EQ(card.gammons, 3);
+  EXPECT_EQ(card.backGammons, 1);
+  EXPECT_EQ(card.league, "Gold");
+  game().Wait(1);
+  EXPECT_TRUE(game().Shows("Gold"));
+  EXPECT_FALSE(Core().isGlobalLoading());
+
+  game().Tap("chatroomcard:close");
+  game().Wait(1);
+  game().Tap("chatroom:message:1");
+  game().Wait(2);
+  EXPECT_TRUE(game().Shows("Error!"));
+  EXPECT_FALSE(Core().isGlobalLoading());
+}
+
+TEST_F(PublicChatRoomTest, AModeratorsBanMutesForItsDaysAndClosesTheRoom) {
+  // The chat server learns who moderates as a player connects.
+  const BarePlayer mina = BareHttpClient(server.backend_port()).LogIn("mina");
+  server.Admin({"data", "set", mina.id, "Moderator", "1"});
+  Chatter moderator(server, "mina");
+  OpenAndWrite("rude words");
+  ASSERT_TRUE(Core().isOnPublicChatRoomPanel());
+
+  moderator.Say(ForceMuteNotice{.target = OwnBackendId(), .days = 3}.ToText());
+  ASSERT_TRUE(game().WaitUntil([] { return Core().hasForceMute(); }, 10));
+  EXPECT_EQ(Core().forceMute().ExpirationTime.DaysBetween(QnDateTime::Now()), 3);
+  EXPECT_FALSE(Core().isOnPublicChatRoomPanel());
+  EXPECT_THAT(StoredMute(), StartsWith(QnDateTime::Now().AddDays(3).ToNewString().substr(0, 10)));
+
+  game().Wait(1);
+  game().Tap("chatroom");
+  game().Wait(0.5);
+  EXPECT_TRUE(game().Shows("You chat ability  has been muted by the server!"));
+}
+
+}  // namespace
+}  // namespace dicehaven

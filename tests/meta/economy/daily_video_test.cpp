@@ -14,8 +14,7 @@ using State = DailyVideoState;
 // The game against the local server, whose ad networks serve the house clips.
 class DailyVideoTest : public ServerTest {
  protected:
-  // Days are counted on one calendar, whatever the hour.
-  DailyVideoTest() : ServerTest({"--clock", ThisMorning()}) {
+  DailyVideoTest() : ServerTest(ClockOnTheDevicesDay()) {
     options.settings.ads.server = Settings::Defaults().ads.server;
   }
 

@@ -38,8 +38,7 @@ TEST(VideoOfferRules, TheDaysRecordIsTwoNumbers) {
 // The game against the local server, whose ad networks serve the house clips.
 class VideoOfferTest : public ServerTest {
  protected:
-  // Days are counted on one calendar, whatever the hour.
-  VideoOfferTest() : ServerTest({"--clock", ThisMorning()}) {
+  VideoOfferTest() : ServerTest(ClockOnTheDevicesDay()) {
     options.settings.ads.server = Settings::Defaults().ads.server;
   }
 

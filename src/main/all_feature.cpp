@@ -61,6 +61,7 @@
 #include "shell/windows/global_pop_up.h"
 #include "social/chat/photon_chat_feature.h"
 #include "social/friends/game_invitations.h"
+#include "social/friends/ingame_friend_requests.h"
 #include "social/identity/account_profile.h"
 #include "social/identity/badges.h"
 #include "social/identity/flags.h"
@@ -97,6 +98,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<BadgesFeature>(contexts);
   Add<ChatRoomFeature>(contexts);
   Add<PhotonChatFeature>(contexts);
+  Add<IngameRequestMiniFeature>(contexts);
   Add<GameInvitationMiniFeature>(contexts);
 
   // The rooms and their tables.

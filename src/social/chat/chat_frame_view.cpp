@@ -20,10 +20,6 @@ constexpr float kScrollDelaySeconds = 0.3f;
 constexpr float kLeavingSeconds = 0.8f;
 constexpr int kNarrowestLine = 10;
 
-void ShowAll(const std::vector<Node>& marks, bool shown) {
-  for (const Node& mark : marks) mark.SetActive(shown);
-}
-
 // What the width of a line counts, as the text's own language does.
 int Utf16Length(std::string_view text) {
   int units = 0;
@@ -67,16 +63,6 @@ void ChatFrameView::SetChatHeaderNameAndAvatar(const std::string& name, int avat
   ShowOnline(isOnline);
 }
 
-void ChatFrameView::AddMenuMark(Node mark) {
-  mark.SetActive(Core().isGotNewMessage());
-  NewMessageMenuNotifIcons.push_back(std::move(mark));
-}
-
-void ChatFrameView::AddNoneFriendMenuMark(Node mark) {
-  mark.SetActive(Core().hasGotNewChatMessageFromANoneFriend());
-  NewMessageFromNoneFriendMenuNotifications.push_back(std::move(mark));
-}
-
 void ChatFrameView::OnAnySelectedFriendForChat(CoreEntity& friend_) {
   if (!friend_.isSelectedFriendForChat() || !friend_.hasOnlineFriend()) return;
   SetChatHeaderNameAndAvatar(friend_.hasOnlineFriendName() ? friend_.onlineFriendName().Name : "",
@@ -87,23 +73,16 @@ void ChatFrameView::OnAnySelectedFriendForChat(CoreEntity& friend_) {
   PanelflowService::instance->SendPanelflowEvent("Open_FriendsChatPanel");
 }
 
-void ChatFrameView::OnAnyGotNewMessage(CoreEntity&) {
-  ShowAll(NewMessageMenuNotifIcons, true);
-  AudioService::instance->PlaySound(Clips::Notif);
-}
-
-void ChatFrameView::OnAnyGotNewMessageRemoved(CoreEntity&) { ShowAll(NewMessageMenuNotifIcons, false); }
+void ChatFrameView::OnAnyGotNewMessage(CoreEntity&) { AudioService::instance->PlaySound(Clips::Notif); }
 
 void ChatFrameView::OnAnyGotNewChatMessageFromANoneFriend(CoreEntity&, const std::string& sender) {
   AudioService::instance->PlaySound(Clips::Notif);
   ChatPanelNewMessageFromANoneFriendButton.SetActive(true);
-  ShowAll(NewMessageFromNoneFriendMenuNotifications, true);
   NameService::ShowDisplayNameOf(sender, ChatPanelNewMessageFromANoneFriendNameText, chat_texts::kUnknownName);
 }
 
 void ChatFrameView::OnAnyGotNewChatMessageFromANoneFriendRemoved(CoreEntity&) {
   ChatPanelNewMessageFromANoneFriendButton.SetActive(false);
-  ShowAll(NewMessageFromNoneFriendMenuNotifications, false);
 }
 
 void ChatFrameView::OnFriendStatus(CoreEntity& friend_, int status) {

@@ -12,23 +12,17 @@ namespace dicehaven {
 
 class FriendsChatMessageView;
 
-// The chat panel: the header of the friend chatted with, and the marks of unread lines on the menu and of a line from
+// The chat panel: the header of the friend chatted with, the sound of an unread line, and the strip of a line from
 // someone who is no friend.
 class ChatFrameView final : public Service<ChatFrameView>,
                             public IAnySelectedFriendForChatListener,
                             public IAnyGotNewMessageListener,
-                            public IAnyGotNewMessageRemovedListener,
                             public IAnyGotNewChatMessageFromANoneFriendListener,
                             public IAnyGotNewChatMessageFromANoneFriendRemovedListener,
                             public IFriendStatusListener {
  public:
   // Done as a friend is selected, from what the friend's entity holds.
   void SetChatHeaderNameAndAvatar(const std::string& name, int avatarId, bool isOnline, const std::string& playfabId);
-  // A mark that shows while any friend's line is unread, such as one on the menu's button to the friends.
-  void AddMenuMark(Node mark);
-  // One that shows while a line of someone who is no friend waits.
-  void AddNoneFriendMenuMark(Node mark);
-
   // Names the friend whose chat was opened last.
   std::string CurrentFriendChattingPlayfabId;
 
@@ -38,7 +32,6 @@ class ChatFrameView final : public Service<ChatFrameView>,
 
   void OnAnySelectedFriendForChat(CoreEntity& friend_) override;
   void OnAnyGotNewMessage(CoreEntity&) override;
-  void OnAnyGotNewMessageRemoved(CoreEntity&) override;
   void OnAnyGotNewChatMessageFromANoneFriend(CoreEntity&, const std::string& sender) override;
   void OnAnyGotNewChatMessageFromANoneFriendRemoved(CoreEntity&) override;
   // Of the friend chatted with: a repeated or changed status only lights the header's mark.
@@ -54,8 +47,6 @@ class ChatFrameView final : public Service<ChatFrameView>,
   const Node ChatPanelNewMessageFromANoneFriendButton = Field("noneFriendNotice");
   const Text ChatPanelNewMessageFromANoneFriendNameText = Field("noneFriendNameText");
   const InputField FriendsChatInputField = Field("input");
-  std::vector<Node> NewMessageMenuNotifIcons;
-  std::vector<Node> NewMessageFromNoneFriendMenuNotifications;
 };
 
 // Makes the bubbles of the chat panel.

@@ -52,6 +52,7 @@ Item {
         SettingsPage { id: settingsPage }
         LogPage {}
         ProfilePage { id: profilePage; chip: menu.profileChip }
+        FriendsPage { removeDialog: friendsDialogs.removeDialog; fullDialog: friendsDialogs.fullDialog }
         SpectatePage {}
     }
 
@@ -85,6 +86,8 @@ Item {
         PlusPanel { menuButton: menu.plusButton }
         PurchaseSuccessPanel { id: purchaseSuccess }
         SpecialOfferPanel { menuButton: menu.specialOfferButton }
+        FriendsDialogs { id: friendsDialogs }
+        SharedProfileCard {}
         // Over the panel from which a gift is taken.
         GiftsWindows {}
     }

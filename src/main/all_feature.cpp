@@ -59,11 +59,15 @@
 #include "shell/language/language_feature.h"
 #include "shell/settings/settings_feature.h"
 #include "shell/windows/global_pop_up.h"
+#include "social/friends/friend_requests.h"
+#include "social/friends/friends_feature.h"
+#include "social/friends/player_search.h"
 #include "social/identity/account_profile.h"
 #include "social/identity/badges.h"
 #include "social/identity/flags.h"
 #include "social/identity/names.h"
 #include "social/identity/profile_feature.h"
+#include "social/identity/shared_profile.h"
 
 namespace dicehaven {
 namespace {
@@ -84,6 +88,8 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
 
   // Where and when the player is.
   Add<PhotonSelfHostedServerMiniFeature>(contexts);
+  Add<NakamaFriendsFeature>(contexts);
+  Add<SharedProfileFeature>(contexts);
 
   Add<LanguageFeature>(contexts, MakerOf<FlagsMiniFeature>());
   Add<PlayfabTimeFeature>(contexts);
@@ -94,6 +100,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<ModeratorsFeature>(contexts);
   Add<BadgesFeature>(contexts);
   Add<ChatRoomFeature>(contexts);
+  Add<PlayfabFriendsFeature>(contexts);
 
   // The rooms and their tables.
   Add<StickerMessagesFeature>(contexts);
@@ -106,6 +113,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
 
   Add<ShopFeature>(contexts);
   Add<GiftsFeature>(contexts);
+  Add<GlobalFriendSearchSystems>(contexts);
 
   // Time runs here: what follows sees this frame's timers.
   Add<TimerFeature>(contexts);

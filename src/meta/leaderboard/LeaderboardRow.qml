@@ -5,7 +5,7 @@ import Dicehaven
 Card {
     id: row
 
-    // { place, name, avatar, score, isOwn }, and a `cup` where the score is a rating.
+    // { id, place, name, avatar, score, isOwn }, and a `cup` where the score is a rating.
     property var entry: ({})
     property bool countsCoins: false
     readonly property string medal: ["", "#EDBE52", "#C3CFDA", "#D98C55"][entry.place] ?? ""
@@ -15,6 +15,15 @@ Card {
 
     height: 168
     tone: entry.isOwn ? "lit" : "night"
+
+    // Another player's row opens their card.
+    Button {
+        anchors.fill: parent
+        name: "leaders:place" + (row.entry.place ?? "")
+        handler: "OnShowPublicProfileClicked"
+        argument: row.entry.id ?? ""
+        interactable: !row.entry.isOwn && !!row.entry.id
+    }
 
     Picture { anchors.centerIn: place; width: 112; height: 112; sprite: "ui/disc"; color: Theme.night }
     Picture { anchors.centerIn: place; width: 112; height: 112; sprite: "ui/ring"; color: row.medal || Theme.line }

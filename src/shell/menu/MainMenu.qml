@@ -114,6 +114,7 @@ Panel {
                 DockButton { name: "shop"; icon: "shop"; words: ShopTexts.shop; event: "Open_Shop" }
                 BoxesDockButton { id: boxesButton }
                 DockButton { name: "leaders"; icon: "leaders"; words: LeaderboardTexts.leaders; event: "Open_Leaderboard" }
+                FriendsDockButton {}
                 DockButton {
                     name: "achievements"; icon: "achievements"; words: AchievementTexts.achievements; event: "Open_Achievements"
                     Badge { id: achievementsSign; x: Language.rightToLeft ? parent.width / 2 - 26 - width : parent.width / 2 + 26; y: 4; visible: false }

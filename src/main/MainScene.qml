@@ -32,7 +32,7 @@ Item {
         id: match
         anchors.fill: parent
 
-        MatchScreen { scoreScreen: score }
+        MatchScreen { id: matchScreen; scoreScreen: score }
         ScoreScreen { id: score }
         RematchCover {}
         View { type: "GameStateSharedView"; property Item menuObject: menu.hub }
@@ -40,7 +40,7 @@ Item {
 
     MainMenu { id: menu; whatIsTurbo: turboDialog }
     VideoOffer {}
-    MatchmakingPanel {}
+    MatchmakingPanel { id: matchmaking }
 
     Item {
         id: pages
@@ -70,7 +70,14 @@ Item {
         PurchaseHistoryPanel {}
         AchievementsPanel { menuSign: menu.achievementsSign }
         WeeklyStatisticsPanel {}
-        PassQuestsPanel {}
+        BattlePassScreens {
+            menuButton: menu.battlePassButton
+            mainMenuBackground: menu.backdrop
+            matchMakingBackground: matchmaking.backdrop
+            ingameBackground: matchScreen.backdrop
+            questsPopup: passQuests
+        }
+        PassQuestsPanel { id: passQuests }
         WeeklyProgressPanel { menuButton: menu.weeklyQuestsButton }
         MessageDialog { id: containsInShopBundlesPopup; name: "bundles"; title: ShopTexts.shop; words: CollectionTexts.foundInBundles }
         ReconnectPanels {}

@@ -189,10 +189,9 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
 
   // The match.
   Add<BackgammonFeatures>(contexts, MakerOf<BackgammonMirrorFeatures>());
-  Add<BattlePassFeature>(contexts);
+  Add<BattlePassFeature>(contexts, MakerOf<New_Model2025_QuestsFeature>());
   // What its result earns, in the frame the result is known.
   Add<DailyAndWeeklyLeaderboardsFeature>(contexts);
-  Add<New_Model2025_QuestsFeature>(contexts);
 
   // What goes out to the player and to the analytics.
   Add<NewAnalyticsFeature>(contexts);

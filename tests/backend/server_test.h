@@ -1,6 +1,9 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "backend/facade/logins.h"
+#include "base/date_time.h"
 #include "driver/game_test.h"
 #include "support/test_server.h"
 
@@ -20,6 +23,13 @@ class ServerTest : public GameTest {
     game().Wait(1);
   }
   static std::string OwnId() { return Core().backendEntity()->backendId().value; }
+  // The backend's clock at the morning of the device's day. The game's day begins hours before the day of UTC, so a
+  // test that reckons the day by the device before the game runs is right at any hour only with this.
+  static TestServer::Words ClockOnTheDevicesDay() {
+    const QnDateTime today = QnDateTime::DeviceTime();
+    return {"--clock", fmt::format("{}-{}-{} 08:00:00", today.Year, QnDateTime::TwoDigit(today.Month),
+                                   QnDateTime::TwoDigit(today.Day))};
+  }
 
   TestServer server_;
 };

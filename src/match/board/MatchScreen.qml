@@ -6,6 +6,8 @@ Panel {
     id: screen
 
     required property ScoreScreen scoreScreen
+    // Dressed by the festival of the season.
+    readonly property alias backdrop: backdrop
 
     isPage: true
     showOn: ["Start_Game"]
@@ -39,7 +41,7 @@ Panel {
         property int testMode: 0
     }
 
-    Backdrop {}
+    Backdrop { id: backdrop }
     PlayerCards { scoreScreen: screen.scoreScreen }
 
     MatchArea {

@@ -149,7 +149,23 @@ void BoardData::OnAnyFavoriteBoard(CoreEntity&, BoardData* favorite) { node().Se
 
 void BoardData::OnAnyCurrentBoardSkin(CoreEntity& skin) {
   const auto [table_id, skin_id] = skin.boardSkin();
-  if (table_id == Id && skin_id >= 0 && skin_id < std::ssize(Looks)) Wear(Looks[skin_id]);
+  if (table_id != Id || skin_id < 0 || skin_id >= std::ssize(Looks)) return;
+  if (skin_id == 0 && festival_look_) return Wear(*festival_look_);
+  Wear(Looks[skin_id]);
+}
+
+void BoardData::WearFestival(const FestivalLook& look, bool as_first_skin) {
+  if (as_first_skin) festival_look_ = look;
+  Wear(look);
+}
+
+void BoardData::Wear(const FestivalLook& look) {
+  MyBoardSprite = look.board;
+  MyLeftSprite = look.left;
+  MyRightSprite = look.right;
+  MyDoorSprite = look.door;
+  MenuSprite = look.menu;
+  board_.SetSprite(MenuSprite);
 }
 
 void BoardData::Wear(const std::string& look) {

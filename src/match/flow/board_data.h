@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ecs/ecs.h"
 #include "engine/view.h"
 #include "match/flow/table_values.h"
@@ -26,6 +28,14 @@ class BoardData final : public View,
   // Tells the player when it is not. A free table is open even to one in debt.
   bool CheckAffordable() const;
 
+  // The pictures a festival dresses its table in.
+  struct FestivalLook {
+    Sprite board, left, right, door, menu;
+  };
+  // Wears a festival's pictures now; `as_first_skin` also puts them in the place of the table's first skin, so that
+  // they come back when the player picks that skin again.
+  void WearFestival(const FestivalLook& look, bool as_first_skin);
+
   // In the chosen skin. The halves are cut from the whole picture.
   Sprite MyBoardSprite, MyLeftSprite, MyRightSprite, MyDoorSprite, MenuSprite;
   const Node ShineImage = Field("shine");
@@ -41,6 +51,7 @@ class BoardData final : public View,
   void StartMatch();
   void FavoriteMe();
   void Wear(const std::string& look);
+  void Wear(const FestivalLook& look);
 
   const Text name_text_ = Field("nameText");
   const Text entry_text_ = Field("entryText");
@@ -51,6 +62,7 @@ class BoardData final : public View,
   const Image board_ = Field("board");
   const Button skin_button_ = Field("skinButton");
   Tween refusal_;
+  std::optional<FestivalLook> festival_look_;
 };
 
 // The table that the player chose last; the first of the lobby until then.

@@ -139,6 +139,11 @@ BoardData* BoardDataConfigService::Find(int id) const {
   return found == BoardDatasList.end() ? nullptr : *found;
 }
 
+BoardData* BoardDataConfigService::FestivalTable() const {
+  const auto festive = std::ranges::find(BoardDatasList, true, &BoardData::IsFestivalTable);
+  return festive == BoardDatasList.end() ? nullptr : *festive;
+}
+
 int BoardDataConfigService::PanelOf(const TableValues& table) const {
   return static_cast<int>(std::ranges::find(BoardDatasList, table.Id, &BoardData::Id) - BoardDatasList.begin());
 }
@@ -173,8 +178,7 @@ void BoardDataConfigService::ScrollToProperBoardSoon() {
 const TableValues* BoardDataConfigService::ProperBoard() const {
   if (Core().hasFavoriteBoard()) return Core().favoriteBoard().value;
   if (!IsFestivalRunning()) return SuggestTable({BoardDatasList.begin(), BoardDatasList.end()}, OwnPurse());
-  const auto festive = std::ranges::find(BoardDatasList, true, &BoardData::IsFestivalTable);
-  return festive == BoardDatasList.end() ? nullptr : *festive;
+  return FestivalTable();
 }
 
 void BoardDataConfigService::OnTurboTableClicked(int table_id) {

@@ -13,6 +13,8 @@ class BoardDataConfigService final : public Service<BoardDataConfigService> {
  public:
   // Null when no table has the id.
   BoardData* Find(int id) const;
+  // The table that plays during a festival; null when the lobby has none.
+  BoardData* FestivalTable() const;
   // False when the table's card is in the middle already.
   bool BringToCentre(const BoardData& table);
   // Soon scrolls to the favourite table, the festival's, or the best one the player can afford.

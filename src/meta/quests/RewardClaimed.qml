@@ -20,6 +20,11 @@ Item {
         property string bpRewardEpicVoucher: "rewards/voucher_epic"
         property string bpRewardLegendaryVoucher: "rewards/voucher_legendary"
         property string bpRewardTitle: "rewards/title"
+        // As the collection tints its qualities.
+        property color commonColor: ItemStyle.qualityColors[0]
+        property color rareColor: ItemStyle.qualityColors[1]
+        property color epicColor: ItemStyle.qualityColors[2]
+        property color legendaryColor: ItemStyle.qualityColors[3]
         property list<Item> checkerSetDecorations: [leftSparkle, rightSparkle]
     }
     View { type: "GlobalRewardView" }

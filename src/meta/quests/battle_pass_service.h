@@ -76,6 +76,11 @@ class BattlePassService final : public Service<BattlePassService> {
   const Sprite BpReward_EpicVoucher = Field("bpRewardEpicVoucher");
   const Sprite BpReward_LegendaryVoucher = Field("bpRewardLegendaryVoucher");
   const Sprite BpReward_Title = Field("bpRewardTitle");
+  // The frames of the reward cards, by rarity.
+  const Rgba CommonColor = Field("commonColor");
+  const Rgba RareColor = Field("rareColor");
+  const Rgba EpicColor = Field("epicColor");
+  const Rgba LegendaryColor = Field("legendaryColor");
 
  private:
   void Pay(BattlePassRewardType type, int amount);

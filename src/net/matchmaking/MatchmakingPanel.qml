@@ -11,6 +11,8 @@ Panel {
     property real handOver: 0
     // How far the two cards have lunged at each other.
     property real clash: 0
+    // Dressed by the festival of the season.
+    readonly property alias backdrop: backdrop
 
     isPage: true
     showOn: ["Open_PhotonAuthenticate"]
@@ -29,7 +31,7 @@ Panel {
     }
     Handler { id: leave; name: "OnExitMatchMakingClicked" }
 
-    Backdrop {}
+    Backdrop { id: backdrop }
     Halo { x: versus.x - width / 2; y: versus.y - height / 2; width: 1300; opacity: 0.3 * (1 - panel.handOver) }
 
     Item {

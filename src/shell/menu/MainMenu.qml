@@ -14,6 +14,9 @@ Panel {
     readonly property alias specialOfferButton: specialOfferButton
     readonly property alias achievementsSign: achievementsSign
     readonly property alias weeklyQuestsButton: weeklyQuestsButton
+    readonly property alias battlePassButton: battlePassButton
+    // Dressed by the festival of the season.
+    readonly property alias backdrop: backdrop
     required property Panel whatIsTurbo
     // The loading screen has gone.
     property bool hasArrived: false
@@ -43,7 +46,7 @@ Panel {
         width: parent.width
         height: parent.height + 40
 
-        Backdrop { sprite: "backgrounds/hall" }
+        Backdrop { id: backdrop; sprite: "backgrounds/hall" }
         View {
             type: "CameraMover"
             property point outGamePosition: Qt.point(1280, 740)
@@ -119,6 +122,7 @@ Panel {
                     name: "achievements"; icon: "achievements"; words: AchievementTexts.achievements; event: "Open_Achievements"
                     Badge { id: achievementsSign; x: Language.rightToLeft ? parent.width / 2 - 26 - width : parent.width / 2 + 26; y: 4; visible: false }
                 }
+                DockButton { id: battlePassButton; name: "battlePass"; icon: "pass"; words: BattlePassTexts.pass; event: "Open_BattlePass"; visible: false }
             }
         }
 

@@ -14,7 +14,9 @@ using State = DailyVideoState;
 // The game against the local server, whose ad networks serve the house clips.
 class DailyVideoTest : public ServerTest {
  protected:
-  DailyVideoTest() { options.settings.ads.server = Settings::Defaults().ads.server; }
+  DailyVideoTest() : ServerTest(ClockOnTheDevicesDay()) {
+    options.settings.ads.server = Settings::Defaults().ads.server;
+  }
 
   void LogInWithAClipReady() {
     LogIn();

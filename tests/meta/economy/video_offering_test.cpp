@@ -38,7 +38,9 @@ TEST(VideoOfferRules, TheDaysRecordIsTwoNumbers) {
 // The game against the local server, whose ad networks serve the house clips.
 class VideoOfferTest : public ServerTest {
  protected:
-  VideoOfferTest() { options.settings.ads.server = Settings::Defaults().ads.server; }
+  VideoOfferTest() : ServerTest(ClockOnTheDevicesDay()) {
+    options.settings.ads.server = Settings::Defaults().ads.server;
+  }
 
   void Store(std::initializer_list<std::pair<const char*, std::string>> settings) {
     EditStoredSettings([&] {

@@ -1,7 +1,7 @@
 // The battle pass in the running game: its levels and points, the claims on both tracks, its record on the device and
 // the points of a finished match.
 
-#include <deque>
+#include <fmt/format.h>
 
 #include "driver/game_test.h"
 #include "driver/match_probe.h"
@@ -11,6 +11,7 @@
 #include "meta/quests/battle_pass/bp_service_2025.h"
 #include "meta/quests/battle_pass/reward_table.h"
 #include "meta/quests/battle_pass_service.h"
+#include "meta/quests/pass_quests/pass_quests.h"
 #include "play/driven_player.h"
 #include "support/test_server.h"
 
@@ -27,27 +28,6 @@ system_clock::time_point At(year_month_day day, hours hour, minutes minute = {})
   return sys_days(day) + hour + minute;
 }
 
-// A card as the panel has one: it only remembers what it heard.
-class HeardCard final : public BattlePassRewardCard {
- public:
-  explicit HeardCard(int id) : id_(id) {}
-  int CardId() const override { return id_; }
-
-  CoreEntityRef entity;
-  std::optional<RewardProgressState> fill;
-
- private:
-  void OnBattlePassReward(CoreEntity& reward, int, int, BattlePassRewardType, int, RewardRarity,
-                          RewardUnlockType) override {
-    entity = reward;
-  }
-  void OnRewardAvailable(CoreEntity&) override {}
-  void OnRewardAvailableRemoved(CoreEntity&) override {}
-  void OnBattlePassRewardProgressState(CoreEntity&, RewardProgressState state) override { fill = state; }
-
-  int id_;
-};
-
 CoreEntity& Pass() { return *Core().battlePassEntity(); }
 int Level() { return Pass().bpCurrentLevel().vlu; }
 int Points() { return Pass().bpCurrentProgress().vlu; }
@@ -59,14 +39,8 @@ class BattlePass : public GameTest {
   void StartWith(const std::string& key, const std::string& record) {
     EditStoredSettings([&] { Prefs::SetString(key, record); });
   }
-  // The cards of every row of the season's table, then the season as the calendar announces it.
+  // The season as the calendar announces it; the page's cards take its rewards.
   void Begin(FestivalMode season) {
-    premium_.clear();
-    free_.clear();
-    for (const BattlePassRewardRow& row : ReadBattlePassRewardTable(*BattlePassRewardTableText(season))) {
-      BattlePassService::instance->AddRewardCard(premium_.emplace_back(row.id), RewardUnlockType::Premium);
-      BattlePassService::instance->AddRewardCard(free_.emplace_back(row.id), RewardUnlockType::Free);
-    }
     Core().CreateEntity().AddCreateEvent(ScheduledEventType::BattlePass, MiniFestival::None, season,
                                          QnDateTime::Now().AddDays(20));
     game().Wait(0.5);
@@ -76,15 +50,25 @@ class BattlePass : public GameTest {
     for (int each : points) Core().CreateEntity().AddBpIncreaseProgress(each);
     game().Wait(0.5);
   }
-  CoreEntity& Card(std::deque<HeardCard>& cards, int id) {
-    return *std::ranges::find(cards, id, &HeardCard::CardId)->entity;
+  // The reward of that id on a track.
+  static CoreEntity& Card(RewardUnlockType track, int id) {
+    for (CoreEntity& reward : Core().GetGroup(CoreMatcher::BattlePassReward)) {
+      if (reward.battlePassReward().Id == id && reward.battlePassReward().UnlockType == track) return reward;
+    }
+    throw std::runtime_error("no reward " + std::to_string(id));
+  }
+  static std::optional<RewardProgressState> Fill(RewardUnlockType track, int id) {
+    const CoreEntity& reward = Card(track, id);
+    if (!reward.hasBattlePassRewardProgressState()) return std::nullopt;
+    return reward.battlePassRewardProgressState().state;
   }
   void Claim(CoreEntity& reward) {
     reward.isOnClaimRewardClicked(true);
     game().Wait(0.5);
   }
 
-  std::deque<HeardCard> premium_, free_;
+  static constexpr RewardUnlockType premium_ = RewardUnlockType::Premium;
+  static constexpr RewardUnlockType free_ = RewardUnlockType::Free;
 };
 
 TEST_F(BattlePass, PointsMakeALevelAndAFreeRewardIsClaimedOnce) {
@@ -94,7 +78,7 @@ TEST_F(BattlePass, PointsMakeALevelAndAFreeRewardIsClaimedOnce) {
   EXPECT_EQ(BPservice2025::GetCurrentYearBpPrefsKey(), kFallKey);
   EXPECT_EQ(Pass().battlePassType().Type, BattlePassType::Free);
   EXPECT_EQ(Core().currentFestival().Mode, FestivalMode::Fall);
-  EXPECT_EQ(premium_.front().fill, RewardProgressState::Half);
+  EXPECT_EQ(Fill(premium_, 1), RewardProgressState::Half);
 
   Request({12});
   EXPECT_EQ(Level(), 1);
@@ -102,7 +86,7 @@ TEST_F(BattlePass, PointsMakeALevelAndAFreeRewardIsClaimedOnce) {
   EXPECT_EQ(Pass().bpCurrentLevelProgressBeforeChangeOnlyForView().vlu, 95);
   EXPECT_EQ(Prefs::GetString(kFallKey), "1▲7▲-1▲-1");
   EXPECT_TRUE(BattlePassService::instance->IsQuestStateChanged);
-  EXPECT_EQ(free_.front().fill, RewardProgressState::Full);
+  EXPECT_EQ(Fill(free_, 1), RewardProgressState::Full);
   CoreEntity& free_reward = Card(free_, 1);
   ASSERT_TRUE(free_reward.isRewardAvailable());
   EXPECT_FALSE(Card(free_, 2).isRewardAvailable());
@@ -130,6 +114,22 @@ TEST_F(BattlePass, PointsMakeALevelAndAFreeRewardIsClaimedOnce) {
   EXPECT_FALSE(Card(free_, 1).isRewardAvailable());
   EXPECT_TRUE(Card(premium_, 1).isRewardAvailable());
   EXPECT_TRUE(BattlePassService::instance->HasUnclaimedReward());
+}
+
+// The quests run inside the pass, so a completion's points count in the frame they are asked for.
+TEST_F(BattlePass, ACompletedQuestsPointsReachThePassAndItsRecord) {
+  StartWith(kFallKey, "0▲90▲-1▲-1");
+  LaunchToMenu();
+  Prefs::SetString(pass_quests::kRecordKey, fmt::format("{}▲7-2▲1-0▲4-0", QnDateTime::Now().DayOfYear()));
+  ASSERT_NO_FATAL_FAILURE(Begin(FestivalMode::Fall));
+  ASSERT_TRUE(pass_quests::FindQuest(Core(), 7));
+  Core().CreateEntity().AddBpRequestIncreaseQuestProgress(7, 1);
+  game().Wait(0.5);
+  ASSERT_TRUE(pass_quests::FindQuest(Core(), 7)->isBpqCompleted());
+  // 90 and the quest's 50 make a level and 40.
+  EXPECT_EQ(Level(), 1);
+  EXPECT_EQ(Points(), 40);
+  EXPECT_EQ(Prefs::GetString(kFallKey), "1▲40▲-1▲-1");
 }
 
 struct FrameCase {
@@ -166,7 +166,7 @@ TEST_F(BattlePass, TheRequestsOfAFrameCountOneByOne) {
   StartWith(kFallKey, "52▲0▲-1▲-1");
   LaunchToMenu();
   ASSERT_NO_FATAL_FAILURE(Begin(FestivalMode::Fall));
-  const auto fill_at = [&](int id) { return std::ranges::find(premium_, id, &HeardCard::CardId)->fill; };
+  const auto fill_at = [](int id) { return Fill(RewardUnlockType::Premium, id); };
   EXPECT_EQ(fill_at(50), RewardProgressState::Full);
   EXPECT_EQ(fill_at(55), RewardProgressState::Half);
   EXPECT_EQ(fill_at(60), RewardProgressState::Empty);

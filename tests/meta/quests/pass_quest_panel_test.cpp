@@ -21,7 +21,8 @@ class PassQuestPanelTest : public ServerTest {
   // The battle pass of the season comes, with today's set stored as `quests`.
   void StartThePass(const std::string& quests) {
     Prefs::SetString(pass_quests::kRecordKey, fmt::format("{}▲{}", QnDateTime::Now().DayOfYear(), quests));
-    Core().isBattlePass(true);
+    Core().CreateEntity().AddCreateEvent(ScheduledEventType::BattlePass, MiniFestival::None, FestivalMode::Fall,
+                                         QnDateTime::Now().AddDays(20));
     game().Wait(0.2);
   }
   void OpenQuests() {

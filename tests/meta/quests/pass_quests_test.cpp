@@ -75,7 +75,9 @@ class PassQuests : public testing::Test {
     root->Add<GameCleanupSystems>(contexts);
     root->Add<CoreCleanupSystems>(contexts);
     root->Initialize();
+    self_seat.AddId(SeatId(Seat::One));
     self_seat.isPlayer1(true);
+    rival_seat.AddId(SeatId(Seat::Two));
     rival_seat.isPlayer2(true);
     self_seat.isSelf(true);
   }

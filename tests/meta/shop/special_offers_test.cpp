@@ -115,11 +115,12 @@ TEST_F(SpecialOffersTest, OnSaturdayTheButtonSaysTheTimeIsOverAndGoes) {
 }
 
 TEST_F(SpecialOffersTest, TheCountdownEndsTheOfferAnHourPastFriday) {
-  RestartServerAt("2027-03-05 23:59:57");
+  // A minute before midnight, so that a slow login still happens on Friday.
+  RestartServerAt("2027-03-05 23:59:00");
   LogIn();
   OpenTheOffer();
   const int left = SecondsShown();
-  EXPECT_LE(left, 3602);
+  EXPECT_LE(left, 3660);
   game().Wait(left + 1.5);
   EXPECT_TRUE(game().Shows(special_offer_texts::kTimeOver.en));
   EXPECT_FALSE(Core().hasSpecialOffer());

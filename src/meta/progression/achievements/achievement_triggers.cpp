@@ -10,6 +10,7 @@
 #include "base/log.h"
 #include "engine/prefs.h"
 #include "match/flow/analyses.h"
+#include "match/match_room.h"
 #include "meta/collection/collection_types.h"
 
 namespace dicehaven {
@@ -117,15 +118,6 @@ struct AchievementTrigger {
 constexpr bool kProgress = true;
 constexpr bool kNoProgress = false;
 
-// The seat of the local player; none while watching.
-std::optional<Seat> PlayerSeat(const GameContext& game) {
-  const GameEntityRef self = game.selfEntity();
-  if (!self) return std::nullopt;
-  if (self->isPlayer1()) return Seat::One;
-  if (self->isPlayer2()) return Seat::Two;
-  return std::nullopt;
-}
-
 std::vector<CheckerSpot> CheckerSpots(GameContext& game) {
   std::vector<CheckerSpot> spots;
   for (const GameEntity& checker : game.GetGroup(GameMatcher::AllOf(GameMatcher::OwnerId, GameMatcher::PositionX))) {
@@ -139,9 +131,7 @@ bool IsTable(const CoreContext& core, bool (*test)(const TableValues&)) {
 }
 
 // A turn has begun while the player holds a seat.
-bool IsSeatedTurn(Contexts& contexts, const GameEntity& seat) {
-  return seat.isTurn() && PlayerSeat(contexts.game).has_value();
-}
+bool IsSeatedTurn(Contexts&, const GameEntity& seat) { return seat.isTurn() && OwnSeat().has_value(); }
 
 int RivalsPips(const GameContext& game, Seat player) { return RemainingPips(game, Rival(player)).value_or(-1); }
 
@@ -194,19 +184,19 @@ constexpr CoreWatch kCoinsKept{CoreMatcher::IncreaseCreditAch, kIsGain, VALUE_OF
 #undef VALUE_OF
 
 constexpr GameWatch kRivalsBar{GameMatcher::Turn, IsSeatedTurn, [](Contexts& contexts, const GameEntity&) {
-                                 return OnRivalsBar(CheckerSpots(contexts.game), *PlayerSeat(contexts.game));
+                                 return OnRivalsBar(CheckerSpots(contexts.game), *OwnSeat());
                                }};
 constexpr GameWatch kCloseout{GameMatcher::Turn, IsSeatedTurn, [](Contexts& contexts, const GameEntity&) {
-                                return HasClosedOut(CheckerSpots(contexts.game), *PlayerSeat(contexts.game)) ? 1 : 0;
+                                return HasClosedOut(CheckerSpots(contexts.game), *OwnSeat()) ? 1 : 0;
                               }};
 // The player's own win at an online table; the value is the pips the rival had left.
 constexpr GameWatch kOnlineWin{
     GameMatcher::Winner,
     [](Contexts& contexts, const GameEntity& winner) {
-      return winner.isWinner() && winner.isSelf() && PlayerSeat(contexts.game) &&
+      return winner.isWinner() && winner.isSelf() && OwnSeat() &&
              IsTable(contexts.core, [](const TableValues& table) { return table.IsOnline(); });
     },
-    [](Contexts& contexts, const GameEntity&) { return RivalsPips(contexts.game, *PlayerSeat(contexts.game)); }};
+    [](Contexts& contexts, const GameEntity&) { return RivalsPips(contexts.game, *OwnSeat()); }};
 constexpr GameWatch kFriendsMatch{GameMatcher::StartGame, [](Contexts& contexts, const GameEntity& start) {
                                     return start.isStartGame() && IsTable(contexts.core, [](const TableValues& table) {
                                              return table.MySubGameMode == SubMode::Friends;
@@ -408,7 +398,7 @@ class HitsSystem final : public GameReactiveSystem {
  private:
   bool Filter(const GameEntity& seat) const override { return IsSeatedTurn(contexts_, seat); }
   void Execute(GameEntity& seat) override {
-    const int on_bar = OnRivalsBar(CheckerSpots(game), *PlayerSeat(game));
+    const int on_bar = OnRivalsBar(CheckerSpots(game), *OwnSeat());
     const auto when_turn_began = game.hasNumberOfKilledRivalsCheckers()
                                      ? std::optional(game.numberOfKilledRivalsCheckers().value)
                                      : std::nullopt;

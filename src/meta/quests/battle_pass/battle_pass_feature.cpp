@@ -23,10 +23,8 @@ constexpr float kSecondsToFill = 0.2f;
 // The title data that, when present, keeps the debug pass away.
 constexpr char kDebugPassGate[] = "BattlePassData";
 
-CoreEntity* Pass(CoreContext& core) { return core.isBattlePass() ? core.battlePassEntity().get() : nullptr; }
-
 bool IsComplete(CoreContext& core) {
-  CoreEntity* pass = Pass(core);
+  CoreEntity* pass = RunningBattlePass(core);
   return pass && pass->isBattlePassCompleted();
 }
 
@@ -71,7 +69,7 @@ class CreateBattlePassWithCreateEventSystem final : public CoreReactiveSystem {
         if (!BPservice2025::SeasonYear()) BPservice2025::FixSeasonYear(QnDateTime::Now().Year);
         pass.ReplaceBattlePassName(announced.BattlePassType);
       }
-      CoreEntity* pass = Pass(core);
+      CoreEntity* pass = RunningBattlePass(core);
       // A mini festival's event names no season, and keeps the theme it has.
       if (pass && pass->hasBattlePassName() && announced.BattlePassType != FestivalMode::None) {
         core.ReplaceCurrentFestival(announced.BattlePassType);
@@ -82,7 +80,7 @@ class CreateBattlePassWithCreateEventSystem final : public CoreReactiveSystem {
       core.isBattlePass(true);
       MakePass(*core.battlePassEntity(), 2);
     }
-    CoreEntity* pass = Pass(core);
+    CoreEntity* pass = RunningBattlePass(core);
     if (pass && pass->hasBattlePassName() && pass->battlePassName().Value != FestivalMode::None &&
         core.hasCurrentFestival()) {
       BattlePassService::instance->CreateEssentials(core.currentFestival().Mode);
@@ -110,7 +108,7 @@ class CreateBattlePassTypeWithPlusSubscriptionSystem final : public CoreReactive
   bool Filter(const CoreEntity& plus) const override { return plus.hasPlusMembershipExpirationTime(); }
   void ExecuteBatch(Batch<CoreEntity>) override {
     GameController::instance->DoActionWithDelay(kSecondsToTrack, [this] {
-      if (CoreEntity* pass = Pass(core)) pass->ReplaceBattlePassType(TrackOfPlayer(core));
+      if (CoreEntity* pass = RunningBattlePass(core)) pass->ReplaceBattlePassType(TrackOfPlayer(core));
     });
   }
 };
@@ -151,7 +149,7 @@ class ClaimBattlePassRewardSystem final : public CoreReactiveSystem {
     if (reward.battlePassReward().UnlockType == RewardUnlockType::Free) {
       return BattlePassService::instance->ClaimBattlePassReward(id, false, true, reward);
     }
-    CoreEntity* pass = Pass(core);
+    CoreEntity* pass = RunningBattlePass(core);
     if (pass && pass->hasBattlePassType() && pass->battlePassType().Type == BattlePassType::Premium) {
       return BattlePassService::instance->ClaimBattlePassReward(id, true, false, reward);
     }
@@ -211,7 +209,7 @@ class EditRewardsProgressStatusWithCurrentLevelSystem final : public CoreReactiv
   bool Filter(const CoreEntity& pass) const override { return pass.hasBpCurrentLevel(); }
   void ExecuteBatch(Batch<CoreEntity>) override {
     GameController::instance->DoActionWithDelay(kSecondsToFill, [this] {
-      CoreEntity* pass = Pass(core);
+      CoreEntity* pass = RunningBattlePass(core);
       if (!pass || !pass->hasBpCurrentLevel()) return;
       const int level = pass->bpCurrentLevel().vlu;
       for (CoreEntity& reward : core.GetGroup(CoreMatcher::BattlePassReward)) {
@@ -240,7 +238,7 @@ class IncreaseBattlePassXpWithWinnerSystem final : public GameReactiveSystem {
  private:
   bool Filter(const GameEntity& winner) const override { return winner.isWinner() && !core.hasSpectatingGame(); }
   void ExecuteBatch(Batch<GameEntity> winners) override {
-    if (!core.hasCurrentBoard() || !Pass(core)) return;
+    if (!core.hasCurrentBoard() || !RunningBattlePass(core)) return;
     const TableValues& table = core.currentBoard().value;
     if (table.MySubGameMode == SubGameMode::Friends) return;
     const GameEntity& winner = winners.front();
@@ -279,10 +277,10 @@ class CreateBpLevelUpWithIncreaseProgressSystem final : public CoreReactiveSyste
 
  private:
   bool Filter(const CoreEntity& request) const override {
-    return request.hasBpIncreaseProgress() && Pass(core) && !IsComplete(core);
+    return request.hasBpIncreaseProgress() && RunningBattlePass(core) && !IsComplete(core);
   }
   void ExecuteBatch(Batch<CoreEntity> requests) override {
-    const CoreEntity& pass = *Pass(core);
+    const CoreEntity& pass = *RunningBattlePass(core);
     const int cap = pass.bpProgressCap().vlu;
     const int last_level = pass.bpCapLevel().vlu;
     int level = pass.bpCurrentLevel().vlu;
@@ -304,10 +302,10 @@ class IncreaseBattlePassCurrentLevelWithBpLevelUpSystem final : public CoreReact
 
  private:
   bool Filter(const CoreEntity& request) const override {
-    return request.hasBpLevelUp() && Pass(core) && !IsComplete(core);
+    return request.hasBpLevelUp() && RunningBattlePass(core) && !IsComplete(core);
   }
   void Execute(CoreEntity&) override {
-    CoreEntity& pass = *Pass(core);
+    CoreEntity& pass = *RunningBattlePass(core);
     if (pass.bpCurrentLevel().vlu >= pass.bpCapLevel().vlu) return;
     pass.ReplaceBpCurrentLevel(pass.bpCurrentLevel().vlu + 1);
     BattlePassService::instance->IsQuestStateChanged = true;
@@ -323,7 +321,7 @@ class SetBattlePassCurrentProgressWithIncreaseProgressSystem final : public Core
  private:
   bool Filter(const CoreEntity& request) const override { return request.hasBpIncreaseProgress(); }
   void Execute(CoreEntity& request) override {
-    CoreEntity* pass = Pass(core);
+    CoreEntity* pass = RunningBattlePass(core);
     if (!pass || !pass->hasBpCurrentProgress()) return;
     const int progress = pass->bpCurrentProgress().vlu;
     pass->ReplaceBpCurrentLevelProgressBeforeChangeOnlyForView(progress);
@@ -347,6 +345,10 @@ class DeleteOlderBattlePassRecordsSystem final : public InitializeSystem {
 };
 
 }  // namespace
+
+CoreEntity* RunningBattlePass(CoreContext& core) {
+  return core.isBattlePass() ? core.battlePassEntity().get() : nullptr;
+}
 
 int BattlePassPointsForMatch(bool online, SubGameMode mode, bool won, WinType type) {
   const int base = !online ? 11 : mode == SubGameMode::Normal ? 12 : mode == SubGameMode::Ranked ? 13 : 10;

@@ -13,6 +13,9 @@ class BattlePassFeature final : public Feature {
   explicit BattlePassFeature(Contexts& contexts, const SystemMaker& quests = {});
 };
 
+// The battle pass's entity while a pass runs; none before.
+CoreEntity* RunningBattlePass(CoreContext& core = Core());
+
 // The points a finished match earns, by its table and how it ended for the local player.
 int BattlePassPointsForMatch(bool online, TableValues::SubGameMode mode, bool won, WinType type);
 

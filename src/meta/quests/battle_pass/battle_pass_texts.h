@@ -15,4 +15,117 @@ inline const LocalizedText kPremiumNeedsPlus{
     .ar = "ليس لديك مهرجان مميز نشط! شراء اشتراك بلس يفعّل هذه الميزة.",
 };
 
+inline const LocalizedText kPremiumActive{
+    .fa = "جشنوارهٔ ویژه برای شما فعال است!",
+    .en = "Premium Festival is activated for you!",
+    .es = "¡El Festival premium está activado para ti!",
+    .ru = "Премиум-фестиваль для вас активен!",
+    .tr = "Premium Festival senin için etkin!",
+    .ar = "المهرجان المميز مفعّل لك!",
+};
+inline const LocalizedText kFreeRewards{
+    .fa = "جایزه‌های رایگان را همه می‌توانند بگیرند!",
+    .en = "Free Rewards can be obtained by everyone!",
+    .es = "¡Las recompensas gratuitas son para todos!",
+    .ru = "Бесплатные награды доступны всем!",
+    .tr = "Ücretsiz ödülleri herkes alabilir!",
+    .ar = "الجوائز المجانية متاحة للجميع!",
+};
+inline const LocalizedText kSomethingWeird{
+    .fa = "مشکلی پیش آمد، لطفاً دوباره تلاش کنید!",
+    .en = "something weird happened, please try again!",
+    .es = "¡Algo raro ha pasado, inténtalo de nuevo!",
+    .ru = "Что-то пошло не так, попробуйте ещё раз!",
+    .tr = "Tuhaf bir şey oldu, lütfen tekrar dene!",
+    .ar = "حدث شيء غريب، يرجى المحاولة مرة أخرى!",
+};
+inline const LocalizedText kCompleted{.fa = "کامل شد!",
+                                      .en = "Completed!",
+                                      .es = "¡Completado!",
+                                      .ru = "Завершено!",
+                                      .tr = "Tamamlandı!",
+                                      .ar = "اكتمل!"};
+
+// The season's title over its page.
+inline const LocalizedText kChristmasFestival{.fa = "جشنوارهٔ کریسمس!",
+                                              .en = "Christmas Festival!",
+                                              .es = "¡Festival de Navidad!",
+                                              .ru = "Рождественский фестиваль!",
+                                              .tr = "Noel Festivali!",
+                                              .ar = "مهرجان عيد الميلاد!"};
+inline const LocalizedText kFallFestival{.fa = "جشنوارهٔ پاییز!",
+                                         .en = "Fall Festival!",
+                                         .es = "¡Festival de otoño!",
+                                         .ru = "Осенний фестиваль!",
+                                         .tr = "Sonbahar Festivali!",
+                                         .ar = "مهرجان الخريف!"};
+inline const LocalizedText kSummerFestival{.fa = "جشنوارهٔ تابستان!",
+                                           .en = "Summer Festival!",
+                                           .es = "¡Festival de verano!",
+                                           .ru = "Летний фестиваль!",
+                                           .tr = "Yaz Festivali!",
+                                           .ar = "مهرجان الصيف!"};
+inline const LocalizedText kSpringFestival{.fa = "جشنوارهٔ بهار!",
+                                           .en = "Spring Festival!",
+                                           .es = "¡Festival de primavera!",
+                                           .ru = "Весенний фестиваль!",
+                                           .tr = "Bahar Festivali!",
+                                           .ar = "مهرجان الربيع!"};
+
+// The words of a reward card.
+inline const LocalizedText kCoins{
+    .fa = "{} سکه", .en = "{} Coins", .es = "{} monedas", .ru = "{} монет", .tr = "{} altın", .ar = "{} عملة"};
+inline const LocalizedText kTickets{
+    .fa = "{} بلیت", .en = "{} Tickets", .es = "{} boletos", .ru = "{} билетов", .tr = "{} bilet", .ar = "{} تذكرة"};
+inline const LocalizedText kAvatar{
+    .fa = "چهره", .en = "Avatar", .es = "Avatar", .ru = "Аватар", .tr = "Avatar", .ar = "صورة رمزية"};
+inline const LocalizedText kCheckerSet{.fa = "دست مهره",
+                                       .en = "Checker Set",
+                                       .es = "Juego de fichas",
+                                       .ru = "Набор шашек",
+                                       .tr = "Pul takımı",
+                                       .ar = "طقم أحجار"};
+inline const LocalizedText kTitle{
+    .fa = "لقب: {}", .en = "Title: {}", .es = "Título: {}", .ru = "Титул: {}", .tr = "Unvan: {}", .ar = "لقب: {}"};
+inline const LocalizedText kSticker{
+    .fa = "برچسب", .en = "Sticker", .es = "Pegatina", .ru = "Стикер", .tr = "Çıkartma", .ar = "ملصق"};
+inline const LocalizedText kLootBox{
+    .fa = "صندوق", .en = "LootBox", .es = "Cofre", .ru = "Сундук", .tr = "Sandık", .ar = "صندوق"};
+inline const LocalizedText kLegendaryLootBox{.fa = "صندوق افسانه‌ای",
+                                             .en = "Legendary LootBox",
+                                             .es = "Cofre legendario",
+                                             .ru = "Легендарный сундук",
+                                             .tr = "Efsanevi sandık",
+                                             .ar = "صندوق أسطوري"};
+inline const LocalizedText kCommonVouchers{.fa = "{}x کوپن معمولی",
+                                           .en = "{}x Common Voucher",
+                                           .es = "{}x vale común",
+                                           .ru = "{}x обычный купон",
+                                           .tr = "{}x sıradan kupon",
+                                           .ar = "{}x قسيمة عادية"};
+inline const LocalizedText kRareVouchers{.fa = "{}x کوپن کمیاب",
+                                         .en = "{}x Rare Voucher",
+                                         .es = "{}x vale raro",
+                                         .ru = "{}x редкий купон",
+                                         .tr = "{}x nadir kupon",
+                                         .ar = "{}x قسيمة نادرة"};
+inline const LocalizedText kEpicVouchers{.fa = "{}x کوپن حماسی",
+                                         .en = "{}x Epic Voucher",
+                                         .es = "{}x vale épico",
+                                         .ru = "{}x эпический купон",
+                                         .tr = "{}x destansı kupon",
+                                         .ar = "{}x قسيمة ملحمية"};
+inline const LocalizedText kLegendaryVouchers{.fa = "{}x کوپن افسانه‌ای",
+                                              .en = "{}x Legendary Voucher",
+                                              .es = "{}x vale legendario",
+                                              .ru = "{}x легендарный купон",
+                                              .tr = "{}x efsanevi kupon",
+                                              .ar = "{}x قسيمة أسطورية"};
+inline const LocalizedText kDiceSet{.fa = "دست تاس",
+                                    .en = "Dice Set",
+                                    .es = "Juego de dados",
+                                    .ru = "Набор кубиков",
+                                    .tr = "Zar takımı",
+                                    .ar = "طقم نرد"};
+
 }  // namespace dicehaven::battle_pass_texts

@@ -9,6 +9,7 @@ Dialog {
     title: PassQuestTexts.title
     showOn: ["Open_BattlePassQuests"]
     hideOn: ["Close_BattlePassQuests", "Start_Game"]
+    showHooks: Handler { name: "OnQuestPanelOpened" }
     width: 2000
     height: 1160
 

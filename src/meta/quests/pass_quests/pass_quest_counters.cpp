@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "match/flow/board_data.h"
+#include "match/match_room.h"
 #include "match/rules/place.h"
 #include "meta/quests/pass_quests/pass_quests.h"
 
@@ -55,8 +56,9 @@ class CheckQuest_0_System final : public GameReactiveSystem {
 
   // None while the player holds no seat.
   std::optional<Place> RivalsBar() const {
-    if (!game.isSelf()) return std::nullopt;
-    return BarOf(Rival(game.selfEntity()->isPlayer1() ? Seat::One : Seat::Two));
+    const std::optional<Seat> own = OwnSeat();
+    if (!own) return std::nullopt;
+    return BarOf(Rival(*own));
   }
 
   void Count(int checker) {

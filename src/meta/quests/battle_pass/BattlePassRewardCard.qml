@@ -1,0 +1,69 @@
+import QtQuick
+import Dicehaven
+
+// One reward of a level on one track: its picture and words on a frame of its rarity, its level, a lock until it can
+// be had, a mark while it waits to be claimed, and its piece of the track below. A tap claims it.
+PressButton {
+    id: card
+
+    // The premium track's card, or the free one's.
+    property bool premium: false
+    // The panel's level, for the driver's name; the card's own id comes from its panel's name.
+    property int level: 0
+
+    width: 300
+    height: 360
+    name: "battlePass:" + (premium ? "premium:" : "free:") + level
+    handler: "OnClicked"
+
+    View { type: "BattlePassRewardView"; property Item levelText: levelStar.label }
+
+    CardSkin { tone: card.premium ? "lit" : "night" }
+    // The frame, tinted by rarity.
+    Picture { id: qualityImage; anchors.fill: parent; sprite: "battle_pass/quality_frame"; fit: Picture.Stretch; color: Theme.muted }
+    Picture { id: avatarBackground; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 30 } width: 180; height: 180; sprite: "ui/glow"; visible: false }
+    Picture {
+        id: rewardImage
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
+        anchors.horizontalCenterOffset: rewardSecondImage.visible ? -40 : 0
+        width: 160
+        height: 160
+        fit: Picture.Contain
+    }
+    Picture {
+        id: rewardSecondImage
+        anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 50; top: parent.top; topMargin: 80 }
+        width: 120
+        height: 120
+        fit: Picture.Contain
+        visible: false
+    }
+    Icon { id: checkerSetDecoration; anchors { right: rewardImage.right; bottom: rewardImage.bottom } icon: "star8"; size: 56; color: Theme.brass; visible: false }
+    Paragraph { id: rewardText; x: 16; y: 238; width: parent.width - 32; height: 74; size: 32; bold: true }
+    // The level, on a star at the top corner.
+    LevelStar {
+        id: levelStar
+        // At the corner where a line begins.
+        x: Language.fromStart(-16, width, card.width)
+        y: -16
+    }
+    // Its piece of the track.
+    ProgressBar { id: progressImage; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 22 } width: parent.width - 48; height: 20 }
+    Rectangle {
+        id: lockObject
+        anchors { fill: parent; margins: 10 }
+        radius: 26
+        color: "#99101A24"
+        Icon { anchors.centerIn: parent; anchors.verticalCenterOffset: -40; icon: "lock"; size: 96; color: Theme.cream }
+    }
+    Rectangle { id: claimRewardObject; anchors { fill: parent; margins: 4 } radius: 30; color: "transparent"; border { width: 8; color: Theme.good } visible: false }
+    Pill {
+        id: claimRewardObject2
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: 200 }
+        width: 200
+        height: 70
+        tone: "turquoise"
+        words: BattlePassTexts.claim
+        visible: false
+    }
+}

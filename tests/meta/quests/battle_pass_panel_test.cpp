@@ -1,0 +1,252 @@
+// The battle pass's page as the player reaches it: its cards, the levels bought for tickets, the season's dress over
+// the menu and its introduction.
+
+#include <fmt/format.h>
+
+#include "backend/server_test.h"
+#include "base/enum_names.h"
+#include "driver/match_probe.h"
+#include "engine/prefs.h"
+#include "match/rules/board.h"
+#include "meta/quests/battle_pass/battle_pass_view.h"
+#include "meta/quests/battle_pass/bp_service_2025.h"
+#include "meta/quests/pass_quests/pass_quest_catalogue.h"
+#include "meta/quests/pass_quests/pass_quests.h"
+#include "play/driven_player.h"
+
+namespace dicehaven {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+struct PriceCase {
+  int level;
+  int levels_bought;
+};
+
+// One level up to 50, then to the next fifth: 54 buys six, to 60.
+TEST(BattlePassPanel, APurchaseBuysUpToTheNextLevelThatPays) {
+  for (const PriceCase& price :
+       {PriceCase{0, 1}, PriceCase{49, 1}, PriceCase{50, 5}, PriceCase{52, 3}, PriceCase{53, 2}, PriceCase{54, 6},
+        PriceCase{59, 6}, PriceCase{64, 6}, PriceCase{69, 1}, PriceCase{70, 0}}) {
+    EXPECT_EQ(BattlePassView::LevelsBoughtAt(price.level), price.levels_bought) << price.level;
+  }
+  EXPECT_EQ(RewardPanelOf(0), 0);
+  EXPECT_EQ(RewardPanelOf(50), 49);
+  EXPECT_EQ(RewardPanelOf(54), 49);
+  EXPECT_EQ(RewardPanelOf(69), 52);
+  EXPECT_EQ(RewardPanelOf(70), 53);
+}
+
+class BattlePassPanelTest : public ServerTest {
+ protected:
+  using ServerTest::ServerTest;
+
+  static std::string Key(const char* season) { return fmt::format("BP_{}_{}", season, QnDateTime::Now().Year); }
+  static CoreEntity& Pass() { return *Core().battlePassEntity(); }
+
+  // Logs in with the season's record, and the calendar announces the season; its introduction is kept away unless
+  // the test wants it. `before` stores what else the run should find.
+  void Begin(FestivalMode season, const std::string& record, bool introduction = false,
+             const std::function<void()>& before = {}) {
+    LogIn();
+    if (before) before();
+    const std::string name{EnumName(season)};
+    Prefs::SetString(Key(name.c_str()), record);
+    if (!introduction) {
+      Prefs::SetInt(fmt::format("BpIntroduction_{}_{}", season == FestivalMode::Christmas ? "Winter" : name,
+                                QnDateTime::Now().Year),
+                    1);
+    }
+    Core().CreateEntity().AddCreateEvent(ScheduledEventType::BattlePass, MiniFestival::None, season,
+                                         QnDateTime(2026, 1, 5, 23, 59, 59));
+    game().Wait(0.5);
+    ASSERT_TRUE(Core().isBattlePass());
+  }
+  void OpenThePage() {
+    game().WaitFor("battlePass", 6);
+    game().Tap("battlePass");
+    game().Wait(1);
+  }
+  void SetTickets(int tickets) {
+    server_.Admin({"stat", "set", OwnId(), "Ticket", std::to_string(tickets)});
+    game().Wait(4.5);
+  }
+  std::string Tickets() { return server_.Admin({"stat", "get", OwnId(), "Ticket"}); }
+};
+
+TEST_F(BattlePassPanelTest, LevelsBoughtForTicketsKeepThePointsAndTooFewTicketsBuyNone) {
+  Begin(FestivalMode::Fall, "52▲30▲-1▲-1");
+  OpenThePage();
+  EXPECT_TRUE(game().Shows("150"));
+
+  SetTickets(120);
+  game().Tap("battlePass:levelUp");
+  game().Wait(2);
+  EXPECT_TRUE(game().Shows("Not enough Tickets!"));
+  EXPECT_EQ(Pass().bpCurrentLevel().vlu, 52);
+  EXPECT_FALSE(Core().isBattlePassLoading());
+
+  SetTickets(150);
+  game().Tap("battlePass:levelUp");
+  game().Wait(2);
+  EXPECT_EQ(Tickets(), "0");
+  EXPECT_EQ(Pass().bpCurrentLevel().vlu, 55);
+  EXPECT_EQ(Pass().bpCurrentProgress().vlu, 30);
+  EXPECT_EQ(Prefs::GetString(Key("Fall")), "55▲30▲-1▲-1");
+  EXPECT_FALSE(Core().isBattlePassLoading());
+  // From 55 the next purchase goes to 60.
+  EXPECT_TRUE(game().Shows("250"));
+}
+
+TEST_F(BattlePassPanelTest, ATapClaimsAFreeRewardAndAPremiumOneOnTheFreeTrackSaysWhatItTakes) {
+  Begin(FestivalMode::Fall, "1▲7▲-1▲-1");
+  OpenThePage();
+  EXPECT_TRUE(game().Shows("2026/01/05"));
+  EXPECT_EQ(Prefs::GetString("BattlePassExpDate_Fall"), "2026-01-05 23:59:59");
+  EXPECT_TRUE(game().Shows("7/100"));
+
+  const int coins = Core().credit().Value;
+  game().Tap("battlePass:free:1");
+  game().Wait(1);
+  EXPECT_GT(Core().credit().Value, coins);
+  EXPECT_EQ(Prefs::GetString(Key("Fall")), "1▲7▲1▲");
+
+  game().Tap("battlePass:premium:1");
+  game().Wait(0.5);
+  EXPECT_TRUE(game().Shows(
+      "You don't have an active premium Festival! purchasing a plus subscription will activate this feature."));
+  EXPECT_EQ(Prefs::GetString(Key("Fall")), "1▲7▲1▲");
+
+  game().Wait(4);
+  game().Tap("battlePass:free");
+  game().Wait(0.5);
+  EXPECT_TRUE(game().Shows("Free Rewards can be obtained by everyone!"));
+  // On the free track the premium mark leads to Plus in the shop.
+  game().Wait(4);
+  game().Tap("battlePass:premium");
+  game().Wait(1);
+  EXPECT_FALSE(game().CanTap("battlePass:levelUp"));
+  EXPECT_TRUE(game().CanTap("shop:back"));
+}
+
+TEST_F(BattlePassPanelTest, ALevelsPointsCountUpOnTheBarAndAQuestsCountShowsForAMoment) {
+  Begin(FestivalMode::Fall, "0▲95▲-1▲-1");
+  Core().CreateEntity().AddBpIncreaseProgress(12);
+  // The bar slides in over the menu, counts past the level and goes again.
+  game().Wait(1);
+  EXPECT_TRUE(game().Shows("95/100"));
+  game().Wait(2);
+  EXPECT_TRUE(game().Shows("7/100"));
+  game().Wait(2);
+  EXPECT_FALSE(game().Shows("7/100"));
+
+  Core().CreateEntity().AddBpQuestProgressIncreasedForView(4, 2, 3);
+  game().Wait(0.5);
+  EXPECT_TRUE(game().Shows("2/3"));
+  EXPECT_TRUE(game().Shows(FindPassQuestBluePrint(4)->Description.en));
+  game().Wait(5);
+  EXPECT_FALSE(game().Shows("2/3"));
+}
+
+TEST_F(BattlePassPanelTest, TheSeasonDressesTheMenuAndTheFestivalTableAndAMiniFestivalLeavesThePictures) {
+  Begin(FestivalMode::Spring, "0▲0▲-1▲-1");
+  game().Wait(1);
+  EXPECT_THAT(PicturesInSight("backgrounds/"), Contains("backgrounds/hall_spring"));
+  EXPECT_THAT(PicturesInSight("board/"), Contains("board/festival_spring_menu"));
+  OpenThePage();
+  EXPECT_TRUE(game().Shows("Spring Festival!"));
+  EXPECT_THAT(PicturesInSight("backgrounds/"), Contains("backgrounds/loading_spring"));
+
+  // A mini festival's mode takes the season's scene off the page but keeps the pictures.
+  Core().ReplaceCurrentFestival(FestivalMode::Valentine);
+  game().Wait(0.5);
+  EXPECT_THAT(PicturesInSight("backgrounds/"), Not(Contains("backgrounds/loading_spring")));
+  EXPECT_TRUE(game().Shows("Spring Festival!"));
+  game().Back();
+  game().Wait(1);
+  EXPECT_THAT(PicturesInSight("backgrounds/"), Contains("backgrounds/hall_spring"));
+}
+
+TEST_F(BattlePassPanelTest, AnIntroductionComesUntilItIsTurnedOffAndToPlusOnceAYear) {
+  const std::string fall_key = fmt::format("BpIntroduction_Fall_{}", QnDateTime::Now().Year);
+  Begin(FestivalMode::Fall, "0▲0▲-1▲-1", true);
+  game().WaitFor("bpIntro:Fall:close", 6);
+  EXPECT_TRUE(game().Shows("Fall Festival!"));
+  game().Tap("bpIntro:Fall:hide");
+  game().Wait(0.5);
+  EXPECT_EQ(Prefs::GetInt(fall_key), 1);
+  game().Tap("bpIntro:Fall:open");
+  game().Wait(1);
+  EXPECT_TRUE(game().CanTap("battlePass:levelUp"));
+
+  Begin(FestivalMode::Fall, "0▲0▲-1▲-1", true);
+  game().Wait(6);
+  EXPECT_FALSE(game().CanTap("bpIntro:Fall:close"));
+
+  // A member of Plus sees Christmas's once, and it is marked seen as it comes.
+  const std::string winter_key = fmt::format("BpIntroduction_Winter_{}", QnDateTime::Now().Year);
+  LogIn();
+  Core().ReplacePlusMembershipExpirationTime(QnDateTime::Now().AddDays(30));
+  Core().CreateEntity().AddCreateEvent(ScheduledEventType::BattlePass, MiniFestival::None, FestivalMode::Christmas,
+                                       QnDateTime::Now().AddDays(20));
+  game().WaitFor("bpIntro:Christmas:close", 6);
+  EXPECT_EQ(Pass().battlePassType().Type, BattlePassType::Premium);
+  EXPECT_EQ(Prefs::GetInt(winter_key), 1);
+}
+
+class BattlePassAtMidnightTest : public BattlePassPanelTest {
+ protected:
+  // 23:59 of the game's day.
+  BattlePassAtMidnightTest() : BattlePassPanelTest({"--clock", "2025-12-31 20:29:00"}) {}
+};
+
+// A Christmas played into the new year goes on with its December record, and what was claimed stays claimed.
+TEST_F(BattlePassAtMidnightTest, ChristmasKeepsItsRecordAndItsClaimsPastMidnight) {
+  const std::string claimed = "1|2|3|4|5|6|7|8|9|10";
+  Begin(FestivalMode::Christmas, "10▲0▲" + claimed + "▲" + claimed, false,
+        [] { Core().ReplacePlusMembershipExpirationTime(QnDateTime::Now().AddDays(30)); });
+  ASSERT_EQ(QnDateTime::Now().Year, 2025);
+  game().Wait(120);
+  ASSERT_EQ(QnDateTime::Now().Year, 2026);
+  EXPECT_EQ(BPservice2025::GetCurrentYearBpPrefsKey(), "BP_Christmas_2025");
+  EXPECT_FALSE(BattlePassService::instance->HasUnclaimedReward());
+  OpenThePage();
+  EXPECT_FALSE(game().Shows("Claim"));
+  EXPECT_EQ(Prefs::GetString("BP_Christmas_2025"), "10▲0▲" + claimed + "▲" + claimed);
+  EXPECT_FALSE(Prefs::HasKey("BP_Christmas_2026"));
+}
+
+class BattlePassPanelMatchTest : public BattlePassPanelTest {
+ protected:
+  BattlePassPanelMatchTest() : BattlePassPanelTest({"--test-moves"}) {}
+};
+
+// Back at the menu after a quest was done, the day's quests show themselves; the third arrival brings the
+// introduction once more.
+TEST_F(BattlePassPanelMatchTest, AQuestDoneInAMatchShowsTheQuestsBackAtTheMenu) {
+  constexpr int kFestivalTable = 9;
+  Begin(FestivalMode::Fall, "0▲0▲-1▲-1", false, [] {
+    Prefs::SetString(pass_quests::kRecordKey, fmt::format("{}▲2-2▲1-0▲4-0", QnDateTime::Now().DayOfYear()));
+    Prefs::SetInt("HasSeenBattlePassIntro", 2);
+  });
+  game().Wait(5);
+  LocalPlayer(game()).ChooseTable(kFestivalTable);
+  ASSERT_TRUE(game().WaitUntil([] { return Game().isTurn(); }, 10'000));
+  MatchProbe::WriteBoard(Board::WithCheckers({}, {6}).ToString());
+  game().WaitFor("score:menu");
+  game().Tap("score:menu");
+  game().Wait(2);
+  EXPECT_FALSE(game().CanTap("passQuests:close"));
+  game().Wait(1.5);
+  ASSERT_TRUE(game().CanTap("passQuests:close"));
+  EXPECT_EQ(Prefs::GetInt("HasSeenBattlePassIntro"), 3);
+  // The introduction waits beneath it.
+  game().Tap("passQuests:close");
+  game().Wait(1);
+  EXPECT_TRUE(game().CanTap("bpIntro:Fall:close"));
+}
+
+}  // namespace
+}  // namespace dicehaven

@@ -9,11 +9,9 @@ namespace {
 // Days begin at the same moment for every player, all year round.
 constexpr int kMinutesAheadOfUtc = 3 * 60 + 30;
 
-// Until the server has told its time, the device's clock stands in for it, on the same rule: a device's own time zone
-// would begin its days at another moment, and change the day under the player once the server's time comes.
 QnDateTime DeviceTime() {
   const auto utc = std::chrono::floor<std::chrono::seconds>(Clock::DeviceTime().time_since_epoch());
-  return QnDateTime::FromUnixSeconds((utc + std::chrono::minutes(kMinutesAheadOfUtc)).count());
+  return QnDateTime::FromUnixSeconds((utc + Clock::DeviceUtcOffset()).count());
 }
 
 Routine Tick() {

@@ -36,7 +36,7 @@ Tile {
 
         AvatarFrame { id: avatar; anchors.fill: parent }
     }
-    Label { id: nameText; x: Language.fromStart(172, width, row.width); y: 24; width: row.width - 196; leading: true; bold: true }
+    Label { id: nameText; x: Language.fromStart(172, width, row.width); y: 24; width: row.width - 196; bold: true; horizontalAlignment: Language.rightToLeft ? Text.AlignRight : Text.AlignLeft }
     Row {
         x: Language.fromStart(172, width, row.width)
         y: 96

@@ -19,6 +19,7 @@
 #include "meta/progression/rating.h"
 #include "shell/language/language_service.h"
 #include "shell/windows/global_pop_up.h"
+#include "social/friends/friends_feature.h"
 #include "social/friends/friends_views.h"
 #include "social/identity/flags.h"
 #include "social/identity/identity_texts.h"
@@ -249,8 +250,9 @@ void SharedProfileView::OnAnySharedProfileData(CoreEntity&, const std::string& i
   node().Set("progress", rankProgress / 100.0);
   FlagService::instance->SetThisFlagToThisImage(flag, flagImage);
 
+  // Only another player who is no friend yet can be asked.
   const bool own = IsBackendLoggedIn(Core()) && Core().backendEntity()->backendId().value == id;
-  add_button_.SetActive(!own);
+  add_button_.SetActive(!own && !FindFriend(Core(), id));
 }
 
 }  // namespace dicehaven

@@ -61,6 +61,7 @@
 #include "shell/windows/global_pop_up.h"
 #include "social/friends/friend_requests.h"
 #include "social/friends/friends_feature.h"
+#include "social/friends/ingame_friend_requests.h"
 #include "social/friends/player_search.h"
 #include "social/identity/account_profile.h"
 #include "social/identity/badges.h"
@@ -101,6 +102,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<BadgesFeature>(contexts);
   Add<ChatRoomFeature>(contexts);
   Add<PlayfabFriendsFeature>(contexts);
+  Add<IngameRequestMiniFeature>(contexts);
 
   // The rooms and their tables.
   Add<StickerMessagesFeature>(contexts);

@@ -1,5 +1,7 @@
 #include "match/match_room.h"
 
+#include "match/flow/seats.h"
+
 namespace dicehaven {
 namespace {
 
@@ -22,6 +24,15 @@ std::string UniqueIdOf(const GameEntity& player) {
 }
 
 std::optional<Seat> OwnSeat() { return SeatOf(Game().selfEntity()); }
+
+std::optional<std::string> OpponentSeatId() {
+  const std::optional<Seat> own = OwnSeat();
+  if (!own) return std::nullopt;
+  const GameEntityRef rival = PlayerAt(Rival(*own));
+  if (!rival || !rival->hasCustomProperties() || !rival->customProperties().hash->Has(PlayerKeys::kUniqueId))
+    return std::nullopt;
+  return rival->customProperties().hash->Get(PlayerKeys::kUniqueId);
+}
 
 std::optional<Seat> SeatOnTurn() { return SeatOf(Game().turnEntity()); }
 

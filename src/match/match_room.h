@@ -19,6 +19,9 @@ std::string UniqueIdOf(const GameEntity& player);
 
 // Nothing for a spectator, and outside a match.
 std::optional<Seat> OwnSeat();
+// The id that the server wrote on the card of the seat across the board: the only player whose in-room messages of
+// gifts, reports and friend requests count. Nothing while nobody sits there; the computer has a card of its own.
+std::optional<std::string> OpponentSeatId();
 // Nothing before the first turn.
 std::optional<Seat> SeatOnTurn();
 bool IsOwnTurn();

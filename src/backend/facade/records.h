@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The backend records that components hold, spelled as on the wire. Every feature sees this header, so records that no
@@ -33,6 +34,14 @@ struct StatisticValue {
   int Value = 0;
   int Version = 0;
 };
+
+// The value of the statistic of that name, if the list holds it.
+inline std::optional<int> ValueOf(const std::vector<StatisticValue>& statistics, std::string_view name) {
+  for (const StatisticValue& statistic : statistics) {
+    if (statistic.StatisticName == name) return statistic.Value;
+  }
+  return std::nullopt;
+}
 
 // Other players.
 

@@ -58,8 +58,8 @@ Panel {
     MatchArea {
         place: MatchLayout.socialButtons
 
-        RoundButton { x: 30; y: 70; name: "match:stickers"; icon: "sticker"; event: "Open_Stickers" }
-        MatchGiftButton { x: 190; y: 70 }
+        RoundButton { x: 30; y: 140; name: "match:stickers"; icon: "sticker"; event: "Open_Stickers" }
+        MatchGiftButton { x: 190; y: 140 }
     }
 
     BoardTable { id: table; x: MatchLayout.board.x; y: MatchLayout.board.y; corner: diceLeft }
@@ -90,6 +90,8 @@ Panel {
     Stakes {}
     // Over the cube, which rests where the own bubble points.
     StickerBubbles {}
+    MatchChat { id: chat }
+    MatchFriendRequest { button: chat.friendRequestButton }
 
     MessageDialog {
         id: exitQuestion

@@ -80,11 +80,6 @@ void BakhiyehLootSystem(CoreContext& core) {
   BackendService::UpdatePlayerStatistics({{{"Lootbox", 0}, {"Ticket", core.ticket().Value}, {"Lootbox_Legendary", 0}}});
 }
 
-std::optional<int> ValueOf(const std::vector<StatisticValue>& statistics, std::string_view name) {
-  const auto found = std::ranges::find(statistics, name, &StatisticValue::StatisticName);
-  return found == statistics.end() ? std::nullopt : std::optional(found->Value);
-}
-
 void ApplyStatisticsFromPlayfab(CoreContext& core, bool is_forced, const std::vector<StatisticValue>& statistics) {
   const int own_level = core.experienceEntity()->level().value;
   const int their_level = ValueOf(statistics, "CurrentLevel").value_or(own_level);

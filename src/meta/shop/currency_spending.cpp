@@ -26,13 +26,6 @@ bool CanReachBackend(CoreContext& core) {
   return core.isInternetAvailable() && IsBackendLoggedIn(core) && core.backendEntity()->hasBackendId();
 }
 
-std::optional<int> ValueOf(const std::vector<StatisticValue>& statistics, std::string_view name) {
-  for (const StatisticValue& statistic : statistics) {
-    if (statistic.StatisticName == name) return statistic.Value;
-  }
-  return {};
-}
-
 void Say(const LocalizedText& message) { ShowPopUp(message, 4, Rgba::White()); }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "net/client/in_room_messages.h"
 #include "net/client/room_client.h"
 #include "net/client/server_settings.h"
+#include "social/ingamechat/ingame_chat_feature.h"
 
 namespace dicehaven {
 namespace {
@@ -74,6 +75,7 @@ OnlineFeatures::OnlineFeatures(Contexts& contexts) : Feature("OnlineFeatures") {
   pvp_mode.Add<CreateOnlinePvpModeInitializeSystem>(contexts);
   pvp_mode.Add<CreateOnlinePvpModeWithPlayfabTitleDataSystem>(contexts);
 
+  Add<IngameChatFeature>(contexts);
   // Last, so that what the others ask to send goes out in the same frame.
   Add<PhotonSendAndReceiveFeature>(contexts);
 }

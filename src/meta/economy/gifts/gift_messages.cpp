@@ -64,15 +64,6 @@ void Receive(int op_code, GiftRoute route, const std::string& sender) {
 
 }  // namespace
 
-std::optional<std::string> OpponentSeatId() {
-  const std::optional<Seat> own = OwnSeat();
-  if (!own) return std::nullopt;
-  const GameEntityRef rival = PlayerAt(Rival(*own));
-  if (!rival || !rival->hasCustomProperties() || !rival->customProperties().hash->Has(PlayerKeys::kUniqueId))
-    return std::nullopt;
-  return rival->customProperties().hash->Get(PlayerKeys::kUniqueId);
-}
-
 GiftRoute CurrentGiftRoute(CoreContext& core) {
   return ChooseGiftRoute(core.isOnMainMenu(), core.hasSpectatingGame(), core.hasSpectatorsInGame());
 }

@@ -29,10 +29,6 @@ constexpr GiftRoute ChooseGiftRoute(bool on_main_menu, bool spectating, bool has
 }
 GiftRoute CurrentGiftRoute(CoreContext& core);
 
-// The id that the server wrote on the card of the seat across the board: the only player whose in-room gift messages
-// count, and whom the match's gift button offers a gift. Nothing while no person sits there.
-std::optional<std::string> OpponentSeatId();
-
 // Whether a peer's text can be a backend id at all: not empty, not long, letters, digits and '-'.
 bool IsPlausibleBackendId(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include "backend/facade/backend_service.h"
 #include "base/log.h"
 #include "match/flow/board_data.h"
+#include "match/match_room.h"
 #include "meta/economy/gifts/gift_messages.h"
 #include "meta/economy/gifts/gifts_texts.h"
 #include "shell/audio/audio_service.h"

@@ -32,11 +32,6 @@ const char* StatisticOf(LootboxQualityType grade) {
   return grade == LootboxQualityType::Legendary ? "Lootbox_Legendary" : kBoxesStatistic;
 }
 
-std::optional<int> ValueOf(const std::vector<StatisticValue>& statistics, std::string_view name) {
-  const auto found = std::ranges::find(statistics, name, &StatisticValue::StatisticName);
-  return found == statistics.end() ? std::nullopt : std::optional(found->Value);
-}
-
 int CountOf(CoreContext& core, LootboxQualityType grade) {
   const auto& boxes = core.numberOfOwnedLootBoxes();
   return grade == LootboxQualityType::Legendary ? boxes.Value_Legendary : boxes.Value_Normal;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ecs/ecs.h"
+
+namespace dicehaven {
+
+// Each player's mute of the chat, announced to the other in the room: the own by the mute button, and by a text chat
+// that the settings keep off at the start of each online match. The opponent's announced mute lasts the match.
+class IngameChatMuteFeature final : public Feature {
+ public:
+  explicit IngameChatMuteFeature(Contexts& contexts);
+};
+
+// A player whose "Mute" record is in force tells each opponent so, and hears of the opponent's own. `ForceMute` lasts
+// the run, also past its expiry; the opponent's lasts the match.
+class ForceMuteFeature final : public Feature {
+ public:
+  explicit ForceMuteFeature(Contexts& contexts);
+};
+
+}  // namespace dicehaven

@@ -53,6 +53,7 @@ Item {
         SettingsPage { id: settingsPage }
         LogPage {}
         ProfilePage { id: profilePage; chip: menu.profileChip }
+        FriendsPage { removeDialog: friendsDialogs.removeDialog; fullDialog: friendsDialogs.fullDialog }
         SpectatePage {}
         PublicChatRoomPage { card: chatRoomCard }
     }
@@ -101,6 +102,8 @@ Item {
         SpecialOfferPanel { menuButton: menu.specialOfferButton }
         PublicChatRoomProfileCard { id: chatRoomCard }
         FriendChatPanel {}
+        FriendsDialogs { id: friendsDialogs }
+        SharedProfileCard {}
         // Over the panel from which a gift is taken.
         GiftsWindows {}
         FriendsGameInvitation {}

@@ -63,13 +63,17 @@
 #include "shell/windows/global_pop_up.h"
 #include "social/chat/photon_chat_feature.h"
 #include "social/friends/game_invitations.h"
+#include "social/friends/friend_requests.h"
+#include "social/friends/friends_feature.h"
 #include "social/friends/ingame_friend_requests.h"
+#include "social/friends/player_search.h"
 #include "social/identity/account_profile.h"
 #include "social/identity/badges.h"
 #include "social/identity/flags.h"
 #include "social/identity/names.h"
 #include "social/identity/profile_feature.h"
 #include "social/publicroom/public_chat_room.h"
+#include "social/identity/shared_profile.h"
 
 namespace dicehaven {
 namespace {
@@ -90,6 +94,8 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
 
   // Where and when the player is.
   Add<PhotonSelfHostedServerMiniFeature>(contexts);
+  Add<NakamaFriendsFeature>(contexts);
+  Add<SharedProfileFeature>(contexts);
 
   Add<LanguageFeature>(contexts, MakerOf<FlagsMiniFeature>());
   Add<PlayfabTimeFeature>(contexts);
@@ -105,6 +111,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<BadgesFeature>(contexts);
   Add<ChatRoomFeature>(contexts);
   Add<PhotonChatFeature>(contexts);
+  Add<PlayfabFriendsFeature>(contexts);
   Add<IngameRequestMiniFeature>(contexts);
   Add<GameInvitationMiniFeature>(contexts);
 
@@ -119,6 +126,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
 
   Add<ShopFeature>(contexts);
   Add<GiftsFeature>(contexts);
+  Add<GlobalFriendSearchSystems>(contexts);
 
   // Time runs here: what follows sees this frame's timers.
   Add<TimerFeature>(contexts);

@@ -259,7 +259,7 @@ struct Whispers : IQNchatListener {
 };
 
 // Such a server has forgotten every token it gave: the game's calls, its socket, its rooms and its chat come back.
-TEST_F(NakamaTest, ABackendRestartedWithANewSecretCostsOneQuietLogin) {
+TEST_F(NakamaTest, ABackendRestartedWithANewSecretCostsEachClientOneQuietLogin) {
   options.settings.debug = true;
   int logins = 0;
   const LogHandler outer =
@@ -294,7 +294,8 @@ TEST_F(NakamaTest, ABackendRestartedWithANewSecretCostsOneQuietLogin) {
   };
   EXPECT_TRUE(game().WaitUntil(online, 10)) << "the socket is back";
   EXPECT_THAT(StoredUserData(), Contains(Pair("After", "1")));
-  EXPECT_EQ(logins, 1);
+  // The game's client, and the older one that hears of friend requests, each log in again once.
+  EXPECT_EQ(logins, 2);
   EXPECT_EQ(pop_ups.shown, 0);
   Quit();
   Log::SetHandler(outer);

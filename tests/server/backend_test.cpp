@@ -398,6 +398,23 @@ TEST_F(BackendTest, FriendsAreInvitedAcceptedAndRemovedWithNotifications) {
   EXPECT_EQ(Call(bob, "GET", "notification?limit=100")["notifications"].size(), 1u);
 }
 
+// Players know each other by the names they see: one that is no user name finds the one account that shows it.
+TEST_F(BackendTest, AFriendIsFoundByADisplayNameThatOneAccountAloneHolds) {
+  const BarePlayer cy = LogIn("cy");
+  const BarePlayer dee = LogIn("dee");
+  Call(bob, "PUT", "account", {{"display_name", "Bahram"}});
+  Call(cy, "PUT", "account", {{"display_name", "Twin"}});
+  Call(dee, "PUT", "account", {{"display_name", "Twin"}});
+  const auto invited = [&] { return Column(Call(ann, "GET", "friend?limit=100")["friends"], "/user/id"); };
+
+  EXPECT_EQ(Ask(ann, "POST", "friend?usernames=Twin").status, 400);
+  EXPECT_EQ(Ask(ann, "POST", "friend?usernames=Nobody").status, 400);
+  EXPECT_EQ(invited(), "");
+  Call(ann, "POST", "friend?usernames=Bahram");
+  EXPECT_EQ(invited(), bob.id);
+  EXPECT_EQ(Call(bob, "GET", "friend")["friends"][0]["state"], 2);
+}
+
 TEST_F(BackendTest, TellsTheTimeInMilliseconds) {
   const int64_t before = std::time(nullptr);
   const int64_t told = Procedure("get_time", "").at("server_time").get<int64_t>() / 1000;

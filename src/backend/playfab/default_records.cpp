@@ -51,7 +51,8 @@ std::map<std::string, std::string> GetDefaultUserData() {
       {"TotalDailyRewardsOpened", std::to_string(core.numberOfCollectedDailyRewards().Value)},
       {"DeviceModel", Device::Model()},
       {"Resolution", fmt::format("{:.0f} x {:.0f}", Device::ScreenSize().x, Device::ScreenSize().y)},
-      {"publicProfile", BoolText(core.isSettingBadWords())},
+      // Who takes no friend requests keeps the card that invites them out of sight.
+      {"publicProfile", BoolText(!core.isSettingCanReceiveFriendRequest())},
       {"BoardSkins", Prefs::GetString("BoardSkins")},
       {"Vouchers", VoucherRecord(core)},
       {"PurchaseHistory", Prefs::GetString("PurchaseHistory", "Null")},

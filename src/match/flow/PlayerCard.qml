@@ -24,6 +24,16 @@ Item {
     ClockRing { id: turnTimer; parent: face.frame; color: Theme.good; opacity: card.onTurn }
     ClockRing { id: extraTimer; parent: face.frame; visible: false }
     PlayerFace { id: face }
+    // The face across the board opens that player's card.
+    Button {
+        x: face.portrait.x
+        y: face.portrait.y
+        width: face.portrait.width
+        height: width
+        name: "match:face" + card.seat
+        handler: "OnPlayerFaceClicked"
+        argument: card.seat
+    }
 
     Item {
         id: disconnectSign

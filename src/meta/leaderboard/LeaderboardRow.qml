@@ -5,7 +5,7 @@ import Dicehaven
 Card {
     id: row
 
-    // { place, name, avatar, score, isOwn }, and a `cup` where the score is a rating.
+    // { id, place, name, avatar, score, isOwn }, and a `cup` where the score is a rating.
     property var entry: ({})
     property bool countsCoins: false
     readonly property string medal: ["", "#EDBE52", "#C3CFDA", "#D98C55"][entry.place] ?? ""
@@ -19,7 +19,21 @@ Card {
     Picture { anchors.centerIn: place; width: 112; height: 112; sprite: "ui/disc"; color: Theme.night }
     Picture { anchors.centerIn: place; width: 112; height: 112; sprite: "ui/ring"; color: row.medal || Theme.line }
     Label { id: place; x: row.lead(32, width); anchors.verticalCenter: parent.verticalCenter; width: 88; size: 52; bold: true; color: row.medal || Theme.muted; words: row.entry.place }
-    AvatarFrame { x: row.lead(152, width); anchors.verticalCenter: parent.verticalCenter; width: 120; sprite: row.entry.avatar ?? "" }
+    AvatarFrame {
+        x: row.lead(152, width)
+        anchors.verticalCenter: parent.verticalCenter
+        width: 120
+        sprite: row.entry.avatar ?? ""
+
+        // Another player's portrait opens their card.
+        Button {
+            anchors.fill: parent
+            name: "leaders:place" + (row.entry.place ?? "")
+            handler: "OnShowPublicProfileClicked"
+            argument: row.entry.id ?? ""
+            interactable: !row.entry.isOwn && !!row.entry.id
+        }
+    }
     Label {
         x: row.lead(304, width)
         y: 20

@@ -22,6 +22,7 @@ const Sprite& AvatarOf(const PlayerProfileModel& profile) {
 // The `entry` of a LeaderboardRow.
 SceneValue RowOf(const PlayerLeaderboardEntry& entry, Page page, bool is_own) {
   SceneValue::Record row{
+      {"id", entry.PlayFabId},
       {"place", PlaceOf(entry)},
       {"name", entry.Profile.DisplayName.empty() ? entry.DisplayName : entry.Profile.DisplayName},
       {"avatar", AvatarOf(entry.Profile)},

@@ -196,6 +196,15 @@ std::optional<std::string> Accounts::IdOf(const std::string& username) {
   return database_.Find("SELECT id FROM users WHERE username = ?", username);
 }
 
+std::optional<std::string> Accounts::OnlyHolderOf(const std::string& display_name) {
+  if (display_name.empty()) return std::nullopt;
+  Rows rows = database_.Query("SELECT id FROM users WHERE display_name = ? LIMIT 2", display_name);
+  if (!rows.Next()) return std::nullopt;
+  std::string id = rows.Text(0);
+  if (rows.Next()) return std::nullopt;
+  return id;
+}
+
 std::string Accounts::Search(const std::string& text) {
   std::string lines;
   Rows rows = database_.Query(R"(

@@ -52,12 +52,15 @@ Json Friends::List(const Call& call) {
   return Sparse({{"friends", std::move(friends)}, {"cursor", page.CursorAfter(has_more)}});
 }
 
-// Those of the query's ids and user names that are players.
+// Those of the query's ids and user names that are players. Players look for each other by the name they see, so a
+// name that is no user name stands for the one account that shows it, if only one does.
 std::vector<std::string> Friends::NamedPlayers(const Call& call) {
   std::vector<std::string> ids = call.Ids("ids");
   std::erase_if(ids, [this](const std::string& id) { return !accounts_.Username(id); });
-  for (const std::string& username : call.target.Values("usernames")) {
-    if (auto id = accounts_.IdOf(username)) ids.push_back(std::move(*id));
+  for (const std::string& name : call.target.Values("usernames")) {
+    std::optional<std::string> id = accounts_.IdOf(name);
+    if (!id) id = accounts_.OnlyHolderOf(name);
+    if (id) ids.push_back(std::move(*id));
   }
   Require(std::ranges::count(ids, call.user_id) == 0, "Cannot add or delete self as friend.");
   return ids;

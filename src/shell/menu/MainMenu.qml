@@ -141,6 +141,7 @@ Panel {
                 BoxesDockButton { id: boxesButton; FestivalMark { id: boxesFestivalMark } }
                 DockButton { name: "leaders"; icon: "leaders"; words: LeaderboardTexts.leaders; event: "Open_Leaderboard" }
                 PublicChatRoomDockButton {}
+                FriendsDockButton {}
                 DockButton {
                     name: "achievements"; icon: "achievements"; words: AchievementTexts.achievements; event: "Open_Achievements"
                     Badge { id: achievementsSign; x: Language.rightToLeft ? parent.width / 2 - 26 - width : parent.width / 2 + 26; y: 4; visible: false }

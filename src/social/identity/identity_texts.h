@@ -113,4 +113,22 @@ inline const std::array kBadgeDescriptions{
     },
 };
 
+// Another player's card that cannot be shown.
+inline const LocalizedText kPrivateProfile{
+    .fa = "پروفایل خصوصی!",
+    .en = "Private Profile",
+    .es = "Perfil privado",
+    .ru = "Частный профиль",
+    .tr = "Özel Profil",
+    .ar = "الملف الشخصي الخاص",
+};
+inline const LocalizedText kJustABot{
+    .fa = "ربات هوشمند!",
+    .en = "it's just a Bot!",
+    .es = "¡Es solo un robot!",
+    .ru = "это просто бот!",
+    .tr = "bu sadece bir Robot!",
+    .ar = "إنه مجرد بوت!",
+};
+
 }  // namespace dicehaven::identity_texts

@@ -1,0 +1,36 @@
+import QtQuick
+import Dicehaven
+
+// The question before a friend is removed, and the notice of a full list.
+Item {
+    readonly property alias removeDialog: remove
+    readonly property alias fullDialog: full
+
+    anchors.fill: parent
+
+    MessageDialog {
+        id: remove
+
+        readonly property alias person: person
+
+        name: "removeFriend"
+        title: FriendsTexts.removeTitle
+        words: FriendsTexts.removeQuestion
+        hideOn: ["Start_Game"]
+        message.anchors.bottomMargin: 260
+        accept.words: FriendsTexts.remove
+        accept.tone: "madder"
+        accept.handler: "OnRemoveFriendAcceptClicked"
+        decline.words: CommonTexts.cancel
+        decline.handler: "OnRemoveFriendDeclineClicked"
+
+        Label { id: person; anchors { left: remove.body.left; right: remove.body.right } y: remove.body.y + 250; size: 56; bold: true; color: Theme.brass }
+    }
+    MessageDialog {
+        id: full
+        name: "friendsFull"
+        title: FriendsTexts.listFullTitle
+        words: FriendsTexts.listFull
+        hideOn: ["Start_Game"]
+    }
+}

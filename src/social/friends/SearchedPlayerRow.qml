@@ -1,0 +1,57 @@
+import QtQuick
+import Dicehaven
+
+// A player near this one, to pick and befriend.
+Tile {
+    id: row
+
+    required property int index
+    property int placeIndex: 0
+    property bool inIran: true
+    property string country
+
+    width: 560
+    height: 176
+    selected: border.visible
+    name: "player" + row.index
+    handler: selected ? "DeSelectMe" : "SelectMe"
+    visible: false
+
+    View {
+        type: "SearchedFriendObject"
+        property Item myAvatar: avatar
+        property Item maleGameObject: male
+        property Item feMaleGameObject: female
+        property Item selectedBorder: border
+    }
+
+    Item { id: border; visible: false }
+    PressButton {
+        x: Language.fromStart(24, width, row.width)
+        anchors.verticalCenter: parent.verticalCenter
+        width: 128
+        height: 128
+        name: "player" + row.index + ":card"
+        handler: "OnShowMyProfileClicked"
+
+        AvatarFrame { id: avatar; anchors.fill: parent }
+    }
+    Label { id: nameText; x: Language.fromStart(172, width, row.width); y: 24; width: row.width - 196; bold: true; horizontalAlignment: Language.rightToLeft ? Text.AlignRight : Text.AlignLeft }
+    Row {
+        x: Language.fromStart(172, width, row.width)
+        y: 96
+        spacing: 12
+        layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+
+        Icon { id: male; icon: "male"; size: 48; color: Theme.muted; visible: false }
+        Icon { id: female; icon: "female"; size: 48; color: Theme.muted; visible: false }
+        Label {
+            id: place
+            width: row.width - 260
+            size: Theme.captionSize
+            color: Theme.muted
+            leading: true
+            words: row.inIran ? (ProfileTexts.provinces[row.placeIndex] ?? "") : row.country
+        }
+    }
+}

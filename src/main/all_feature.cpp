@@ -62,18 +62,16 @@
 #include "shell/settings/settings_feature.h"
 #include "shell/windows/global_pop_up.h"
 #include "social/chat/photon_chat_feature.h"
-#include "social/friends/game_invitations.h"
 #include "social/friends/friend_requests.h"
 #include "social/friends/friends_feature.h"
-#include "social/friends/ingame_friend_requests.h"
 #include "social/friends/player_search.h"
 #include "social/identity/account_profile.h"
 #include "social/identity/badges.h"
 #include "social/identity/flags.h"
 #include "social/identity/names.h"
 #include "social/identity/profile_feature.h"
-#include "social/publicroom/public_chat_room.h"
 #include "social/identity/shared_profile.h"
+#include "social/publicroom/public_chat_room.h"
 
 namespace dicehaven {
 namespace {
@@ -112,8 +110,6 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<ChatRoomFeature>(contexts);
   Add<PhotonChatFeature>(contexts);
   Add<PlayfabFriendsFeature>(contexts);
-  Add<IngameRequestMiniFeature>(contexts);
-  Add<GameInvitationMiniFeature>(contexts);
 
   // The rooms and their tables.
   Add<StickerMessagesFeature>(contexts);

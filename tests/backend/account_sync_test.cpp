@@ -55,6 +55,15 @@ TEST_F(AccountSyncTest, TheLargerBalanceWinsUnlessTheOperatorForces) {
   EXPECT_EQ(Coins(), 300) << "one number forces once";
 }
 
+// A reinstall learns what was bought; a device whose purchases have not gone up yet keeps its own total.
+TEST_F(AccountSyncTest, ThePurchaseTotalTakesTheLarger) {
+  LogInAfter("data", {{"TotalShopPurchaseIRT", "120000"}});
+  EXPECT_EQ(Core().totalShopPurchasesInIRT().value, 120000);
+  EXPECT_EQ(Prefs::GetInt("TotalPurchases"), 120000);
+  LogInAfter("data", {{"TotalShopPurchaseIRT", "0"}});
+  EXPECT_EQ(Core().totalShopPurchasesInIRT().value, 120000);
+}
+
 TEST_F(AccountSyncTest, ExperienceGoesWithTheHigherLevel) {
   for (const auto& [level, points, kept] :
        {std::tuple("3", "30", 30), {"5", "10", 10}, {"4", "90", 10}, {"5", "20", 20}}) {

@@ -46,14 +46,17 @@ void DrivenPlayer::BringIntoReach(const std::string& card) {
     for (const auto& control : Do("controls")) {
       if (control.get<std::string>().starts_with("table:")) cards.push_back(control.get<std::string>());
     }
-    if (cards.size() < 2) throw std::runtime_error("the lobby shows fewer than two tables");
+    if (cards.size() < 2)
+      throw std::runtime_error("the lobby shows fewer than two tables; in reach: " + Do("controls").dump());
     const bool towards_start = drags < kMostDrags;
     Do(towards_start ? "drag " + cards[0] + " " + cards[1] : "drag " + cards.back() + " " + cards[cards.size() - 2]);
     Do("wait 0.8");
   }
 }
 
+// A player already seated, waiting for the other, stays where it is.
 void DrivenPlayer::ChooseTable(int id) {
+  if (!Do("room").is_null()) return;
   BringIntoReach("table:" + std::to_string(id));
   // The first tap may only bring the card to the middle.
   for (int taps = 0; Do("room").is_null(); ++taps) {

@@ -84,7 +84,8 @@ TEST_F(FriendsTest, ShowOnlineFirstByNameAndKeepWhatTheyHadAcrossAFetch) {
   CoreEntity& kept = Friend(a);
   kept.isSelectedFriendForChat(true);
   Friend(b).isFriendNewMessageNotification(true);
-  game().Tap("friends:refresh");
+  // The chat that the selection opens covers the page: the fetch is asked for as its refresh button asks.
+  Core().CreateEntity().isOnRefreshFriendListRequestClicked(true);
   game().Wait(1);
   EXPECT_EQ(&Friend(a), &kept);
   EXPECT_TRUE(Friend(a).isSelectedFriendForChat());
@@ -93,7 +94,7 @@ TEST_F(FriendsTest, ShowOnlineFirstByNameAndKeepWhatTheyHadAcrossAFetch) {
   EXPECT_EQ(Spot(a), 0);
 
   Ask(c, "DELETE", "friend?ids=" + OwnId());
-  game().Tap("friends:refresh");
+  Core().CreateEntity().isOnRefreshFriendListRequestClicked(true);
   game().Wait(1);
   EXPECT_EQ(FindFriend(Core(), c.id), nullptr);
   EXPECT_FALSE(game().Shows("Cyrus"));

@@ -1,5 +1,6 @@
 #include "backend/playfab/user_data_reader.h"
 
+#include <algorithm>
 #include <span>
 
 #include "app/prefs_keys.h"
@@ -52,10 +53,13 @@ bool ApplyGrant(CoreContext& core, const std::string& value) {
   return grant.has_value();
 }
 
+// The total only grows: a device whose purchases have not been uploaded yet keeps its larger one.
 bool ApplyPurchaseTotal(CoreContext& core, const std::string& value) {
   const auto total = ParseInt(value);
-  if (total) core.ReplaceTotalShopPurchasesInIRT(*total);
-  return total.has_value();
+  if (!total) return false;
+  const int own = core.hasTotalShopPurchasesInIRT() ? core.totalShopPurchasesInIRT().value : 0;
+  core.ReplaceTotalShopPurchasesInIRT(std::max(*total, own));
+  return true;
 }
 
 // One that is over does nothing.

@@ -8,10 +8,11 @@ PressButton {
     property alias icon: glyph.icon
     property alias words: caption.words
 
-    width: 250
+    // Seven fit between the corners' round buttons, on a phone held sideways as well.
+    width: 214
     height: 190
 
     ClickReporter { parentPanelName: "Menu"; buttonEventName: button.name }
     Icon { id: glyph; anchors.horizontalCenter: parent.horizontalCenter; y: 20; size: 100 }
-    Label { id: caption; x: 8; y: 122; width: parent.width - 16; size: Theme.captionSize }
+    Label { id: caption; x: 6; y: 122; width: parent.width - 12; size: Theme.captionSize; minimumPixelSize: 22 }
 }

@@ -12,6 +12,8 @@
 #include "shell/windows/global_pop_up.h"
 #include "social/friends/friends_texts.h"
 #include "social/friends/friends_views.h"
+#include "social/friends/game_invitations.h"
+#include "social/friends/ingame_friend_requests.h"
 
 namespace dicehaven {
 namespace {
@@ -329,9 +331,11 @@ int FriendLimit() { return FriendsService::instance ? std::ssize(FriendsService:
 // Friend requests during a match go between the list and the adding; game invitations last.
 PlayfabFriendsFeature::PlayfabFriendsFeature(Contexts& contexts) : Feature("PlayfabFriendsFeature") {
   Add<FriendsListMiniFeature>(contexts);
+  Add<IngameRequestMiniFeature>(contexts);
   Add<AddingFriendMiniFeature>(contexts);
   Add<RemoveFriendsMiniFeature>(contexts);
   Add<MainFriendMiniFeature>(contexts);
+  Add<GameInvitationMiniFeature>(contexts);
 }
 
 }  // namespace dicehaven

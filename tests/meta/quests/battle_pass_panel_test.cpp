@@ -3,6 +3,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "app/settings.h"
 #include "backend/server_test.h"
 #include "base/enum_names.h"
 #include "driver/match_probe.h"
@@ -41,7 +44,14 @@ TEST(BattlePassPanel, APurchaseBuysUpToTheNextLevelThatPays) {
 
 class BattlePassPanelTest : public ServerTest {
  protected:
-  using ServerTest::ServerTest;
+  // On a day of no season, the calendar's own, so that each test announces the season it needs.
+  explicit BattlePassPanelTest(TestServer::Words server_options = {}) : ServerTest(BetweenSeasons(server_options)) {}
+
+  static TestServer::Words BetweenSeasons(TestServer::Words options) {
+    if (std::ranges::find(options, "--clock") != options.end()) return options;
+    options.insert(options.end(), {"--clock", fmt::format("{}-01-15 08:00:00", QnDateTime::DeviceTime().Year)});
+    return options;
+  }
 
   static std::string Key(const char* season) { return fmt::format("BP_{}_{}", season, QnDateTime::Now().Year); }
   static CoreEntity& Pass() { return *Core().battlePassEntity(); }
@@ -52,6 +62,7 @@ class BattlePassPanelTest : public ServerTest {
              const std::function<void()>& before = {}) {
     LogIn();
     if (before) before();
+    if (introduction) ComeThroughTheLoadingScreen();
     const std::string name{EnumName(season)};
     Prefs::SetString(Key(name.c_str()), record);
     if (!introduction) {
@@ -64,6 +75,9 @@ class BattlePassPanelTest : public ServerTest {
     game().Wait(0.5);
     ASSERT_TRUE(Core().isBattlePass());
   }
+  // The introductions keep away from a start straight at the menu, as the tests make: from here on the run is one
+  // that came in through the loading screen.
+  static void ComeThroughTheLoadingScreen() { Settings::Current().skip_intro = false; }
   void OpenThePage() {
     game().WaitFor("battlePass", 6);
     game().Tap("battlePass");
@@ -188,6 +202,7 @@ TEST_F(BattlePassPanelTest, AnIntroductionComesUntilItIsTurnedOffAndToPlusOnceAY
   // A member of Plus sees Christmas's once, and it is marked seen as it comes.
   const std::string winter_key = fmt::format("BpIntroduction_Winter_{}", QnDateTime::Now().Year);
   LogIn();
+  ComeThroughTheLoadingScreen();
   Core().ReplacePlusMembershipExpirationTime(QnDateTime::Now().AddDays(30));
   Core().CreateEntity().AddCreateEvent(ScheduledEventType::BattlePass, MiniFestival::None, FestivalMode::Christmas,
                                        QnDateTime::Now().AddDays(20));
@@ -230,6 +245,7 @@ TEST_F(BattlePassPanelMatchTest, AQuestDoneInAMatchShowsTheQuestsBackAtTheMenu) 
   Begin(FestivalMode::Fall, "0▲0▲-1▲-1", false, [] {
     Prefs::SetString(pass_quests::kRecordKey, fmt::format("{}▲2-2▲1-0▲4-0", QnDateTime::Now().DayOfYear()));
     Prefs::SetInt("HasSeenBattlePassIntro", 2);
+    ComeThroughTheLoadingScreen();
   });
   game().Wait(5);
   LocalPlayer(game()).ChooseTable(kFestivalTable);

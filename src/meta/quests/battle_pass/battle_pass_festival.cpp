@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/game_controller.h"
+#include "app/settings.h"
 #include "base/enum_names.h"
 #include "base/log.h"
 #include "engine/prefs.h"
@@ -29,6 +30,10 @@ constexpr float kJingleVolume = 0.5f;
 constexpr float kToastOpening = 0.3f;
 constexpr float kToastStays = 2;
 constexpr float kToastFading = 2;
+
+// Not over the first steps of a new player. A start straight at the menu, as the tests and the tours make, counts the
+// introductions among the pop-ups already seen.
+bool IntroductionsHeldBack() { return Core().hasFirstTime() || Settings::Current().skip_intro; }
 
 bool IsSeason(FestivalMode mode) {
   return mode == FestivalMode::Christmas || mode == FestivalMode::Summer || mode == FestivalMode::Fall ||
@@ -133,7 +138,7 @@ void BattlePassView::Activate() {
   if (!core.isBattlePass()) return;
   MenuButton.SetActive(true);
   const std::optional<FestivalMode> festival = CurrentFestival();
-  if (core.hasFirstTime() || !festival || !IsSeason(*festival)) return;
+  if (IntroductionsHeldBack() || !festival || !IsSeason(*festival)) return;
   const CoreEntity& pass = *core.battlePassEntity();
   if (!pass.hasBattlePassType() || Prefs::HasKey(IntroductionKey(*festival))) return;
   switch (pass.battlePassType().Type) {
@@ -176,7 +181,7 @@ Routine BattlePassView::MainMenuArrival() {
   }
   if (!Prefs::HasKey(kArrivalsKey)) co_return Prefs::SetInt(kArrivalsKey, 1);
   const int arrivals = Prefs::GetInt(kArrivalsKey);
-  if (arrivals == 2) {
+  if (arrivals == 2 && !IntroductionsHeldBack()) {
     if (const std::optional<FestivalMode> festival = CurrentFestival()) ShowIntroduction(*festival);
   }
   Prefs::SetInt(kArrivalsKey, arrivals + 1);

@@ -33,6 +33,9 @@ struct Settings {
   std::string privacy_policy;
   // Where a moderator reads a player's account: this, the player's id and "/overview". Empty: no such button.
   std::string player_page;
+  // The same page of the backend's console for a developer, who opens the own account from the test panel. Empty: no
+  // such row.
+  std::string backend_console;
 
   // The three ad networks: where their server is, and this build's ids of each. The Tapsell Plus key and the Adivery
   // id stand for secrets and are never logged.

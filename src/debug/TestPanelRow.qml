@@ -5,7 +5,7 @@ import Dicehaven
 Item {
     id: row
 
-    // { kind, label, name, on, seconds }
+    // { kind, label, name, on, start, seconds }: a slider starts at `start` of its groove, which reaches `seconds`.
     required property var modelData
     required property int index
 
@@ -46,11 +46,13 @@ Item {
         }
         SliderBar {
             id: slider
-            x: 28
+            // Room for the knob at either end.
+            x: 76
             y: 64
-            width: parent.width - 56
+            width: parent.width - 152
             height: 56
             name: parent.visible ? row.modelData.name : ""
+            value: row.modelData.start
             onMoved: value => slid.send({ row: row.index, value: value * row.modelData.seconds })
         }
     }

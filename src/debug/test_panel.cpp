@@ -79,8 +79,9 @@ struct TestRow {
 
   std::string label;
   std::variant<Press, Slide, Flip> action;
-  // Where a switch starts.
+  // Where a switch or a slider starts.
   bool on = false;
+  float seconds = 0;
 };
 
 const TableValues* FirstTable(SubGameMode kind) {
@@ -221,6 +222,7 @@ class TestItemsManager final : public View {
                                             {"label", row.label},
                                             {"name", name},
                                             {"on", row.on},
+                                            {"start", row.seconds / kSliderSeconds},
                                             {"seconds", kSliderSeconds}});
     }
     node().Set("rows", shown);
@@ -303,10 +305,14 @@ class TestItemsManager final : public View {
         {"test rank lose", [] { PlayRankedAnd(&TestLose); }},
         {"ResetDailyTicket", &ResetDailyTicket},
         {"IncreaseTicket", &IncreaseTicket},
-        {"BotReactTime", TestRow::Slide([&bot](float seconds) { bot.Test_BotTimer_Move = seconds; })},
-        {"BotDiceTime", TestRow::Slide([&bot](float seconds) { bot.Test_BotTimer_Dice = seconds; })},
-        {"BotMoveTime_Min", TestRow::Slide([&bot](float seconds) { bot.MinTimeForNextOnlineMove = 2 * seconds; })},
-        {"BotMoveTime_Max", TestRow::Slide([&bot](float seconds) { bot.MaxTimeForNextOnlineMove = 2 * seconds; })},
+        {"BotReactTime", TestRow::Slide([&bot](float seconds) { bot.Test_BotTimer_Move = seconds; }), false,
+         bot.Test_BotTimer_Move},
+        {"BotDiceTime", TestRow::Slide([&bot](float seconds) { bot.Test_BotTimer_Dice = seconds; }), false,
+         bot.Test_BotTimer_Dice},
+        {"BotMoveTime_Min", TestRow::Slide([&bot](float seconds) { bot.MinTimeForNextOnlineMove = 2 * seconds; }),
+         false, bot.MinTimeForNextOnlineMove / 2},
+        {"BotMoveTime_Max", TestRow::Slide([&bot](float seconds) { bot.MaxTimeForNextOnlineMove = 2 * seconds; }),
+         false, bot.MaxTimeForNextOnlineMove / 2},
         {"BotOnPlayer1", TestRow::Flip([](bool on) { BackgammonSerivce::instance->AutoPlay = on; }),
          BackgammonSerivce::instance->AutoPlay},
         {"NoOnlineBot", TestRow::Flip([](bool on) { GameController::instance->NoOnlineBot = on; }),

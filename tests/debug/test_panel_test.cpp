@@ -137,8 +137,9 @@ TEST_F(TestPanel, SlidersSetTheComputersSecondsAndSwitchesTheTestSwitches) {
   OpenFilledPanel();
   ScrollTo("test:BotMoveTime_Max");
   const Vec2 centre = *Probe::Locate("test:BotMoveTime_Max");
-  // The groove is 724 wide and reaches 5 s: 1.5 s lies 0.3 along it, and each half of the time between moves.
-  game().Drag(centre + Vec2{-362 + 0.3f * 724, 0}, centre + Vec2{-362 + 0.3f * 724, 0});
+  // The groove is 628 wide and reaches 5 s: 1.5 s lies 0.3 along it, and stands for half the time between moves.
+  const Vec2 spot = centre + Vec2{(0.3f - 0.5f) * 628, 0};
+  game().Drag(spot, spot);
   EXPECT_NEAR(BotMoveTimerService::instance->MaxTimeForNextOnlineMove, 3, 0.02);
 
   ScrollTo("test:NoOnlineBot");

@@ -51,7 +51,7 @@ Dialog {
         name: "languageOffer:never"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: offer.body.bottom }
         width: 900
-        icon: "bell"
+        icon: "language"
         words: LanguageOfferTexts.doNotAskAgain
     }
 }

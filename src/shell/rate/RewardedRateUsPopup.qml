@@ -7,7 +7,7 @@ Dialog {
 
     name: "rewardedRate"
     title: RateUsTexts.rewardedTitle
-    height: 960
+    height: 1000
 
     View {
         type: "RewardedRateUsView"
@@ -23,15 +23,15 @@ Dialog {
         Paragraph { width: parent.width; words: RateUsTexts.rewardedQuestion; size: Theme.bodySize }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 150
-            spacing: 48
+            y: 140
+            spacing: 64
             layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
-            RateUsPrize { sprite: "lootbox/chest_body"; amount: "2" }
-            RateUsPrize { sprite: "lootbox/chest_legendary_body"; amount: "1" }
-            RateUsPrize { sprite: "ui/ticket"; amount: "50" }
+            RateUsPrize { box: true; amount: "× 2" }
+            RateUsPrize { box: true; legendary: true; amount: "× 1" }
+            RateUsPrize { sprite: "ui/ticket"; amount: "× 50" }
         }
-        RateStars { id: stars; name: "rewardedRate:star"; anchors.horizontalCenter: parent.horizontalCenter; y: 330 }
+        RateStars { id: stars; name: "rewardedRate:star"; anchors.horizontalCenter: parent.horizontalCenter; y: 370 }
         DialogButtons {
             anchors.bottomMargin: 0
             ActionButton { id: submitButton; name: "rewardedRate:submit"; words: RateUsTexts.submit; handler: "OnRateSubmitClicked" }

@@ -8,6 +8,7 @@
 #include "engine/prefs.h"
 #include "shell/language/language_offer.h"
 #include "shell/language/language_service.h"
+#include "support/test_server.h"
 
 namespace dicehaven {
 namespace {
@@ -69,6 +70,18 @@ TEST_F(LanguageOffer, AnAcceptedOfferSwitchesTheLanguageAndIsNeverMadeAgain) {
 
   ArriveFrom("Türkiye", "TR");
   EXPECT_FALSE(game().CanTap("languageOffer:tr:accept"));
+}
+
+// The built-in server names Russia "Russian Federation", which the code finds.
+TEST_F(LanguageOffer, TheServersRussiaIsOfferedRussian) {
+  const TestServer server({"--country", "RU"});
+  options.settings.backend_port = server.backend_port();
+  options.settings.room_port = server.room_port();
+  LaunchToMenu().WaitFor("languageOffer:ru:accept", 20);
+  EXPECT_EQ(Core().userIp().Country, "Russian Federation");
+  game().Tap("languageOffer:ru:accept");
+  game().Wait(0.5);
+  EXPECT_EQ(LanguageService::Current(), GameLanguage::Russian);
 }
 
 TEST_F(LanguageOffer, IsNotMadeInTheLanguageInUseNorDuringTheFirstSteps) {

@@ -77,7 +77,10 @@ class LanguageAvailableView final : public View, public IAnyUserIpListener {
     if (IsSilenced() || Core().hasFirstTime()) return;
     SetActive(offers_, false);
     const Offer* offer = OfferFor(country, code);
-    if (!offer || !Core().hasCurrentLanguage() || Core().currentLanguage().Language == offer->language) return;
+    // An offer still open for an earlier country goes with it.
+    if (!offer || !Core().hasCurrentLanguage() || Core().currentLanguage().Language == offer->language) {
+      return main_popup_.Hide();
+    }
     AnalyticsService::SendCustomEvent(offer->shown_event);
     do_not_show_again_.SetOn(false);
     offers_.at(static_cast<size_t>(offer - Offers().data())).SetActive(true);

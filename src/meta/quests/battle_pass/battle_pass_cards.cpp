@@ -160,9 +160,7 @@ void BattlePassRewardView::ShowPicture(Type type, int id_or_amount) {
     case Type::Credit:
       return rewardImage.SetSprite(unlockType == RewardUnlockType::Premium ? service.BpReward_Credit
                                                                            : service.BpReward_Credit_Minor);
-    case Type::Ticket:
-      rewardImage.SetSprite(service.BpReward_Ticket);
-      return rewardImage.SetRotation(kTicketTilt);
+    case Type::Ticket: rewardImage.SetSprite(service.BpReward_Ticket); return rewardImage.SetRotation(kTicketTilt);
     case Type::Avatar:
       if (const AvatarView* avatar = AvatarService::instance->Find(id_or_amount)) {
         rewardImage.SetSprite(avatar->MyImage);
@@ -175,7 +173,8 @@ void BattlePassRewardView::ShowPicture(Type type, int id_or_amount) {
       }
       return;
     case Type::Sticker:
-      if (const EmojiView* sticker = EmojiService::instance->Find(id_or_amount)) rewardImage.SetSprite(sticker->MyImage);
+      if (const EmojiView* sticker = EmojiService::instance->Find(id_or_amount))
+        rewardImage.SetSprite(sticker->MyImage);
       return;
     case Type::DiceSet: return ShowDiceSet(id_or_amount);
     case Type::Title: return rewardImage.SetSprite(service.BpReward_Title);

@@ -5,7 +5,8 @@ import Dicehaven
 Item {
     id: row
 
-    // { kind, label, name, on, start, seconds }: a slider starts at `start` of its groove, which reaches `seconds`.
+    // { kind, label, name, handler, on, start, seconds }: a button calls its handler, a slider starts at `start` of its
+    // groove, which reaches `seconds`.
     required property var modelData
     required property int index
 
@@ -18,7 +19,7 @@ Item {
         name: visible ? row.modelData.name : ""
         tone: "night"
         words: row.modelData.label
-        handler: "OnTestItemClicked"
+        handler: row.modelData.handler ?? ""
         argument: row.index
     }
     SwitchRow {

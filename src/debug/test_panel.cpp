@@ -76,9 +76,13 @@ struct TestRow {
   using Press = std::function<void()>;
   using Slide = std::function<void(float seconds)>;
   using Flip = std::function<void(bool on)>;
+  // A button that calls what another screen exposes under this name.
+  struct Handler {
+    std::string name;
+  };
 
   std::string label;
-  std::variant<Press, Slide, Flip> action;
+  std::variant<Press, Slide, Flip, Handler> action;
   // Where a switch or a slider starts.
   bool on = false;
   float seconds = 0;
@@ -215,12 +219,14 @@ class TestItemsManager final : public View {
     std::vector<SceneValue> shown;
     std::set<std::string> labels;
     for (const TestRow& row : rows_) {
-      static constexpr const char* kKinds[] = {"button", "slider", "toggle"};
+      static constexpr const char* kKinds[] = {"button", "slider", "toggle", "button"};
+      const auto* handler = std::get_if<TestRow::Handler>(&row.action);
       // A label that came before gets its place after it in the name, so that the driver tells the two apart.
       const std::string name = "test:" + row.label + (labels.insert(row.label).second ? "" : "#2");
       shown.emplace_back(SceneValue::Record{{"kind", kKinds[row.action.index()]},
                                             {"label", row.label},
                                             {"name", name},
+                                            {"handler", handler ? handler->name : "OnTestItemClicked"},
                                             {"on", row.on},
                                             {"start", row.seconds / kSliderSeconds},
                                             {"seconds", kSliderSeconds}});
@@ -256,6 +262,7 @@ class TestItemsManager final : public View {
     BotMoveTimerService& bot = *BotMoveTimerService::instance;
     std::vector<TestRow> rows = {
         {"checkers", [this] { checkers_picker_.SetActive(true); }},
+        {"open rate intent", TestRow::Handler{"OpenRate"}},
         {"pause server", &PauseServer},
         {"delete playfab", &ResetPlayfabTest},
         {"delete prefs", &TestDeleteAllPrefs},

@@ -73,6 +73,7 @@ TEST_F(TestPanel, RowsComeInOrderASecondAfterTheFirstLogin) {
   game().Wait(0.2);
   const std::vector<std::string> first = {
       "test:checkers",
+      "test:open rate intent",
       "test:pause server",
       "test:delete playfab",
       "test:delete prefs",
@@ -109,7 +110,9 @@ TEST_F(TestPanel, TheConsoleRowNeedsAnAddress) {
   for (const std::string console : {"", "https://console.example/players/"}) {
     options.settings.backend_console = console;
     OpenFilledPanel();
-    EXPECT_EQ(Probe::Locate("test:Open Playfab").has_value(), !console.empty()) << console;
+    // The row before it comes into reach with it.
+    ScrollTo("test:refresh Playfab");
+    EXPECT_EQ(game().CanTap("test:Open Playfab"), !console.empty()) << console;
   }
 }
 

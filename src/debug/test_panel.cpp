@@ -221,7 +221,7 @@ class TestItemsManager final : public View {
     for (const TestRow& row : rows_) {
       static constexpr const char* kKinds[] = {"button", "slider", "toggle", "button"};
       const auto* handler = std::get_if<TestRow::Handler>(&row.action);
-      // A label that came before gets its place after it in the name, so that the driver tells the two apart.
+      // The second row of a label is named with "#2", so that the driver tells the two apart.
       const std::string name = "test:" + row.label + (labels.insert(row.label).second ? "" : "#2");
       shown.emplace_back(SceneValue::Record{{"kind", kKinds[row.action.index()]},
                                             {"label", row.label},

@@ -163,7 +163,8 @@ class RateUs : public GameTest {
     Log::SetHandler(before);
     return opened;
   }
-  std::string StorePage() const { return options.settings.UrlOf(options.settings.store_page); }
+  // The built-in server's review form, in the player's language.
+  std::string StorePage() const { return options.settings.UrlOf("/feedback?kind=review&lang=en"); }
 };
 
 TEST_F(RateUs, FiveStarsOpenTheStorePageAndPayOnceForEver) {

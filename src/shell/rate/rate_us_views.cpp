@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <memory>
 
 #include "ads/analytics_service.h"
@@ -9,16 +11,22 @@
 #include "engine/net/http.h"
 #include "engine/view.h"
 #include "meta/economy/currency_flights.h"
+#include "shell/language/language_service.h"
 #include "shell/rate/store_page.h"
 
 namespace dicehaven {
-
-void OpenStorePage() {
-  const Settings& settings = Settings::Current();
-  Device::OpenUrl(settings.UrlOf(settings.store_page));
-}
-
 namespace {
+
+// The built-in server's form is told the player's language.
+std::string StorePageUrl() {
+  const std::string& page = Settings::Current().store_page;
+  std::string url = Settings::Current().UrlOf(page);
+  if (page.starts_with('/')) {
+    url += fmt::format("{}lang={}", page.find('?') == std::string::npos ? '?' : '&',
+                       LanguageService::CodeOf(LanguageService::Current()));
+  }
+  return url;
+}
 
 constexpr int kFiveStars = 5;
 constexpr int kPlainReward = 1000;
@@ -258,8 +266,7 @@ class GoogleRateIntent final : public Service<GoogleRateIntent> {
   };
 
   static Routine Review() {
-    const Settings& settings = Settings::Current();
-    const std::string page = settings.UrlOf(settings.store_page);
+    const std::string page = StorePageUrl();
     Log::Error("review intent 1");
     const auto request = std::make_shared<Request>();
     Fetch({.url = page}, [request](const HttpResponse& answer) {
@@ -283,4 +290,7 @@ class GoogleRateIntent final : public Service<GoogleRateIntent> {
 REGISTER_VIEW(GoogleRateIntent);
 
 }  // namespace
+
+void OpenStorePage() { Device::OpenUrl(StorePageUrl()); }
+
 }  // namespace dicehaven

@@ -35,6 +35,9 @@ EngineOptions Prepare(const DriverOptions& options) {
   engine.paint_ahead = options.paint_ahead;
   engine.window_size = options.window_size;
   engine.start_time = options.start_time;
+  engine.notifications = options.notifications;
+  if (engine.notifications.units_folder.empty())
+    engine.notifications.units_folder = options.settings.profile + "/timers";
   if (!options.scene.empty()) engine.first_scene = options.scene;
   return engine;
 }

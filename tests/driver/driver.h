@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/settings.h"
+#include "engine/notifications.h"
 
 namespace dicehaven {
 
@@ -20,6 +21,8 @@ struct DriverOptions {
   std::string scene;
   // As a window does; see EngineOptions.
   bool paint_ahead = false;
+  // No bus unless a test brings its own, and the units in the profile's folder "timers" unless named.
+  Notifications::Place notifications{.bus = "none"};
 };
 
 // The real game with its real scenes, headless, on a virtual clock that waits for the answers a live server owes.

@@ -91,7 +91,8 @@ QDBusConnection* Bus() {
   if (!state.bus && state.place.bus != "none") state.bus = ConnectTo(state.place.bus);
   if (state.bus && state.bus->isConnected()) return &*state.bus;
   if (!std::exchange(state.told_of_no_bus, true)) {
-    Log::Info("There is no session bus, so no notification is shown and none waits for the game to quit");
+    Log::Info(
+        "There is no session bus: no notification is shown, and no service manager hears of the timers of a quit");
   }
   return nullptr;
 }

@@ -21,7 +21,8 @@ struct DriverOptions {
   std::string scene;
   // As a window does; see EngineOptions.
   bool paint_ahead = false;
-  // No bus unless a test brings its own, and the units in the profile's folder "timers" unless named.
+  // No bus unless a test brings its own, the units in the profile's folder "timers" unless named, and the program of
+  // the timers the game beside the driver.
   Notifications::Place notifications{.bus = "none"};
 };
 

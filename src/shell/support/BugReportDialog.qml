@@ -14,7 +14,7 @@ Dialog {
     showOn: ["Open_BugReport"]
     hideOn: ["Close_BugReport"]
     width: 1500
-    height: 1000
+    height: 860
     onShowStarted: field.forceActiveFocus()
 
     View {
@@ -28,7 +28,7 @@ Dialog {
     Paragraph {
         id: explanation
         anchors { left: dialog.body.left; right: dialog.body.right; top: dialog.body.top }
-        height: 130
+        height: 120
         size: 42
         color: Theme.muted
         words: SupportTexts.bugExplanation
@@ -43,8 +43,8 @@ Dialog {
     }
     Paragraph {
         id: preview
-        anchors { left: dialog.body.left; right: dialog.body.right; top: field.bottom; topMargin: 24 }
-        height: 260
+        anchors { left: dialog.body.left; right: dialog.body.right; top: field.bottom; topMargin: 16 }
+        height: 130
         size: 40
     }
     DialogButtons {

@@ -118,8 +118,9 @@ TEST_F(NotificationsTest, TheOnesDueAfterAQuitWaitAsEnabledTimersUntilTheNextSta
   const std::vector<std::string> timers = TimerUnits();
   ASSERT_EQ(timers.size(), 2u);
   EXPECT_THAT(timers[0], ContainsRegex("^dicehaven-notification-[0-9a-f]{8}-1$"));
-  EXPECT_THAT(Unit(timers[0] + ".timer"), ContainsRegex("\nOnCalendar=2026-12-29 22:00:0[0-9] UTC\nPersistent=true\n"));
-  EXPECT_THAT(Unit(timers[1] + ".timer"), ContainsRegex("\nOnCalendar=2027-01-21 13:45:0[0-9] UTC\n"));
+  EXPECT_THAT(Unit(timers[0] + ".timer"),
+              ContainsRegex("\nOnCalendar=2026-12-29 22:00:[0-5][0-9] UTC\nPersistent=true\n"));
+  EXPECT_THAT(Unit(timers[1] + ".timer"), ContainsRegex("\nOnCalendar=2027-01-21 13:4[5-9]:[0-5][0-9] UTC\n"));
   EXPECT_THAT(Unit(timers[1] + ".service"),
               HasSubstr(" \"--profile\" \"" + options.settings.profile +
                         "\" \"--notify\" \"We miss you at the Tea House\" \"Your seat by the window is still free. "

@@ -138,7 +138,6 @@ TEST_F(AchievementPanelTest, ARewardedGrantOfACardPlaysThePopUpAndEachOfSeveralI
   const auto [first, second] = TwoOfOnePage();
   const auto shown = [&] { return game().Shows("Achievement won!"); };
   const auto grant = [](int index, bool rewarded) {
-    Prefs::SetString(PrefsKeys::GetGrantedAchKey(index), "2026-12-29 10:15:00");
     CoreEntity& grant = Core().CreateEntity();
     grant.AddGrantAchievment(index);
     grant.isNoReward(!rewarded);
@@ -154,7 +153,9 @@ TEST_F(AchievementPanelTest, ARewardedGrantOfACardPlaysThePopUpAndEachOfSeveralI
   grant(second->card().index, true);
   ASSERT_TRUE(game().WaitUntil(shown, 2));
   EXPECT_TRUE(game().Shows(first->card().Title.en));
-  EXPECT_TRUE(game().Shows("2026-12-29"));
+  // The day of the grant, which is today's.
+  const std::string today = QnDateTime::Now().ToNewString();
+  EXPECT_TRUE(game().Shows(today.substr(0, today.find(' '))));
   ASSERT_TRUE(game().WaitUntil([&] { return game().Shows(second->card().Title.en); }, 6));
   ASSERT_TRUE(game().WaitUntil([&] { return !shown(); }, 6));
 }

@@ -38,6 +38,11 @@ struct Settings {
   // The same page of the backend's console for a developer, who opens the own account from the test panel. Empty: no
   // such row.
   std::string backend_console;
+  // The four ways to the makers under Settings → Contact; an empty one has no button.
+  std::string support_email;
+  std::string messenger;
+  std::string contact_page;
+  std::string report_player_page;
 
   // The three ad networks: where their server is, and this build's ids of each. The Tapsell Plus key and the Adivery
   // id stand for secrets and are never logged.

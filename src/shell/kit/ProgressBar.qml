@@ -7,6 +7,8 @@ Item {
 
     property real fill: 0
     property alias tone: filling.tone
+    // Off for a scale that reads from the left in every language, such as a slider's.
+    property bool followsLanguage: true
 
     width: 480
     height: 32
@@ -14,7 +16,7 @@ Item {
     CapsuleSkin { tone: "well" }
     Item {
         anchors.left: parent.left
-        LayoutMirroring.enabled: Language.rightToLeft
+        LayoutMirroring.enabled: bar.followsLanguage && Language.rightToLeft
         width: height + (bar.width - height) * Math.min(1, bar.fill)
         height: bar.height
         visible: bar.fill > 0

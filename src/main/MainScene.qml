@@ -97,7 +97,8 @@ Item {
         FirstTimeSteps { visible: menu.hasArrived }
         VoucherConversionDialogs {}
         OperatorNotices {}
-        PlusPanel { menuButton: menu.plusButton }
+        PlusPanel { id: plusPanel; menuButton: menu.plusButton }
+        RemindersPopup { bell: menu.remindersButton; dailyRewardHand: menu.dailyRewardHand; dailyTicketHand: plusPanel.ticketHand }
         PurchaseSuccessPanel { id: purchaseSuccess }
         SpecialOfferPanel { menuButton: menu.specialOfferButton }
         PublicChatRoomProfileCard { id: chatRoomCard }

@@ -122,6 +122,8 @@ Panel {
             words: [MatchmakingTexts.connecting, MatchmakingTexts.searching, MatchmakingTexts.waiting, MatchmakingTexts.found][panel.stage]
         }
 
+        TipLine { anchors.horizontalCenter: parent.horizontalCenter; y: 1370; width: 2000 }
+
         ActionButton {
             id: exitButton
             anchors.horizontalCenter: parent.horizontalCenter

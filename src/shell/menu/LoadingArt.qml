@@ -22,6 +22,7 @@ Item {
         Rectangle { anchors.fill: parent; color: "black"; opacity: 0.55 }
     }
     Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 44; width: 1200; height: 300; sprite: "ui/logo" }
+    TipLine { anchors.horizontalCenter: parent.horizontalCenter; y: 1150; width: 1800 }
     Card {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 1226

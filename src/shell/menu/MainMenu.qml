@@ -9,6 +9,8 @@ Panel {
     readonly property alias hub: hub
     readonly property alias profileChip: profileChip
     readonly property alias dailyRewardButton: dailyRewardButton
+    readonly property alias dailyRewardHand: dailyRewardHand
+    readonly property alias remindersButton: remindersButton
     // What the calendar shows: a mini festival's prizes, the festival's button and its mark on the boxes.
     readonly property alias nowruzButton: nowruzButton
     readonly property alias valentineButton: valentineButton
@@ -102,6 +104,7 @@ Panel {
                 spacing: 20
 
                 PurseCounters { anchors.verticalCenter: parent.verticalCenter }
+                RemindersButton { id: remindersButton; anchors.verticalCenter: parent.verticalCenter }
                 SettingsButton { anchors.verticalCenter: parent.verticalCenter }
             }
         }
@@ -166,7 +169,10 @@ Panel {
                 anchors { right: parent.horizontalCenter; rightMargin: dockCard.width / 2 + 40; verticalCenter: parent.verticalCenter }
                 spacing: 24
 
-                DailyRewardButton { id: dailyRewardButton }
+                DailyRewardButton {
+                    id: dailyRewardButton
+                    PointingHand { id: dailyRewardHand; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top } }
+                }
             }
             Row {
                 id: endCorner

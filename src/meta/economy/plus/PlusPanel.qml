@@ -8,6 +8,8 @@ Dialog {
 
     // The button that opens it, whose dot says that the day's tickets wait.
     required property Item menuButton
+    // Points at the day's tickets when a reminder leads here.
+    readonly property alias ticketHand: ticketHand
 
     name: "plus"
     title: PlusTexts.plus
@@ -62,7 +64,10 @@ Dialog {
             spacing: 48
             layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
-            PlusTicketWidget { sign: panel.menuButton.sign }
+            PlusTicketWidget {
+                sign: panel.menuButton.sign
+                PointingHand { id: ticketHand; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top } }
+            }
             PlusGiftCard {}
         }
     }

@@ -122,7 +122,8 @@ Panel {
             words: [MatchmakingTexts.connecting, MatchmakingTexts.searching, MatchmakingTexts.waiting, MatchmakingTexts.found][panel.stage]
         }
 
-        TipLine { anchors.horizontalCenter: parent.horizontalCenter; y: 1370; width: 2000 }
+        // Under the rival's card, clear of the button and of the rank.
+        TipLine { x: 150; y: 1250; width: 800; height: 150 }
 
         ActionButton {
             id: exitButton

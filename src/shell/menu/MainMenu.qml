@@ -171,7 +171,11 @@ Panel {
 
                 DailyRewardButton {
                     id: dailyRewardButton
-                    PointingHand { id: dailyRewardHand; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top } }
+                    PointingHand {
+                        id: dailyRewardHand
+                        x: dailyRewardButton.disc.x + (dailyRewardButton.disc.width - width) / 2
+                        y: dailyRewardButton.disc.y - height
+                    }
                 }
             }
             Row {

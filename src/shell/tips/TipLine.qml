@@ -2,7 +2,7 @@ import QtQuick
 import Dicehaven
 
 // A tip for whoever waits here, changed every half minute. Empty until the title data has brought the tips.
-Label {
+Paragraph {
     id: tip
 
     size: Theme.captionSize

@@ -66,7 +66,8 @@ Dialog {
 
             PlusTicketWidget {
                 sign: panel.menuButton.sign
-                PointingHand { id: ticketHand; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top } }
+                // Beside the ticket, pointing at it.
+                PointingHand { id: ticketHand; x: parent.width / 2 + 120; y: 185; turn: -90 }
             }
             PlusGiftCard {}
         }

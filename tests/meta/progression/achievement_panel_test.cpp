@@ -1,4 +1,5 @@
 #include "app/prefs_keys.h"
+#include "base/date_time.h"
 #include "base/enum_names.h"
 #include "driver/game_test.h"
 #include "engine/prefs.h"
@@ -78,7 +79,8 @@ TEST_F(AchievementPanelTest, WonCardsComeFirstAndAWaitingRewardLightsItsPageUnti
   game().Frame();
   EXPECT_TRUE(second->IsGranted);
   EXPECT_LT(PlaceInGrid(*second), PlaceInGrid(*first));
-  EXPECT_TRUE(game().Shows("2026-12-29"));
+  // The card tells the day of the grant, which is the game clock's today.
+  EXPECT_TRUE(game().Shows(QnDateTime::Now().ToNewString().substr(0, 10)));
 
   // Both wait to be claimed; the one that waits last stands first.
   const std::string claim = "ach:claim:" + std::to_string(second->card().index);
@@ -154,7 +156,8 @@ TEST_F(AchievementPanelTest, ARewardedGrantOfACardPlaysThePopUpAndEachOfSeveralI
   grant(second->card().index, true);
   ASSERT_TRUE(game().WaitUntil(shown, 2));
   EXPECT_TRUE(game().Shows(first->card().Title.en));
-  EXPECT_TRUE(game().Shows("2026-12-29"));
+  // The card tells the day of the grant, which is the game clock's today.
+  EXPECT_TRUE(game().Shows(QnDateTime::Now().ToNewString().substr(0, 10)));
   ASSERT_TRUE(game().WaitUntil([&] { return game().Shows(second->card().Title.en); }, 6));
   ASSERT_TRUE(game().WaitUntil([&] { return !shown(); }, 6));
 }

@@ -12,7 +12,7 @@ Tile {
 
     name: "reminder:" + kind
     width: parent.width
-    height: 130
+    height: 124
     handler: "OnClicked"
 
     View { type: "RedDotNotificationView" }

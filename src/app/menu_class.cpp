@@ -11,7 +11,7 @@ namespace {
 // Asks for a rating when a returning player has just beaten strangers twice in a row.
 void ShowRateUs() {
   if (!Core().hasRateUsWinStreak() || Core().rateUsWinStreak().wins < 2) return;
-  if (Prefs::HasKey(PrefsKeys::GetAlreadyRewardedRatedKey()) || Prefs::GetInt(PrefsKeys::LoginsNumkey()) < 3) return;
+  if (Prefs::FindInt(PrefsKeys::GetAlreadyRewardedRatedKey()) || Prefs::GetInt(PrefsKeys::LoginsNumkey()) < 3) return;
   if (!Core().hasCurrentBoard() || !Core().currentBoard().value.IsAgainstStrangers()) return;
   Core().CreateEntity().isShowRewardedRateUs(true);
   Prefs::SetInt(PrefsKeys::LoginsNumkey(), -1);

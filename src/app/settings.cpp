@@ -67,6 +67,7 @@ std::map<std::string, Setting> KnownSettings(Settings& settings) {
       {"links.poem_pictures", Words(settings.poem_pictures)},
       {"links.privacy_policy", Words(settings.privacy_policy)},
       {"links.player_page", Words(settings.player_page)},
+      {"links.store_page", Words(settings.store_page)},
       {"ads.server", Words(settings.ads.server)},
       {"ads.admob_app_id", Words(settings.ads.admob_app_id)},
       {"ads.admob_rewarded_unit", Words(settings.ads.admob_rewarded_unit)},

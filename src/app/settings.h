@@ -31,6 +31,8 @@ struct Settings {
   // Where the pictures of the poem divination are, 1.jpg and on. Without one there is no such button.
   std::string poem_pictures;
   std::string privacy_policy;
+  // The game's page in the store, which a rating of five stars opens.
+  std::string store_page;
   // Where a moderator reads a player's account: this, the player's id and "/overview". Empty: no such button.
   std::string player_page;
 

@@ -106,6 +106,12 @@ int Prefs::GetInt(std::string_view key, int fallback) {
   return value.is_number_integer() ? value.get<int>() : fallback;
 }
 
+std::optional<int> Prefs::FindInt(std::string_view key) {
+  const Json& value = Find(key);
+  if (!value.is_number_integer()) return std::nullopt;
+  return value.get<int>();
+}
+
 float Prefs::GetFloat(std::string_view key, float fallback) {
   const Json& value = Find(key);
   return value.is_number_float() ? value.get<float>() : fallback;

@@ -11,6 +11,8 @@ namespace dicehaven::Prefs {
 
 bool HasKey(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);
+// The stored whole number; nothing when the key is absent or holds anything else.
+std::optional<int> FindInt(std::string_view key);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 // The value as text, whatever its type.

@@ -27,6 +27,9 @@ Item {
         View { type: "SharedViewService" }
         View { type: "BartendersService"; property string goldOffering: "mascot/gold" }
         AdServices {}
+        View { type: "BazarService" }
+        View { type: "BazarAnyView" }
+        View { type: "GoogleRateIntent" }
     }
 
     Item {
@@ -95,6 +98,9 @@ Item {
         RenameDialogs {}
         DiceRecordsWindows {}
         FirstTimeSteps { visible: menu.hasArrived }
+        LanguageOffer {}
+        RateUsPanel { menuNotif: menu.rateUsButton.notif }
+        RewardedRateUsPopup {}
         VoucherConversionDialogs {}
         OperatorNotices {}
         PlusPanel { id: plusPanel; menuButton: menu.plusButton }

@@ -59,8 +59,10 @@
 #include "net/spectate/spectate.h"
 #include "shell/first_time/first_time.h"
 #include "shell/language/language_feature.h"
+#include "shell/rate/rate_us_feature.h"
 #include "shell/reminders/reminders.h"
 #include "shell/settings/settings_feature.h"
+#include "shell/store_build/bazar_feature.h"
 #include "shell/tips/tips.h"
 #include "shell/windows/global_pop_up.h"
 #include "social/chat/photon_chat_feature.h"
@@ -106,6 +108,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<LootboxFeature>(contexts);
   Add<FirstTimeFeature>(contexts);
   Add<ModeratorsFeature>(contexts);
+  Add<RateUsFeature>(contexts);
   Add<FestivalsFeature>(contexts);
   Add<MiniFestivalEventFeature>(contexts);
   Add<BadgesFeature>(contexts);
@@ -202,6 +205,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
 
   // The match.
   Add<BackgammonFeatures>(contexts, MakerOf<BackgammonMirrorFeatures>());
+  Add<BazarFeature>(contexts);
   Add<BattlePassFeature>(contexts, MakerOf<New_Model2025_QuestsFeature>());
   // What its result earns, in the frame the result is known.
   Add<DailyAndWeeklyLeaderboardsFeature>(contexts);

@@ -1,6 +1,7 @@
 // Friend chat and presence against the real server, with a bare chat client as the friend on the other side.
 
 #include "driver/game_test.h"
+#include "engine/prefs.h"
 #include "match/match_room.h"
 #include "net/client/room_client.h"
 #include "social/chat/private_messages.h"
@@ -203,6 +204,17 @@ TEST_F(FriendChatTest, AChatKeepsTenLinesCommandsFirstToGoAndATypedCommandIsRefu
   EXPECT_THAT(game().Texts(), Contains("line 10"));
   EXPECT_EQ(std::ranges::count(game().Texts(), "line 11"), 1);
   EXPECT_THAT(pal->WhispersOf(me), IsEmpty());
+}
+
+// The mirrored panel of a language read from the right still lets the field be tapped and typed in.
+TEST_F(FriendChatTest, ALineIsWrittenInPersianToo) {
+  EditStoredSettings([] { Prefs::SetString("Lang", "Farsi"); });
+  ASSERT_NO_FATAL_FAILURE(Arrive());
+  AddFriend(pal->player.id);
+  OpenChatWith(pal->player.id);
+  Write("سلام");
+  Settle(1);
+  EXPECT_THAT(pal->WhispersOf(me), ElementsAre("سلام|" + me));
 }
 
 TEST_F(FriendChatTest, AClosedChatStaysClosedAndItsFriendsNextLineIsMarked) {

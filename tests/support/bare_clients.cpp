@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <stdexcept>
 
 #include "base/base64.h"
@@ -122,11 +123,15 @@ void BareRoomClient::Write(const PropertyTable& changes) {
   Request(QnmKeyCodes::UpdateRoomProperties, kRoomProperties.ToText(changes));
 }
 
+// The server's pings keep a quiet connection busy, so the wait has a deadline of its own.
 QnmNetworkMessage BareRoomClient::Await(int key_code) {
-  for (;;) {
+  constexpr auto kPatience = std::chrono::seconds(90);
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (std::chrono::steady_clock::now() < deadline) {
     Frame frame = NextFrame();
     if (frame.kind == FrameKind::Message && frame.message.keyCode == key_code) return std::move(frame.message);
   }
+  throw std::runtime_error(fmt::format("no message with key code {} came within {} s", key_code, kPatience.count()));
 }
 
 PropertyTable BareRoomClient::AwaitWrite() {

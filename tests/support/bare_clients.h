@@ -66,7 +66,7 @@ class BareRoomClient {
   void Request(int key_code, std::string content = "");
   void Write(const PropertyTable& changes);
 
-  // Passes over other messages.
+  // Passes over other messages; throws when none has come in 90 s.
   QnmNetworkMessage Await(int key_code);
   // The changes of the next write of room properties.
   PropertyTable AwaitWrite();

@@ -1,6 +1,7 @@
 import QtQuick
 
-// A row of cards of one width that comes to rest with one of them in the middle.
+// A row of cards of one width that comes to rest with one of them in the middle, or, with `restsAtStart`, at the start
+// of the list, where the row never leaves room before its first card or after its last.
 Flickable {
     id: list
 
@@ -8,6 +9,7 @@ Flickable {
     property string name
     required property real panelWidth
     property real spacing: 0
+    property bool restsAtStart: false
     default property alias panels: row.data
     readonly property Item container: row
     // Qt.RightToLeft puts the first card on the right, and the row runs leftwards from it.
@@ -15,7 +17,7 @@ Flickable {
     readonly property real _step: panelWidth + spacing
     readonly property int count: Math.round((row.width + spacing) / _step)
     // Where the middle of the list lies, in cards from its left end, with a fraction while the list moves.
-    readonly property real position: contentX / _step
+    readonly property real position: (contentX + (restsAtStart && _mirrored ? width - panelWidth : 0)) / _step
     // Which card, counted from the first, is in the middle.
     readonly property int centredPanel: _nearest(_fromLeft(position))
     property int _chosen: 0
@@ -29,11 +31,17 @@ Flickable {
         cancelFlick()
         const chosen = _nearest(index)
         _chosen = chosen
-        glide.to = _fromLeft(chosen) * _step
+        glide.to = _restingX(chosen)
         glide.restart()
         panelSelected(chosen)
     }
 
+    function _restingX(index) {
+        if (!restsAtStart)
+            return _fromLeft(index) * _step
+        const left = _fromLeft(index) * _step - (_mirrored ? width - panelWidth : 0)
+        return Math.max(0, Math.min(contentWidth - width, left))
+    }
     function _nearest(place) { return Math.max(0, Math.min(count - 1, Math.round(place))) }
     // A card's place from the left end for its place from the first card, and the other way round.
     function _fromLeft(place) { return _mirrored ? count - 1 - place : place }
@@ -41,10 +49,10 @@ Flickable {
     function _keepChosen() {
         glide.stop()
         cancelFlick()
-        contentX = _fromLeft(_chosen) * _step
+        contentX = _restingX(_chosen)
     }
 
-    contentWidth: width + row.width - panelWidth
+    contentWidth: restsAtStart ? Math.max(width, row.width) : width + row.width - panelWidth
     flickableDirection: Flickable.HorizontalFlick
     // Qt's own bound would stop every throw short of a card beyond the lift; a hard one may carry several.
     maximumFlickVelocity: 12000
@@ -67,7 +75,7 @@ Flickable {
 
     flickableData: Row {
         id: row
-        x: (list.width - list.panelWidth) / 2
+        x: list.restsAtStart ? 0 : (list.width - list.panelWidth) / 2
         height: list.height
         spacing: list.spacing
     }

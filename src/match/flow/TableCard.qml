@@ -28,6 +28,9 @@ Item {
     PressButton {
         name: "table:" + table.tableId
         handler: "OnTableTapped"
+
+        // The store build's online tables.
+        StoreMark { kind: table.kind === "Offline" ? "ShopOrText" : "Online"; disableButton: true }
         x: (table.width - width) / 2 + table.side * 72
         y: (table.height - height) / 2
         width: 760

@@ -32,6 +32,7 @@ CollectionItem ReadItem(CollectionItemType kind, const nlohmann::json& record) {
   item.FestivalObjectMode = EnumField<FestivalMode>(record, "festival");
   item.Art = record.value("art", "");
   item.BadWord = record.value("rude", false);
+  item.StoreMarked = record.value("store_mark", false);
   if (kind == CollectionItemType::Avatar) item.Figure = EnumField<AvatarType>(record, "type");
   if (kind == CollectionItemType::Sticker) item.Mood = EnumField<StickerType>(record, "type");
   if (kind == CollectionItemType::Title) item.MyText = record.at("text");

@@ -32,6 +32,8 @@ struct CollectionItem {
   StickerType Mood = StickerType::Misc;
   // A rude sticker.
   bool BadWord = false;
+  // Carries the store build's mark: that build leaves it out of the collection's lists, or hides it, by its mode.
+  bool StoreMarked = false;
   // A title's words.
   LocalizedText MyText;
 };

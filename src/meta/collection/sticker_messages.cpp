@@ -77,6 +77,8 @@ class AnswerEmojiForBotSystem final : public CoreReactiveSystem {
     const bool is_default = Chance(kDefaultStickerPercent);
     std::vector<EmojiView*> stickers = EmojiService::instance->EmojiViews;
     std::erase_if(stickers, [=](const EmojiView* sticker) { return sticker->Default != is_default; });
+    // The store build may show no stickers at all.
+    if (stickers.empty()) return;
     const int id = Random().Pick(stickers)->Id;
     core.CreateEntity().AddRecievedEmoji(id, !is_default && Chance(kGoldenPercent));
   }

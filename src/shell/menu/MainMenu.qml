@@ -23,6 +23,7 @@ Panel {
     readonly property alias achievementsSign: achievementsSign
     readonly property alias weeklyQuestsButton: weeklyQuestsButton
     readonly property alias battlePassButton: battlePassButton
+    readonly property alias rateUsButton: rateUsButton
     // Dressed by the festival of the season.
     readonly property alias backdrop: backdrop
     required property Panel whatIsTurbo
@@ -104,6 +105,7 @@ Panel {
                 spacing: 20
 
                 PurseCounters { anchors.verticalCenter: parent.verticalCenter }
+                RateUsButton { id: rateUsButton; anchors.verticalCenter: parent.verticalCenter }
                 RemindersButton { id: remindersButton; anchors.verticalCenter: parent.verticalCenter }
                 SettingsButton { anchors.verticalCenter: parent.verticalCenter }
             }
@@ -143,8 +145,9 @@ Panel {
                 DockButton { name: "shop"; icon: "shop"; words: ShopTexts.shop; event: "Open_Shop" }
                 BoxesDockButton { id: boxesButton; FestivalMark { id: boxesFestivalMark } }
                 DockButton { name: "leaders"; icon: "leaders"; words: LeaderboardTexts.leaders; event: "Open_Leaderboard" }
-                PublicChatRoomDockButton {}
-                FriendsDockButton {}
+                // The store build's online doors.
+                PublicChatRoomDockButton { StoreMark { kind: "Online"; disableButton: true } }
+                FriendsDockButton { StoreMark { kind: "Online"; disableButton: true } }
                 DockButton {
                     name: "achievements"; icon: "achievements"; words: AchievementTexts.achievements; event: "Open_Achievements"
                     Badge { id: achievementsSign; x: Language.rightToLeft ? parent.width / 2 - 26 - width : parent.width / 2 + 26; y: 4; visible: false }

@@ -116,7 +116,6 @@ Item {
                 name: "friendChat:text"
                 hint: ChatTexts.writeHint
                 maximumLength: 200
-                horizontalAlignment: Language.rightToLeft ? TextInput.AlignRight : TextInput.AlignLeft
                 onAccepted: sending.send()
             }
             RoundButton { id: send; name: "friendChat:send"; icon: "send"; tone: "brass"; handler: "OnChatSendMessageClicked" }

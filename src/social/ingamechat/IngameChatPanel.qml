@@ -63,7 +63,12 @@ Dialog {
 
         Card {
             id: listCard
-            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: inputRow.top; bottomMargin: preview.visible ? preview.height + 24 : 24 }
+            anchors {
+                left: parent.left; right: parent.right; top: parent.top
+                // A force mute's cover may rise above the field: the list ends above it.
+                bottom: barredCover.visible ? barredCover.top : inputRow.top
+                bottomMargin: !barredCover.visible && preview.visible ? preview.height + 24 : 24
+            }
             tone: "well"
 
             ScrollColumn { id: lines; name: "chat:lines"; anchors { fill: parent; margins: 12 } }
@@ -125,13 +130,14 @@ Dialog {
                 Spinner { id: reportLoading; anchors.centerIn: parent; width: 100; visible: false }
             }
         }
-        // The player's own force mute takes the place of the field and its send button.
+        // The player's own force mute takes the place of the field and its send button, and grows upwards over the
+        // list until its reason shows whole.
         Card {
             id: barredCover
             x: Math.min(input.x, send.x)
-            y: inputRow.y - 10
+            y: inputRow.y + inputRow.height + 10 - height
             width: input.width + send.width + inputRow.spacing
-            height: inputRow.height + 20
+            height: Math.max(inputRow.height + 20, barredWords.height + 40)
             tone: "night"
             visible: false
 
@@ -143,6 +149,7 @@ Dialog {
 
                 Icon { anchors.verticalCenter: parent.verticalCenter; icon: "ban"; size: 64; color: Theme.bad }
                 Column {
+                    id: barredWords
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 64 - Theme.touchSize - 2 * parent.spacing
 
@@ -152,8 +159,8 @@ Dialog {
                         spacing: 16
                         layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
-                        Label { id: days; width: 260; leading: true; size: Theme.smallestSize; color: Theme.brass }
-                        Label { id: reason; width: parent.width - 276; leading: true; size: Theme.smallestSize; color: Theme.muted }
+                        Label { id: days; width: Math.min(implicitWidth, 260); leading: true; size: Theme.smallestSize; color: Theme.brass }
+                        Paragraph { id: reason; width: parent.width - days.width - parent.spacing; leading: true; size: Theme.smallestSize; color: Theme.muted }
                     }
                 }
                 RoundButton { anchors.verticalCenter: parent.verticalCenter; name: "chat:barredWhy"; icon: "help"; handler: "OnSelfForcedMuteExplainedClicked" }
@@ -173,19 +180,22 @@ Dialog {
                 tone: "night"
 
                 Blocker {}
-                Icon { id: offIcon; anchors.horizontalCenter: parent.horizontalCenter; y: 120; icon: "chat_off"; size: 140; color: Theme.muted }
-                Paragraph {
-                    anchors { horizontalCenter: parent.horizontalCenter; top: offIcon.bottom; topMargin: 40 }
+                // In the middle of whatever room the list has left.
+                Column {
+                    anchors.centerIn: parent
                     width: parent.width - 240
-                    words: IngameChatTexts.textChatOff
-                }
-                ActionButton {
-                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 60 }
-                    name: "chat:toSettings"
-                    icon: "settings"
-                    words: IngameChatTexts.settings
-                    handler: "ShowChatPanels"
-                    argument: 1
+                    spacing: 36
+
+                    Icon { anchors.horizontalCenter: parent.horizontalCenter; icon: "chat_off"; size: 140; color: Theme.muted }
+                    Paragraph { width: parent.width; words: IngameChatTexts.textChatOff }
+                    ActionButton {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        name: "chat:toSettings"
+                        icon: "settings"
+                        words: IngameChatTexts.settings
+                        handler: "ShowChatPanels"
+                        argument: 1
+                    }
                 }
             }
             Card {

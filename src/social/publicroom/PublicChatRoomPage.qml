@@ -26,7 +26,7 @@ Page {
         property Item cardTitle: page.card.titleText
         property Item cardGammons: page.card.gammonsText
         property Item cardBackgammons: page.card.backgammonsText
-        property Item cardLeague: page.card.leagueText
+        property Item card: page.card
         property Item cardAvatar: page.card.avatar
         property Item cardWhiteChecker: page.card.whiteChecker
         property Item cardBlackChecker: page.card.blackChecker

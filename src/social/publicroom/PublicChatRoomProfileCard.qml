@@ -12,12 +12,14 @@ Dialog {
     readonly property alias titleText: playerTitle
     readonly property alias gammonsText: gammons.value
     readonly property alias backgammonsText: backgammons.value
-    readonly property alias leagueText: league.value
     readonly property alias avatar: avatar
     readonly property alias whiteChecker: whiteChecker
     readonly property alias blackChecker: blackChecker
     readonly property alias moderatorControls: moderation
     readonly property alias playerPageButton: playerPage
+
+    // The sender's league, by its number; -1 for one that could not be read.
+    property int league: -1
 
     name: "chatroomcard"
     title: PublicChatTexts.card
@@ -33,9 +35,10 @@ Dialog {
     Column {
         anchors { left: avatar.right; leftMargin: 48; right: checkers.left; rightMargin: 24; top: card.body.top }
         spacing: 8
-        NameLabel { id: playerName; width: parent.width; size: Theme.headingSize; leading: true }
-        Label { id: playerTitle; width: parent.width; leading: true; color: Theme.brass }
-        Label { id: playerId; width: parent.width; leading: true; size: Theme.smallestSize; color: Theme.muted }
+        // Left, which the card's mirroring turns to the right in Persian and Arabic, whatever the script of the text.
+        NameLabel { id: playerName; width: parent.width; size: Theme.headingSize; horizontalAlignment: Text.AlignLeft }
+        Label { id: playerTitle; width: parent.width; horizontalAlignment: Text.AlignLeft; color: Theme.brass }
+        Label { id: playerId; width: parent.width; horizontalAlignment: Text.AlignLeft; size: Theme.smallestSize; color: Theme.muted }
     }
     Row {
         id: checkers
@@ -50,7 +53,7 @@ Dialog {
         Stat { id: wins; width: 330; words: PublicChatTexts.wins }
         Stat { id: gammons; width: 330; words: PublicChatTexts.gammons }
         Stat { id: backgammons; width: 330; words: PublicChatTexts.backgammons }
-        Stat { id: league; width: 330; words: PublicChatTexts.league }
+        Stat { width: 330; words: PublicChatTexts.league; value.words: ProgressionTexts.leagues[card.league] ?? "" }
     }
     Column {
         id: moderation

@@ -3,10 +3,12 @@
 #include "app/player_looks.h"
 #include "app/settings.h"
 #include "backend/facade/backend_service.h"
+#include "base/enum_names.h"
 #include "base/log.h"
 #include "engine/navigation.h"
 #include "match/match_room.h"
 #include "meta/collection/collection_records.h"
+#include "meta/progression/progression_types.h"
 #include "shell/language/language_service.h"
 #include "shell/windows/global_pop_up.h"
 #include "social/publicroom/public_chat_texts.h"
@@ -67,7 +69,10 @@ void PublicChatRoomView::OnAnyShowPublicChatRoomProfile(CoreEntity&, const std::
   SetNumber(ProfilePanelWins, wins);
   SetNumber(ProfilePanelGammons, gammons);
   SetNumber(ProfilePanelBackGammons, backGammons);
-  LanguageService::SetAllLanguagesString(ProfilePanelLeague, league);
+  // The league is the sender's own word for it, and shows in the player's language.
+  const std::optional<RankMode> rank = ParseEnum<RankMode>(league);
+  if (!rank) Log::Warning("A sender's league cannot be read: {}", league);
+  ProfilePanel.Set("league", rank ? static_cast<int>(*rank) : -1);
   Navigation::Send("Open_PublicChatRoomProfile");
 }
 

@@ -48,7 +48,7 @@ class PublicChatRoomView final : public Service<PublicChatRoomView>,
   const Node ProfilePanelTitle = Field("cardTitle");
   const Node ProfilePanelGammons = Field("cardGammons");
   const Node ProfilePanelBackGammons = Field("cardBackgammons");
-  const Node ProfilePanelLeague = Field("cardLeague");
+  const Node ProfilePanel = Field("card");
   const Image ProfilePanelAvatarImage = Field("cardAvatar");
   const Image ProfilePanelCheckerSetWhiteImage = Field("cardWhiteChecker");
   const Image ProfilePanelCheckerSetBlackImage = Field("cardBlackChecker");

@@ -140,7 +140,6 @@ TEST_F(AchievementPanelTest, ARewardedGrantOfACardPlaysThePopUpAndEachOfSeveralI
   const auto [first, second] = TwoOfOnePage();
   const auto shown = [&] { return game().Shows("Achievement won!"); };
   const auto grant = [](int index, bool rewarded) {
-    Prefs::SetString(PrefsKeys::GetGrantedAchKey(index), "2026-12-29 10:15:00");
     CoreEntity& grant = Core().CreateEntity();
     grant.AddGrantAchievment(index);
     grant.isNoReward(!rewarded);
@@ -156,8 +155,9 @@ TEST_F(AchievementPanelTest, ARewardedGrantOfACardPlaysThePopUpAndEachOfSeveralI
   grant(second->card().index, true);
   ASSERT_TRUE(game().WaitUntil(shown, 2));
   EXPECT_TRUE(game().Shows(first->card().Title.en));
-  // The card tells the day of the grant, which is the game clock's today.
-  EXPECT_TRUE(game().Shows(QnDateTime::Now().ToNewString().substr(0, 10)));
+  // The day of the grant, which is today's.
+  const std::string today = QnDateTime::Now().ToNewString();
+  EXPECT_TRUE(game().Shows(today.substr(0, today.find(' '))));
   ASSERT_TRUE(game().WaitUntil([&] { return game().Shows(second->card().Title.en); }, 6));
   ASSERT_TRUE(game().WaitUntil([&] { return !shown(); }, 6));
 }

@@ -11,11 +11,13 @@
 #include "driver/match_probe.h"
 #include "engine/prefs.h"
 #include "match/rules/board.h"
+#include "meta/collection/item_services.h"
 #include "meta/quests/battle_pass/battle_pass_view.h"
 #include "meta/quests/battle_pass/bp_service_2025.h"
 #include "meta/quests/pass_quests/pass_quest_catalogue.h"
 #include "meta/quests/pass_quests/pass_quests.h"
 #include "play/driven_player.h"
+#include "shell/audio/audio_service.h"
 
 namespace dicehaven {
 namespace {
@@ -143,6 +145,40 @@ TEST_F(BattlePassPanelTest, ATapClaimsAFreeRewardAndAPremiumOneOnTheFreeTrackSay
   game().Wait(1);
   EXPECT_FALSE(game().CanTap("battlePass:levelUp"));
   EXPECT_TRUE(game().CanTap("shop:back"));
+}
+
+// A premium reward that waits for Plus keeps its lock and offers no claim until the track is Premium. A dice set shows
+// as the collection draws it, with its six faces.
+TEST_F(BattlePassPanelTest, APremiumCardWaitsForPlusUnderItsLockAndADiceSetShowsItsFaces) {
+  std::string free_claimed;
+  for (int level = 1; level <= 30; ++level) free_claimed += (level > 1 ? "|" : "") + std::to_string(level);
+  Begin(FestivalMode::Fall, "30▲0▲" + free_claimed + "▲-1");
+  OpenThePage();
+  EXPECT_FALSE(game().Shows("Claim"));
+  const DiceSetView& dice = *DiceSetService::instance->Find(4);
+  for (const Sprite& face : dice.MySprites) EXPECT_THAT(PicturesInSight("dice/"), Contains(face.name));
+
+  Core().ReplacePlusMembershipExpirationTime(QnDateTime::Now().AddDays(30));
+  game().Wait(1);
+  ASSERT_EQ(Pass().battlePassType().Type, BattlePassType::Premium);
+  EXPECT_TRUE(game().Shows("Claim"));
+}
+
+// Summer's jingle, like the others, plays at half the volume of an effect, over the hushed music.
+TEST_F(BattlePassPanelTest, SummersJinglePlaysAtHalfVolume) {
+  Begin(FestivalMode::Summer, "0▲0▲-1▲-1");
+  OpenThePage();
+  game().Tap("battlePass:intro");
+  game().Wait(0.5);
+  AudioService& audio = *AudioService::instance;
+  audio.PlaySound(Clips::Toggle_On);
+  const auto playing = [&](const AudioClip& clip) {
+    return std::ranges::find_if(audio.SfxAudioSources,
+                                [&](const AudioSource& source) { return source.IsPlaying() && source.Clip() == clip; });
+  };
+  ASSERT_NE(playing(Clips::Summer_Jingles), audio.SfxAudioSources.end());
+  ASSERT_NE(playing(Clips::Toggle_On), audio.SfxAudioSources.end());
+  EXPECT_FLOAT_EQ(playing(Clips::Summer_Jingles)->Volume(), playing(Clips::Toggle_On)->Volume() / 2);
 }
 
 TEST_F(BattlePassPanelTest, ALevelsPointsCountUpOnTheBarAndAQuestsCountShowsForAMoment) {

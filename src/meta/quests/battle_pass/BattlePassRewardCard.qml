@@ -21,25 +21,45 @@ PressButton {
     CardSkin { tone: card.premium ? "lit" : "night" }
     // The frame, tinted by rarity.
     Picture { id: qualityImage; anchors.fill: parent; sprite: "battle_pass/quality_frame"; fit: Picture.Stretch; color: Theme.muted }
-    Picture { id: avatarBackground; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 30 } width: 180; height: 180; sprite: "ui/glow"; visible: false }
+    Picture { id: avatarBackground; anchors.centerIn: pictureBox; width: 190; height: 190; sprite: "ui/glow"; visible: false }
+    // The picture, centred in the space above the words; its size is the type's.
+    Item { id: pictureBox; x: 0; y: 24; width: parent.width; height: 186 }
     Picture {
         id: rewardImage
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
-        anchors.horizontalCenterOffset: rewardSecondImage.visible ? -40 : 0
+        anchors.centerIn: pictureBox
         width: 160
         height: 160
         fit: Picture.Contain
     }
-    Picture {
-        id: rewardSecondImage
-        anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 50; top: parent.top; topMargin: 80 }
-        width: 120
-        height: 120
-        fit: Picture.Contain
+    Item {
+        id: diceSetFace
+
+        property alias kind: diceFace.kind
+        property alias quality: diceFace.quality
+        property alias pictures: diceFace.pictures
+        property alias words: diceFace.words
+        property alias golden: diceFace.golden
+        property var faces: []
+
+        anchors.fill: pictureBox
         visible: false
+
+        ItemFace { id: diceFace; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 } width: 150; height: 136 }
+        Row {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            spacing: 6
+            // From one to six, from where a line begins.
+            layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+
+            Repeater {
+                model: diceSetFace.faces
+
+                Picture { required property string modelData; width: 38; height: width; sprite: modelData }
+            }
+        }
     }
     Icon { id: checkerSetDecoration; anchors { right: rewardImage.right; bottom: rewardImage.bottom } icon: "star8"; size: 56; color: Theme.brass; visible: false }
-    Paragraph { id: rewardText; x: 16; y: 238; width: parent.width - 32; height: 74; size: 32; bold: true }
+    Paragraph { id: rewardText; x: 16; y: 214; width: parent.width - 32; height: 74; size: 32; bold: true }
     // The level, on a star at the top corner.
     LevelStar {
         id: levelStar
@@ -59,9 +79,10 @@ PressButton {
     Rectangle { id: claimRewardObject; anchors { fill: parent; margins: 4 } radius: 30; color: "transparent"; border { width: 8; color: Theme.good } visible: false }
     Pill {
         id: claimRewardObject2
-        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: 200 }
-        width: 200
-        height: 70
+        // On the card's piece of the track, which is full while there is something to claim.
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: progressImage.verticalCenter }
+        width: 180
+        height: 60
         tone: "turquoise"
         words: BattlePassTexts.claim
         visible: false

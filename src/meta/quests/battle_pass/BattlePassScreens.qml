@@ -188,6 +188,7 @@ Item {
             clip: true
             panelWidth: 300
             spacing: 30
+            restsAtStart: true
             layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
         }
         // The mark of the current level; it moves onto the premium card of that level.
@@ -197,7 +198,13 @@ Item {
             height: 90
             opacity: 0
 
-            View { type: "BattlePassProgressHandle"; property Item scrollList: rewards; property point localPos: Qt.point(0, -150) }
+            // Its view places its centre from the side where lines begin, on the boundary between the level reached and
+            // the next; a change of side turns it over.
+            Connections {
+                target: Language
+                function onRightToLeftChanged() { if (handle.parent) handle.x = handle.parent.width - handle.x - handle.width }
+            }
+            View { type: "BattlePassProgressHandle"; property Item scrollList: rewards; property point localPos: Qt.point(315, 328) }
             Picture { anchors.centerIn: parent; width: 84; height: 84; sprite: "ui/level_star" }
             Icon { anchors.centerIn: parent; icon: "pin"; size: 44; color: Theme.ink }
         }

@@ -48,6 +48,51 @@ Rgba ColourOf(RewardRarity rarity) {
   return service.CommonColor;
 }
 
+// The box a type's picture is fitted into; the other types keep the card's own. The drawings lie on square sheets
+// with margins of their own, so each box is such that the drawing comes out at its type's size: a ticket wide and
+// low, a checker large, a sticker upright.
+std::optional<Vec2> PictureSizeOf(Type type) {
+  switch (type) {
+    case Type::Ticket: return Vec2{200, 170};
+    case Type::CheckerSet: return Vec2{184, 184};
+    case Type::Sticker: return Vec2{150, 170};
+    case Type::NormalVoucher:
+    case Type::RareVoucher:
+    case Type::EpicVoucher:
+    case Type::LegendaryVoucher: return Vec2{190, 190};
+    default: return std::nullopt;
+  }
+}
+
+// The card's words: the amount with its word, or the item's kind; a title's own words, or the first title's when
+// the id has none. Nothing when there is no title at all.
+std::optional<LocalizedText> CaptionOf(Type type, int id_or_amount) {
+  namespace texts = battle_pass_texts;
+  const std::string amount = std::to_string(id_or_amount);
+  switch (type) {
+    case Type::Credit: return texts::kCoins.With(amount);
+    case Type::Ticket: return texts::kTickets.With(amount);
+    case Type::Avatar: return texts::kAvatar;
+    case Type::CheckerSet: return texts::kCheckerSet;
+    case Type::Sticker: return texts::kSticker;
+    case Type::DiceSet: return texts::kDiceSet;
+    case Type::NormalLootBox: return texts::kLootBox;
+    case Type::LegendaryLootBox: return texts::kLegendaryLootBox;
+    case Type::NormalVoucher: return texts::kCommonVouchers.With(amount);
+    case Type::RareVoucher: return texts::kRareVouchers.With(amount);
+    case Type::EpicVoucher: return texts::kEpicVouchers.With(amount);
+    case Type::LegendaryVoucher: return texts::kLegendaryVouchers.With(amount);
+    case Type::Title: {
+      const auto& titles = TitleService::instance->TitleViews;
+      const TitleView* title = TitleService::instance->Find(id_or_amount);
+      if (!title && !titles.empty()) title = titles.front();
+      if (!title) return std::nullopt;
+      return texts::kTitle.With(title->MyText);
+    }
+  }
+  return std::nullopt;
+}
+
 bool IsPremium() {
   const CoreEntity* pass = RunningBattlePass();
   return pass && pass->hasBattlePassType() && pass->battlePassType().Type == BattlePassType::Premium;
@@ -76,8 +121,8 @@ void BattlePassRewardView::Create() {
   }
   unlockType = node().Get("premium").As<bool>() ? RewardUnlockType::Premium : RewardUnlockType::Free;
   BattlePassService::instance->AddRewardCard(*this, unlockType);
-  LockObject.SetActive(true);
-  ShowClaimMarks(false);
+  pictureSize = rewardImage.Size();
+  ShowMarks();
 }
 
 void BattlePassRewardView::OnBattlePassReward(CoreEntity& reward, int, int available_at_level, Type type,
@@ -93,88 +138,65 @@ void BattlePassRewardView::OnBattlePassReward(CoreEntity& reward, int, int avail
 
 // Each draw starts from a plain card, so a reward that was swapped for another leaves nothing of the old one.
 void BattlePassRewardView::Draw(Type type, int id_or_amount) {
-  const BattlePassService& service = *BattlePassService::instance;
-  namespace texts = battle_pass_texts;
+  ClearPicture();
+  ShowPicture(type, id_or_amount);
+  if (const std::optional<LocalizedText> caption = CaptionOf(type, id_or_amount)) {
+    LanguageService::SetText(RewardText, *caption);
+  }
+}
+
+void BattlePassRewardView::ClearPicture() {
   AvatarBackground.SetActive(false);
-  rewardSecondImage.SetActive(false);
+  DiceSetFace.SetActive(false);
   rewardImage.SetActive(true);
   rewardImage.SetRotation(0);
-  const std::string amount = std::to_string(id_or_amount);
-  LocalizedText caption;
+  rewardImage.SetSize(pictureSize);
+}
+
+void BattlePassRewardView::ShowPicture(Type type, int id_or_amount) {
+  const BattlePassService& service = *BattlePassService::instance;
+  if (const std::optional<Vec2> size = PictureSizeOf(type)) rewardImage.SetSize(*size);
   switch (type) {
     case Type::Credit:
-      rewardImage.SetSprite(unlockType == RewardUnlockType::Premium ? service.BpReward_Credit
-                                                                    : service.BpReward_Credit_Minor);
-      caption = texts::kCoins.With(amount);
-      break;
-    case Type::Ticket:
-      rewardImage.SetSprite(service.BpReward_Ticket);
-      rewardImage.SetRotation(kTicketTilt);
-      caption = texts::kTickets.With(amount);
-      break;
+      return rewardImage.SetSprite(unlockType == RewardUnlockType::Premium ? service.BpReward_Credit
+                                                                           : service.BpReward_Credit_Minor);
+    case Type::Ticket: rewardImage.SetSprite(service.BpReward_Ticket); return rewardImage.SetRotation(kTicketTilt);
     case Type::Avatar:
       if (const AvatarView* avatar = AvatarService::instance->Find(id_or_amount)) {
         rewardImage.SetSprite(avatar->MyImage);
         AvatarBackground.SetActive(true);
       }
-      caption = texts::kAvatar;
-      break;
+      return;
     case Type::CheckerSet:
       if (const CheckerSetView* set = CheckerSetService::instance->Find(id_or_amount)) {
         rewardImage.SetSprite(set->WhiteImage);
       }
-      caption = texts::kCheckerSet;
-      break;
-    case Type::Title: {
-      rewardImage.SetSprite(service.BpReward_Title);
-      const auto& titles = TitleService::instance->TitleViews;
-      const TitleView* title = TitleService::instance->Find(id_or_amount);
-      if (!title && !titles.empty()) title = titles.front();
-      if (title) caption = texts::kTitle.With(title->MyText);
-      break;
-    }
+      return;
     case Type::Sticker:
       if (const EmojiView* sticker = EmojiService::instance->Find(id_or_amount))
         rewardImage.SetSprite(sticker->MyImage);
-      caption = texts::kSticker;
-      break;
-    case Type::NormalLootBox:
-      rewardImage.SetSprite(service.BpReward_NormalLootBox);
-      caption = texts::kLootBox;
-      break;
-    case Type::LegendaryLootBox:
-      rewardImage.SetSprite(service.BpReward_LegendaryLootBox);
-      caption = texts::kLegendaryLootBox;
-      break;
-    case Type::NormalVoucher:
-      rewardImage.SetSprite(service.BpReward_NormalVoucher);
-      caption = texts::kCommonVouchers.With(amount);
-      break;
-    case Type::RareVoucher:
-      rewardImage.SetSprite(service.BpReward_RareVoucher);
-      caption = texts::kRareVouchers.With(amount);
-      break;
-    case Type::EpicVoucher:
-      rewardImage.SetSprite(service.BpReward_EpicVoucher);
-      caption = texts::kEpicVouchers.With(amount);
-      break;
-    case Type::LegendaryVoucher:
-      rewardImage.SetSprite(service.BpReward_LegendaryVoucher);
-      caption = texts::kLegendaryVouchers.With(amount);
-      break;
-    // Two faces of the set, as a still picture; the default set's first face when the set is not known.
-    case Type::DiceSet:
-      if (const DiceSetView* dice = DiceSetService::instance->Find(id_or_amount)) {
-        rewardImage.SetSprite(dice->MySprites[5]);
-        rewardSecondImage.SetSprite(dice->MySprites[2]);
-        rewardSecondImage.SetActive(true);
-      } else {
-        rewardImage.SetSprite(DiceSetService::instance->FirstDefault().MySprites[0]);
-      }
-      caption = texts::kDiceSet;
-      break;
+      return;
+    case Type::DiceSet: return ShowDiceSet(id_or_amount);
+    case Type::Title: return rewardImage.SetSprite(service.BpReward_Title);
+    case Type::NormalLootBox: return rewardImage.SetSprite(service.BpReward_NormalLootBox);
+    case Type::LegendaryLootBox: return rewardImage.SetSprite(service.BpReward_LegendaryLootBox);
+    case Type::NormalVoucher: return rewardImage.SetSprite(service.BpReward_NormalVoucher);
+    case Type::RareVoucher: return rewardImage.SetSprite(service.BpReward_RareVoucher);
+    case Type::EpicVoucher: return rewardImage.SetSprite(service.BpReward_EpicVoucher);
+    case Type::LegendaryVoucher: return rewardImage.SetSprite(service.BpReward_LegendaryVoucher);
   }
-  if (!caption.en.empty()) LanguageService::SetText(RewardText, caption);
+}
+
+// The set as the collection draws it, its face and its six faces, in place of the picture; the default set's face
+// when the set is not known.
+void BattlePassRewardView::ShowDiceSet(int id) {
+  const DiceSetView* dice = DiceSetService::instance->Find(id);
+  if (!dice) return rewardImage.SetSprite(DiceSetService::instance->FirstDefault().MySprites[0]);
+  rewardImage.SetActive(false);
+  DiceSetFace.SetActive(true);
+  dice->ShowOn(DiceSetFace);
+  DiceSetFace.Set("golden", false);
+  DiceSetFace.Set("faces", std::vector<SceneValue>(dice->MySprites.begin(), dice->MySprites.end()));
 }
 
 bool BattlePassRewardView::Unlockable() const { return unlockType == RewardUnlockType::Free || IsPremium(); }
@@ -187,15 +209,23 @@ void BattlePassRewardView::OnAnyBattlePassType(CoreEntity&, BattlePassType) {
       },
       [this] {
         const bool reached = RunningBattlePass()->bpCurrentLevel().vlu >= availableAtLevel;
-        LockObject.SetActive(!(reached && Unlockable()));
+        locked = !(reached && Unlockable());
+        ShowMarks();
       });
 }
 
 void BattlePassRewardView::ShowClaimMarks(bool shown) {
-  ClaimRewardObject.SetActive(shown);
-  ClaimRewardObject2.SetActive(shown);
+  claimable = shown;
+  if (shown && Unlockable()) locked = false;
+  ShowMarks();
+}
+
+// A card waiting for Plus keeps its lock and the frame of a reward to claim, without the button.
+void BattlePassRewardView::ShowMarks() const {
+  LockObject.SetActive(locked);
+  ClaimRewardObject.SetActive(claimable);
+  ClaimRewardObject2.SetActive(claimable && !locked);
   ClaimRewardObject2.BringToFront();
-  if (shown && Unlockable()) LockObject.SetActive(false);
 }
 
 void BattlePassRewardView::OnBattlePassRewardProgressState(CoreEntity&, RewardProgressState state) {
@@ -224,8 +254,12 @@ void BattlePassProgressHandle::OnAnyBpCurrentLevel(CoreEntity&, int level) {
   node().SetOpacity(level == kBattlePassCapLevel ? 0 : 1);
   const auto& card = static_cast<const BattlePassRewardView&>(**target);
   After(kSecondsToScroll, [this, level] { scrollList.GoToPanel(RewardPanelOf(level)); });
-  node().SetParent(card.Progress().Parent());
-  node().SetPosition({level == 0 ? 0 : localPos.x, localPos.y});
+  const Node parent = card.Progress().Parent();
+  node().SetParent(parent);
+  // Where lines run from the right, the track does too, and so the place on it.
+  const float x = level == 0 ? 0 : localPos.x;
+  const bool mirrored = IsRightToLeft(LanguageService::Current());
+  node().SetPosition({mirrored ? parent.Size().x - x : x, localPos.y});
   node().SetScale(kHandleScale);
 }
 

@@ -206,10 +206,9 @@ void BattlePassView::PlayJingle() {
     case FestivalMode::Fall: return audio.PlaySound(Clips::Fall_Jingles, kJingleVolume);
     case FestivalMode::Summer: {
       const float volume = audio.musicAS1.Volume();
-      audio.musicAS1.FadeTo(0.05f, 0.2f).OnComplete([volume] {
-        AudioService& audio = *AudioService::instance;
-        audio.PlaySoundAndDoActionAtTheEnd(Clips::Summer_Jingles,
-                                           [volume] { AudioService::instance->musicAS1.FadeTo(volume, 0.7f); });
+      audio.musicAS1.FadeTo(0.05f, 0.2f).OnComplete([this, volume] {
+        AudioService::instance->PlaySound(Clips::Summer_Jingles, kJingleVolume);
+        After(Clips::Summer_Jingles.Length(), [volume] { AudioService::instance->musicAS1.FadeTo(volume, 0.7f); });
       });
       return;
     }

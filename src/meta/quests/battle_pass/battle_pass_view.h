@@ -178,15 +178,24 @@ class BattlePassRewardView final : public View, public BattlePassRewardCard, pub
   void OnClicked();
 
   void Draw(BattlePassRewardType type, int id_or_amount);
+  void ClearPicture();
+  void ShowPicture(BattlePassRewardType type, int id_or_amount);
+  void ShowDiceSet(int id);
   void ShowClaimMarks(bool shown);
+  void ShowMarks() const;
   bool Unlockable() const;
 
   CoreEntityRef entity;
   int id = 0;
   int availableAtLevel = 0;
   RewardUnlockType unlockType = RewardUnlockType::Free;
+  bool locked = true;
+  bool claimable = false;
+  // The picture's size as the card is made, which the types without a size of their own keep.
+  Vec2 pictureSize;
   const Image rewardImage = Field("rewardImage");
-  const Image rewardSecondImage = Field("rewardSecondImage");
+  // The collection's face of a dice set, with its six faces.
+  const Node DiceSetFace = Field("diceSetFace");
   const Text RewardText = Field("rewardText");
   const Image QualityImage = Field("qualityImage");
   const Text LevelText = Field("levelText");

@@ -58,7 +58,7 @@ Item {
             width: 170
             height: 170
             sprite: prize.picture
-            opacity: prizeClaimedImage.visible ? 0.45 : 1
+            opacity: prizeClaimedImage.visible ? 0.45 : locked.visible ? 0.7 : 1
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -90,6 +90,19 @@ Item {
             visible: false
 
             Icon { anchors.centerIn: parent; icon: "check"; size: 44; color: Theme.cream }
+        }
+        // Neither to claim nor claimed: the wins are still to come.
+        Picture {
+            id: locked
+            x: prizeClaimedImage.x
+            y: prizeClaimedImage.y
+            width: 72
+            height: width
+            sprite: "ui/disc"
+            color: Theme.line
+            visible: !prizeAvailableImage.visible && !prizeClaimedImage.visible
+
+            Icon { anchors.centerIn: parent; icon: "lock"; size: 40; color: Theme.cream }
         }
     }
     Card {

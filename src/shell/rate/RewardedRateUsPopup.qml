@@ -1,0 +1,62 @@
+import QtQuick
+import Dicehaven
+
+// Offered after two online wins in a row: a rating, and for five stars two boxes, a legendary box and 50 tickets.
+Dialog {
+    id: popup
+
+    name: "rewardedRate"
+    title: RateUsTexts.rewardedTitle
+    height: 1000
+
+    View {
+        type: "RewardedRateUsView"
+        property list<Item> starsImages: stars.outlines
+        property list<Item> filledStars: stars.filled
+        property Item rateUsPopup: popup
+    }
+
+    Item {
+        id: mainPanel
+        anchors.fill: popup.body
+
+        Paragraph { width: parent.width; words: RateUsTexts.rewardedQuestion; size: Theme.bodySize }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 140
+            spacing: 64
+            layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+
+            RateUsPrize { box: true; amount: "× 2" }
+            RateUsPrize { box: true; legendary: true; amount: "× 1" }
+            RateUsPrize { sprite: "ui/ticket"; amount: "× 50" }
+        }
+        RateStars { id: stars; name: "rewardedRate:star"; anchors.horizontalCenter: parent.horizontalCenter; y: 370 }
+        DialogButtons {
+            anchors.bottomMargin: 0
+            ActionButton { id: submitButton; name: "rewardedRate:submit"; words: RateUsTexts.submit; handler: "OnRateSubmitClicked" }
+        }
+    }
+    Item {
+        id: thanksForYourVote_5Star
+        anchors.fill: popup.body
+
+        RateUsThanks { words: RateUsTexts.rewardedThanksForFive }
+        DialogButtons {
+            anchors.bottomMargin: 0
+            ActionButton { name: "rewardedRate:reconsider"; tone: "night"; words: RateUsTexts.reconsider; handler: "OnReconsiderClicked" }
+            ActionButton { name: "rewardedRate:store"; width: 560; icon: "share"; words: RateUsTexts.storePage; handler: "OpenRatePage" }
+        }
+    }
+    Item {
+        id: thanksForYourVote_No5Star
+        anchors.fill: popup.body
+
+        RateUsThanks { words: RateUsTexts.thanksForRating }
+        DialogButtons {
+            anchors.bottomMargin: 0
+            ActionButton { name: "rewardedRate:reconsider2"; tone: "night"; words: RateUsTexts.reconsider; handler: "OnReconsiderClicked" }
+            ActionButton { name: "rewardedRate:done"; words: CommonTexts.ok; onTapped: popup.hide() }
+        }
+    }
+}

@@ -1,0 +1,286 @@
+#include <memory>
+
+#include "ads/analytics_service.h"
+#include "app/game_controller.h"
+#include "app/settings.h"
+#include "base/log.h"
+#include "ecs/ecs.h"
+#include "engine/device.h"
+#include "engine/net/http.h"
+#include "engine/view.h"
+#include "meta/economy/currency_flights.h"
+#include "shell/rate/store_page.h"
+
+namespace dicehaven {
+
+void OpenStorePage() {
+  const Settings& settings = Settings::Current();
+  Device::OpenUrl(settings.UrlOf(settings.store_page));
+}
+
+namespace {
+
+constexpr int kFiveStars = 5;
+constexpr int kPlainReward = 1000;
+constexpr int kRewardedNormalBoxes = 2;
+constexpr int kRewardedLegendaryBoxes = 1;
+constexpr int kRewardedTickets = 50;
+
+// The five stars of a rating, in order: each has its outline, which a tap on its button replaces by the filled star.
+struct StarRow {
+  std::vector<Node> outlines;
+  std::vector<Node> filled;
+};
+
+// Fills the chosen stars one after the other.
+Routine FillStars(StarRow stars, int chosen) {
+  const size_t count = std::min(static_cast<size_t>(chosen), stars.outlines.size());
+  SetActive(stars.filled, false);
+  for (size_t i = count; i < stars.outlines.size(); ++i) stars.outlines[i].SetActive(true);
+  for (size_t i = 0; i < count; ++i) {
+    stars.filled.at(i).SetActive(true);
+    stars.outlines[i].SetActive(false);
+    co_await Seconds(0.05f);
+  }
+  for (size_t i = count; i < stars.outlines.size(); ++i) stars.outlines[i].SetActive(true);
+}
+
+// What both ways of rating share: the chosen stars and their animation.
+class StarRating : public View {
+ protected:
+  void ChooseStars(int stars) {
+    CurrentRate = stars;
+    stars_.Stop();
+    stars_ = StartRoutine(FillStars({star_images_, filled_stars_}, stars));
+  }
+  void ClearStars() {
+    CurrentRate = 0;
+    stars_.Stop();
+    SetActive(filled_stars_, false);
+    SetActive(star_images_, true);
+  }
+
+  int CurrentRate = 0;
+  const std::vector<Node> star_images_ = Field("starsImages");
+  const std::vector<Node> filled_stars_ = Field("filledStars");
+
+ private:
+  RoutineHandle stars_;
+};
+
+// The panel that the menu opens: five stars open the store page, and pay once, unless a rate-us reward was taken.
+class RateUsView final : public StarRating,
+                         public IAnyPlayerAlreadyRateUsListener,
+                         public IAnyPlayerCollectedRateUsRewardListener,
+                         public IAnyUserIpListener {
+  void Create() override {
+    Expose("OnStarsClicked", &RateUsView::OnStarsClicked);
+    Expose("OnRateSubmitClicked", &RateUsView::OnRateSubmitClicked);
+    Expose("RateAgain", &RateUsView::RateAgain);
+    Expose("OpenRatePage", OpenStorePage);
+  }
+
+  void Start() override {
+    Core().Listen(*this);
+    menu_notif_.SetActive(true);
+    gief5_.SetActive(!Core().isPlayerCollectedRateUsReward());
+    ShowPanel(rate_us_normal_panel_);
+  }
+
+  void OnStarsClicked(int stars) {
+    ChooseStars(stars);
+    const Node& star = star_images_.at(static_cast<size_t>(stars - 1));
+    poof_.SetWorldPosition(star.WorldPosition());
+    poof_.SetActive(true);
+    poof_animator_.Play("Poof");
+  }
+
+  void OnRateSubmitClicked() {
+    if (CurrentRate == kFiveStars) {
+      Core().ReplacePlayerAlreadyRateUs(kFiveStars);
+      StartRoutine(PayReward());
+      OpenStorePage();
+    } else {
+      StartRoutine(RecordRating(CurrentRate));
+    }
+  }
+
+  Routine PayReward() {
+    co_await Seconds(0.5f);
+    CoreContext& core = Core();
+    if (core.isPlayerCollectedRateUsReward()) co_return;
+    CreditCoinsParent::instance->ShowCoins(star_images_.at(2));
+    core.CreateEntity().AddIncreaseCredit(kPlainReward);
+    core.isPlayerCollectedRateUsReward(true);
+  }
+
+  // A lesser rating seems to take a moment, as if it were sent.
+  static Routine RecordRating(int stars) {
+    Core().isGlobalLoading(true);
+    co_await Seconds(1.5f);
+    Core().ReplacePlayerAlreadyRateUs(stars);
+    Core().isGlobalLoading(false);
+  }
+
+  void RateAgain() {
+    ClearStars();
+    ShowPanel(rate_us_normal_panel_);
+  }
+
+  void OnAnyPlayerAlreadyRateUs(CoreEntity&, int stars) override {
+    menu_notif_.SetActive(false);
+    const bool five = stars == kFiveStars;
+    gief5_.SetActive(!five && !Core().isPlayerCollectedRateUsReward());
+    ShowPanel(five ? already_gave_5_star_panel_ : gave_less_than_5_star_panel_);
+  }
+
+  // A reward that was taken is promised no more.
+  void OnAnyPlayerCollectedRateUsReward(CoreEntity&) override { gief5_.SetActive(false); }
+
+  // The promise of the reward is made only in Iran.
+  void OnAnyUserIp(CoreEntity&, const std::string&, const std::string& country, const std::string&) override {
+    if (country != "Iran") gief5_parent_.SetActive(false);
+  }
+
+  void ShowPanel(const Node& shown) const {
+    for (const Node& panel : {rate_us_normal_panel_, already_gave_5_star_panel_, gave_less_than_5_star_panel_}) {
+      panel.SetActive(panel == shown);
+    }
+  }
+
+  const Node poof_ = Field("poof");
+  const Animator poof_animator_ = Field("poofAnimator");
+  const Node rate_us_normal_panel_ = Field("rateUsNormalPanel");
+  const Node already_gave_5_star_panel_ = Field("alreadyGave5StarPanel");
+  const Node gave_less_than_5_star_panel_ = Field("gaveLessThan5StarPanel");
+  const Node gief5_ = Field("gief5");
+  const Node gief5_parent_ = Field("gief5ParentForNoneIranianHide");
+  const Node menu_notif_ = Field("menuNotif");
+};
+REGISTER_VIEW(RateUsView);
+
+// The pop-up after two online wins in a row. Five stars pay two boxes, a legendary box and 50 tickets, once for each
+// time it is shown, however often the player reconsiders.
+class RewardedRateUsView final : public StarRating, public IAnyShowRewardedRateUsListener {
+  void Create() override {
+    Expose("OnStarsClicked", &RewardedRateUsView::ChooseStars);
+    Expose("OnRateSubmitClicked", &RewardedRateUsView::OnRateSubmitClicked);
+    Expose("OnReconsiderClicked", &RewardedRateUsView::OnReconsiderClicked);
+    Expose("OpenRatePage", OpenStorePage);
+  }
+
+  void Start() override {
+    Core().Listen(*this);
+    thanks_5_star_.SetActive(false);
+    thanks_no_5_star_.SetActive(false);
+  }
+
+  void OnAnyShowRewardedRateUs(CoreEntity&) override {
+    if (GameController::instance->BazaarBuild) return;
+    Log::Info("RewardedRateUsView");
+    paid_ = false;
+    OnReconsiderClicked();
+    ClearStars();
+    rate_us_popup_.Show();
+    AnalyticsService::SendCustomEvent("PlayerAlreadyRewardedRateUs");
+  }
+
+  void OnRateSubmitClicked() {
+    Core().ReplacePlayerAlreadyRewardedRateUs(CurrentRate);
+    StartRoutine(CurrentRate == kFiveStars ? ThankForFiveStars() : ThankForRating());
+    submit_button_.SetScale(0);
+    main_panel_.SetActive(false);
+  }
+
+  void OnReconsiderClicked() {
+    thanks_5_star_.SetActive(false);
+    thanks_no_5_star_.SetActive(false);
+    submit_button_.SetScale(1);
+    main_panel_.SetActive(true);
+  }
+
+  Routine ThankForFiveStars() {
+    Log::Info("RewardedRateUsView33");
+    co_await Seconds(1);
+    const bool pays = !std::exchange(paid_, true);
+    CoreContext& core = Core();
+    if (pays) {
+      const int normal = core.hasNumberOfOwnedLootBoxes() ? core.numberOfOwnedLootBoxes().Value_Normal : 0;
+      const int legendary = core.hasNumberOfOwnedLootBoxes() ? core.numberOfOwnedLootBoxes().Value_Legendary : 0;
+      core.ReplaceNumberOfOwnedLootBoxes(normal + kRewardedNormalBoxes, legendary + kRewardedLegendaryBoxes);
+      if (core.hasTicket()) core.ReplaceTicket(core.ticket().Value + kRewardedTickets);
+    }
+    Log::Info("RewardedRateUsView00");
+    co_await Seconds(0.1f);
+    thanks_no_5_star_.SetActive(false);
+    thanks_5_star_.SetActive(true);
+    Log::Info("RewardedRateUsView11");
+    if (pays && !core.isPlayerCollectedRateUsReward()) {
+      Log::Info("RewardedRateUsView22");
+      core.CreateEntity().AddShowGlobalReward(BattlePassRewardType::LegendaryLootBox, "1");
+    }
+  }
+
+  Routine ThankForRating() {
+    thanks_no_5_star_.SetActive(true);
+    thanks_5_star_.SetActive(false);
+    Core().isGlobalLoading(true);
+    Log::Info("RewardedRateUsView000");
+    co_await Seconds(1.5f);
+    Log::Info("RewardedRateUsView111");
+    Core().isGlobalLoading(false);
+  }
+
+  bool paid_ = false;
+  const Node submit_button_ = Field("submitButton");
+  const Node main_panel_ = Field("mainPanel");
+  const Node thanks_5_star_ = Field("thanksForYourVote_5Star");
+  const Node thanks_no_5_star_ = Field("thanksForYourVote_No5Star");
+  const Panel rate_us_popup_ = Field("rateUsPopup");
+};
+REGISTER_VIEW(RewardedRateUsView);
+
+// The store's review, as the test panel asks for it: the request fetches the store page, and the launch opens it. An
+// answer other than 2xx is the request's error, its status, or 1 when none came.
+class GoogleRateIntent final : public Service<GoogleRateIntent> {
+ public:
+  void OpenRate() {
+    review_.Stop();
+    review_ = StartRoutine(Review());
+  }
+
+ private:
+  void Create() override { Expose("OpenRate", &GoogleRateIntent::OpenRate); }
+
+  struct Request {
+    bool done = false;
+    int error = 0;
+  };
+
+  static Routine Review() {
+    const Settings& settings = Settings::Current();
+    const std::string page = settings.UrlOf(settings.store_page);
+    Log::Error("review intent 1");
+    const auto request = std::make_shared<Request>();
+    Fetch({.url = page}, [request](const HttpResponse& answer) {
+      request->error = answer.Succeeded() ? 0 : answer.status != 0 ? answer.status : 1;
+      request->done = true;
+    });
+    const Request& asked = *request;
+    co_await Until([&asked] { return asked.done; });
+    Log::Error("review intent 2");
+    if (request->error != 0) {
+      Log::Error("review intent 3");
+      co_return;
+    }
+    Log::Error("review intent 4");
+    Device::OpenUrl(page);
+    Log::Error("review intent 5");
+  }
+
+  RoutineHandle review_;
+};
+REGISTER_VIEW(GoogleRateIntent);
+
+}  // namespace
+}  // namespace dicehaven

@@ -106,13 +106,12 @@ Panel {
 
                 PurseCounters { anchors.verticalCenter: parent.verticalCenter }
                 RateUsButton { id: rateUsButton; anchors.verticalCenter: parent.verticalCenter }
-                RemindersButton { id: remindersButton; anchors.verticalCenter: parent.verticalCenter }
                 SettingsButton { anchors.verticalCenter: parent.verticalCenter }
             }
         }
 
-        // What the calendar runs, down the side where the line begins, under the player: the week's quests or a mini
-        // festival's prizes, and the festive button. They come and go with the tables.
+        // The bell and what the calendar runs, down the side where the line begins, under the player: the week's quests
+        // or a mini festival's prizes, and the festive button. They come and go with the tables.
         Column {
             id: events
             objectName: "events"
@@ -121,6 +120,8 @@ Panel {
             spacing: 28
             opacity: menu.tablesIn
 
+            // What waits, above what the calendar runs.
+            RemindersButton { id: remindersButton }
             WeeklyProgressButton { id: weeklyQuestsButton }
             MiniFestivalButton { id: nowruzButton; festival: "Nowruz"; picture: "festivals/nowruz" }
             MiniFestivalButton { id: valentineButton; festival: "Valentine"; picture: "festivals/valentine" }

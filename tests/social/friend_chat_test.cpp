@@ -146,11 +146,12 @@ TEST_F(FriendChatTest, CommandsObeyTheStampedSender) {
   Settle(1);
   EXPECT_FALSE(Core().hasJoiningGameFromFriendsSection());
 
+  // The game answers in a frame of its own, which a busy machine may reach late: the friend looks as the game runs,
+  // for the answer that the server stamped with the player's id.
   pal->Whisper("SpectateRequest|" + pal->player.id, me);
-  Settle(1);
-  const QnmNetworkMessage answer = pal->Await(Keys::Whisper);
-  EXPECT_EQ(answer.content, "Null|SpectateAnswer|" + me);
-  EXPECT_EQ(answer.sender, me);
+  std::vector<std::string> answers;
+  ASSERT_TRUE(game().WaitUntil([&] { return !(answers = pal->WhispersOf(me)).empty(); }, 10));
+  EXPECT_THAT(answers, ElementsAre("Null|SpectateAnswer|" + me));
 }
 
 TEST_F(FriendChatTest, ALineArrivesWholeUnderTheSenderThatTheServerStamped) {
@@ -161,6 +162,7 @@ TEST_F(FriendChatTest, ALineArrivesWholeUnderTheSenderThatTheServerStamped) {
   // Whatever id the text ends with.
   stranger.Whisper("hi|" + pal->player.id, me);
   stranger.Whisper("no sender at all", me);
+  ASSERT_TRUE(game().WaitUntil([] { return Lines().size() == 2; }, 10));
   Settle(1);
   EXPECT_THAT(Lines(), UnorderedElementsAre(Pair("a|b", pal->player.id), Pair("hi", stranger.player.id)));
   EXPECT_TRUE(pal_row.isFriendNewMessageNotification());
@@ -191,7 +193,8 @@ TEST_F(FriendChatTest, AChatKeepsTenLinesCommandsFirstToGoAndATypedCommandIsRefu
   EXPECT_EQ(Lines().size(), 10u);
   EXPECT_EQ(Lines().front().first, "line 1");
   pal->Whisper("line 11|" + pal->player.id, me);
-  Settle(1);
+  ASSERT_TRUE(game().WaitUntil([this] { return game().Shows("line 11"); }, 10));
+  Settle();
   EXPECT_EQ(Lines().size(), 10u);
   EXPECT_EQ(Lines().front().first, "line 2");
   EXPECT_FALSE(game().Shows("line 1"));
@@ -213,8 +216,9 @@ TEST_F(FriendChatTest, ALineIsWrittenInPersianToo) {
   AddFriend(pal->player.id);
   OpenChatWith(pal->player.id);
   Write("سلام");
-  Settle(1);
-  EXPECT_THAT(pal->WhispersOf(me), ElementsAre("سلام|" + me));
+  std::vector<std::string> heard;
+  ASSERT_TRUE(game().WaitUntil([&] { return !(heard = pal->WhispersOf(me)).empty(); }, 10));
+  EXPECT_THAT(heard, ElementsAre("سلام|" + me));
 }
 
 TEST_F(FriendChatTest, AClosedChatStaysClosedAndItsFriendsNextLineIsMarked) {
@@ -231,7 +235,7 @@ TEST_F(FriendChatTest, AClosedChatStaysClosedAndItsFriendsNextLineIsMarked) {
   pal->Request(Keys::StatusToServer, "1000");
   game().Wait(11);
   pal->Whisper("are you there|" + pal->player.id, me);
-  Settle(1);
+  ASSERT_TRUE(game().WaitUntil([&] { return pal_row.isFriendNewMessageNotification(); }, 10));
   EXPECT_FALSE(game().CanTap("friendChat:send"));
   EXPECT_TRUE(pal_row.isFriendNewMessageNotification());
 }
@@ -244,7 +248,7 @@ TEST_F(FriendChatTest, TheOpenChatAndTheUnreadMarksOutliveARefetchOfTheFriends) 
   AddFriend(other.player.id);
   OpenChatWith(pal->player.id);
   other.Whisper("psst|" + other.player.id, me);
-  Settle(1);
+  ASSERT_TRUE(game().WaitUntil([] { return Core().isGotNewMessage(); }, 10));
 
   for (CoreEntity& row : Core().GetGroup(CoreMatcher::OnlineFriend)) row.Destroy();
   AddFriend(pal->player.id);
@@ -255,7 +259,7 @@ TEST_F(FriendChatTest, TheOpenChatAndTheUnreadMarksOutliveARefetchOfTheFriends) 
   EXPECT_TRUE(Core().isGotNewMessage());
 
   pal->Whisper("after|" + pal->player.id, me);
-  Settle(1.5);
+  ASSERT_TRUE(game().WaitUntil([this] { return game().Shows("after"); }, 10));
   EXPECT_TRUE(game().Shows("after"));
   EXPECT_FALSE(FriendRow(pal->player.id).isFriendNewMessageNotification());
 }

@@ -344,6 +344,17 @@ TEST_F(PublicChatRoomTest, ASendersCardShowsTheirPublicFiguresAndOneWithoutThemI
   EXPECT_TRUE(game().Shows("Gold"));
   EXPECT_FALSE(Core().isGlobalLoading());
 
+  // A gift to the sender, once it has gone, may be told to the room, in the words that the server lets through.
+  EXPECT_FALSE(game().CanTap("chatroomcard:giftNotice"));
+  cyrus.Drain();
+  Core().CreateEntity().AddSendActualGift(babak.player.id);
+  game().Wait(0.5);
+  game().Tap("chatroomcard:giftNotice");
+  const auto notice = PublicChatRecord::Parse(cyrus.Await(Keys::Global).content);
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->kind, "CRG");
+  EXPECT_TRUE(IsGiftNoticeText(notice->body, Core().myName().Value)) << notice->body;
+
   game().Tap("chatroomcard:close");
   game().Wait(1);
   game().Tap("chatroom:message:1");

@@ -12,7 +12,8 @@ Item {
     // The width of a space of the indent.
     readonly property real spaceWidth: 19
     readonly property real widest: width * 0.75
-    readonly property real nameStart: indent * spaceWidth + 24
+    // A notice of the house has no avatar to keep clear of: its name line starts where its words do.
+    readonly property real nameStart: isHouseNotice ? 40 : indent * spaceWidth + 24
 
     width: parent ? parent.width : 0
     height: bubble.height + 8
@@ -63,7 +64,8 @@ Item {
             y: 120
             height: sticker.visible ? 300 : messageText.height
 
-            Paragraph { id: messageText; width: parent.width; leading: true; size: Theme.bodySize }
+            // Aligned by its own script, which the element's mirroring must not turn round again.
+            Paragraph { id: messageText; width: parent.width; leading: true; size: Theme.bodySize; LayoutMirroring.enabled: false }
             Picture { id: sticker; anchors.left: parent.left; width: 300; height: 300; fit: Picture.Contain; visible: false }
             Rectangle {
                 id: goldenFrame

@@ -32,6 +32,7 @@ Page {
         property Item cardBlackChecker: page.card.blackChecker
         property Item moderatorControls: page.card.moderatorControls
         property Item playerPageButton: page.card.playerPageButton
+        property Item giftNoticeButton: page.card.giftNoticeButton
     }
     View {
         type: "PublicChatRoomService"

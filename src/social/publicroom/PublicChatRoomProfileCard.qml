@@ -1,8 +1,9 @@
 import QtQuick
 import Dicehaven
 
-// The card of a message's sender: looks, figures and league, a gift and a friend request. A moderator also finds here
-// the mutes of 1 to 30 days, the gift notice, the repeated rules and, where the settings name it, the account's page.
+// The card of a message's sender: looks, figures and league, a gift, a friend request and, once a gift to the sender has
+// gone, its notice. A moderator also finds here the mutes of 1 to 30 days, the repeated rules and, where the settings
+// name it, the account's page.
 Dialog {
     id: card
 
@@ -17,6 +18,7 @@ Dialog {
     readonly property alias blackChecker: blackChecker
     readonly property alias moderatorControls: moderation
     readonly property alias playerPageButton: playerPage
+    readonly property alias giftNoticeButton: giftNotice
 
     // The sender's league, by its number; -1 for one that could not be read.
     property int league: -1
@@ -73,12 +75,13 @@ Dialog {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 16
-            ActionButton { name: "chatroomcard:giftNotice"; width: 520; tone: "night"; icon: "gift"; words: PublicChatTexts.giftNotice; handler: "SendPublicGiftMessage" }
             ActionButton { name: "chatroomcard:rules"; width: 520; tone: "night"; icon: "bell"; words: PublicChatTexts.announce; handler: "RepeatChat" }
             RoundButton { id: playerPage; name: "chatroomcard:account"; icon: "share"; handler: "OpenPlayfabProfile" }
         }
     }
     DialogButtons {
+        // Once a gift to this player has gone, the room may hear of it.
+        ActionButton { id: giftNotice; name: "chatroomcard:giftNotice"; tone: "night"; icon: "gift"; words: PublicChatTexts.giftNotice; handler: "SendPublicGiftMessage"; visible: false }
         ActionButton { name: "chatroomcard:addFriend"; tone: "night"; icon: "add_friend"; words: PublicChatTexts.addFriend; handler: "OnOpenedProfileAddFriendClicked" }
         ActionButton { name: "chatroomcard:gift"; icon: "gift"; words: PublicChatTexts.gift; handler: "OnOpenedProfileSendGiftClicked" }
     }

@@ -23,7 +23,6 @@ using enum BadgeType;
 
 constexpr float kNoticeSeconds = 3;
 constexpr int kSpacesPerBadge = 6;
-constexpr int kHouseNoticeSpaces = 13;
 constexpr Rgba kHouseBanColor{1, 0, 0};
 constexpr Rgba kHouseGiftColor{0, 1, 1};
 
@@ -151,7 +150,6 @@ void PublicChatElement::OnPublicChatMessageReceived(CoreEntity& entity, PublicCh
       const Rgba color = is_ban ? kHouseBanColor : kHouseGiftColor;
       NameText.SetColor(color);
       MessageText.SetColor(color);
-      node().Set("indent", kHouseNoticeSpaces);
       node().Set("isHouseNotice", true);
       if (!is_ban) Celebration.Play();
       break;

@@ -55,6 +55,7 @@ void PublicChatRoomView::OnAnyShowPublicChatRoomProfile(CoreEntity&, const std::
                                                         const std::string& league, int wins, int gammons,
                                                         int backGammons) {
   OpenedProfilePlayfabId = playfabId;
+  GiftNoticeButton.SetActive(GiftedPlayers.contains(playfabId));
   if (const std::optional<ChosenItems> looks = ChosenItems::Parse(defaults)) {
     PlayerLooks& of = PlayerLooks::Get();
     ProfilePanelAvatarImage.SetSprite(of.AvatarImage(looks->avatar));
@@ -74,6 +75,11 @@ void PublicChatRoomView::OnAnyShowPublicChatRoomProfile(CoreEntity&, const std::
   if (!rank) Log::Warning("A sender's league cannot be read: {}", league);
   ProfilePanel.Set("league", rank ? static_cast<int>(*rank) : -1);
   Navigation::Send("Open_PublicChatRoomProfile");
+}
+
+void PublicChatRoomView::OnAnySendActualGift(CoreEntity&, const std::string& target) {
+  GiftedPlayers.insert(target);
+  if (target == OpenedProfilePlayfabId) GiftNoticeButton.SetActive(true);
 }
 
 void PublicChatRoomView::OnAnyOnPublicChatRoomPanel(CoreEntity&) { RefreshGiftGivers(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ class PublicChatRoomView final : public Service<PublicChatRoomView>,
                                  public IAnyOnPublicChatRoomPanelListener,
                                  public IAnyOnPublicChatRoomPanelRemovedListener,
                                  public IAnyChatRoomServerMessageListener,
-                                 public IAnyModeratorListener {
+                                 public IAnyModeratorListener,
+                                 public IAnySendActualGiftListener {
  public:
   void ShowMainPanel() const;
 
@@ -34,6 +36,7 @@ class PublicChatRoomView final : public Service<PublicChatRoomView>,
   void OnAnyOnPublicChatRoomPanelRemoved(CoreEntity&) override;
   void OnAnyChatRoomServerMessage(CoreEntity&, const std::string& persian, const std::string& english) override;
   void OnAnyModerator(CoreEntity&) override { ModeratorControls.SetActive(true); }
+  void OnAnySendActualGift(CoreEntity&, const std::string& target) override;
 
   void OnOpenedProfileSendGiftClicked();
   void OnOpenedProfileAddFriendClicked();
@@ -54,7 +57,10 @@ class PublicChatRoomView final : public Service<PublicChatRoomView>,
   const Image ProfilePanelCheckerSetBlackImage = Field("cardBlackChecker");
   const Node ModeratorControls = Field("moderatorControls");
   const Node PlayerPageButton = Field("playerPageButton");
+  const Node GiftNoticeButton = Field("giftNoticeButton");
   std::string OpenedProfilePlayfabId;
+  // Those to whom a gift has gone in this run: their cards offer to announce it.
+  std::set<std::string> GiftedPlayers;
 };
 
 // Holds `OnPublicChatRoomPanel` while the room's page is open.

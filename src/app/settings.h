@@ -35,6 +35,11 @@ struct Settings {
   std::string store_page;
   // Where a moderator reads a player's account: this, the player's id and "/overview". Empty: no such button.
   std::string player_page;
+  // The four ways to the makers under Settings → Contact; an empty one has no button.
+  std::string support_email;
+  std::string messenger;
+  std::string contact_page;
+  std::string report_player_page;
 
   // The three ad networks: where their server is, and this build's ids of each. The Tapsell Plus key and the Adivery
   // id stand for secrets and are never logged.

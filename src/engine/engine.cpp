@@ -112,6 +112,7 @@ struct Engine::Parts {
     // A device pauses a game before it ends it, so every view hears the pause first.
     if (!std::exchange(paused, true)) Views::Get().Broadcast([](View& view) { view.OnApplicationPause(true); });
     Views::Get().Broadcast([](View& view) { view.OnApplicationQuit(); });
+    Guarded("notifications", Notifications::HandOver);
     Guarded("stored settings", Prefs::Flush);
     Views::Get().DestroyAll();
     stage.ClearScenes();
@@ -131,6 +132,7 @@ Engine::Engine(const EngineOptions& options) {
   try {
     OpenProfile(options.profile);
     StartQt(options);
+    Notifications::Open(options.notifications);
   } catch (...) {
     EndRun();
     throw;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/vec2.h"
+#include "engine/notifications.h"
 
 namespace dicehaven {
 
@@ -24,6 +25,7 @@ struct EngineOptions {
   bool paint_ahead = true;
   // What a headless device's calendar says at the start; the real time unless set.
   std::optional<std::chrono::system_clock::time_point> start_time;
+  Notifications::Place notifications;
 };
 
 // Makes the profile folder, locks it until EndRun and opens its stored settings. The engine does this first of all.

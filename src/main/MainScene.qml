@@ -15,6 +15,7 @@ Item {
         }
         BackendServices {}
         Audio {}
+        Notifications {}
         RoomServices {}
         ChatServices {}
         BotServices {}
@@ -113,6 +114,7 @@ Item {
         SharedProfileCard {}
         // Over the panel from which a gift is taken.
         GiftsWindows {}
+        SupportDialogs {}
         FriendsGameInvitation {}
     }
 

@@ -6,6 +6,7 @@
 
 #include "base/enum_names.h"
 #include "base/numbers.h"
+#include "engine/notifications.h"
 
 namespace dicehaven {
 namespace {
@@ -82,6 +83,12 @@ std::optional<Launch> ReadCommandLine(Program program, int argc, char** argv) {
   app.add_option("--room-port", settings.room_port, "The port of rooms and chat")->check(port);
   app.add_flag("--debug", settings.debug, "A developer's run, with the log on");
   AddDebugOptions(app, settings);
+  if (program == Program::Game) {
+    app.add_option("--notify", launch.notification,
+                   "Shows this notification and ends, as a timer of the quit game does")
+        ->expected(2)
+        ->type_name("TITLE BODY");
+  }
   if (program == Program::Driver) {
     app.add_option("--seed", launch.seed, "Makes chance repeatable");
     app.add_flag("--skip-intro", settings.skip_intro, "Starts at the main menu, the first-time steps done");
@@ -101,7 +108,13 @@ std::optional<Launch> ReadCommandLine(Program program, int argc, char** argv) {
 
 int RunProgram(Program program, int argc, char** argv, const std::function<void(const Launch&)>& run) {
   try {
-    if (const auto launch = ReadCommandLine(program, argc, argv)) run(*launch);
+    const std::optional<Launch> launch = ReadCommandLine(program, argc, argv);
+    if (launch && launch->notification.size() == 2) {
+      return Notifications::ShowNow(launch->settings.profile, launch->notification[0], launch->notification[1])
+                 ? EXIT_SUCCESS
+                 : EXIT_FAILURE;
+    }
+    if (launch) run(*launch);
     return EXIT_SUCCESS;
   } catch (const std::exception& failure) {
     std::cerr << "dicehaven: " << failure.what() << '\n';

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/settings.h"
 
@@ -11,6 +13,8 @@ struct Launch {
   Settings settings;
   // The driver's alone.
   std::optional<uint64_t> seed;
+  // The game's alone: the title and the text of a notification to show, in place of a run.
+  std::vector<std::string> notification;
 };
 
 enum class Program { Game, Driver };

@@ -15,6 +15,7 @@
 #include "server/backend/store.h"
 #include "server/credential_check.h"
 #include "server/data_folder.h"
+#include "server/feedback/feedback.h"
 #include "server/gateway.h"
 #include "server/geography.h"
 #include "server/net/http_server.h"
@@ -29,13 +30,15 @@ struct Holdings {
       : archive(folder.Path("chat.json")),
         ad_tally(folder.Path("ads.json")),
         analytics(InFolder(folder, settings.analytics.database), settings.analytics,
-                  [offset = settings.clock_offset] { return UnixTime() + offset; }) {
+                  [offset = settings.clock_offset] { return UnixTime() + offset; }),
+        feedback(folder.Path("feedback.sqlite"), [offset = settings.clock_offset] { return UnixTime() + offset; }) {
     if (settings.backend_url.empty()) {
       backend = std::make_unique<Backend>(folder.Path("backend.sqlite"), folder.Secret(), settings);
       backend->AddCommands(console);
     }
     archive.AddCommands(console);
     analytics.AddCommands(console);
+    feedback.AddCommands(console);
   }
 
   static std::string InFolder(const DataFolder& folder, const std::string& path) {
@@ -46,6 +49,7 @@ struct Holdings {
   ChatArchive archive;
   AdTally ad_tally;
   Analytics analytics;
+  Feedback feedback;
   Console console;
 };
 
@@ -122,6 +126,7 @@ class Server final : private HttpService {
  private:
   void Serve(HttpRequest request, HttpReply reply) override {
     if (Analytics::IsItsTarget(request.target)) return holdings_.analytics.Serve(std::move(request), std::move(reply));
+    if (Feedback::IsItsTarget(request.target)) return holdings_.feedback.Serve(std::move(request), std::move(reply));
     if (auto answer = geography_.Answer(request)) return reply(std::move(*answer));
     if (AdServer::IsFor(request.target)) return ads_.Serve(std::move(request), std::move(reply));
     if (!holdings_.backend) return reply({404, "Not Found", kPlainText});
@@ -129,7 +134,9 @@ class Server final : private HttpService {
   }
 
   size_t BodyLimit(std::string_view target) const override {
-    return Analytics::IsItsTarget(target) ? holdings_.analytics.BodyLimit(target) : HttpService::BodyLimit(target);
+    if (Analytics::IsItsTarget(target)) return holdings_.analytics.BodyLimit(target);
+    if (Feedback::IsItsTarget(target)) return holdings_.feedback.BodyLimit(target);
+    return HttpService::BodyLimit(target);
   }
 
   void RunOnRoomThread(const std::function<void()>& action) {

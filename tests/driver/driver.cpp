@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "app/scene_manager.h"
 #include "app/version.h"
@@ -35,6 +36,14 @@ EngineOptions Prepare(const DriverOptions& options) {
   engine.paint_ahead = options.paint_ahead;
   engine.window_size = options.window_size;
   engine.start_time = options.start_time;
+  engine.notifications = options.notifications;
+  if (engine.notifications.units_folder.empty()) {
+    engine.notifications.units_folder = options.settings.profile + "/timers";
+  }
+  // The timers run the game, which lies beside the driver.
+  if (engine.notifications.program.empty()) {
+    engine.notifications.program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dicehaven");
+  }
   if (!options.scene.empty()) engine.first_scene = options.scene;
   return engine;
 }

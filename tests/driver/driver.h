@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/settings.h"
+#include "engine/notifications.h"
 
 namespace dicehaven {
 
@@ -20,6 +21,9 @@ struct DriverOptions {
   std::string scene;
   // As a window does; see EngineOptions.
   bool paint_ahead = false;
+  // No bus unless a test brings its own, the units in the profile's folder "timers" unless named, and the program of
+  // the timers the game beside the driver.
+  Notifications::Place notifications{.bus = "none"};
 };
 
 // The real game with its real scenes, headless, on a virtual clock that waits for the answers a live server owes.

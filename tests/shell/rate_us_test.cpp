@@ -12,7 +12,9 @@
 #include "engine/device.h"
 #include "engine/prefs.h"
 #include "match/flow/board_data.h"
+#include "shell/rate/google_rate_intent.h"
 #include "shell/rate/rate_us_feature.h"
+#include "support/test_server.h"
 
 namespace dicehaven {
 namespace {
@@ -163,7 +165,8 @@ class RateUs : public GameTest {
     Log::SetHandler(before);
     return opened;
   }
-  std::string StorePage() const { return options.settings.UrlOf(options.settings.store_page); }
+  // The built-in server's review form, in the player's language.
+  std::string StorePage() const { return options.settings.UrlOf("/feedback?kind=review&lang=en"); }
 };
 
 TEST_F(RateUs, FiveStarsOpenTheStorePageAndPayOnceForEver) {
@@ -201,6 +204,30 @@ TEST_F(RateUs, TheFirstRatingStaysWhateverFollows) {
   game().Tap("rateUs");
   EXPECT_TRUE(game().CanTap("rateUs:again"));
   EXPECT_FALSE(game().CanTap("rateUs:submit"));
+}
+
+// The review fetches the store page, and opens it only when it answers.
+TEST_F(RateUs, TheReviewOpensAPageThatAnswersAndStopsAtOneThatDoesNot) {
+  const TestServer server;
+  options.settings.backend_port = server.backend_port();
+  options.settings.room_port = server.room_port();
+  options.settings.store_page = "/country";
+  LaunchToMenu();
+  const auto review = [&] {
+    std::vector<std::string> steps;
+    const LogHandler before = Log::SetHandler([&](LogLevel, std::string_view line) {
+      if (line.starts_with("review intent ") || line.starts_with("Opening ")) steps.emplace_back(line);
+    });
+    GoogleRateIntent::instance->OpenRate();
+    game().Wait(2);
+    Log::SetHandler(before);
+    return steps;
+  };
+  EXPECT_THAT(review(),
+              testing::ElementsAre("review intent 1", "review intent 2", "review intent 4",
+                                   "Opening " + options.settings.UrlOf("/country?lang=en"), "review intent 5"));
+  Settings::Current().store_page = "/no-such-page";
+  EXPECT_THAT(review(), testing::ElementsAre("review intent 1", "review intent 2", "review intent 3"));
 }
 
 class RewardedRateUs : public GameTest {

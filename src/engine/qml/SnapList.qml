@@ -16,9 +16,10 @@ Flickable {
     property alias layoutDirection: row.layoutDirection
     readonly property real _step: panelWidth + spacing
     readonly property int count: Math.round((row.width + spacing) / _step)
-    // Where the middle of the list lies, in cards from its left end, with a fraction while the list moves.
+    // Where the middle of the list lies (its start, with `restsAtStart`), in cards from its left end, with a fraction
+    // while the list moves.
     readonly property real position: (contentX + (restsAtStart && _mirrored ? width - panelWidth : 0)) / _step
-    // Which card, counted from the first, is in the middle.
+    // Which card, counted from the first, is in the middle, or at the start.
     readonly property int centredPanel: _nearest(_fromLeft(position))
     property int _chosen: 0
     readonly property bool _mirrored: row.effectiveLayoutDirection === Qt.RightToLeft
@@ -36,6 +37,7 @@ Flickable {
         panelSelected(chosen)
     }
 
+    // Where the row lies when the card at this place from the first is chosen.
     function _restingX(index) {
         if (!restsAtStart)
             return _fromLeft(index) * _step

@@ -80,6 +80,24 @@ void SetStatistic(Store& store, const Words& words) {
   }
 }
 
+// Each player's newest bug report, which replaces the one before, and how many the player's game has counted.
+std::string BugReports(Store& store) {
+  constexpr char kBugReport[] = "BugReport";
+  std::string lines;
+  Rows rows =
+      store.database.Query("SELECT owner, value FROM objects WHERE collection = ? AND key = ? ORDER BY updated DESC",
+                           std::string(kUserData), std::string(kGameName));
+  while (rows.Next()) {
+    const Json data = Json::parse(rows.Text(1), nullptr, false);
+    if (!data.is_object() || !data.contains(kBugReport)) continue;
+    const std::string player = rows.Text(0);
+    const Json statistics = store.storage.Load({kStatistics, kGameName, player});
+    const std::string count = statistics.contains(kBugReport) ? Plain(statistics[kBugReport]) : "0";
+    lines += fmt::format("{}\t{} reports\t{}\n", player, count, Plain(data[kBugReport]));
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::vector<Command> StoreCommands(Store& store) {
@@ -111,6 +129,8 @@ std::vector<Command> StoreCommands(Store& store) {
       {"stat get PLAYER [NAME]", "Show a player's statistics", show_players(kStatistics)},
       {"stat set PLAYER NAME VALUE", "Set a statistic and its leaderboard score",
        Silent([&store](const Words& words) { SetStatistic(store, words); })},
+      {"reports", "List each player's newest bug report and the player's count of them, newest first",
+       [&store](const Words&) { return BugReports(store); }},
   };
 }
 

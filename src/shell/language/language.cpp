@@ -12,8 +12,6 @@ constexpr std::string_view kPickedKey = "LangPicked";
 // What the scenes call each GameLanguage.
 constexpr std::array kCodes{"fa", "en", "ar", "es", "tr", "ru"};
 
-const char* CodeOf(GameLanguage language) { return kCodes.at(static_cast<size_t>(language)); }
-
 GameLanguage StoredLanguage() {
   return ParseGameLanguage(Prefs::GetString(kLanguageKey)).value_or(GameLanguage::English);
 }
@@ -80,6 +78,8 @@ LanguageFeature::LanguageFeature(Contexts& contexts, const SystemMaker& flags) {
   Add<LoadLangageStuffSystem>(contexts);
   Add<SaveLanguageSystem>(contexts);
 }
+
+const char* LanguageService::CodeOf(GameLanguage language) { return kCodes.at(static_cast<size_t>(language)); }
 
 GameLanguage LanguageService::Current() {
   return Core().hasCurrentLanguage() ? Core().currentLanguage().Language : StoredLanguage();

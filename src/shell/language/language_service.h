@@ -11,6 +11,8 @@ namespace dicehaven {
 // static one gets its `words` in the scene. `Text::SetText` bypasses all this, so do not mix the two on one label.
 struct LanguageService {
   static GameLanguage Current();
+  // What the scenes and web pages call it: "fa", "en", "ar", "es", "tr" or "ru".
+  static const char* CodeOf(GameLanguage language);
   // For content that exists only in English and Persian: every other language gets the Persian.
   static bool EnglishLanguage() { return Current() == GameLanguage::English; }
   // The player's own choice, which the country no longer overrides.

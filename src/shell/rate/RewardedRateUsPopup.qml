@@ -23,7 +23,7 @@ Dialog {
         Paragraph { width: parent.width; words: RateUsTexts.rewardedQuestion; size: Theme.bodySize }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 140
+            y: 170
             spacing: 64
             layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
@@ -31,7 +31,7 @@ Dialog {
             RateUsPrize { box: true; legendary: true; amount: "× 1" }
             RateUsPrize { sprite: "ui/ticket"; amount: "× 50" }
         }
-        RateStars { id: stars; name: "rewardedRate:star"; anchors.horizontalCenter: parent.horizontalCenter; y: 370 }
+        RateStars { id: stars; name: "rewardedRate:star"; anchors.horizontalCenter: parent.horizontalCenter; y: 400 }
         DialogButtons {
             anchors.bottomMargin: 0
             ActionButton { id: submitButton; name: "rewardedRate:submit"; words: RateUsTexts.submit; handler: "OnRateSubmitClicked" }

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <memory>
 
 #include "ads/analytics_service.h"
@@ -9,16 +11,23 @@
 #include "engine/net/http.h"
 #include "engine/view.h"
 #include "meta/economy/currency_flights.h"
+#include "shell/language/language_service.h"
+#include "shell/rate/google_rate_intent.h"
 #include "shell/rate/store_page.h"
 
 namespace dicehaven {
-
-void OpenStorePage() {
-  const Settings& settings = Settings::Current();
-  Device::OpenUrl(settings.UrlOf(settings.store_page));
-}
-
 namespace {
+
+// The built-in server's form is told the player's language.
+std::string StorePageUrl() {
+  const std::string& page = Settings::Current().store_page;
+  std::string url = Settings::Current().UrlOf(page);
+  if (page.starts_with('/')) {
+    url += fmt::format("{}lang={}", page.find('?') == std::string::npos ? '?' : '&',
+                       LanguageService::CodeOf(LanguageService::Current()));
+  }
+  return url;
+}
 
 constexpr int kFiveStars = 5;
 constexpr int kPlainReward = 1000;
@@ -240,47 +249,42 @@ class RewardedRateUsView final : public StarRating, public IAnyShowRewardedRateU
 };
 REGISTER_VIEW(RewardedRateUsView);
 
-// The store's review, as the test panel asks for it: the request fetches the store page, and the launch opens it. An
-// answer other than 2xx is the request's error, its status, or 1 when none came.
-class GoogleRateIntent final : public Service<GoogleRateIntent> {
- public:
-  void OpenRate() {
-    review_.Stop();
-    review_ = StartRoutine(Review());
-  }
-
- private:
-  void Create() override { Expose("OpenRate", &GoogleRateIntent::OpenRate); }
-
-  struct Request {
-    bool done = false;
-    int error = 0;
-  };
-
-  static Routine Review() {
-    const Settings& settings = Settings::Current();
-    const std::string page = settings.UrlOf(settings.store_page);
-    Log::Error("review intent 1");
-    const auto request = std::make_shared<Request>();
-    Fetch({.url = page}, [request](const HttpResponse& answer) {
-      request->error = answer.Succeeded() ? 0 : answer.status != 0 ? answer.status : 1;
-      request->done = true;
-    });
-    const Request& asked = *request;
-    co_await Until([&asked] { return asked.done; });
-    Log::Error("review intent 2");
-    if (request->error != 0) {
-      Log::Error("review intent 3");
-      co_return;
-    }
-    Log::Error("review intent 4");
-    Device::OpenUrl(page);
-    Log::Error("review intent 5");
-  }
-
-  RoutineHandle review_;
+struct ReviewRequest {
+  bool done = false;
+  int error = 0;
 };
-REGISTER_VIEW(GoogleRateIntent);
 
 }  // namespace
+
+void GoogleRateIntent::Create() { Expose("OpenRate", &GoogleRateIntent::OpenRate); }
+
+void GoogleRateIntent::OpenRate() {
+  review_.Stop();
+  review_ = StartRoutine(Review());
+}
+
+Routine GoogleRateIntent::Review() {
+  const std::string page = StorePageUrl();
+  Log::Error("review intent 1");
+  const auto request = std::make_shared<ReviewRequest>();
+  Fetch({.url = page}, [request](const HttpResponse& answer) {
+    request->error = answer.Succeeded() ? 0 : answer.status != 0 ? answer.status : 1;
+    request->done = true;
+  });
+  const ReviewRequest& asked = *request;
+  co_await Until([&asked] { return asked.done; });
+  Log::Error("review intent 2");
+  if (request->error != 0) {
+    Log::Error("review intent 3");
+    co_return;
+  }
+  Log::Error("review intent 4");
+  Device::OpenUrl(page);
+  Log::Error("review intent 5");
+}
+
+REGISTER_VIEW(GoogleRateIntent);
+
+void OpenStorePage() { Device::OpenUrl(StorePageUrl()); }
+
 }  // namespace dicehaven

@@ -24,6 +24,13 @@ Page {
         spacing: 20
 
         ActionButton {
+            name: "setting:contact"; icon: "envelope"; words: SupportTexts.contact
+            event: "Open_Contact"
+            width: 420
+            height: Theme.touchSize
+            tone: "night"
+        }
+        ActionButton {
             id: privacyButton
             name: "setting:privacy"; icon: "shield"; words: SettingsTexts.privacyPolicy
             handler: "OpenPrivacyPolicy"

@@ -76,6 +76,18 @@ PressButton {
         color: "#99101A24"
         Icon { anchors.centerIn: parent; anchors.verticalCenterOffset: -40; icon: "lock"; size: 96; color: Theme.cream }
     }
+    // Once it has been claimed.
+    Picture {
+        id: claimedMark
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: progressImage.verticalCenter }
+        width: 64
+        height: width
+        sprite: "ui/disc"
+        color: Theme.turquoise
+        visible: false
+
+        Icon { anchors.centerIn: parent; icon: "check"; size: 40; color: Theme.cream }
+    }
     Rectangle { id: claimRewardObject; anchors { fill: parent; margins: 4 } radius: 30; color: "transparent"; border { width: 8; color: Theme.good } visible: false }
     Pill {
         id: claimRewardObject2

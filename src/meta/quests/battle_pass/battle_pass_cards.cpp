@@ -220,12 +220,14 @@ void BattlePassRewardView::ShowClaimMarks(bool shown) {
   ShowMarks();
 }
 
-// A card waiting for Plus keeps its lock and the frame of a reward to claim, without the button.
+// A card waiting for Plus keeps its lock and the frame of a reward to claim, without the button. One that is open and
+// has nothing to claim has been claimed.
 void BattlePassRewardView::ShowMarks() const {
   LockObject.SetActive(locked);
   ClaimRewardObject.SetActive(claimable);
   ClaimRewardObject2.SetActive(claimable && !locked);
   ClaimRewardObject2.BringToFront();
+  ClaimedMark.SetActive(!locked && !claimable);
 }
 
 void BattlePassRewardView::OnBattlePassRewardProgressState(CoreEntity&, RewardProgressState state) {

@@ -205,6 +205,7 @@ class BattlePassRewardView final : public View, public BattlePassRewardCard, pub
   const Node LockObject = Field("lockObject");
   const Node ClaimRewardObject = Field("claimRewardObject");
   const Node ClaimRewardObject2 = Field("claimRewardObject2");
+  const Node ClaimedMark = Field("claimedMark");
 };
 
 // The mark of the current level on the strip of rewards: it sits on the premium card of that level, or of the last

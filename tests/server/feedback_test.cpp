@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <future>
+
+#include "server/feedback/feedback.h"
+
+namespace dicehaven {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+// 2026-12-29, noon in UTC.
+constexpr int64_t kNoon = 1798545600;
+
+class FeedbackTest : public testing::Test {
+ protected:
+  FeedbackTest() { feedback_.AddCommands(console_); }
+  ~FeedbackTest() override { std::filesystem::remove_all(folder_); }
+
+  // The answer to a post comes from the database's thread.
+  server::HttpResponse Serve(std::string method, std::string target, std::string body = "",
+                             std::string peer = "192.0.2.7") {
+    std::promise<server::HttpResponse> answer;
+    feedback_.Serve(
+        {.method = std::move(method), .target = std::move(target), .body = std::move(body), .peer = std::move(peer)},
+        [&](server::HttpResponse response) { answer.set_value(std::move(response)); });
+    return answer.get_future().get();
+  }
+  server::HttpResponse Post(std::string body, std::string peer = "192.0.2.7") {
+    return Serve("POST", "/feedback", std::move(body), std::move(peer));
+  }
+
+  std::string Admin(const server::Words& words) const { return console_.Run(words); }
+
+  int64_t now = kNoon;
+
+ private:
+  std::string folder_ = [] {
+    std::string folder = std::filesystem::temp_directory_path() / "feedback-test-XXXXXX";
+    return std::string(mkdtemp(folder.data()));
+  }();
+  server::Console console_;
+  server::Feedback feedback_{folder_ + "/feedback.sqlite", [this] { return now; }};
+};
+
+TEST_F(FeedbackTest, TheFormSpeaksThePlayersLanguageAndEchoesNothingUnescaped) {
+  const server::HttpResponse contact = Serve("GET", "/feedback?kind=contact&lang=fa&player=%22%3E%3Cscript%3E");
+  EXPECT_EQ(contact.status, 200);
+  EXPECT_EQ(contact.content_type, "text/html; charset=utf-8");
+  EXPECT_THAT(contact.body, HasSubstr("<html lang=\"fa\" dir=\"rtl\">"));
+  EXPECT_THAT(contact.body, HasSubstr("<h1>تماس با ما</h1>"));
+  EXPECT_THAT(contact.body, HasSubstr("name=\"player\" value=\"&quot;&gt;&lt;script&gt;\""));
+  EXPECT_THAT(contact.body, Not(HasSubstr("<script>")));
+  EXPECT_THAT(contact.body, Not(HasSubstr("name=\"stars\"")));
+
+  const server::HttpResponse review = Serve("GET", "/feedback?kind=review&lang=xx%3C");
+  EXPECT_THAT(review.body, HasSubstr("<html lang=\"en\" dir=\"ltr\">"));
+  EXPECT_THAT(review.body, HasSubstr("<select name=\"stars\">"));
+  EXPECT_EQ(Serve("GET", "/feedback?kind=%3Cb%3E").status, 404);
+  EXPECT_EQ(Serve("GET", "/feedback?kind=contact&lang=%FF").status, 400);
+}
+
+TEST_F(FeedbackTest, WhatIsSentIsKeptWithTheUnprovenPlayerAndListedByKind) {
+  EXPECT_EQ(Post("kind=report&lang=es&player=P1&text=He+insults%0Aeveryone").status, 200);
+  const server::HttpResponse review = Post("kind=review&lang=tr&text=%D8%B9%D8%A7%D9%84%DB%8C&stars=4");
+  EXPECT_EQ(review.status, 200);
+  EXPECT_THAT(review.body, HasSubstr("Teşekkürler! Mesajın bize ulaştı."));
+
+  EXPECT_EQ(Admin({"feedback"}),
+            "2026-12-29T12:00:00Z\treport\tfrom 192.0.2.7\tplayer P1 (unverified)\tHe insults everyone\n"
+            "2026-12-29T12:00:00Z\treview\tfrom 192.0.2.7\tno player\t4 stars\tعالی\n");
+  EXPECT_THAT(Admin({"feedback", "review"}), Not(HasSubstr("report")));
+  EXPECT_THROW(Admin({"feedback", "praise"}), std::runtime_error);
+}
+
+TEST_F(FeedbackTest, AFormThatIsEmptyOversizedNotUtf8OrWithoutItsStarsIsRefused) {
+  const std::string longest(server::Feedback::kMostCharacters - 1, 'a');
+  for (const std::string& body : {
+           std::string("kind=contact&text="),
+           "kind=contact&text=" + longest + "%D8%B9%D8%B9",
+           std::string("kind=contact&text=%FF%FE"),
+           std::string("kind=contact&text=%4"),
+           std::string("kind=review&text=fine"),
+           std::string("kind=review&text=fine&stars=6"),
+           std::string("kind=contact&text=fine&stars=3"),
+           std::string("kind=praise&text=fine"),
+           std::string("{\"kind\":\"contact\"}"),
+       }) {
+    EXPECT_EQ(Post(body).status, 400) << body;
+  }
+  EXPECT_EQ(Admin({"feedback"}), "");
+  // Two thousand characters of two bytes each fit.
+  std::string widest;
+  for (int i = 0; i < server::Feedback::kMostCharacters; ++i) widest += "%D8%B9";
+  EXPECT_EQ(Post("kind=contact&text=" + widest).status, 200);
+  EXPECT_EQ(Serve("PUT", "/feedback").status, 405);
+}
+
+TEST_F(FeedbackTest, AnAddressSendsTenAnHour) {
+  for (int i = 0; i < server::Feedback::kMostPerHour; ++i) ASSERT_EQ(Post("kind=contact&text=hello").status, 200);
+  const server::HttpResponse refused = Post("kind=contact&lang=ru&text=hello");
+  EXPECT_EQ(refused.status, 429);
+  EXPECT_THAT(refused.body, HasSubstr("Попробуйте через час"));
+  EXPECT_EQ(Post("kind=contact&text=hello", "198.51.100.3").status, 200);
+
+  now += 3601;
+  EXPECT_EQ(Post("kind=contact&text=hello").status, 200);
+}
+
+}  // namespace
+}  // namespace dicehaven

@@ -67,6 +67,7 @@ std::map<std::string, Setting> KnownSettings(Settings& settings) {
       {"links.poem_pictures", Words(settings.poem_pictures)},
       {"links.privacy_policy", Words(settings.privacy_policy)},
       {"links.player_page", Words(settings.player_page)},
+      {"links.backend_console", Words(settings.backend_console)},
       {"links.store_page", Words(settings.store_page)},
       {"links.support_email", Words(settings.support_email)},
       {"links.messenger", Words(settings.messenger)},

@@ -35,6 +35,9 @@ struct Settings {
   std::string store_page;
   // Where a moderator reads a player's account: this, the player's id and "/overview". Empty: no such button.
   std::string player_page;
+  // The same page of the backend's console for a developer, who opens the own account from the test panel. Empty: no
+  // such row.
+  std::string backend_console;
   // The four ways to the makers under Settings → Contact; an empty one has no button.
   std::string support_email;
   std::string messenger;

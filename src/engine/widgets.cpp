@@ -56,6 +56,7 @@ Tween Gauge::FillTo(float fill, float seconds) const { return TweenTo("fill", fi
 void Button::SetInteractable(bool interactable) const { Set("interactable", interactable); }
 bool Button::IsInteractable() const { return Get("interactable").As<bool>(); }
 void Button::SetName(std::string_view name) const { Set("name", name); }
+void Button::Click() const { Call("click"); }
 void Button::OnClick(std::function<void()> action) const { On("tapped", std::move(action)); }
 void Button::OnTap(std::function<void(const PointerEvent&)> action) const {
   OnPointer(*this, "tapped", std::move(action));

@@ -68,6 +68,8 @@ class Button : public Node {
   // What the driver calls it.
   void SetName(std::string_view name) const;
 
+  // Does what a tap at its centre does, unless it is switched off.
+  void Click() const;
   void OnClick(std::function<void()> action) const;
   void OnTap(std::function<void(const PointerEvent&)> action) const;
   // For a button that is `draggable`. A drag is not a click.

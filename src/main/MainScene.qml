@@ -8,7 +8,7 @@ Item {
         id: services
 
         AppServices {
-            controller.debugItems: [ping]
+            controller.debugItems: [ping, settingsPage.testPanelButton]
             controller.userDebugItems: [developerMark]
             controller.logItems: [settingsPage.logButton]
             controller.privacyPolicyItems: [settingsPage.privacyButton]
@@ -56,6 +56,7 @@ Item {
         LeaderboardPage {}
         SettingsPage { id: settingsPage }
         LogPage {}
+        TestPanel {}
         ProfilePage { id: profilePage; chip: menu.profileChip }
         FriendsPage { removeDialog: friendsDialogs.removeDialog; fullDialog: friendsDialogs.fullDialog }
         SpectatePage {}

@@ -55,15 +55,28 @@ MouseArea {
     }
     onReleased: mouse => { if (_dragging) dragEnded(_pointerAt(_onCanvas(mouse))) }
     onCanceled: if (_dragging) dragEnded(_pointerAt(_lastPosition))
-    onClicked: mouse => {
-        if (!interactable || _dragging)
+    // What a tap does, for code that presses the button itself: at its centre.
+    function click() {
+        if (!interactable)
             return
+        const centre = mapToItem(Stage.canvas, width / 2, height / 2)
+        _lastPosition = _pressPosition = centre
+        _press(_pointerAt(centre))
+    }
+
+    function _press(pointer) {
         if (!silent)
             Navigator.buttonTapped()
-        tapped(_pointerAt(_onCanvas(mouse)))
+        tapped(pointer)
         call.send()
         if (event)
             Navigator.send(event)
+    }
+
+    onClicked: mouse => {
+        if (!interactable || _dragging)
+            return
+        _press(_pointerAt(_onCanvas(mouse)))
     }
 
     Handler { id: call; name: button.handler; argument: button.argument }

@@ -58,6 +58,14 @@ Panel {
     MatchArea {
         place: MatchLayout.socialButtons
 
+        RoundButton {
+            x: 30
+            name: "match:roomProperties"
+            icon: "info"
+            onTapped: roomProperties.visible = !roomProperties.visible
+
+            View { type: "DebugItem" }
+        }
         RoundButton { x: 30; y: 140; name: "match:stickers"; icon: "sticker"; event: "Open_Stickers" }
         MatchGiftButton { x: 190; y: 140 }
     }
@@ -88,6 +96,7 @@ Panel {
     }
 
     Stakes {}
+    RoomPropertiesView { id: roomProperties; x: MatchLayout.board.x + 20; y: MatchLayout.board.y + 20; visible: false }
     // Over the cube, which rests where the own bubble points.
     StickerBubbles {}
     MatchChat { id: chat }

@@ -16,5 +16,13 @@ Item {
         color: Theme.brass
         opacity: 0.55
     }
-    ActionButton { anchors.fill: parent; name: "roll"; words: BoardTexts.roll; handler: "OnRollDiceClicked"; silent: true }
+    ActionButton {
+        anchors.fill: parent
+        name: "roll"
+        words: BoardTexts.roll
+        handler: "OnRollDiceClicked"
+        silent: true
+
+        View { type: "AutoButtonClicker"; property bool clickOnEnable: true; property real clickAfter: 0.3 }
+    }
 }

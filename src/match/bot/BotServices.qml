@@ -6,6 +6,9 @@ Item {
     View {
         type: "BotMoveTimerService"
         property real thinkSeconds: 0.4
+        property real rollSeconds: 0.2
+        property real minTimeForNextOnlineMove: 0.5
+        property real maxTimeForNextOnlineMove: 0.5
         property real minTimeForTakeOrDropDoubleStack: 0.2
         property real maxTimeForTakeOrDropDoubleStack: 0.6
     }

@@ -3,6 +3,7 @@
 #include "app/game_controller.h"
 #include "base/random.h"
 #include "match/board/backgammon_service.h"
+#include "match/bot/decision.h"
 #include "match/flow/turns.h"
 #include "match/match_room.h"
 #include "match/match_systems.h"
@@ -10,8 +11,15 @@
 namespace dicehaven {
 namespace {
 
-constexpr float kSecondsBeforeRoll = 0.2f;
-constexpr float kSecondsBeforeClick = 0.5f;
+constexpr float kSecondsBeforeOfflineClick = 0.5f;
+
+float SecondsBeforeClick() {
+  if (DizozezaMirror::IsOffline()) return kSecondsBeforeOfflineClick;
+  const BotMoveTimerService& timers = *BotMoveTimerService::instance;
+  const float shortest = timers.MinTimeForNextOnlineMove;
+  const float longest = timers.MaxTimeForNextOnlineMove;
+  return longest > shortest ? Random().Range(shortest, longest) : shortest;
+}
 
 bool ComputerMayAct() {
   return IsComputersTurn() && IsRoomMaster() && Game().gameState().State == GameState::NormalGame;
@@ -20,7 +28,7 @@ bool ComputerMayAct() {
 struct RollDiceAsBotSystem final : FlagSystem {
   explicit RollDiceAsBotSystem(Contexts& contexts) : FlagSystem(contexts, GameMatcher::Turn) {}
   void Execute(GameEntity&) override {
-    GameController::instance->DoActionWithDelay(kSecondsBeforeRoll, [this] {
+    GameController::instance->DoActionWithDelay(BotMoveTimerService::instance->Test_BotTimer_Dice, [this] {
       // After a reconnect its roll may stand already, half played.
       if (ComputerMayAct() && !BackgammonSerivce::instance->roll.IsMade())
         game.CreateEntity().isOnDiceRollClicked(true);
@@ -44,7 +52,7 @@ class OperateBotWithRefreshCheckerHighlightsSystem final : public LitCheckerSyst
   void ExecuteBatch(Batch<GameEntity>) override {
     if (!ComputerMayAct()) return;
     coming_click_.Stop();
-    coming_click_ = GameController::instance->After(kSecondsBeforeClick, [this] { Click(); });
+    coming_click_ = GameController::instance->After(SecondsBeforeClick(), [this] { Click(); });
   }
 
   void Click() {

@@ -22,6 +22,11 @@ class BotMoveTimerService final : public Service<BotMoveTimerService> {
  public:
   // Its first click comes 0.6 s after the dice stop, and is a random one if it is still thinking.
   float Test_BotTimer_Move = Field("thinkSeconds");
+  // From its turn to its roll.
+  float Test_BotTimer_Dice = Field("rollSeconds");
+  // From one of its clicks to the next in an online match, where it passes for a person: drawn between the two.
+  float MinTimeForNextOnlineMove = Field("minTimeForNextOnlineMove");
+  float MaxTimeForNextOnlineMove = Field("maxTimeForNextOnlineMove");
   const float MinTimeForTakeOrDropDoubleStack = Field("minTimeForTakeOrDropDoubleStack");
   const float MaxTimeForTakeOrDropDoubleStack = Field("maxTimeForTakeOrDropDoubleStack");
 };

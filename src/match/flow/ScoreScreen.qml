@@ -88,14 +88,34 @@ Panel {
             width: 620
             height: 144
 
-            ActionButton { name: "score:next"; anchors.fill: parent; icon: "play"; words: FlowTexts.newMatch; handler: "OnNextMatchClicked" }
+            ActionButton {
+                name: "score:next"
+                anchors.fill: parent
+                icon: "play"
+                words: FlowTexts.newMatch
+                handler: "OnNextMatchClicked"
+
+                View { type: "AutoButtonClicker"; property bool clickOnEnable: true; property real clickAfter: 3 }
+            }
         }
         Item {
             id: rematch
             width: rematchButton.visible ? rematchButton.width : 0
             height: 144
 
-            ActionButton { id: rematchButton; name: "score:rematch"; width: 560; height: 144; tone: "turquoise"; icon: "refresh"; words: FlowTexts.rematch; handler: "OnSendClicked"; visible: false }
+            ActionButton {
+                id: rematchButton
+                name: "score:rematch"
+                width: 560
+                height: 144
+                tone: "turquoise"
+                icon: "refresh"
+                words: FlowTexts.rematch
+                handler: "OnSendClicked"
+                visible: false
+
+                View { type: "AutoButtonClicker"; property bool clickOnEnable: true; property real clickAfter: 3 }
+            }
         }
     }
 

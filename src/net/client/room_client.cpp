@@ -169,7 +169,7 @@ void DizozezaMirror::OnTransportClosed(const std::string& reason) {
   Log::Info("The connection to the room server has ended: {}", reason);
   attempt_ = nullptr;
   link_ = nullptr;
-  connected_ = greeted_ = false;
+  connected_ = greeted_ = in_lobby_ = false;
   // Never in the middle of a system that asked for it.
   Network::Post(WhileAlive([this, was_offline = offline_mode_] {
     DizozezaMirrorClientManager_CHAT::instance->OnClientDisconnected();
@@ -220,7 +220,10 @@ void DizozezaMirror::JoinRandomRoom(PropertyTable expected) {
 void DizozezaMirror::JoinRoom(const std::string& name) { Request(Keys::JoinRoom, name); }
 void DizozezaMirror::LeaveRoom() { Request(Keys::LeaveRoom, ""); }
 void DizozezaMirror::JoinLobby(const std::string& name) { Request(Keys::JoinLobby, name + kGameName); }
-void DizozezaMirror::LeaveLobby(const std::string& name) { Request(Keys::LeaveLobby, name); }
+void DizozezaMirror::LeaveLobby(const std::string& name) {
+  instance->in_lobby_ = false;
+  Request(Keys::LeaveLobby, name);
+}
 
 void DizozezaMirror::SendInRoomMessage(std::string text) {
   Request(Keys::InRoomMessage, std::move(text), QnmFields::kRequest, QnmFields::kInRoomChannel);

@@ -79,6 +79,8 @@ class DizozezaMirror final : public Service<DizozezaMirror>, public IAnyBackendI
   static void LeaveRoom();
   static void JoinLobby(const std::string& name);
   static void LeaveLobby(const std::string& name);
+  // From the server's welcome to the lobby until it is left or the connection ends.
+  static bool InLobby() { return instance->in_lobby_; }
   static void SendInRoomMessage(std::string text);
   static void SendMessageToTheServer(const QnmNetworkMessage& request);
   // Chat goes this way in offline mode too. Dropped without a connection.
@@ -113,6 +115,7 @@ class DizozezaMirror final : public Service<DizozezaMirror>, public IAnyBackendI
   void OnGreeted(const QnmNetworkMessage& event);
   bool Dispatch(const QnmNetworkMessage& event);
   bool ApplyRoomText(const std::string& text);
+  static void ShowRoomToDevelopers();
   bool FindLocalPlayer();
   void OnServerPaused();
   template <class... Parameters, class... Arguments>
@@ -125,6 +128,7 @@ class DizozezaMirror final : public Service<DizozezaMirror>, public IAnyBackendI
   std::string unique_id_;
   bool has_unique_id_ = false;
   int count_of_players_ = 0;
+  bool in_lobby_ = false;
   int count_of_rooms_ = 0;
   std::shared_ptr<QnmPlayer> local_player_;
   std::shared_ptr<QnmRoom> current_room_;

@@ -7,6 +7,7 @@
 #include "net/client/chat_client.h"
 #include "net/client/net_texts.h"
 #include "net/client/room_client.h"
+#include "net/client/room_prop_debug_view.h"
 #include "net/protocol/key_codes.h"
 #include "net/server/offline_room_server.h"
 #include "shell/windows/global_pop_up.h"
@@ -98,6 +99,7 @@ bool DizozezaMirror::Dispatch(const QnmNetworkMessage& event) {
       const std::optional<PropertyTable> changes = kRoomProperties.Parse(content);
       if (!changes || !current_room_) return false;
       current_room_->customProperties.Merge(*changes);
+      ShowRoomToDevelopers();
       Tell(&IQnmCallbacks::OnQnRoomPropertiesUpdate, *changes);
       return true;
     }
@@ -112,7 +114,10 @@ bool DizozezaMirror::Dispatch(const QnmNetworkMessage& event) {
       return true;
     }
     case Keys::InRoomMessage: Tell(&IQnmCallbacks::OnQnMessageReceived, event); return true;
-    case Keys::OnJoinedLobby: Tell(&IQnmCallbacks::OnQnJoinedLobby); return true;
+    case Keys::OnJoinedLobby:
+      in_lobby_ = true;
+      Tell(&IQnmCallbacks::OnQnJoinedLobby);
+      return true;
     case Keys::OnRoomListUpdate: Tell(&IQnmCallbacks::OnQnRoomListUpdate, RoomsNamed(content)); return true;
     case Keys::CountOfPlayersInRoom: return ReadNumber(content, count_of_players_);
     case Keys::CountOfRooms: return ReadNumber(content, count_of_rooms_);
@@ -127,7 +132,12 @@ bool DizozezaMirror::ApplyRoomText(const std::string& text) {
   if (!room) return false;
   if (!current_room_) current_room_ = std::make_shared<QnmRoom>("test roon");
   current_room_->SetRoomData(std::move(*room));
+  ShowRoomToDevelopers();
   return true;
+}
+
+void DizozezaMirror::ShowRoomToDevelopers() {
+  if (RoomPropDebugView::instance) RoomPropDebugView::instance->SetData();
 }
 
 bool DizozezaMirror::FindLocalPlayer() {

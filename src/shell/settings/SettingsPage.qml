@@ -5,6 +5,7 @@ Page {
     id: page
 
     readonly property alias logButton: logButton
+    readonly property alias testPanelButton: testPanelButton
     readonly property alias privacyButton: privacyButton
 
     name: "settings"
@@ -39,6 +40,7 @@ Page {
             tone: "night"
         }
         RoundButton { id: logButton; name: "setting:log"; icon: "menu"; handler: "TurnOnUserDebugger" }
+        RoundButton { id: testPanelButton; name: "setting:testPanel"; icon: "bolt"; event: "Open_TestPanel" }
     }
 
     Card {

@@ -68,6 +68,8 @@ class DailyQuestView final : public View,
 
   CoreEntityRef LinkEntity;
   int IncreaseQuestProgress = 1;
+  // Where the points of its claim take off.
+  const Node& FloatingXpPlace() const { return XpPlace; }
 
  private:
   void Create() override;

@@ -1,0 +1,107 @@
+#include "debug/test_methods.h"
+
+#include "backend/facade/backend_service.h"
+#include "base/enum_names.h"
+#include "base/log.h"
+#include "base/per_run.h"
+#include "base/random.h"
+#include "engine/prefs.h"
+#include "match/flow/flow_types.h"
+#include "match/flow/scoring.h"
+#include "net/client/room_client.h"
+#include "net/protocol/property_keys.h"
+#include "shell/windows/global_pop_up.h"
+
+namespace dicehaven::GameControllerTests {
+namespace {
+
+constexpr int kGoldenPicksOfEachKind = 5;
+constexpr float kPromptSeconds = 4;
+
+// Presses of the wipe since it last acted. Each run starts at none.
+struct Presses {
+  int deletePrefsTimes = 0;
+};
+
+// The same words in every language: a prompt that shows nothing would let the second press wipe unannounced.
+const LocalizedText kDeletePrefsPrompt = LocalizedText::All("Press 1 more time to delete all");
+
+void MakeGolden(ecs::Component<CoreEntity> kind) {
+  const std::vector<CoreEntity*> items = Core().GetGroup(kind).ToList();
+  if (items.empty()) return;
+  for (int pick = 0; pick < kGoldenPicksOfEachKind; ++pick) Random().Pick(items)->isGolden(true);
+}
+
+// The room is told too, so that the match ends as after any other result and the score screen comes.
+void Win(Seat winner) {
+  if (!DizozezaMirror::InRoom()) return;
+  DeclareWinner({.winner = winner});
+  DizozezaMirror::WriteRoomProperties({{RoomKeys::kGameState, std::string(EnumName(GameState::GameFinished))}});
+}
+
+}  // namespace
+
+void TestWin() { Win(Seat::One); }
+
+void TestLose() { Win(Seat::Two); }
+
+void TestDeleteAllPrefs() {
+  int& presses = PerRun<Presses>().deletePrefsTimes;
+  if (presses == 1) {
+    Prefs::DeleteAll();
+    presses = 0;
+    return;
+  }
+  ShowPopUp(kDeletePrefsPrompt, kPromptSeconds);
+  ++presses;
+}
+
+void ResetPlayfabTest() {
+  const CoreEntityRef backend = Core().backendEntity();
+  if (!backend) return;
+  std::vector<std::string> keys;
+  if (backend->hasPlayfabUserData()) {
+    for (const auto& [key, record] : backend->playfabUserData().value) keys.push_back(key);
+  }
+  // The backend refuses a write of nothing.
+  if (!keys.empty()) {
+    BackendService::UpdateUserData(
+        {.KeysToRemove = keys}, [](const auto&) { Log::Info("*******PLAYFAB USER DATA RESET SUCCESS*******"); },
+        [](const PlayFabError& error) {
+          Log::Info("*******PLAYFAB USER DATA RESET FAIL*******");
+          Log::Info("{}", error.ErrorMessage);
+        });
+  }
+  std::vector<StatisticUpdate> zeroes;
+  if (backend->hasPlayerStatistics()) {
+    for (const StatisticValue& statistic : backend->playerStatistics().value) {
+      zeroes.push_back({.StatisticName = statistic.StatisticName, .Value = 0});
+    }
+  }
+  if (!zeroes.empty()) {
+    BackendService::UpdatePlayerStatistics(
+        {.Statistics = zeroes}, [](const auto&) { Log::Info("*******PLAYFAB STATISTICS RESET SUCCESS*******"); },
+        [](const PlayFabError&) { Log::Info("*******PLAYFAB STATISTICS RESET FAIL*******"); });
+  }
+}
+
+void TestAddSomeGoldenItems() {
+  MakeGolden(CoreMatcher::Avatar);
+  MakeGolden(CoreMatcher::Emoji);
+}
+
+void TestShowRoomData() {
+  const QnmRoom* room = DizozezaMirror::CurrentRoom();
+  if (!room) return;
+  Log::Info("name: {}", room->Name);
+  Log::Info("isVisible: {}", room->IsVisible ? "True" : "False");
+  Log::Info("isOpen: {}", room->IsOpen ? "True" : "False");
+  Log::Info("inLobby: {}", DizozezaMirror::InLobby() ? "True" : "False");
+  Log::Info("max players: {}", room->maxPlayers);
+}
+
+void TestMakeRoomVisible() {
+  if (QnmRoom* room = DizozezaMirror::CurrentRoom()) room->SetVisible(!room->IsVisible);
+}
+
+}  // namespace dicehaven::GameControllerTests

@@ -105,7 +105,8 @@ Item {
         RewardedRateUsPopup {}
         VoucherConversionDialogs {}
         OperatorNotices {}
-        PlusPanel { menuButton: menu.plusButton }
+        PlusPanel { id: plusPanel; menuButton: menu.plusButton }
+        RemindersPopup { bell: menu.remindersButton; dailyRewardHand: menu.dailyRewardHand; dailyTicketHand: plusPanel.ticketHand }
         PurchaseSuccessPanel { id: purchaseSuccess }
         SpecialOfferPanel { menuButton: menu.specialOfferButton }
         PublicChatRoomProfileCard { id: chatRoomCard }

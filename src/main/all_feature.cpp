@@ -60,8 +60,10 @@
 #include "shell/first_time/first_time.h"
 #include "shell/language/language_feature.h"
 #include "shell/rate/rate_us_feature.h"
+#include "shell/reminders/reminders.h"
 #include "shell/settings/settings_feature.h"
 #include "shell/store_build/bazar_feature.h"
+#include "shell/tips/tips.h"
 #include "shell/windows/global_pop_up.h"
 #include "social/chat/photon_chat_feature.h"
 #include "social/friends/friend_requests.h"
@@ -137,6 +139,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<RivalBoardBadgeFeature>(contexts);
   Add<MMRFeature>(contexts);
   Add<ExperienceFeature>(contexts);
+  Add<TipsFeature>(contexts);
 
   // Reading the board, for the stakes and for the computer.
   Add<RaceFeature>(contexts);
@@ -193,6 +196,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<BotPlayModeFeature>(contexts);
   Add<GoldenFeature>(contexts);
   Add<BoardsSkinFeature>(contexts);
+  Add<RedDotsTutorialMiniFeature>(contexts);
   Add<DailyVideoFeature>(contexts);
   Add<FirstBloodFeature>(contexts);
 

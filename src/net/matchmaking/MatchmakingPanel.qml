@@ -122,6 +122,9 @@ Panel {
             words: [MatchmakingTexts.connecting, MatchmakingTexts.searching, MatchmakingTexts.waiting, MatchmakingTexts.found][panel.stage]
         }
 
+        // Under the rival's card, clear of the button and of the rank.
+        TipLine { x: 150; y: 1250; width: 800; height: 150 }
+
         ActionButton {
             id: exitButton
             anchors.horizontalCenter: parent.horizontalCenter

@@ -22,6 +22,16 @@ Item {
         Rectangle { anchors.fill: parent; color: "black"; opacity: 0.55 }
     }
     Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 44; width: 1200; height: 300; sprite: "ui/logo" }
+    // On a dusk of its own, which keeps it legible over the lit pool.
+    Rectangle {
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: tip.verticalCenter }
+        width: tip.contentWidth + 80
+        height: tip.height + 16
+        radius: height / 2
+        color: Theme.scrim
+        visible: tip.content !== ""
+    }
+    TipLine { id: tip; anchors.horizontalCenter: parent.horizontalCenter; y: 1140; width: 1800 }
     Card {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 1226

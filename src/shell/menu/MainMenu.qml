@@ -9,6 +9,8 @@ Panel {
     readonly property alias hub: hub
     readonly property alias profileChip: profileChip
     readonly property alias dailyRewardButton: dailyRewardButton
+    readonly property alias dailyRewardHand: dailyRewardHand
+    readonly property alias remindersButton: remindersButton
     // What the calendar shows: a mini festival's prizes, the festival's button and its mark on the boxes.
     readonly property alias nowruzButton: nowruzButton
     readonly property alias valentineButton: valentineButton
@@ -108,8 +110,8 @@ Panel {
             }
         }
 
-        // What the calendar runs, down the side where the line begins, under the player: the week's quests or a mini
-        // festival's prizes, and the festive button. They come and go with the tables.
+        // The bell and what the calendar runs, down the side where the line begins, under the player: the week's quests
+        // or a mini festival's prizes, and the festive button. They come and go with the tables.
         Column {
             id: events
             objectName: "events"
@@ -118,6 +120,8 @@ Panel {
             spacing: 28
             opacity: menu.tablesIn
 
+            // What waits, above what the calendar runs.
+            RemindersButton { id: remindersButton }
             WeeklyProgressButton { id: weeklyQuestsButton }
             MiniFestivalButton { id: nowruzButton; festival: "Nowruz"; picture: "festivals/nowruz" }
             MiniFestivalButton { id: valentineButton; festival: "Valentine"; picture: "festivals/valentine" }
@@ -169,7 +173,14 @@ Panel {
                 anchors { right: parent.horizontalCenter; rightMargin: dockCard.width / 2 + 40; verticalCenter: parent.verticalCenter }
                 spacing: 24
 
-                DailyRewardButton { id: dailyRewardButton }
+                DailyRewardButton {
+                    id: dailyRewardButton
+                    PointingHand {
+                        id: dailyRewardHand
+                        x: dailyRewardButton.disc.x + (dailyRewardButton.disc.width - width) / 2
+                        y: dailyRewardButton.disc.y - height
+                    }
+                }
             }
             Row {
                 id: endCorner

@@ -17,6 +17,7 @@ Item {
 
         Spinner { anchors.centerIn: parent; width: 200 }
         Label { y: parent.height / 2 + 130; width: parent.width; words: CommonTexts.loading }
+        TipLine { anchors.horizontalCenter: parent.horizontalCenter; y: parent.height / 2 + 230; width: 2000 }
 
         SequentialAnimation on opacity {
             running: cover.visible

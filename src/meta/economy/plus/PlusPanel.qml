@@ -8,6 +8,8 @@ Dialog {
 
     // The button that opens it, whose dot says that the day's tickets wait.
     required property Item menuButton
+    // Points at the day's tickets when a reminder leads here.
+    readonly property alias ticketHand: ticketHand
 
     name: "plus"
     title: PlusTexts.plus
@@ -62,7 +64,11 @@ Dialog {
             spacing: 48
             layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
-            PlusTicketWidget { sign: panel.menuButton.sign }
+            PlusTicketWidget {
+                sign: panel.menuButton.sign
+                // Beside the ticket, pointing at it.
+                PointingHand { id: ticketHand; x: parent.width / 2 + 120; y: 185; turn: -90 }
+            }
             PlusGiftCard {}
         }
     }

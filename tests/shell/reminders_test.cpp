@@ -1,0 +1,135 @@
+// The menu's bell: the rules of what waits, the list that user data rebuilds, the badge, and where each row leads.
+
+#include <algorithm>
+
+#include "backend/server_test.h"
+#include "meta/shop/markets_view.h"
+#include "shell/reminders/reminders.h"
+
+namespace dicehaven {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum TutorialNotificationType;
+
+// Nothing waits, whatever the start has brought.
+void ClearWhatWaits(CoreContext& core) {
+  core.isBattlePass(false);
+  core.isDailyReward(false);
+  core.isPlusDailyTicket(false);
+  core.ReplaceNumberOfOwnedLootBoxes(0, 0);
+  if (core.hasPlusMembershipExpirationTime()) core.RemovePlusMembershipExpirationTime();
+  if (core.hasWeeklyProgress()) core.RemoveWeeklyProgress();
+  for (CoreEntity& quest : core.GetGroup(CoreMatcher::DailyQuest)) quest.isRewardAvailable(false);
+}
+
+std::vector<TutorialNotificationType> Kinds(const std::vector<Reminder>& reminders) {
+  std::vector<TutorialNotificationType> kinds;
+  for (const Reminder& reminder : reminders) kinds.push_back(reminder.kind);
+  return kinds;
+}
+
+// The reminders listed now, in the order of their rows.
+std::vector<TutorialNotificationType> Listed() {
+  std::vector<TutorialNotificationType> kinds;
+  for (CoreEntity& reminder : Core().GetGroup(CoreMatcher::YouHaveNewRedDotNotification)) {
+    if (!reminder.isCoreDestroyed()) kinds.push_back(reminder.youHaveNewRedDotNotification().Type);
+  }
+  return kinds;
+}
+
+class RemindersTest : public ServerTest {};
+
+// The rules alone, on the state they read; no frame runs in between.
+TEST_F(RemindersTest, EachRuleRaisesItsReminderInTheOrderOfTheRows) {
+  LogIn();
+  CoreContext& core = Core();
+  const QnDateTime now(2026, 3, 10, 12, 0, 0);
+  ClearWhatWaits(core);
+  EXPECT_THAT(WaitingReminders(core, now), IsEmpty());
+
+  core.isBattlePass(true);
+  CoreEntity& reward = core.CreateEntity();
+  reward.AddBattlePassReward(1, 1, {}, 0, {}, {});
+  reward.isRewardAvailable(true);
+  core.battlePassEntity()->ReplaceBattlePassExpirationDate(now.AddDays(6).AddHours(23));
+  core.isDailyReward(true);
+  core.isPlusDailyTicket(true);
+  core.ReplaceNumberOfOwnedLootBoxes(0, 1);
+  core.ReplacePlusMembershipExpirationTime(now.AddHours(5));
+  core.ReplaceWeeklyProgress(0);
+  CoreEntity& quest = core.CreateEntity();
+  quest.AddDailyQuest(7);
+  quest.isRewardAvailable(true);
+  EXPECT_THAT(WaitingReminders(core, now),
+              ElementsAre(Reminder{UnclaimedBattlePassReward}, Reminder{UnclaimedDailyReward},
+                          Reminder{UnclaimedPlusTicket}, Reminder{UnOpenedLootBox}, Reminder{ExpiringBattlePass, 6},
+                          Reminder{ExpiringPlusSubscription, 0}, Reminder{WeeklyChallenge}));
+
+  // A week away is too far, and an end already past raises nothing while the other rules still run.
+  core.battlePassEntity()->ReplaceBattlePassExpirationDate(now.AddDays(7));
+  core.ReplacePlusMembershipExpirationTime(now.AddSeconds(-1));
+  EXPECT_THAT(Kinds(WaitingReminders(core, now)), ElementsAre(UnclaimedBattlePassReward, UnclaimedDailyReward,
+                                                              UnclaimedPlusTicket, UnOpenedLootBox, WeeklyChallenge));
+}
+
+// User data that comes twice within the second lists every reminder once, and each row leads where its thing is
+// done and goes.
+TEST_F(RemindersTest, UserDataTwiceListsEachReminderOnceAndARowLeadsThereAndGoes) {
+  LogIn();
+  CoreEntity& backend = *Core().backendEntity();
+  const auto data = backend.playfabUserData().value;
+  backend.ReplacePlayfabUserData(data);
+  game().Wait(0.5);
+  backend.ReplacePlayfabUserData(data);
+  game().Wait(0.2);
+  Core().isDailyReward(true);
+  Core().ReplaceNumberOfOwnedLootBoxes(0, 1);
+  Core().ReplacePlusMembershipExpirationTime(QnDateTime::Now().AddDays(6).AddHours(23));
+  game().Wait(1);
+
+  const std::vector<TutorialNotificationType> waiting = Kinds(WaitingReminders(Core(), QnDateTime::Now()));
+  ASSERT_THAT(waiting, testing::IsSupersetOf({UnclaimedDailyReward, UnOpenedLootBox, ExpiringPlusSubscription}));
+  EXPECT_EQ(Listed(), waiting);
+  EXPECT_EQ(Core().numberOfRedDotNotification().Value, static_cast<int>(waiting.size()));
+  game().Tap("reminders");
+  game().Wait(0.5);
+  EXPECT_TRUE(game().Shows("Your plus subscription ends in: 6 days!"));
+  EXPECT_TRUE(game().Shows("You have un-opened loot boxes!"));
+
+  const std::pair<TutorialNotificationType, int> to_the_shop[] = {{UnOpenedLootBox, 8}, {ExpiringPlusSubscription, 1}};
+  for (const auto& [kind, tab] : to_the_shop) {
+    const std::string row = "reminder:" + std::to_string(static_cast<int>(kind));
+    if (!game().CanTap(row)) game().Tap("reminders");
+    game().Tap(row);
+    game().Wait(1);
+    EXPECT_TRUE(game().CanTap("shop:back")) << row;
+    EXPECT_EQ(MarketsView::instance->currentPanel, tab) << row;
+    game().Tap("shop:back");
+    game().Wait(1);
+    game().Tap("reminders");
+    game().Wait(0.5);
+    EXPECT_FALSE(game().CanTap(row));
+  }
+
+  // The daily reward is taken on the menu, at which a hand points for a few seconds.
+  game().Tap("reminder:2");
+  game().Wait(0.5);
+  EXPECT_FALSE(game().CanTap("reminders:close"));
+  EXPECT_THAT(PicturesInSight("icons/point"), ElementsAre("icons/point"));
+  game().Wait(4);
+  EXPECT_THAT(PicturesInSight("icons/point"), IsEmpty());
+  EXPECT_EQ(Core().numberOfRedDotNotification().Value, static_cast<int>(waiting.size()) - 3);
+  EXPECT_EQ(std::ranges::count(Listed(), UnclaimedDailyReward), 0);
+
+  // Closed rows come back at the next rebuild while their rules hold.
+  backend.ReplacePlayfabUserData(data);
+  game().Wait(0.2);
+  Core().isDailyReward(true);
+  game().Wait(1);
+  EXPECT_EQ(std::ranges::count(Listed(), UnclaimedDailyReward), 1);
+}
+
+}  // namespace
+}  // namespace dicehaven

@@ -1,0 +1,103 @@
+// Tips where players wait: the lists of the title data, what each language shows, and the half minute between them.
+
+#include <set>
+
+#include "backend/server_test.h"
+#include "base/text.h"
+#include "shell/language/language_service.h"
+#include "shell/tips/tips.h"
+
+namespace dicehaven {
+namespace {
+
+TEST(Tips, APickIsAnyPartOfTheListEmptyOnesToo) {
+  std::set<std::string> picked;
+  for (int draw = 0; draw < 200; ++draw) picked.insert(PickTip("A__C"));
+  EXPECT_EQ(picked, (std::set<std::string>{"A", "", "C"}));
+  EXPECT_EQ(PickTip("x"), "x");
+  EXPECT_EQ(PickTip(""), "");
+}
+
+class TipsTest : public ServerTest {
+ protected:
+  // The title data as the server sent it, with these keys replaced, or taken away where the value is empty.
+  static void TitleData(const std::map<std::string, std::string>& changes) {
+    CoreEntity& backend = *Core().backendEntity();
+    auto data = backend.playfabTitleData().value;
+    for (const auto& [key, value] : changes) {
+      if (value.empty()) {
+        data.erase(key);
+      } else {
+        data[key] = value;
+      }
+    }
+    backend.ReplacePlayfabTitleData(data);
+  }
+  // The busy cover is one of the places where players wait.
+  void Wait() {
+    Core().isGlobalLoading(true);
+    game().Wait(1.5);
+  }
+  // The one text in sight that is a tip of `tips`.
+  std::string TipInSight(const std::set<std::string>& tips) {
+    std::string shown;
+    for (std::string text : game().Texts()) {
+      // A right-to-left line ends its text with a line break.
+      if (text.ends_with('\n')) text.pop_back();
+      if (tips.contains(text)) shown = text;
+    }
+    return shown;
+  }
+};
+
+TEST_F(TipsTest, EnglishServesFourLanguagesAndAMissingListLeavesItsLanguageEmpty) {
+  LogIn();
+  TitleData({{"Tips", "A_B_C"}, {"TipsEnglish", "x"}, {"TipsSpanish", ""}});
+  Wait();
+  const std::set<std::string> all = {"A", "B", "C", "x"};
+  for (const GameLanguage language : {GameLanguage::English, GameLanguage::Russian, GameLanguage::Turkish}) {
+    LanguageService::Pick(language);
+    game().Wait(0.2);
+    EXPECT_EQ(TipInSight(all), "x");
+  }
+  LanguageService::Pick(GameLanguage::Farsi);
+  game().Wait(0.2);
+  EXPECT_THAT(TipInSight(all), testing::AnyOf("A", "B", "C"));
+  LanguageService::Pick(GameLanguage::Spanish);
+  game().Wait(0.2);
+  EXPECT_EQ(TipInSight(all), "");
+}
+
+TEST_F(TipsTest, WithoutTipsTheOtherListsAreIgnored) {
+  LogIn();
+  Core().RemoveTips();
+  TitleData({{"Tips", ""}, {"TipsEnglish", "x"}});
+  Wait();
+  EXPECT_FALSE(Core().hasTips());
+  EXPECT_EQ(TipInSight({"x"}), "");
+}
+
+// New tips show at once and start the half minute again.
+TEST_F(TipsTest, TipsTurnEveryThirtySecondsFromTheLastTitleData) {
+  LogIn();
+  std::vector<std::string> many;
+  for (int tip = 0; tip < 1000; ++tip) many.push_back("tip " + std::to_string(tip));
+  const std::set<std::string> tips(many.begin(), many.end());
+  TitleData({{"Tips", Join(many, "_")}, {"TipsEnglish", Join(many, "_")}});
+  Wait();
+  const std::string first = TipInSight(tips);
+  ASSERT_NE(first, "");
+  game().Wait(18);
+  EXPECT_EQ(TipInSight(tips), first);
+  TitleData({{"Tips", Join(many, "_")}, {"TipsEnglish", Join(many, "_")}});
+  game().Wait(0.1);
+  const std::string second = TipInSight(tips);
+  EXPECT_NE(second, first);
+  game().Wait(29);
+  EXPECT_EQ(TipInSight(tips), second);
+  game().Wait(1.5);
+  EXPECT_NE(TipInSight(tips), second);
+}
+
+}  // namespace
+}  // namespace dicehaven

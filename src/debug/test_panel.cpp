@@ -22,6 +22,7 @@
 #include "match/board/dice_view.h"
 #include "match/bot/decision.h"
 #include "match/flow/table_list.h"
+#include "match/match_room.h"
 #include "meta/collection/item_services.h"
 #include "meta/economy/currency_flights.h"
 #include "meta/economy/plus/plus_membership.h"
@@ -93,11 +94,6 @@ const TableValues* FirstTable(SubGameMode kind) {
     if (table->MySubGameMode == kind) return table;
   }
   return nullptr;
-}
-
-std::string OwnBackendId() {
-  const CoreEntityRef backend = Core().backendEntity();
-  return backend && backend->hasBackendId() ? backend->backendId().value : std::string();
 }
 
 // Removes records from the account, and says in the log how that went.

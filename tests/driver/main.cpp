@@ -22,7 +22,13 @@ bool ReadLine(std::string& line) {
 void Drive(const Launch& launch) {
   // Gives std::cin a buffer of its own, which can be asked what it holds.
   std::ios::sync_with_stdio(false);
-  Driver driver({.settings = launch.settings, .seed = launch.seed});
+  DriverOptions options{.settings = launch.settings, .seed = launch.seed};
+  // A window size in the settings, as a phone held sideways is, sets the size of the screenshots too.
+  if (launch.settings.window_width > 0 && launch.settings.window_height > 0) {
+    options.window_size = {static_cast<float>(launch.settings.window_width),
+                           static_cast<float>(launch.settings.window_height)};
+  }
+  Driver driver(options);
   for (std::string line; ReadLine(line);) {
     if (!Trim(line).empty()) std::cout << RunCommand(driver, line) << std::endl;
   }

@@ -44,7 +44,7 @@ class Monkey : public SoakTest {
       }
       ASSERT_TRUE(FindTheMenu()) << "after " << Join(steps_, ", ") << Sight();
     }
-    std::cout << fmt::format("{} controls reached\n", reached_.size());
+    std::cout << fmt::format("{} steps, {} controls reached\n", Rounds(3, 34) * kStepsBetweenWaysBack, reached_.size());
     if (const bool at_length = Rounds(0, 1) == 1; at_length) {
       EXPECT_GT(reached_.size(), controls_to_reach) << Join({reached_.begin(), reached_.end()}, ", ");
     }

@@ -6,7 +6,7 @@
 #include "base/log.h"
 #include "base/per_run.h"
 #include "engine/prefs.h"
-#include "meta/economy/vouchers/voucher_counts.h"
+#include "meta/economy/vouchers/owed_pack.h"
 #include "meta/shop/markets_service.h"
 #include "meta/shop/once_a_day.h"
 #include "meta/shop/shop_product_texts.h"
@@ -66,24 +66,17 @@ void FinishPackGrant() {
 
 // The pack stays owed until the backend holds its vouchers; the next login, or the next tap on a pack, asks again.
 void GrantPack(ShopProduct& pack) {
-  CoreContext& core = Core();
-  VoucherCounts granted = HeldVouchers(core);
-  granted.Of(ProductQuality::Normal) += pack.NumberOfVouchers;
-  Log::Info("vouchers data: {}", granted.ToString());
   PerRun<PackGrant>().in_flight = true;
-  core.isGlobalLoading(true);
-  BackendService::UpdateUserData(
-      {.Data = {{VoucherCounts::kKey, granted.ToString()}}},
-      [&pack](const UpdateUserDataResult&) {
-        Core().CreateEntity().AddIncreaseVoucherAmount(pack.NumberOfVouchers, RewardRarity::Common);
-        Prefs::DeleteKey(kPurchaseNotConsumedKey);
+  Core().isGlobalLoading(true);
+  GrantOwedVoucherPack(
+      pack.NumberOfVouchers,
+      [&pack] {
         RecordPurchase(pack.Id);
         FinishPackGrant();
         ShowPopUp(spending_texts::kPurchaseSuccessful, 4, Rgba::Green());
         MyParticles::instance->Happy.Play();
       },
-      [](const PlayFabError& error) {
-        Log::Warning("The backend did not take the vouchers of a pack: {}", error.ErrorMessage);
+      [] {
         FinishPackGrant();
         ShowPopUp(kErrorOnOurSide, 4, Rgba::White());
       });
@@ -106,7 +99,7 @@ void BuyPack(ShopProduct& pack) {
   MarketsService::instance->PurchaseItemFromPlayfabWithTicket(
       [&pack] {
         AnalyticsService::LogEvent(EnumName(pack.Type), {{"value", int64_t{pack.NumberOfVouchers}}});
-        Prefs::SetInt(kPurchaseNotConsumedKey, pack.Id);
+        OweVoucherPack(pack.Id);
         GrantPack(pack);
       },
       pack.PriceTooman);

@@ -226,5 +226,27 @@ TEST_F(VouchersTest, AVoucherProductPaidForIsGrantedAtTheNextLogin) {
   EXPECT_TRUE(game().Shows("Your failed purchase was consumed successfully!"));
 }
 
+// The game was killed after the backend had taken a pack's vouchers, before their answer came.
+TEST_F(VouchersTest, AnOwedPackThatTheBackendHoldsAlreadyIsNotPaidAgain) {
+  LogIn();
+  server_.Admin({"title", "set", "VouchersShopProducts", "300,40,5,0,0,True-301,70,10,0,0,True"});
+  // The grant's own mark on the backend, and another grant's.
+  for (const auto& [backend_mark, after] : {std::pair("7-8", "11-0-0-0"), std::pair("5-6", "21-0-0-0")}) {
+    Hold("1-0-0-0");
+    server_.Admin({"data", "set", OwnId(), "Vouchers", "11-0-0-0"});
+    server_.Admin({"data", "set", OwnId(), "VoucherPackGrant", backend_mark});
+    EditStoredSettings([] {
+      Prefs::SetInt("PurchaseNotConsumed", 301);
+      Prefs::SetString("PurchaseNotConsumedGrant", "7-8");
+    });
+    LogIn();
+    game().Wait(4);
+    EXPECT_EQ(HeldRecord(), after) << backend_mark;
+    EXPECT_EQ(BackendVouchers(), after) << backend_mark;
+    EXPECT_FALSE(Prefs::HasKey("PurchaseNotConsumed")) << backend_mark;
+    EXPECT_FALSE(Prefs::HasKey("PurchaseNotConsumedGrant")) << backend_mark;
+  }
+}
+
 }  // namespace
 }  // namespace dicehaven

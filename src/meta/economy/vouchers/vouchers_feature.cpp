@@ -12,6 +12,7 @@
 #include "engine/prefs.h"
 #include "meta/collection/collectible.h"
 #include "meta/collection/item_kinds.h"
+#include "meta/economy/vouchers/owed_pack.h"
 #include "meta/economy/vouchers/voucher_counts.h"
 #include "meta/economy/vouchers/vouchers_texts.h"
 #include "shell/audio/audio_service.h"
@@ -135,16 +136,8 @@ class ConsumeFailedVoucherPurchaseSystem final : public CoreReactiveSystem {
       for (const GameLanguage language : kGameLanguages) message.In(language) += std::to_string(product);
       return Done(message, 7);
     }
-    VoucherCounts granted = HeldVouchers(core);
-    granted.Of(ProductQuality::Normal) += *vouchers;
-    WriteVouchers(
-        granted,
-        [this, vouchers = *vouchers] {
-          core.CreateEntity().AddIncreaseVoucherAmount(vouchers, RewardRarity::Common);
-          Prefs::DeleteKey(kPurchaseNotConsumedKey);
-          Done(kPurchaseConsumed);
-        },
-        [this] { Done(kErrorOnOurSide); });
+    GrantOwedVoucherPack(
+        *vouchers, [this] { Done(kPurchaseConsumed); }, [this] { Done(kErrorOnOurSide); });
   }
 
   void Done(const LocalizedText& message, float seconds = 4) {

@@ -131,6 +131,15 @@ TEST_F(VouchersTest, AGainReachesTheBackendAndOutlivesARestart) {
   EXPECT_EQ(HeldRecord(), "1-0-3-0");
 }
 
+// A game killed after that frame sends at its next start what it stored.
+TEST_F(VouchersTest, AGainIsStoredInTheFrameThatMarksItUnsent) {
+  LogIn();
+  const UnsentChange unsent("Vouchers");
+  Core().CreateEntity().AddIncreaseVoucherAmount(2, RewardRarity::Common);
+  ASSERT_TRUE(game().WaitUntil([&] { return unsent.IsMarked(); }, 1));
+  EXPECT_EQ(Prefs::GetString("Vouchers"), "2-0-0-0");
+}
+
 TEST_F(VouchersTest, AnUnconfirmedChangeWinsTheReadAndGoesAgain) {
   LogIn();
   server_.Stop();

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "engine/prefs.h"
 #include "meta/economy/unsent_changes.h"
 
 namespace dicehaven {
@@ -57,8 +58,12 @@ void SetHeldVouchers(CoreContext& core, const VoucherCounts& vouchers) {
 
 bool AreVouchersUnsent() { return kUnsent.IsMarked(); }
 
+// The record is stored in the frame of its mark: a game that ends before the frame after, where a change of the counts
+// is stored, would otherwise find the mark beside the record of before, and send that at its next start.
 void SendHeldVouchers(const CoreContext& core) {
-  kUnsent.SendUserData({{VoucherCounts::kKey, HeldVouchers(core).ToString()}});
+  const std::string record = HeldVouchers(core).ToString();
+  Prefs::SetString(VoucherCounts::kKey, record);
+  kUnsent.SendUserData({{VoucherCounts::kKey, record}});
 }
 
 std::optional<VoucherCounts> BelievedVouchers(const CoreContext& core, const std::string* backend_record) {

@@ -111,6 +111,15 @@ QObject* UprightTurn(QQuickItem& item, bool make) {
 
 QQuickItem* SceneAccess::Item(const Node& node) { return qobject_cast<QQuickItem*>(Object(node)); }
 
+// A copy, which shares the resolved property: writing may run bindings that look up more properties of this handle.
+QQmlProperty SceneAccess::Property(const Handle& handle, const char* name) {
+  auto& known = handle.target_->properties;
+  for (const auto& [known_name, property] : known) {
+    if (known_name == name) return property;
+  }
+  return known.emplace_back(name, QQmlProperty(handle.target_->object.data(), QString::fromUtf8(name))).second;
+}
+
 SceneValue SceneAccess::Value(QVariant variant) {
   if (variant.metaType() == QMetaType::fromType<QJSValue>()) variant = variant.value<QJSValue>().toVariant();
   SceneValue value;
@@ -132,7 +141,7 @@ bool Handle::Has(const char* property) const {
 
 void Handle::Set(const char* property, const SceneValue& value) const {
   QObject* object = SceneAccess::Object(*this);
-  if (object && !QQmlProperty::write(object, property, SceneAccess::Variant(value))) {
+  if (object && !SceneAccess::Property(*this, property).write(SceneAccess::Variant(value))) {
     ThrowUnknown(*object, "property that takes this value named", property);
   }
 }
@@ -140,7 +149,7 @@ void Handle::Set(const char* property, const SceneValue& value) const {
 SceneValue Handle::Get(const char* property) const {
   QObject* object = SceneAccess::Object(*this);
   if (!object) return {};
-  const QQmlProperty found(object, property);
+  const QQmlProperty found = SceneAccess::Property(*this, property);
   if (!found.isValid()) ThrowUnknown(*object, "property", property);
   return SceneAccess::Value(found.read());
 }

@@ -1,6 +1,8 @@
 // Measures the whole game, and prints rows for the table of docs/performance.md. The launches need a display.
 //
 //   game-bench [frames | launches]
+//   game-bench logic [TAPS]    only the match, none of its frames drawn and nothing printed: to be run under
+//                              callgrind with --collect-atstart=no --toggle-collect='*FrameOfTheMatch*'
 
 #include <fmt/core.h>
 
@@ -116,6 +118,22 @@ void MeasureMatch(Driver& game) {
   Row("Peak memory in a match", fmt::format("{} MB", PeakMegabytes()), "under 250 MB");
 }
 
+// Apart, so that a profiler can count the match's frames alone.
+[[gnu::noinline]] void FrameOfTheMatch(Driver& game) { game.Frame(); }
+
+void PlayMatchUndrawn(int taps) {
+  FreshDevice device;
+  device.settings.skip_intro = true;
+  Driver game({.settings = device.settings, .seed = 1});
+  RandomSource chance(1);
+  RandomPlayer player(game, chance);
+  player.ChooseTable(kTable);
+  for (int tap = 0; tap < taps; ++tap) {
+    player.Act();
+    for (int frame = 0; frame < kFramesBetweenTaps; ++frame) FrameOfTheMatch(game);
+  }
+}
+
 void MeasureFrames() {
   FreshDevice device;
   device.settings.skip_intro = true;
@@ -172,6 +190,7 @@ int main(int argc, char** argv) {
   using namespace dicehaven;
   const std::string_view part = argc > 1 ? argv[1] : "";
   if (part == "first-frame" || part == "main-scene") LaunchUntilDrawn(part == "main-scene");
+  if (part == "logic") PlayMatchUndrawn(argc > 2 ? std::stoi(argv[2]) : kTapsInAMatch);
   if (part.empty() || part == "frames") MeasureFrames();
   if (part.empty() || part == "launches") MeasureLaunches();
 }

@@ -8,7 +8,6 @@
 #include "base/files.h"
 #include "fuzz/fuzz.h"
 #include "server/chat/chat_archive.h"
-#include "server/console.h"
 
 namespace dicehaven::fuzz {
 namespace {
@@ -25,11 +24,10 @@ const std::filesystem::path& Folder() {
   return folder;
 }
 
-// What the operator's commands list: every text kept, and every ban.
-std::string Contents(server::ChatArchive& archive) {
-  server::Console console;
-  archive.AddCommands(console);
-  return console.Run({"chat", "messages"}) + "\n" + console.Run({"chat", "bans"});
+// The file as the archive saves it now.
+std::string Saved(server::ChatArchive& archive, const std::string& path) {
+  archive.Save();
+  return ReadFile(path).value_or("");
 }
 
 }  // namespace
@@ -51,13 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string kept;
   {
     server::ChatArchive archive(path);
-    kept = Contents(archive);
     Require(archive.LatestNumber() <= static_cast<int64_t>(server::ChatArchive::kKeptMessages),
             "no more texts are kept than the archive holds");
-    archive.Save();
+    kept = Saved(archive, path);
   }
   server::ChatArchive again(path);
-  Require(Contents(again) == kept, "a saved archive starts again with what it kept");
+  Require(Saved(again, path) == kept, "a saved archive starts again with what it kept");
   return 0;
 }
 

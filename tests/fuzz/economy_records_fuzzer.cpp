@@ -102,6 +102,7 @@ std::vector<std::string> Seeds() {
   return {
       "Tea_C_500-Nowruz_T_20-Box_A_7",
       "Ticket-20_Sticker-15_Title-10_CheckerSet-10_Plus-5_Golden-5_Common-60_Rare-25_Epic-10_Default-3",
+      "Ticket-2e1_Sticker-1.5e1_Golden-5e-1",
       "70-140",
       "Asked_0_2",
       "Accepted_1_0_0-3-4-0-0-1_1-1-7-1-0-0",

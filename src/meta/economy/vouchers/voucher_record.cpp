@@ -19,7 +19,7 @@ std::optional<VoucherCounts> VoucherCounts::Parse(std::string_view text) {
   VoucherCounts vouchers;
   for (size_t i = 0; i < vouchers.counts.size(); ++i) {
     const auto count = ParseInt(fields[i]);
-    if (!count) return std::nullopt;
+    if (!count || *count > kMostOfAQuality) return std::nullopt;
     vouchers.counts[i] = *count;
   }
   return vouchers;

@@ -16,7 +16,10 @@ namespace dicehaven {
 struct VoucherCounts {
   static constexpr char kKey[] = "Vouchers";
 
-  // Null unless the text begins with four counts; what follows them is ignored.
+  // More of one quality is no record the game wrote, and its tickets would not fit a count.
+  static constexpr int kMostOfAQuality = 1'000'000;
+
+  // Null unless the text begins with four counts of at most kMostOfAQuality; what follows them is ignored.
   static std::optional<VoucherCounts> Parse(std::string_view text);
   std::string ToString() const;
 

@@ -407,8 +407,22 @@ std::vector<View*> Node::FindViews(Reach reach) const {
 
 // SceneValue
 
-SceneValue::SceneValue(bool value) : SceneValue(SceneAccess::Value(value)) {}
-SceneValue::SceneValue(int value) : SceneValue(SceneAccess::Value(value)) {}
+// Flags and small numbers, the states and indexes that views write most, are made once and shared: a value of its
+// own is allocated.
+SceneValue::SceneValue(bool value) {
+  static const SceneValue kFalse = SceneAccess::Value(false), kTrue = SceneAccess::Value(true);
+  *this = value ? kTrue : kFalse;
+}
+
+SceneValue::SceneValue(int value) {
+  constexpr int kLeast = -1, kMost = 255;
+  static const std::vector<SceneValue> kSmall = [] {
+    std::vector<SceneValue> small;
+    for (int number = kLeast; number <= kMost; ++number) small.push_back(SceneAccess::Value(number));
+    return small;
+  }();
+  *this = value >= kLeast && value <= kMost ? kSmall[value - kLeast] : SceneAccess::Value(value);
+}
 SceneValue::SceneValue(double value) : SceneValue(SceneAccess::Value(value)) {}
 SceneValue::SceneValue(const char* value) : SceneValue(std::string_view(value)) {}
 SceneValue::SceneValue(std::string_view value) : SceneValue(SceneAccess::Value(ToQt(value))) {}

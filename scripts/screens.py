@@ -8,11 +8,15 @@ go to OUT/WIDTH/LANGUAGE/NAME.png. docs/screens.md says what to look at in each.
 a while, and what it makes is for eyes.
 
 A way there is a list of the driver's commands (docs/architecture.md), and a few of this script's own:
-    admin WORDS          the server's operator command; {me} and {rival} stand for the two players' ids
+    admin WORDS          the server's operator command; {me} and {rival} stand for the two players' ids, in any
+                         step, and {me.user} and {rival.user} for their user names on the backend
     rival STEP           a second player, on a fresh profile of its own at the menu, takes the step
     play-until CONTROL [S]  both players play their turns until a tap would reach CONTROL, at most S seconds (300)
     restart [OPTIONS]    the game ends and starts again on the same profile, with these options in place of the first
-    until CONTROL [S]    waits, at most S seconds of game time (30), until a tap would reach CONTROL
+    choose-language      the language of the run chosen in Settings, where the screen's options say "own-language"
+    until CONTROL [S]    waits, at most S seconds of game time (30), until a tap would reach CONTROL, or one of
+                         several CONTROL|CONTROL
+    tap-if CONTROL       taps CONTROL if a tap would reach it, as an ad's close that may come or not
     until-text TEXT [S]  the same, until TEXT is in sight
     reach CONTROL        drags the lobby a card at a time until a tap reaches CONTROL, a table's card
     sit TABLE            reaches the table's card and taps it until the player is seated there
@@ -52,8 +56,9 @@ CHOOSE_LANGUAGE = ["tap settings", "wait 1", "tap language:{language}", "wait 1"
 class Screen:
     """One way through the game and the screenshots taken on it.
 
-    options: the game's extra options ("--debug", "--festival-day 03-20"), and "intro" for a start without
-    --skip-intro. server: the server's extra options, for a server of this screen's own.
+    options: the game's extra options ("--debug", "--festival-day 03-20"); "intro" for a start without --skip-intro,
+    and "own-language" for a way that chooses the language itself, with the step choose-language. server: the
+    server's extra options, for a server of this screen's own.
     """
 
     def __init__(self, name, what, steps, options=(), server=()):
@@ -63,6 +68,15 @@ class Screen:
         self.options = list(options)
         self.server = list(server)
 
+
+# The own side (seat 1) has one checker left, on its 23rd point, and the rival twelve at home: a roll of 6 6 ends the
+# match. Only a server that keeps the boards games write (--test-moves) takes it.
+LAST_CHECKER = ("0|1|26|0_1|1|26|1_2|1|26|2_3|1|26|3_4|1|26|4_5|1|26|5_6|1|26|6_7|1|26|7_8|1|26|8_9|1|26|9_10|1|26|10_"
+                "11|1|26|11_12|1|26|12_13|1|26|13_14|1|23|0_0|2|6|0_1|2|6|1_2|2|6|2_3|2|5|0_4|2|5|1_5|2|4|0_6|2|4|1_7|2|"
+                "3|0_8|2|3|1_9|2|2|0_10|2|2|1_11|2|1|0_12|2|-1|0_13|2|-1|1_14|2|-1|2")
+# At the own roll: the board above, the dice, the roll and the last checker borne off.
+WIN_NOW = ["until roll 120", f"board " + LAST_CHECKER, "wait 1", "dice 6 6", "wait 0.5", "tap roll", "wait 2.5",
+           "tap checker:23", "wait 4"]
 
 # Each screen, and its way there from a fresh profile. A step may name {language}, the language's button in Settings
 # and in the first-time steps ("Farsi" and so on).
@@ -75,8 +89,9 @@ SCREENS = [
             "tap intro2:yes", "wait 1", "shot first-time-3", "tap intro3:white", "wait 1", "shot first-time-4",
             "tap intro4:woman", "wait 1", "shot first-time-5", "tap intro5:next", "wait 1", "shot first-time-6"],
            options=["intro"]),
-    Screen("menu", "The lobby, centred on today's table, with the top bar, the bell and the dock",
-           ["shot menu"]),
+    Screen("menu", "The lobby, centred on today's table, with the top bar, the bell and the dock; the season's "
+           "greeting from the festive button",
+           ["shot menu", "tap festive", "wait 1", "shot menu-greeting"]),
     Screen("side-tables", "The lobby dragged to the first and to the last tables; a tap on a side card centres it",
            ["reach table:4", "shot side-tables-start", "tap table:5", "wait 1", "shot side-tables-tapped",
             "reach table:11", "shot side-tables-end"]),
@@ -85,13 +100,14 @@ SCREENS = [
             "shot vs-computer", "until roll 20", "shot match-start", "dice 6 5", "tap roll", "wait 2",
             "shot match-rolled", "tap checker:1", "wait 1", "shot match-moved", "tap match:exit", "wait 1",
             "shot match-leave", "back", "wait 1", "tap match:settings", "wait 1", "shot match-settings"]),
-    Screen("shop", "The shop, each of its tabs, the history and the bundle",
+    Screen("shop", "The shop, each of its tabs, the history, the bundle and the help of a counter",
            ["tap shop", "wait 1.5", "shot shop-currencies", "tap shop:plus", "wait 1", "shot shop-plus",
             "tap shop:avatars", "wait 1", "shot shop-avatars", "tap shop:stickers", "wait 1", "shot shop-stickers",
             "tap shop:titles", "wait 1", "shot shop-titles", "tap shop:checkers", "wait 1", "shot shop-checkers",
             "tap shop:dice", "wait 1", "shot shop-dice", "tap shop:boxes", "wait 1", "shot shop-boxes",
             "tap shop:history", "wait 1", "shot shop-history", "tap history:close", "wait 1",
-            "tap shop:currencies", "wait 1", "tap shop:bundle", "wait 1", "shot shop-bundle"]),
+            "tap shop:currencies", "wait 1", "tap shop:bundle", "wait 1", "shot shop-bundle", "tap bundle:close",
+            "wait 1", "tap help:tickets", "wait 1", "shot shop-help-tickets"]),
     Screen("achievements", "The achievements, each of their six pages, and the cards",
            ["tap achievements", "wait 1.5", "shot achievements-statistics", "tap ach:Consistency", "wait 1",
             "shot achievements-consistency", "tap ach:Pvp", "wait 1", "shot achievements-pvp", "tap ach:Festivals",
@@ -170,11 +186,72 @@ SCREENS = [
     Screen("match-end", "A match won by the last checker borne off, and a rematch asked and accepted. The server keeps "
            "the board that the game writes (its --test-moves), so the match is set one roll from its end",
            ["admin title set OnlinePvpMode PlayerOnly", "sit 1", "rival sit 1", "play-until roll 120",
-            "board 0|1|26|0_1|1|26|1_2|1|26|2_3|1|26|3_4|1|26|4_5|1|26|5_6|1|26|6_7|1|26|7_8|1|26|8_9|1|26|9_10|1|26|10_11|1|26|11_12|1|26|12_13|1|26|13_14|1|23|0_0|2|6|0_1|2|6|1_2|2|6|2_3|2|5|0_4|2|5|1_5|2|4|0_6|2|4|1_7|2|3|0_8|2|3|1_9|2|2|0_10|2|2|1_11|2|1|0_12|2|-1|0_13|2|-1|1_14|2|-1|2", "wait 1", "dice 6 6", "wait 0.5", "shot match-last-checker", "tap roll",
+            "board " + LAST_CHECKER, "wait 1", "dice 6 6", "wait 0.5", "shot match-last-checker", "tap roll",
             "wait 2.5", "shot match-bear-off", "tap checker:23", "wait 4", "shot match-end-won",
             "until score:rematch 20", "tap score:rematch", "wait 1", "shot rematch-asked",
             "rival until rematch:accept 20", "rival tap rematch:accept", "wait 3", "shot rematch-accepted"],
            server=["--test-moves"]),
+    Screen("rate-us-rewarded", "The pop-up after two online wins in a row, from the third start on: its prizes, five "
+           "stars and the thanks. The server keeps the board the game writes, so each match is set one roll from "
+           "its end (see match-end)",
+           ["restart", "restart", "sit 1", *WIN_NOW, "until score:next 20", "tap score:next", "wait 2",
+            "until roll|ad:close 120", "tap-if ad:close", *WIN_NOW, "until score:menu 20", "tap score:menu", "wait 2",
+            "until rewardedRate:star:5|ad:close 30", "tap-if ad:close", "until rewardedRate:star:5 30",
+            "shot rate-us-rewarded", "tap rewardedRate:star:5", "wait 1", "shot rate-us-rewarded-five",
+            "tap rewardedRate:submit", "wait 3", "shot rate-us-rewarded-sent"],
+           server=["--test-moves"]),
+    Screen("friends-rival", "Friends with another player: a request received and accepted, the list, the friend's "
+           "card, the chat between the two, the removal's question",
+           ["tap profile", "wait 1.5", "tap profile:rename", "wait 1", "tap rename:name", "type Shirin",
+            "tap rename:save", "wait 2", "shot profile-renamed", "tap renamed:accept", "wait 1", "back", "wait 1",
+            "tap settings", "wait 1", "tap setting:friendRequests", "wait 0.5", "tap settings:back",
+            "rival tap profile", "rival wait 1.5", "rival tap profile:rename", "rival wait 1", "rival tap rename:name",
+            "rival type Kaveh", "rival tap rename:save", "rival wait 2", "rival tap renamed:accept", "rival wait 1",
+            "rival back", "rival wait 1", "rival tap settings", "rival wait 1", "rival tap setting:friendRequests",
+            "rival wait 0.5", "rival tap settings:back", "rival wait 1", "rival tap friends", "rival wait 1.5",
+            "rival tap friends:search", "rival wait 1", "rival tap friends:name", "rival type {me.user}",
+            "rival tap friends:searchButton", "wait 2",
+            "tap friends", "wait 1.5", "tap friends:requests", "wait 2", "shot friends-request",
+            "tap request0:accept", "wait 2", "tap friends:list", "wait 2", "shot friends-list", "tap friend0:card",
+            "wait 2", "shot friend-card", "tap-if playerCard:close", "wait 3", "tap friend0:chat", "wait 1.5", "shot friend-chat-empty",
+            "tap friendChat:text", "type Are you at the Veranda tonight?", "tap friendChat:send", "wait 1",
+            "rival tap friends:list", "rival wait 1.5", "rival tap friend0:chat", "rival wait 1.5",
+            "rival tap friendChat:text", "rival type Yes, after nine. Bring your dice!", "rival tap friendChat:send",
+            "wait 3", "shot friend-chat", "back", "wait 1", "tap friend0:remove", "wait 1", "shot friend-remove"]),
+    Screen("chat-room-card", "A sender's card in the public chat room, opened from the line",
+           ["rival tap chatroom", "rival wait 1.5", "rival tap chatroom:input", "rival type Salaam! Who is up for a game?",
+            "rival tap chatroom:send", "rival wait 1", "tap chatroom", "wait 3", "tap chatroom:message:0", "wait 2",
+            "shot chat-room-card"]),
+    Screen("language-offer", "The offer of Russian to a player in Russia, made at the start; the server tells the "
+           "country (its --country RU)",
+           ["until languageOffer:ru:later 20", "tap languageOffer:ru:later", "wait 1", "choose-language", "restart",
+            "until languageOffer:ru:later 20", "shot language-offer"],
+           options=["own-language"], server=["--country", "RU"]),
+    Screen("special-offer", "The weekend offer on a Thursday of the server's clock (its --clock)",
+           ["until offer:close|specialOffer 20", "shot special-offer-menu", "tap-if specialOffer", "wait 1.5",
+            "shot special-offer"], server=["--clock", "2026-12-31 10:00:00"]),
+    Screen("match-extras", "Against the computer: the stickers, the leave and the house ad that follows it; the Brazier's turbo "
+           "question; the Balcony, where nobody plays",
+           ["sit 4", "until roll 20", "tap match:stickers", "wait 1.5", "shot match-stickers", "tap-if stickers:close",
+            "wait 1", "tap match:exit", "wait 1",
+            "tap exit:accept", "wait 3", "shot interstitial", "until ad:close|score:menu|tables 20", "tap-if ad:close",
+            "wait 1", "until score:menu|tables 20", "tap-if score:menu", "wait 2", "reach table:8", "tap table:8", "wait 1", "tap table:8", "wait 1.5",
+            "shot turbo", "tap turbo:hide", "wait 0.5", "back", "wait 1", "reach table:11", "tap table:11", "wait 1",
+            "tap table:11", "wait 2", "shot spectate"]),
+    Screen("room-properties", "A match of a --debug run, with the room's properties shown by its button",
+           ["sit 4", "until roll 20", "wait 2", "tap match:roomProperties", "wait 1", "shot room-properties"],
+           options=["--debug"]),
+    Screen("log-page", "The log of a --debug run, from Settings", 
+           ["tap settings", "wait 1", "tap setting:log", "wait 2", "shot log-page"], options=["--debug"]),
+    Screen("daily-quest-claim", "A daily quest's reward claimed: the first quest is done at the first login",
+           ["tap weeklyQuests", "wait 1.5", "tap quest:claim:0", "wait 1", "shot daily-quest-claimed", "wait 2",
+            "shot daily-quest-after"]),
+    Screen("not-enough", "What a purchase out of reach says: three tickets for more coins than the player has, and "
+           "a locked item with its vouchers",
+           ["tap shop", "wait 1.5", "tap product:100", "wait 0.5", "shot shop-not-enough-coins", "wait 3",
+            "tap shop:avatars", "wait 1", "tap avatar:12", "wait 1.5", "shot shop-unlock", "tap unlock:vouchers",
+            "wait 1.5", "shot shop-vouchers", "tap voucher:close", "wait 1", "tap-if unlock:close", "wait 1", "tap shop:back", "wait 1", "tap battlePass",
+            "wait 1.5", "tap battlePass:levelUp", "wait 1.5", "shot battle-pass-not-enough-tickets"]),
     Screen("test-panel", "The test panel of a --debug run", 
            ["wait 2", "tap settings", "wait 1.5", "shot settings-debug", "tap setting:testPanel", "wait 1.5",
             "shot test-panel"], options=["--debug"]),
@@ -195,7 +272,7 @@ class Game:
         words = [str(build / "dicehaven-drive"), "--profile", str(profile), "--config", str(config),
                  "--server", "127.0.0.1", "--backend-port", str(server.backend_port),
                  "--room-port", str(server.room_port), "--seed", "1"]
-        words += [word for option in options if option != "intro" for word in shlex.split(option)]
+        words += [word for option in options if option not in ("intro", "own-language") for word in shlex.split(option)]
         if "intro" not in options:
             words.append("--skip-intro")
         self.process = subprocess.Popen(words, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log,
@@ -275,6 +352,7 @@ class Walk:
         self.games = {}
         self.taken = []
         self.title_keys = []
+        self.restarted = False
 
     def game(self, who="me"):
         if who not in self.games:
@@ -282,9 +360,17 @@ class Walk:
             (self.profile / who).mkdir(exist_ok=True)
             self.games[who] = Game(self.build, self.profile / who, options, self.server, self.size)
             if "intro" not in options:
-                for step in ARRIVE + (CHOOSE_LANGUAGE if who == "me" and self.language != "en" else []):
-                    self.games[who].do(step.format(language=LANGUAGES[self.language]))
+                for step in ARRIVE:
+                    self.games[who].do(step)
+                # The profile keeps the language across a restart.
+                if who == "me" and "own-language" not in options and not self.restarted:
+                    self.choose_language()
         return self.games[who]
+
+    def choose_language(self):
+        if self.language != "en":
+            for step in CHOOSE_LANGUAGE:
+                self.game().do(step.format(language=LANGUAGES[self.language]))
 
     def wait(self, seconds):
         """Game time passes for both players alike, as it would for two people."""
@@ -306,6 +392,11 @@ class Walk:
             waited += 0.5
 
     def ids(self, text):
+        for who in ("me", "rival"):
+            if f"{{{who}.user}}" in text:
+                # The backend's user name, by which a friend is asked; the first word after the id.
+                line = self.server.admin(["players", self.game(who).do("id")]).split()
+                text = text.replace(f"{{{who}.user}}", line[1])
         if "{me}" in text:
             text = text.replace("{me}", self.game().do("id"))
         if "{rival}" in text:
@@ -353,15 +444,21 @@ class Walk:
             if words[:2] == ["title", "set"]:
                 self.title_keys.append(words[2])
             self.server.admin(words)
+        elif word == "choose-language":
+            self.choose_language()
         elif word == "restart":
             self.games.pop(who).close()
             self.options = shlex.split(rest)
+            self.restarted = True
             self.game(who)
         elif word == "wait" and who == "me":
             self.wait(float(rest))
         elif word == "until":
             control, _, seconds = rest.partition(" ")
-            self.until(lambda: control in game.do("controls"), control, float(seconds or 30))
+            self.until(lambda: set(control.split("|")) & set(game.do("controls")), control, float(seconds or 30))
+        elif word == "tap-if":
+            if rest in game.do("controls"):
+                game.do(f"tap {rest}")
         elif word == "until-text":
             text, seconds = (rest.rsplit(" ", 1) + ["30"])[:2] if rest.rsplit(" ", 1)[-1].isdigit() else (rest, "30")
             self.until(lambda: any(text in shown for shown in game.do("texts")), text, float(seconds))

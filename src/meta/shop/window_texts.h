@@ -37,8 +37,8 @@ inline const LocalizedText kHowToEarnTickets{
         "Билеты можно заработать, выиграв быстрый матч или оффлайн-игры, ежедневные бесплатные билеты (только для "
         "подписчиков Plus), в магазине (за монеты), в лутбоксах и некоторыми другими способами.",
     .tr =
-        "Tickets can be earned by winning Quick Match or Offline Games, daily Free tickets (only for plus "
-        "subscribers), from shop (with coins), from LootBoxes, and some other ways",
+        "Biletler Hızlı Maç ya da çevrimdışı oyunları kazanarak, günlük ücretsiz biletlerle (yalnızca Plus üyeleri "
+        "için), mağazadan (parayla), kutulardan ve başka yollarla kazanılır.",
     .ar =
         "يمكن الحصول على التذاكر من خلال الفوز بمباراة سريعة أو ألعاب غير متصلة بالإنترنت، وتذاكر مجانية يومية (فقط "
         "للمشتركين الزائدين)، ومن المتجر (بالعملات المعدنية)، ومن LootBoxes، وبعض الطرق الأخرى",

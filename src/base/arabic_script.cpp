@@ -80,11 +80,13 @@ bool IsRightToLeftLetter(char32_t c) {
   return (Within(c, 0x590, 0x8FF) && !IsDigit(c)) || Within(c, 0xFB1D, 0xFDFF) || Within(c, 0xFE70, 0xFEFC);
 }
 
-// A label reads its numbers in one kind of digit.
+// A label reads its numbers in one kind of digit: Latin in a text of Latin words alone. A lone letter, such as the x of
+// "8 x", makes no word.
 char32_t ZeroFor(std::u32string_view text, GameLanguage language) {
-  const bool all_latin =
-      std::ranges::none_of(text, IsRightToLeftLetter) && std::ranges::any_of(text, IsLeftToRightLetter);
-  if (all_latin) return '0';
+  const bool has_word = std::ranges::adjacent_find(text, [](char32_t a, char32_t b) {
+                          return IsLeftToRightLetter(a) && IsLeftToRightLetter(b);
+                        }) != text.end();
+  if (has_word && std::ranges::none_of(text, IsRightToLeftLetter)) return '0';
   return language == GameLanguage::Farsi ? kPersianZero : kArabicZero;
 }
 

@@ -48,6 +48,7 @@ TEST(ArabicScript, DigitsAreOfOneKindThatOfTheLanguage) {
       {"0 / 100", GameLanguage::Farsi, "\u06F1\u06F0\u06F0 / \u06F0"},
       {"Press 1 more time", GameLanguage::Farsi, "Press 1 more time"},
       {"Press \u0661 more", GameLanguage::Arabic, "Press 1 more"},
+      {"16 x", GameLanguage::Arabic, "x \u0661\u0666"},
   };
   for (const auto& [typed, language, shaped] : cases) EXPECT_EQ(Fix(typed, language), shaped) << typed;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,31 @@ inline void Require(bool holds, const char* what) {
   if (holds) return;
   std::fprintf(stderr, "Does not hold: %s\n", what);
   std::abort();
+}
+
+// What a reader gave, whether it may refuse a text or reads something out of any.
+template <class Record>
+const Record* Found(const std::optional<Record>& record) {
+  return record ? &*record : nullptr;
+}
+template <class Record>
+const Record* Found(const Record& record) {
+  return &record;
+}
+
+// A record that was read writes a text that is read back into a record that writes the same text again. Returns what
+// was read, if anything was; `what` names the record when that fails.
+template <class Read, class Write>
+auto ReadAndWriteBack(std::string_view text, Read read, Write write, const char* what) {
+  auto record = read(text);
+  if (const auto* found = Found(record)) {
+    const std::string written = write(*found);
+    const auto again = read(written);
+    if (Found(again) && write(*Found(again)) == written) return record;
+    std::fprintf(stderr, "%s reads back as another from \"%s\"\n", what, written.c_str());
+    std::abort();
+  }
+  return record;
 }
 
 }  // namespace dicehaven::fuzz

@@ -1,5 +1,6 @@
 // Two people play through connections that are held up and cut at random.
 
+#include "meta/progression/experience.h"
 #include "play/driven_player.h"
 #include "soak/soak.h"
 #include "support/faulty_proxy.h"
@@ -8,8 +9,10 @@
 namespace dicehaven {
 namespace {
 
+// The Tea House: a Normal table, not the festival's.
 constexpr int kTable = 1;
 constexpr int kFee = 100;
+constexpr int kTicketsForAWin = 2;
 constexpr double kStep = 0.25;
 constexpr double kLongestTurnSeconds = 40;
 constexpr int kMostSteps = 20'000;
@@ -34,7 +37,39 @@ class BadNetwork : public SoakTest {
     return true;
   }
 
-  static int Coins(DrivenPlayer& player) { return std::stoi(player.Do("stored Credit").get<std::string>()); }
+  // What a player holds on the disk, as the next start would find it; a key never stored counts 0.
+  struct Books {
+    explicit Books(DrivenPlayer& player) {
+      for (auto& [key, value] : counts) {
+        const nlohmann::json stored = player.Do("stored " + key);
+        value = stored.is_null() ? 0 : std::stoi(stored.get<std::string>());
+      }
+    }
+    int operator[](const std::string& key) const { return counts.at(key); }
+    // Experience through every level, by the caps of the local game's service.
+    int Experience() const {
+      int points = counts.at("Experience");
+      for (int level = 0; level < counts.at("Level"); ++level) points += ExperienceService::instance->CapOf(level);
+      return points;
+    }
+
+    std::map<std::string, int> counts = {
+        {"Credit", 0},           {"Ticket", 0},        {"NumberOfLootBoxes", 0}, {"NumberOfLegendaryLootBoxes", 0},
+        {"OnlineGamePlayed", 0}, {"OnlineGameWon", 0}, {"Experience", 0},        {"Level", 0}};
+  };
+
+  // A match against a stranger pays the winner the stake and its tickets, counts once on each side and brings
+  // experience to both; boxes come from elsewhere.
+  static void ExpectOneMatchInTheBooks(const Books& before, const Books& after, bool won) {
+    EXPECT_EQ(after["Credit"], before["Credit"] + (won ? kFee : -kFee));
+    EXPECT_EQ(after["Ticket"], before["Ticket"] + (won ? kTicketsForAWin : 0));
+    EXPECT_EQ(after["NumberOfLootBoxes"], before["NumberOfLootBoxes"]);
+    EXPECT_EQ(after["NumberOfLegendaryLootBoxes"], before["NumberOfLegendaryLootBoxes"]);
+    EXPECT_EQ(after["OnlineGamePlayed"], before["OnlineGamePlayed"] + 1);
+    EXPECT_EQ(after["OnlineGameWon"], before["OnlineGameWon"] + won);
+    EXPECT_GE(after["Level"], before["Level"]);
+    EXPECT_GT(after.Experience(), before.Experience());
+  }
   static std::string SightOf(DrivenPlayer& player) {
     return fmt::format("\nseat {} sees {}\nand {}\nin {}\nwith {} lit", player.Do("seat").dump(),
                        player.Do("controls").dump(), player.Do("texts").dump(), player.Do("room").dump(),
@@ -58,7 +93,7 @@ TEST_P(BadNetwork, AGameEndsWithAtMostOneWinnerWhoIsPaidOnce) {
   LocalPlayer me(LaunchToMenu());
   const std::array<DrivenPlayer*, 2> players = {&me, &rival};
   for (DrivenPlayer* player : players) player->Do("wait 1");
-  const int purse = Coins(me);
+  const Books my_books(me), rivals_books(rival);
   for (DrivenPlayer* player : players) player->ChooseTable(kTable);
   for (int step = 0; me.Room("Turn").empty() || rival.Room("Turn").empty(); ++step) {
     ASSERT_LT(step, kMostSteps) << SightOf(me);
@@ -78,14 +113,15 @@ TEST_P(BadNetwork, AGameEndsWithAtMostOneWinnerWhoIsPaidOnce) {
     player->Do("wait 5");
     const bool won = player->Shows("You won!");
     winners += won;
-    EXPECT_EQ(Coins(*player), purse + (won ? kFee : -kFee)) << SightOf(*player);
+    SCOPED_TRACE(SightOf(*player));
+    ExpectOneMatchInTheBooks(player == &me ? my_books : rivals_books, Books(*player), won);
     EXPECT_THAT(player->Do("errors"), testing::IsEmpty());
   }
   EXPECT_LE(winners, 1) << SightOf(me) << SightOf(rival);
   std::cout << fmt::format("{} cuts, {} winner\n", my_network.cuts() + rivals_network.cuts(), winners);
 }
 
-SOAK_WITH_SEEDS(BadNetwork, 100);
+SOAK_WITH_SEEDS(BadNetwork, 200);
 
 }  // namespace
 }  // namespace dicehaven

@@ -125,7 +125,7 @@ Panel {
         }
 
         // Under the rival's card, clear of the button and of the rank.
-        TipLine { x: 150; y: 1250; width: 800; height: 150 }
+        TipLine { x: 150; y: 1250; width: 800; height: 150; fitted: true }
 
         ActionButton {
             id: exitButton

@@ -1,8 +1,6 @@
 // The chat server starts from whatever file its last run left, whole or damaged: it keeps no more texts than it
 // should, and what it keeps of the file is what it finds there again once it has saved it.
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "base/files.h"
@@ -11,18 +9,6 @@
 
 namespace dicehaven::fuzz {
 namespace {
-
-// In memory where the machine has such a folder: the archive waits for the disk at every save.
-const std::filesystem::path& Folder() {
-  static const std::filesystem::path folder = [] {
-    const std::filesystem::path memory = "/dev/shm";
-    const auto base = std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();
-    auto path = base / ("chat-archive-fuzz-" + std::to_string(getpid()));
-    std::filesystem::create_directories(path);
-    return path;
-  }();
-  return folder;
-}
 
 // The file as the archive saves it now.
 std::string Saved(server::ChatArchive& archive, const std::string& path) {
@@ -43,7 +29,8 @@ std::vector<std::string> Seeds() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string path = Folder() / "chat.json";
+  static const ScratchFolder folder("chat-archive-fuzz");
+  const std::string path = folder / "chat.json";
   std::filesystem::remove(path + ".damaged");
   WritePrivateFile(path, std::string(AsText(data, size)));
   std::string kept;

@@ -1,9 +1,6 @@
 // Whatever catalogue of house ads the operator leaves beside the server, what the ad server serves from it is an ad
 // that the game reads, of the format it asked for, and every picture the ad names is there to be fetched.
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <future>
 #include <memory>
 
@@ -21,18 +18,17 @@ using server::Json;
 
 constexpr char kApp[] = "ca-app-pub-0000000000000000~1111111111";
 
-// A folder in memory, where the machine has one, with a picture of each kind beside the catalogue.
-const std::string& Folder() {
-  static const std::string folder = [] {
-    const std::filesystem::path memory = "/dev/shm";
-    const auto base = std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();
-    const auto path = base / ("house-ads-fuzz-" + std::to_string(getpid()));
-    std::filesystem::create_directories(path);
-    WritePrivateFile(path / "clip-1.png", "\x89PNG\r\n\x1a\n a clip's first frame");
-    WritePrivateFile(path / "card.jpg", "\xFF\xD8\xFF a card");
-    WritePrivateFile(path / "text.png", "no picture at all");
-    return path.string();
-  }();
+// A picture of each kind beside the catalogue, and a file that is none.
+struct Pictures : ScratchFolder {
+  Pictures() : ScratchFolder("house-ads-fuzz") {
+    WritePrivateFile(*this / "clip-1.png", "\x89PNG\r\n\x1a\n a clip's first frame");
+    WritePrivateFile(*this / "card.jpg", "\xFF\xD8\xFF a card");
+    WritePrivateFile(*this / "text.png", "no picture at all");
+  }
+};
+
+const Pictures& Folder() {
+  static const Pictures folder;
   return folder;
 }
 
@@ -102,7 +98,7 @@ std::vector<std::string> Seeds() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string catalogue = Folder() + "/catalogue.json";
+  const std::string catalogue = Folder() / "catalogue.json";
   WritePrivateFile(catalogue, std::string(AsText(data, size)));
   server::AdSettings settings{.catalogue = catalogue, .credentials = {kApp, "", ""}};
   for (const char* format : {"rewarded", "rewarded_interstitial", "interstitial", "app_open", "banner"}) {
@@ -110,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     settings.slots[static_cast<size_t>(server::AdSource::AdMob)][index] = {std::string("unit-") + format};
   }
   // One for all inputs: it saves on a thread of its own.
-  static server::AdTally tally(Folder() + "/tally.json");
+  static server::AdTally tally(Folder() / "tally.json");
   server::AdServer ads(settings, tally, [] { return int64_t{1'800'000'000'000}; });
   LoadEach(ads);
   return 0;

@@ -1,8 +1,9 @@
 // What the two players of a match tell each other through the room: doubles and their answers, rematches, stickers,
-// badges, pings and the clocks. No series of them harms the server's referee or leaves a room behind, and whatever
-// the server passes on, the rival's game can read. An input is a line for each message: the player's letter, the op
-// code, a space and the text; "#" before a key code in place of the op code sends a request of that key instead, and
-// a line "." lets every pending timer run out. Every input starts in a match that has just begun.
+// badges, pings and the clocks. No series of them harms the server's referee or leaves a room behind, the rival's
+// game reads whatever the server passes on without harm, and a clock, which only the server tells, always reads. An
+// input is a line for each message: the player's letter, the op code, a space and the text; "#" before a key code in
+// place of the op code sends a request of that key instead, and a line "." lets every pending timer run out. Every
+// input starts in a match that has just begun.
 
 #include "base/numbers.h"
 #include "base/text.h"

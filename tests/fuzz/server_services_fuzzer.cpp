@@ -3,10 +3,7 @@
 // method, a target and a body, a line each; "@" stands for the id of the latest ad served. The ad server lives from
 // one input to the next, as it does between players, and its clock moves on a little at each.
 
-#include <unistd.h>
-
 #include <atomic>
-#include <filesystem>
 #include <future>
 #include <memory>
 
@@ -29,17 +26,9 @@ constexpr char kAdiveryApp[] = "5e2a9c1b-0000-4f08-a6b4-3c90d1e2f7a8";
 
 std::atomic<int64_t> now_seconds = 1'800'000'000;
 
-std::string Folder() {
-  const std::filesystem::path memory = "/dev/shm";
-  const auto base = std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();
-  const auto folder = base / ("server-services-fuzz-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
 // A clip and a card, as an operator's catalogue names them.
-server::AdSettings Settings(const std::string& folder) {
-  WritePrivateFile(folder + "/clip.png", "\x89PNG\r\n\x1a\n");
+server::AdSettings Settings(const ScratchFolder& folder) {
+  WritePrivateFile(folder / "clip.png", "\x89PNG\r\n\x1a\n");
   const Json line = {{"fa", "میز"},   {"en", "Tables"}, {"ar", "طاولات"},
                      {"es", "Mesas"}, {"tr", "Masa"},   {"ru", "Столы"}};
   const Json value = {{"micros", 1'500'000}, {"currency", "USD"}, {"precision", "estimated"}};
@@ -57,8 +46,8 @@ server::AdSettings Settings(const std::string& folder) {
        {"line", line},
        {"value", value}},
   };
-  WritePrivateFile(folder + "/catalogue.json", ads.dump());
-  server::AdSettings settings{.catalogue = folder + "/catalogue.json",
+  WritePrivateFile(folder / "catalogue.json", ads.dump());
+  server::AdSettings settings{.catalogue = folder / "catalogue.json",
                               .credentials = {kAdMobApp, kTapsellKey, kAdiveryApp}};
   settings.slots[static_cast<size_t>(server::AdSource::AdMob)][static_cast<size_t>(server::AdFormat::Rewarded)] = {
       "admob-rewarded-unit"};
@@ -75,9 +64,9 @@ class Ads {
   std::string last_ad = "none";
 
  private:
-  std::string folder_ = Folder();
+  ScratchFolder folder_{"server-services-fuzz"};
   server::AdSettings settings_ = Settings(folder_);
-  server::AdTally tally_{folder_ + "/ads.json"};
+  server::AdTally tally_{folder_ / "ads.json"};
   server::AdServer server_{settings_, tally_, [] { return now_seconds.load() * 1000; }};
 };
 

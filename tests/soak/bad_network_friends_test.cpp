@@ -2,6 +2,8 @@
 
 #include "backend/facade/backend_service.h"
 #include "base/text.h"
+#include "match/match_room.h"
+#include "net/client/room_client.h"
 #include "play/driven_player.h"
 #include "soak/soak.h"
 #include "support/faulty_proxy.h"
@@ -151,8 +153,8 @@ class BadNetworkBetweenFriends : public SoakTest {
           return met() || apart * kStep >= kSecondsApart;
         },
         kLongestInvitationSeconds))
-        << SightOf(me()) << SightOf(pal()) << "\ncuts " << my_network.cuts() << " and " << pals_network.cuts()
-        << ", errors " << game().Errors().size() << ", " << (i_invite ? "mine" : "the pal's");
+        << SightOf(me()) << SightOf(pal()) << "\ncuts " << my_network.cuts() << " and " << pals_network.cuts() << ", "
+        << (i_invite ? "my" : "the pal's") << " invitation" << LocalState();
     ++(apart == 0 ? meetings_ : partings_);
     ASSERT_NO_FATAL_FAILURE(BackToTheFriendsPage(inviter));
   }
@@ -193,6 +195,11 @@ class BadNetworkBetweenFriends : public SoakTest {
     const auto controls = player.Do("controls").get<std::vector<std::string>>();
     return controls.empty() || std::ranges::count(controls, "invitation:accept") ||
            std::ranges::count(controls, "invitation:close");
+  }
+  // What the local game thinks, which a screen does not show.
+  static std::string LocalState() {
+    return fmt::format("\nhere: connected {}, in a room {}, state {}, covered {}", DizozezaMirror::IsConnected(),
+                       DizozezaMirror::InRoom(), static_cast<int>(Game().gameState().State), Core().isGlobalLoading());
   }
   static int Coins(DrivenPlayer& player) { return std::stoi(player.Do("stored Credit").get<std::string>()); }
   static std::string SightOf(DrivenPlayer& player) {
@@ -266,7 +273,7 @@ class BadNetworkBetweenFriends : public SoakTest {
             return player->CanTap("friends:list") || player->CanTap("friends");
           },
           kLongestInvitationSeconds))
-          << SightOf(*player);
+          << SightOf(*player) << LocalState();
       if (!player->CanTap("friends:list")) player->Do("tap friends");
     }
     Wait(1);

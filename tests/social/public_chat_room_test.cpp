@@ -259,7 +259,7 @@ TEST_F(PublicChatRoomTest, TheRoomClosedBySettingsSaysSo) {
 TEST_F(PublicChatRoomTest, TheNoticeFollowsALanguageChosenAfterTheLogin) {
   ASSERT_TRUE(Core().hasChatRoomServerMessage());
   const std::string english = Core().chatRoomServerMessage().english;
-  const std::string persian = ReverseText(Fix(Core().chatRoomServerMessage().persian));
+  const std::string persian = ReverseText(Fix(Core().chatRoomServerMessage().persian, GameLanguage::Farsi));
   OpenRoom();
   EXPECT_TRUE(game().Shows(english));
   game().Back();

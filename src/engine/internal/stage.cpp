@@ -176,7 +176,9 @@ QString Stage::forDisplay(const QString& text, bool right_to_left) const {
   return ToQt(ForDisplay(text.toStdString(), right_to_left));
 }
 
-QString Stage::shaped(const QString& text) const { return ToQt(ReverseText(Fix(text.toStdString()))); }
+QString Stage::shaped(const QString& text, const QString& language) const {
+  return ToQt(ReverseText(Fix(text.toStdString(), language == "fa" ? GameLanguage::Farsi : GameLanguage::Arabic)));
+}
 QString Stage::convertToPersian(const QString& text) const { return ToQt(ConvertToPersian(text.toStdString())); }
 bool Stage::isPersianWord(const QString& text) const { return IsPersianWord(text.toStdString()); }
 

@@ -32,8 +32,9 @@ class Stage final : public QObject {
   QQuickItem* canvas() const { return canvas_; }
   Q_INVOKABLE QUrl art(const QString& sprite) const;
   Q_INVOKABLE QString forDisplay(const QString& text, bool right_to_left) const;
-  // For a right-to-left element: a text of the game's own, and one that a player wrote.
-  Q_INVOKABLE QString shaped(const QString& text) const;
+  // For a right-to-left element: a text of the game's own, in the language of that code ("fa" or "ar"), whose
+  // digits it takes; and one that a player wrote.
+  Q_INVOKABLE QString shaped(const QString& text, const QString& language) const;
   Q_INVOKABLE QString convertToPersian(const QString& text) const;
   Q_INVOKABLE bool isPersianWord(const QString& text) const;
 

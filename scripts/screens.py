@@ -18,7 +18,8 @@ A way there is a list of the driver's commands (docs/architecture.md), and a few
                          several CONTROL|CONTROL
     tap-if CONTROL       taps CONTROL if a tap would reach it, as an ad's close that may come or not
     until-text TEXT [S]  the same, until TEXT is in sight
-    reach CONTROL        drags the lobby a card at a time until a tap reaches CONTROL, a table's card
+    reach CONTROL        drags the row or column of CONTROL (a table's card, a row of the test panel) until a tap
+                         reaches it
     sit TABLE            reaches the table's card and taps it until the player is seated there
     shot NAME            the screenshot NAME.png
 Every screen starts at the menu (the driver's --skip-intro) in its language, chosen under Settings, unless its
@@ -71,9 +72,11 @@ class Screen:
 
 # The own side (seat 1) has one checker left, on its 23rd point, and the rival twelve at home: a roll of 6 6 ends the
 # match. Only a server that keeps the boards games write (--test-moves) takes it.
-LAST_CHECKER = ("0|1|26|0_1|1|26|1_2|1|26|2_3|1|26|3_4|1|26|4_5|1|26|5_6|1|26|6_7|1|26|7_8|1|26|8_9|1|26|9_10|1|26|10_"
-                "11|1|26|11_12|1|26|12_13|1|26|13_14|1|23|0_0|2|6|0_1|2|6|1_2|2|6|2_3|2|5|0_4|2|5|1_5|2|4|0_6|2|4|1_7|2|"
-                "3|0_8|2|3|1_9|2|2|0_10|2|2|1_11|2|1|0_12|2|-1|0_13|2|-1|1_14|2|-1|2")
+# A checker is "id|seat|place|stack"; seat 1's tray is 26, seat 2's is -1.
+LAST_CHECKER = "_".join([f"{checker}|1|26|{checker}" for checker in range(14)] + ["14|1|23|0"] + [
+    f"{checker}|2|{place}|{stack}" for checker, (place, stack) in enumerate(
+        [(6, 0), (6, 1), (6, 2), (5, 0), (5, 1), (4, 0), (4, 1), (3, 0), (3, 1), (2, 0), (2, 1), (1, 0),
+         (-1, 0), (-1, 1), (-1, 2)])])
 # At the own roll: the board above, the dice, the roll and the last checker borne off.
 WIN_NOW = ["until roll 120", f"board " + LAST_CHECKER, "wait 1", "dice 6 6", "wait 0.5", "tap roll", "wait 2.5",
            "tap checker:23", "wait 4"]
@@ -108,11 +111,11 @@ SCREENS = [
             "tap shop:history", "wait 1", "shot shop-history", "tap history:close", "wait 1",
             "tap shop:currencies", "wait 1", "tap shop:bundle", "wait 1", "shot shop-bundle", "tap bundle:close",
             "wait 1", "tap help:tickets", "wait 1", "shot shop-help-tickets"]),
-    Screen("achievements", "The achievements, each of their six pages, and the cards",
+    Screen("achievements", "The achievements, each of their six pages",
            ["tap achievements", "wait 1.5", "shot achievements-statistics", "tap ach:Consistency", "wait 1",
             "shot achievements-consistency", "tap ach:Pvp", "wait 1", "shot achievements-pvp", "tap ach:Festivals",
             "wait 1", "shot achievements-festivals", "tap ach:Misc", "wait 1", "shot achievements-misc",
-            "tap ach:FOS", "wait 1", "shot achievements-feats", "tap ach:cards", "wait 1.5", "shot achievements-cards"]),
+            "tap ach:FOS", "wait 1", "shot achievements-feats"]),
     Screen("battle-pass", "The season's battle pass, its quests and its introduction",
            ["tap battlePass", "wait 1.5", "shot battle-pass", "tap battlePass:quests", "wait 1.5",
             "shot battle-pass-quests", "back", "wait 1", "tap battlePass:intro", "wait 1.5", "shot battle-pass-intro"]),
@@ -201,7 +204,8 @@ SCREENS = [
             "tap rewardedRate:submit", "wait 3", "shot rate-us-rewarded-sent"],
            server=["--test-moves"]),
     Screen("friends-rival", "Friends with another player: a request received and accepted, the list, the friend's "
-           "card, the chat between the two, the removal's question",
+           "card, the chat between the two, the removal's question, and the friend's invitation to a game once the "
+           "friend has Plus (the gift code HavenPlus)",
            ["tap profile", "wait 1.5", "tap profile:rename", "wait 1", "tap rename:name", "type Shirin",
             "tap rename:save", "wait 2", "shot profile-renamed", "tap renamed:accept", "wait 1", "back", "wait 1",
             "tap settings", "wait 1", "tap setting:friendRequests", "wait 0.5", "tap settings:back",
@@ -213,35 +217,41 @@ SCREENS = [
             "rival tap friends:searchButton", "wait 2",
             "tap friends", "wait 1.5", "tap friends:requests", "wait 2", "shot friends-request",
             "tap request0:accept", "wait 2", "tap friends:list", "wait 2", "shot friends-list", "tap friend0:card",
-            "wait 2", "shot friend-card", "tap-if playerCard:close", "wait 3", "tap friend0:chat", "wait 1.5", "shot friend-chat-empty",
+            "wait 2", "shot friend-card", "tap-if playerCard:close", "wait 3", "tap friend0:chat", "wait 1.5",
+            "shot friend-chat-empty",
             "tap friendChat:text", "type Are you at the Veranda tonight?", "tap friendChat:send", "wait 1",
             "rival tap friends:list", "rival wait 1.5", "rival tap friend0:chat", "rival wait 1.5",
             "rival tap friendChat:text", "rival type Yes, after nine. Bring your dice!", "rival tap friendChat:send",
-            "wait 3", "shot friend-chat", "back", "wait 1", "tap friend0:remove", "wait 1", "shot friend-remove"]),
+            "wait 3", "shot friend-chat", "back", "wait 1", "tap friend0:remove", "wait 1", "shot friend-remove",
+            "tap removeFriend:decline", "wait 1", "rival tap-if friendChat:close", "rival wait 1",
+            "rival tap friends:back", "rival wait 1", "rival tap settings", "rival wait 1",
+            "rival tap setting:giftCode", "rival type HavenPlus", "rival tap setting:redeemCode", "rival wait 3",
+            "rival tap settings:back", "rival wait 1", "rival tap friends", "rival wait 2", "rival tap friend0:invite",
+            "until invitation:accept 20", "shot friend-invitation"]),
     Screen("chat-room-card", "A sender's card in the public chat room, opened from the line",
-           ["rival tap chatroom", "rival wait 1.5", "rival tap chatroom:input", "rival type Salaam! Who is up for a game?",
-            "rival tap chatroom:send", "rival wait 1", "tap chatroom", "wait 3", "tap chatroom:message:0", "wait 2",
-            "shot chat-room-card"]),
-    Screen("language-offer", "The offer of Russian to a player in Russia, made at the start; the server tells the "
-           "country (its --country RU)",
+           ["rival tap chatroom", "rival wait 1.5", "rival tap chatroom:input",
+            "rival type Salaam! Who is up for a game?", "rival tap chatroom:send", "rival wait 1", "tap chatroom",
+            "wait 3", "tap chatroom:message:0", "wait 2", "shot chat-room-card"]),
+    Screen("language-offer", "The offer of Russian to a player in Russia, made at the start, which a player who "
+           "plays in Russian is not made; the server tells the country (its --country RU)",
            ["until languageOffer:ru:later 20", "tap languageOffer:ru:later", "wait 1", "choose-language", "restart",
-            "until languageOffer:ru:later 20", "shot language-offer"],
+            "wait 2", "shot language-offer"],
            options=["own-language"], server=["--country", "RU"]),
     Screen("special-offer", "The weekend offer on a Thursday of the server's clock (its --clock)",
            ["until offer:close|specialOffer 20", "shot special-offer-menu", "tap-if specialOffer", "wait 1.5",
             "shot special-offer"], server=["--clock", "2026-12-31 10:00:00"]),
-    Screen("match-extras", "Against the computer: the stickers, the leave and the house ad that follows it; the Brazier's turbo "
-           "question; the Balcony, where nobody plays",
+    Screen("match-extras", "Against the computer: the stickers, the leave and the house ad that follows it; the "
+           "Brazier's turbo question; the Balcony, where nobody plays",
            ["sit 4", "until roll 20", "tap match:stickers", "wait 1.5", "shot match-stickers", "tap-if stickers:close",
-            "wait 1", "tap match:exit", "wait 1",
-            "tap exit:accept", "wait 3", "shot interstitial", "until ad:close|score:menu|tables 20", "tap-if ad:close",
-            "wait 1", "until score:menu|tables 20", "tap-if score:menu", "wait 2", "reach table:8", "tap table:8", "wait 1", "tap table:8", "wait 1.5",
+            "wait 1", "tap match:exit", "wait 1", "tap exit:accept", "wait 3", "shot interstitial",
+            "until ad:close|score:menu|tables 20", "tap-if ad:close", "wait 1", "until score:menu|tables 20",
+            "tap-if score:menu", "wait 2", "reach table:8", "tap table:8", "wait 1", "tap-if table:8", "wait 1.5",
             "shot turbo", "tap turbo:hide", "wait 0.5", "back", "wait 1", "reach table:11", "tap table:11", "wait 1",
-            "tap table:11", "wait 2", "shot spectate"]),
+            "tap-if table:11", "wait 2", "shot spectate"]),
     Screen("room-properties", "A match of a --debug run, with the room's properties shown by its button",
            ["sit 4", "until roll 20", "wait 2", "tap match:roomProperties", "wait 1", "shot room-properties"],
            options=["--debug"]),
-    Screen("log-page", "The log of a --debug run, from Settings", 
+    Screen("log-page", "The log of a --debug run, from Settings",
            ["tap settings", "wait 1", "tap setting:log", "wait 2", "shot log-page"], options=["--debug"]),
     Screen("daily-quest-claim", "A daily quest's reward claimed: the first quest is done at the first login",
            ["tap weeklyQuests", "wait 1.5", "tap quest:claim:0", "wait 1", "shot daily-quest-claimed", "wait 2",
@@ -250,8 +260,17 @@ SCREENS = [
            "a locked item with its vouchers",
            ["tap shop", "wait 1.5", "tap product:100", "wait 0.5", "shot shop-not-enough-coins", "wait 3",
             "tap shop:avatars", "wait 1", "tap avatar:12", "wait 1.5", "shot shop-unlock", "tap unlock:vouchers",
-            "wait 1.5", "shot shop-vouchers", "tap voucher:close", "wait 1", "tap-if unlock:close", "wait 1", "tap shop:back", "wait 1", "tap battlePass",
-            "wait 1.5", "tap battlePass:levelUp", "wait 1.5", "shot battle-pass-not-enough-tickets"]),
+            "wait 1.5", "shot shop-vouchers", "tap voucher:close", "wait 1", "tap-if unlock:close", "wait 1",
+            "tap shop:back", "wait 1", "tap battlePass", "wait 1.5", "tap battlePass:levelUp", "wait 1.5",
+            "shot battle-pass-not-enough-tickets"]),
+    Screen("debug-extras", "What the test panel of a --debug run brings quickly: a hundred tickets, and a voucher "
+           "bought with them",
+           ["tap settings", "wait 1", "tap setting:testPanel", "wait 2", "reach test:IncreaseTicket",
+            "tap test:IncreaseTicket", "wait 3", "back", "wait 1", "tap-if settings:back", "wait 1", "tap shop",
+            "wait 1.5", "tap product:300", "wait 1", "shot purchase-voucher"],
+           options=["--debug"]),
+    Screen("not-enough-coins", "A table whose entry is more than the player's coins: the Palace, at 5000",
+           ["reach table:7", "tap table:7", "wait 1", "tap-if table:7", "wait 1.5", "shot not-enough-coins"]),
     Screen("test-panel", "The test panel of a --debug run", 
            ["wait 2", "tap settings", "wait 1.5", "shot settings-debug", "tap setting:testPanel", "wait 1.5",
             "shot test-panel"], options=["--debug"]),
@@ -404,21 +423,33 @@ class Walk:
         return text
 
     def reach(self, who, control):
-        # The lobby may rest anywhere in its row, as on the festival's table in a season: it is dragged towards the
-        # row's start, then towards its end.
+        """Drags the row or column that CONTROL belongs to, half of what is in sight at a time, until a tap reaches
+        CONTROL.
+
+        Its fellows are the controls of the same prefix ("table:", "test:"). The lobby may rest anywhere in its row, as
+        on the festival's table in a season: it is dragged towards the row's start until it moves no more, then
+        towards its end."""
         game = self.game(who)
-        for drags in range(24):
+        prefix = control.split(":")[0] + ":"
+        towards_start = True
+        for _ in range(30):
             controls = game.do("controls")
             if control in controls:
                 return
-            cards = [each for each in controls if each.startswith("table:")]
-            if len(cards) < 2:
+            # A name with a space cannot be dragged by.
+            fellows = [each for each in controls
+                       if each.startswith(prefix) and each.count(":") == 1 and " " not in each]
+            if len(fellows) < 2:
                 # The menu is still coming in.
                 self.wait(0.5)
                 continue
-            game.do(f"drag {cards[0]} {cards[1]}" if drags < 12 else f"drag {cards[-1]} {cards[-2]}")
+            # From the middle, which is a card or a button even where the ends are sliders.
+            middle = fellows[len(fellows) // 2]
+            game.do(f"drag {fellows[0]} {middle}" if towards_start else f"drag {middle} {fellows[0]}")
             self.wait(0.8)
-        raise Failure(f"no drag of the lobby brings {control} into reach")
+            if towards_start and game.do("controls") == controls:
+                towards_start = False
+        raise Failure(f"no drag brings {control} into reach")
 
     def play(self, who):
         """A player on turn rolls, moves a lit checker or ends the turn, whichever is possible now."""

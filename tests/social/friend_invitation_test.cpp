@@ -123,6 +123,26 @@ TEST_F(FriendInvitationTest, OnlyAPlusMemberInvitesAndAFriendsAcceptMakesAHidden
   EXPECT_EQ(DizozezaMirror::RoomProperties().Get("Joinable"), "0");
 }
 
+// The word of the room was lost on the way, and the friend gave up waiting for it.
+TEST_F(FriendInvitationTest, AnInviterWhoseFriendNeverComesLeavesTheHiddenRoomWithTheTimeOut) {
+  ASSERT_NO_FATAL_FAILURE(Arrive());
+  Core().CreateEntity().AddBoughtPlusMemberShip(7);
+  game().Wait(1);
+  Core().ReplaceSentGameRequestFromFriend(pal->player.id);
+  game().Wait(1);
+  pal->Say("AcceptedYourGameRequest", me);
+  ASSERT_TRUE(game().WaitUntil([] { return DizozezaMirror::InRoom(); }, 10));
+  game().Wait(33);
+  EXPECT_TRUE(DizozezaMirror::InRoom());
+  EXPECT_FALSE(game().Shows(kTimedOut));
+  game().Wait(3);
+  EXPECT_TRUE(game().Shows(kTimedOut));
+  EXPECT_FALSE(DizozezaMirror::InRoom());
+  game().Wait(2);
+  EXPECT_TRUE(game().CanTap("friends"));
+  EXPECT_EQ(Game().gameState().State, GameState::OnMenu);
+}
+
 TEST_F(FriendInvitationTest, AnUnansweredInviterTimesOutAfter30Seconds) {
   ASSERT_NO_FATAL_FAILURE(Arrive());
   Core().CreateEntity().AddBoughtPlusMemberShip(7);

@@ -19,6 +19,11 @@ class FaultyProxy {
   void DelayOnce(std::chrono::milliseconds delay) { delay_ = delay; }
   // Closes the connection that carries that many more bytes, most likely in the middle of a frame.
   void CutAfter(int bytes) { bytes_until_cut_ = bytes; }
+  // Forgets a hold-up or a cut that has not come yet.
+  void Calm() {
+    delay_ = std::chrono::milliseconds{};
+    bytes_until_cut_ = kNoCut;
+  }
   int cuts() const { return cuts_; }
 
  private:

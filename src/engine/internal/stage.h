@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,8 @@ class Stage final : public QObject {
 
   // Behind the canvas, for the parts of the window that it leaves.
   void ShowSurround();
+  // Once the first scene is made.
+  void SetIconAfterTheNextFrame();
 
   void DeleteAtEndOfFrame(QQuickItem* item) { doomed_.emplace_back(item); }
   void EndFrame();
@@ -91,6 +94,8 @@ class Stage final : public QObject {
   QQuickItem wings_;
   Handle navigator_;
   QImage picture_;
+  // The window's, decoded on Qt's pool.
+  std::shared_future<QImage> icon_;
   bool needs_drawing_ = true;
   bool paints_ahead_;
   QTimer resize_pause_;

@@ -19,6 +19,8 @@ namespace {
 
 // Two sides, and two who watch.
 constexpr int kRoomSize = 4;
+// An invited friend waits 30 s for the inviter's room; a join that set out in time has arrived after a few more.
+constexpr float kFriendsRoomWaitSeconds = 35;
 
 bool IsIn(const GameContext& game, GameState state) { return game.hasGameState() && game.gameState().State == state; }
 bool IsSearching(const GameContext& game) { return IsIn(game, GameState::RandomMatchMaking); }
@@ -124,6 +126,29 @@ class CreateRoomWithJoinRandomRoomFailedSystem final : public GameReactiveSystem
   void Execute(GameEntity&) override { DizozezaMirror::CreateRoom(NewRoom(core)); }
 };
 
+// No random join finds an invitation's hidden room, so once the invited friend has stopped waiting for it, whoever
+// still sits there alone waits for nobody: the search ends as the invitation does, with its time-out.
+class EndLonelyWaitInFriendsRoomSystem final : public GameReactiveSystem {
+ public:
+  explicit EndLonelyWaitInFriendsRoomSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::OnQnJoinedRoom)) {}
+
+ private:
+  bool Filter(const GameEntity&) const override {
+    return IsSearching(game) && IsFriendsTable(core) && DizozezaMirror::InRoom() &&
+           DizozezaMirror::RoomProperties().Get(RoomKeys::kJoinable) == "0";
+  }
+  void Execute(GameEntity&) override {
+    GameController::instance->DoActionWithDelay(kFriendsRoomWaitSeconds,
+                                                [this, room = DizozezaMirror::CurrentRoom()->Name] {
+                                                  const QnmRoom* now = DizozezaMirror::CurrentRoom();
+                                                  if (!IsSearching(game) || !now || now->Name != room) return;
+                                                  core.CreateEntity().isFriendGameInvitationRequestTookTooLong(true);
+                                                  MultiPlayerView::instance->OnExitMatchMakingClicked();
+                                                });
+  }
+};
+
 // The player may have cancelled while the server's answer was on its way.
 class LeaveRoomJoinedOnMenuSystem final : public GameReactiveSystem {
  public:
@@ -177,6 +202,7 @@ BackgammonMirrorFeatures::BackgammonMirrorFeatures(Contexts& contexts) : Feature
   Add<CreateRoomWithJoinRandomRoomFailedSystem>(contexts);
   Add<EndInvitationWithJoinRoomFailedSystem>(contexts);
   Add<EndSearchWithFriendGameSectionRemovedSystem>(contexts);
+  Add<EndLonelyWaitInFriendsRoomSystem>(contexts);
   Add<LeaveRoomJoinedOnMenuSystem>(contexts);
   Add<EndSearchWithDisconnectSystem>(contexts);
   Add<ShowOpponentWithStartSystem>(contexts);

@@ -169,6 +169,20 @@ std::string Fix(std::string_view unfixed, GameLanguage language) {
   return Join(lines, "\n");
 }
 
+std::string LocalDigits(std::string_view text, GameLanguage language) {
+  if (language != GameLanguage::Farsi && language != GameLanguage::Arabic) return std::string(text);
+  std::u32string characters = DecodeUtf8(text);
+  const auto is_letter = [](char32_t c) { return IsLeftToRightLetter(c) || IsRightToLeftLetter(c); };
+  if (std::ranges::any_of(characters, is_letter) || std::ranges::none_of(characters, IsDigit)) {
+    return std::string(text);
+  }
+  const char32_t zero = language == GameLanguage::Farsi ? kPersianZero : kArabicZero;
+  for (char32_t& c : characters) {
+    if (const auto digit = DigitValue(c)) c = zero + *digit;
+  }
+  return EncodeUtf8(characters);
+}
+
 std::string ReverseText(std::string_view source) {
   std::string reversed;
   for (const std::string& line : Split(source, "\n")) {

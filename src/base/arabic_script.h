@@ -17,6 +17,10 @@ bool IsPersianWord(std::string_view text);
 // Arabic, and Latin in a text that is all Latin words, such as an English one.
 std::string Fix(std::string_view unfixed, GameLanguage language);
 
+// A text without letters, a count, a price, a time or a date, with its digits in the kind the language reads: Persian's
+// own for Persian, Arabic-Indic for Arabic. Any other text, and any text in another language, as it is.
+std::string LocalDigits(std::string_view text, GameLanguage language);
+
 // Each line backwards and closed by a line feed. A right-to-left element takes `Fix`ed text this way round, so that it
 // wraps at the end of the sentence and not at its start.
 std::string ReverseText(std::string_view source);

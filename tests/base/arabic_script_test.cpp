@@ -53,6 +53,29 @@ TEST(ArabicScript, DigitsAreOfOneKindThatOfTheLanguage) {
   for (const auto& [typed, language, shaped] : cases) EXPECT_EQ(Fix(typed, language), shaped) << typed;
 }
 
+// A count beside a translated label reads in the label's digits; a text with any letter is not a lone number.
+TEST(ArabicScript, ALoneNumberTakesTheDigitsOfTheLanguage) {
+  struct Case {
+    const char* shown;
+    GameLanguage language;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"100", GameLanguage::Farsi, "۱۰۰"},
+      {"100", GameLanguage::Arabic, "١٠٠"},
+      {"17:25:30", GameLanguage::Farsi, "۱۷:۲۵:۳۰"},
+      {"×2", GameLanguage::Farsi, "×۲"},
+      {"١۲", GameLanguage::Farsi, "۱۲"},
+      {"100", GameLanguage::English, "100"},
+      {"100", GameLanguage::Russian, "100"},
+      {"8 ms", GameLanguage::Farsi, "8 ms"},
+      {"Guest Player57", GameLanguage::Arabic, "Guest Player57"},
+      {"", GameLanguage::Farsi, ""},
+      {"- / -", GameLanguage::Farsi, "- / -"},
+  };
+  for (const auto& [shown, language, expected] : cases) EXPECT_EQ(LocalDigits(shown, language), expected) << shown;
+}
+
 TEST(ArabicScript, FreeTextIsTrimmedBareAndReversedLineByLine) {
   EXPECT_EQ(ReverseText("ab\ncd"), "ba\ndc\n");
   EXPECT_EQ(ConvertToPersian(" بَد 12 "), "\uFE91\uFEAA \u0662\u0661\n");

@@ -164,8 +164,13 @@ bool IsPersianWord(std::string_view text) {
 
 std::string Fix(std::string_view unfixed, GameLanguage language) {
   const char32_t zero = ZeroFor(DecodeUtf8(unfixed), language);
+  // A text of Latin words alone reads as it was written, to its closing full stop.
+  const bool latin = zero == '0';
   auto lines = Split(unfixed, "\n");
-  for (std::string& line : lines) line = EncodeUtf8(InDisplayOrder(JoinLetters(DecodeUtf8(line), zero)));
+  for (std::string& line : lines) {
+    const std::u32string joined = JoinLetters(DecodeUtf8(line), zero);
+    line = EncodeUtf8(latin ? joined : InDisplayOrder(joined));
+  }
   return Join(lines, "\n");
 }
 

@@ -32,7 +32,7 @@ TEST(ArabicScript, NumbersAndLatinWordsKeepTheirReadingOrder) {
 }
 
 // One kind of digit to a text, the language's own, whichever kinds were typed and filled in; a text of Latin words
-// keeps Latin ones, and the order of its words.
+// keeps Latin ones, and reads as it was written, to its last mark.
 TEST(ArabicScript, DigitsAreOfOneKindThatOfTheLanguage) {
   struct Case {
     const char* typed;
@@ -49,6 +49,7 @@ TEST(ArabicScript, DigitsAreOfOneKindThatOfTheLanguage) {
       {"Press 1 more time", GameLanguage::Farsi, "Press 1 more time"},
       {"Press \u0661 more", GameLanguage::Arabic, "Press 1 more"},
       {"16 x", GameLanguage::Arabic, "x \u0661\u0666"},
+      {"Error: 149, please wait...", GameLanguage::Arabic, "Error: 149, please wait..."},
   };
   for (const auto& [typed, language, shaped] : cases) EXPECT_EQ(Fix(typed, language), shaped) << typed;
 }

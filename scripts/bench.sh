@@ -24,8 +24,8 @@ build_rows() {
   start=${EPOCHREALTIME/./}
   CCACHE_DISABLE=1 "${cores[@]}" cmake --build "$folder" --parallel 8 >/dev/null
   awk -v clean=$clean -v again=$((${EPOCHREALTIME/./} - start)) -v feature="$feature" 'BEGIN {
-    printf "| A clean build on 8 cores, without ccache | %.0f s | under 8 min |\n", clean / 1e6
-    printf "| A rebuild after editing `%s` | %.1f s | under 15 s |\n", feature, again / 1e6
+    printf "| A clean build on 8 cores, without ccache | %.0f s | under 4 min |\n", clean / 1e6
+    printf "| A rebuild after editing `%s` | %.1f s | under 5 s |\n", feature, again / 1e6
   }'
   rm -rf "$folder"
 }

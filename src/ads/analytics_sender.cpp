@@ -27,7 +27,11 @@ bool LeavesTheOutbox(const HttpResponse& response) {
 // it lets twice as many intervals pass as the last time before it tries again, up to ten minutes; a resume tries at
 // once.
 class AnalyticsSender final : public Service<AnalyticsSender> {
-  void Start() override { StartRoutine(SendEveryInterval()); }
+  void Start() override {
+    // Read at the start, and not in the frame of the first send.
+    AnalyticsService::Outbox();
+    StartRoutine(SendEveryInterval());
+  }
 
   void OnApplicationPause(bool paused) override {
     if (paused) return;

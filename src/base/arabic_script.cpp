@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "base/text.h"
@@ -60,9 +61,14 @@ const Letter* Find(const auto& letters, char32_t typed) {
 
 constexpr bool Within(char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; }
 bool IsDiacritic(char32_t c) { return Within(c, 0x64B, 0x65F) || c == 0x670; }
-bool IsDigit(char32_t c) {
-  return Within(c, kArabicZero, kArabicZero + 9) || Within(c, kPersianZero, kPersianZero + 9);
+// Of any of the three kinds.
+std::optional<int> DigitValue(char32_t c) {
+  for (const char32_t zero : {char32_t{'0'}, kArabicZero, kPersianZero}) {
+    if (Within(c, zero, zero + 9)) return static_cast<int>(c - zero);
+  }
+  return std::nullopt;
 }
+bool IsDigit(char32_t c) { return DigitValue(c).has_value(); }
 bool IsNumberSeparator(char32_t c) { return std::u32string_view(U".,:/-\u066B\u066C").find(c) != std::u32string::npos; }
 
 bool IsLeftToRightLetter(char32_t c) {
@@ -74,8 +80,18 @@ bool IsRightToLeftLetter(char32_t c) {
   return (Within(c, 0x590, 0x8FF) && !IsDigit(c)) || Within(c, 0xFB1D, 0xFDFF) || Within(c, 0xFE70, 0xFEFC);
 }
 
+// A label reads its numbers in one kind of digit: Latin in a text of Latin words alone. A lone letter, such as the x of
+// "8 x", makes no word.
+char32_t ZeroFor(std::u32string_view text, GameLanguage language) {
+  const bool has_word = std::ranges::adjacent_find(text, [](char32_t a, char32_t b) {
+                          return IsLeftToRightLetter(a) && IsLeftToRightLetter(b);
+                        }) != text.end();
+  if (has_word && std::ranges::none_of(text, IsRightToLeftLetter)) return '0';
+  return language == GameLanguage::Farsi ? kPersianZero : kArabicZero;
+}
+
 // Letters join across diacritics, and across nothing else.
-std::u32string JoinLetters(std::u32string_view line) {
+std::u32string JoinLetters(std::u32string_view line, char32_t zero) {
   struct Glyph {
     const Letter* letter;
     std::u32string text;
@@ -88,7 +104,8 @@ std::u32string JoinLetters(std::u32string_view line) {
     } else if (IsDiacritic(c) && !glyphs.empty()) {
       glyphs.back().text += c;
     } else {
-      glyphs.push_back({Find(kAlphabet, c), {Within(c, '0', '9') ? kArabicZero + (c - '0') : c}});
+      const auto digit = DigitValue(c);
+      glyphs.push_back({Find(kAlphabet, c), {digit ? zero + *digit : c}});
     }
   }
 
@@ -145,10 +162,25 @@ bool IsPersianWord(std::string_view text) {
   return std::ranges::any_of(DecodeUtf8(text), [](char32_t c) { return Find(kAlphabet, c) != nullptr; });
 }
 
-std::string Fix(std::string_view unfixed) {
+std::string Fix(std::string_view unfixed, GameLanguage language) {
+  const char32_t zero = ZeroFor(DecodeUtf8(unfixed), language);
   auto lines = Split(unfixed, "\n");
-  for (std::string& line : lines) line = EncodeUtf8(InDisplayOrder(JoinLetters(DecodeUtf8(line))));
+  for (std::string& line : lines) line = EncodeUtf8(InDisplayOrder(JoinLetters(DecodeUtf8(line), zero)));
   return Join(lines, "\n");
+}
+
+std::string LocalDigits(std::string_view text, GameLanguage language) {
+  if (language != GameLanguage::Farsi && language != GameLanguage::Arabic) return std::string(text);
+  std::u32string characters = DecodeUtf8(text);
+  const auto is_letter = [](char32_t c) { return IsLeftToRightLetter(c) || IsRightToLeftLetter(c); };
+  if (std::ranges::any_of(characters, is_letter) || std::ranges::none_of(characters, IsDigit)) {
+    return std::string(text);
+  }
+  const char32_t zero = language == GameLanguage::Farsi ? kPersianZero : kArabicZero;
+  for (char32_t& c : characters) {
+    if (const auto digit = DigitValue(c)) c = zero + *digit;
+  }
+  return EncodeUtf8(characters);
 }
 
 std::string ReverseText(std::string_view source) {
@@ -164,7 +196,7 @@ std::string ReverseText(std::string_view source) {
 std::string ConvertToPersian(std::string_view text) {
   std::u32string bare = DecodeUtf8(Trim(text));
   std::erase_if(bare, IsDiacritic);
-  return ReverseText(Fix(EncodeUtf8(bare)));
+  return ReverseText(Fix(EncodeUtf8(bare), GameLanguage::Arabic));
 }
 
 char32_t MirroredBracket(char32_t character) {

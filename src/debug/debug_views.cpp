@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <deque>
 #include <mutex>
 
 #include "app/game_controller.h"
+#include "backend/facade/backend_service.h"
+#include "base/enum_names.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/device.h"
@@ -12,10 +15,13 @@ namespace {
 struct LogLine {
   LogLevel level;
   std::string text;
+  // How often it came, folded into one line.
+  int count = 1;
 };
 
 // Stands in front of the log for as long as its scene lives. It drops every line that mentions "Material", passes the
-// rest on and remembers the latest.
+// rest on and remembers the latest. A line that repeats one of the last few is folded into it, which then moves to the
+// end: what a frame logs again and again, often two lines in turn, takes one line each and not the whole page.
 class LogSuppressor final : public Service<LogSuppressor> {
  public:
   LogSuppressor() : unfiltered_(Log::SetHandler(std::bind_front(&LogSuppressor::CustomLogHandler, this))) {}
@@ -28,11 +34,22 @@ class LogSuppressor final : public Service<LogSuppressor> {
 
  private:
   static constexpr size_t kLinesKept = 500;
+  static constexpr size_t kLinesFolded = 8;
 
   void CustomLogHandler(LogLevel level, std::string_view line) {
     if (Contains(line, "Material")) return;
     unfiltered_(level, line);
     const std::scoped_lock lock(mutex_);
+    const auto recent = latest_.end() - static_cast<std::ptrdiff_t>(std::min(latest_.size(), kLinesFolded));
+    const auto same = std::find_if(recent, latest_.end(),
+                                   [&](const LogLine& kept) { return kept.level == level && kept.text == line; });
+    if (same != latest_.end()) {
+      LogLine folded = std::move(*same);
+      ++folded.count;
+      latest_.erase(same);
+      latest_.push_back(std::move(folded));
+      return;
+    }
     if (latest_.size() == kLinesKept) latest_.pop_front();
     latest_.push_back({level, std::string(line)});
   }
@@ -54,15 +71,20 @@ class LogViewer final : public View {
 
   void Refresh() {
     std::vector<SceneValue> rows;
-    for (const auto& [level, text] : LogSuppressor::instance->LatestLines()) {
-      rows.emplace_back(SceneValue::Record{{"level", static_cast<int>(level)}, {"text", text}});
+    for (const auto& [level, text, count] : LogSuppressor::instance->LatestLines()) {
+      rows.emplace_back(SceneValue::Record{{"level", static_cast<int>(level)}, {"text", text}, {"count", count}});
     }
     node().Set("lines", rows);
+    node().Set("backend", EnumName(BackendService::CurrentBackend()));
   }
 
   void Copy() {
     std::string all;
-    for (const LogLine& line : LogSuppressor::instance->LatestLines()) all += line.text + '\n';
+    for (const auto& [level, text, count] : LogSuppressor::instance->LatestLines()) {
+      all += text;
+      if (count > 1) all += " ×" + std::to_string(count);
+      all += '\n';
+    }
     Device::SetClipboard(all);
   }
 };

@@ -144,6 +144,7 @@ Engine::Engine(const EngineOptions& options) {
   // After the first scene, whose compiling imports what the surround needs too: the window draws its first, empty
   // frame while Qt's loader thread compiles the scene, instead of both waiting for the surround's imports first.
   parts_->stage.ShowSurround();
+  parts_->stage.SetIconAfterTheNextFrame();
 }
 
 Engine::~Engine() = default;

@@ -111,6 +111,15 @@ QObject* UprightTurn(QQuickItem& item, bool make) {
 
 QQuickItem* SceneAccess::Item(const Node& node) { return qobject_cast<QQuickItem*>(Object(node)); }
 
+// A copy, which shares the resolved property: writing may run bindings that look up more properties of this handle.
+QQmlProperty SceneAccess::Property(const Handle& handle, const char* name) {
+  auto& known = handle.target_->properties;
+  for (const auto& [known_name, property] : known) {
+    if (known_name == name) return property;
+  }
+  return known.emplace_back(name, QQmlProperty(handle.target_->object.data(), QString::fromUtf8(name))).second;
+}
+
 SceneValue SceneAccess::Value(QVariant variant) {
   if (variant.metaType() == QMetaType::fromType<QJSValue>()) variant = variant.value<QJSValue>().toVariant();
   SceneValue value;
@@ -132,7 +141,7 @@ bool Handle::Has(const char* property) const {
 
 void Handle::Set(const char* property, const SceneValue& value) const {
   QObject* object = SceneAccess::Object(*this);
-  if (object && !QQmlProperty::write(object, property, SceneAccess::Variant(value))) {
+  if (object && !SceneAccess::Property(*this, property).write(SceneAccess::Variant(value))) {
     ThrowUnknown(*object, "property that takes this value named", property);
   }
 }
@@ -140,7 +149,7 @@ void Handle::Set(const char* property, const SceneValue& value) const {
 SceneValue Handle::Get(const char* property) const {
   QObject* object = SceneAccess::Object(*this);
   if (!object) return {};
-  const QQmlProperty found(object, property);
+  const QQmlProperty found = SceneAccess::Property(*this, property);
   if (!found.isValid()) ThrowUnknown(*object, "property", property);
   return SceneAccess::Value(found.read());
 }
@@ -398,8 +407,22 @@ std::vector<View*> Node::FindViews(Reach reach) const {
 
 // SceneValue
 
-SceneValue::SceneValue(bool value) : SceneValue(SceneAccess::Value(value)) {}
-SceneValue::SceneValue(int value) : SceneValue(SceneAccess::Value(value)) {}
+// Flags and small numbers, the states and indexes that views write most, are made once and shared: a value of its
+// own is allocated.
+SceneValue::SceneValue(bool value) {
+  static const SceneValue kFalse = SceneAccess::Value(false), kTrue = SceneAccess::Value(true);
+  *this = value ? kTrue : kFalse;
+}
+
+SceneValue::SceneValue(int value) {
+  constexpr int kLeast = -1, kMost = 255;
+  static const std::vector<SceneValue> kSmall = [] {
+    std::vector<SceneValue> small;
+    for (int number = kLeast; number <= kMost; ++number) small.push_back(SceneAccess::Value(number));
+    return small;
+  }();
+  *this = value >= kLeast && value <= kMost ? kSmall[value - kLeast] : SceneAccess::Value(value);
+}
 SceneValue::SceneValue(double value) : SceneValue(SceneAccess::Value(value)) {}
 SceneValue::SceneValue(const char* value) : SceneValue(std::string_view(value)) {}
 SceneValue::SceneValue(std::string_view value) : SceneValue(SceneAccess::Value(ToQt(value))) {}

@@ -112,6 +112,10 @@ void SendMouse(QEvent::Type type, Vec2 position, Qt::MouseButton changed, Qt::Mo
   QGuiApplication::sendEvent(&Stage::Get().window(), &event);
 }
 
+Probe::Box BoxOf(const Sighting& sighting) {
+  return {FromQt(sighting.bounds.topLeft()), FromQt(sighting.bounds.bottomRight() - sighting.bounds.topLeft())};
+}
+
 void SendKey(int key, const QString& text) {
   for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
     QKeyEvent event(type, key, Qt::NoModifier, text);
@@ -144,6 +148,18 @@ std::optional<Vec2> Probe::Locate(std::string_view control) {
   return std::nullopt;
 }
 
+bool Probe::Box::Overlaps(const Box& other) const {
+  const Vec2 end = top_left + size, other_end = other.top_left + other.size;
+  return top_left.x < other_end.x && other.top_left.x < end.x && top_left.y < other_end.y && other.top_left.y < end.y;
+}
+
+std::optional<Probe::Box> Probe::Bounds(std::string_view control) {
+  for (const auto targets = TouchTargets(); const Sighting& target : targets | std::views::reverse) {
+    if (NameOf(target) == control) return BoxOf(target);
+  }
+  return std::nullopt;
+}
+
 std::vector<std::string> Probe::Texts() {
   std::vector<std::string> texts;
   for (const Sighting& sighting : TextsInSight()) texts.push_back(TextOf(sighting));
@@ -155,6 +171,14 @@ std::optional<Vec2> Probe::LocateText(std::string_view text) {
     if (TextOf(sighting) == text) return FromQt(sighting.bounds.center());
   }
   return std::nullopt;
+}
+
+std::vector<Probe::Box> Probe::TextBounds(std::string_view text) {
+  std::vector<Box> boxes;
+  for (const Sighting& sighting : TextsInSight()) {
+    if (TextOf(sighting) == text) boxes.push_back(BoxOf(sighting));
+  }
+  return boxes;
 }
 
 void Probe::Press(Vec2 position) { SendMouse(QEvent::MouseButtonPress, position, Qt::LeftButton, Qt::LeftButton); }

@@ -11,16 +11,27 @@
 // A player's eyes and fingers, for a headless engine. Positions are on the canvas.
 namespace dicehaven::Probe {
 
+// A box on the canvas.
+struct Box {
+  Vec2 top_left;
+  Vec2 size;
+  // Boxes that only touch do not.
+  bool Overlaps(const Box& other) const;
+};
 // The names of the controls that a finger would reach now.
 std::vector<std::string> Controls();
 // Where a finger reaches the control; nothing when it is hidden, covered or switched off.
 std::optional<Vec2> Reach(std::string_view control);
 // The middle of a control that is shown, reachable or not.
 std::optional<Vec2> Locate(std::string_view control);
+// The box of such a control, as far as it is in sight.
+std::optional<Box> Bounds(std::string_view control);
 // The texts in sight, as they were set.
 std::vector<std::string> Texts();
 // The middle of the box of a text in sight, as it was set.
 std::optional<Vec2> LocateText(std::string_view text);
+// The boxes of all the texts in sight that read so.
+std::vector<Box> TextBounds(std::string_view text);
 
 void Press(Vec2 position);
 void Move(Vec2 position);

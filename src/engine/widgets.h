@@ -177,6 +177,7 @@ class SnapList : public Node {
   Node Container() const;
   // The active children of the container.
   std::vector<Node> Panels() const;
+  // The card it rests on, or glides to.
   int CentredPanel() const;
   void GoToPanel(int index) const;
   void OnPanelSelected(std::function<void(int index)> action) const;

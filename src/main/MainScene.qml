@@ -125,11 +125,11 @@ Item {
         anchors.fill: parent
 
         FloatingExperience {}
-        GlobalWindows { id: windows }
+        GlobalWindows { id: windows; overBoard: matchScreen.isOpen && !score.isOpen }
         GrantedAchievement {}
         RewardClaimed {}
         CurrencyFlights {}
-        UploadStrip { x: Language.fromStart(windows.cornerInset, width, parent.width) }
+        UploadStrip { x: windows.notesFromRight ? parent.width - width - windows.cornerInset : windows.cornerInset }
         PingText { id: ping }
         DeveloperMark { id: developerMark }
     }

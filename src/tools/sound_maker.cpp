@@ -136,7 +136,7 @@ class Clip {
       CentreOnZero();
     } else {
       CentreOnZero();
-      TrimTail();
+      EndInSilence();
     }
     const float gain = 32767 * peak_ / Peak(samples_);
     const auto little = [](size_t value, int count) { return Bytes(value, count, std::endian::little); };
@@ -165,10 +165,12 @@ class Clip {
     }
   }
 
-  // A struck body: a few overtones that are not in tune with each other, the higher ones dying sooner.
+  // A struck body: a few overtones that are not in tune with each other, the higher ones dying sooner. The noise of the
+  // blow swells in over the fraction of a millisecond that the bodies touch, rather than stepping out of silence,
+  // which would be heard as a click of its own before the knock.
   void Knock(float start, float pitch, float decay, float gain) {
     Sound(start, 7 * decay, [&](float t) {
-      float sample = 0.5f * random_.Range(-1.f, 1.f) * std::exp(-t / 0.0012f);
+      float sample = 0.5f * random_.Range(-1.f, 1.f) * std::exp(-t / 0.0012f) * (1 - std::exp(-t / 0.0002f));
       for (const float overtone : {1.f, 1.59f, 2.31f, 3.43f}) {
         sample += std::sin(kTau * pitch * overtone * t) * std::exp(-t * overtone / decay) / overtone;
       }
@@ -223,9 +225,20 @@ class Clip {
     }
   }
 
-  void TrimTail() {
+  // A clip ends where what rings on has fallen 52 dB under its peak, and fades out over its last 20 ms: cut off in the
+  // middle of a wave, even a faint one, it would click. The game times what follows some clips by their length, so
+  // the fade takes nothing from it.
+  void EndInSilence() {
     const float floor = Peak(samples_) / 400;
-    while (std::abs(samples_.back()) < floor) samples_.resize(samples_.size() - 2);
+    size_t end = samples_.size();
+    while (end > 0 && std::abs(samples_[end - 1]) < floor) --end;
+    samples_.resize(end + end % 2);
+    const size_t frames = samples_.size() / 2, fade = std::min<size_t>(frames, kRate / 50);
+    for (size_t i = 0; i < fade; ++i) {
+      const float gain = std::pow(std::sin(kTau / 4 * i / fade), 2.f);
+      samples_[2 * (frames - 1 - i)] *= gain;
+      samples_[2 * (frames - 1 - i) + 1] *= gain;
+    }
   }
 
   std::string path_;

@@ -295,8 +295,9 @@ TEST_F(AdWrapper, AnInterstitialThatNoneHasCachedIsRacedLive) {
 
 TEST_F(AdWrapper, AnOfflineMatchEndsWithAnInterstitialAndTheWayBackToTheMenuWithNone) {
   Start();
+  // The first tap brings the card beside the middle there, against the computer.
   for (int tap = 0; tap < 2; ++tap) {
-    game().Tap("table:4");
+    game().Tap("table:5");
     game().Wait(1);
   }
   game().Wait(10);

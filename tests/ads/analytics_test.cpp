@@ -53,8 +53,9 @@ TEST_F(Analytics, TheMenusButtonsReportTheirTaps) {
 }
 
 TEST_F(Analytics, ALostMatchIsReportedAndLeadsBackToAWorkingMenu) {
+  // The first tap brings the card beside the middle there, against the computer.
   for (int tap = 0; tap < 2; ++tap) {
-    game().Tap("table:4");
+    game().Tap("table:5");
     game().Wait(1);
   }
   game().Wait(10);

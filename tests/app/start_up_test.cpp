@@ -42,8 +42,9 @@ TEST_F(StartUp, TheLoadingScreenSpeaksTheStoredLanguageFromItsFirstFrame) {
   for (const char* language : {"Farsi", "Arabic"}) {
     EditStoredSettings([&] { Prefs::SetString("Lang", language); });
     Launch();
-    EXPECT_TRUE(game().Shows(ReverseText(Fix(kCookingPopcorn.In(*ParseGameLanguage(language)))))) << language;
-    EXPECT_TRUE(game().Shows(ReverseText(Fix("0 / 100")))) << language;
+    const GameLanguage shown = *ParseGameLanguage(language);
+    EXPECT_TRUE(game().Shows(ReverseText(Fix(kCookingPopcorn.In(shown), shown)))) << language;
+    EXPECT_TRUE(game().Shows(ReverseText(Fix("0 / 100", shown)))) << language;
     EXPECT_FALSE(game().Shows("0 / 100")) << language;
   }
 }

@@ -21,14 +21,59 @@ TEST(ArabicScript, LettersTakeTheFormOfTheirPlace) {
       {"بی\nیک", "\uFEF0\uFE91\n\uFB8F\uFEF3"},
       {"می\u200Cشه", "\uFEEA\uFEB7\u200C\uFEF0\uFEE3"},
   };
-  for (const auto& [typed, shaped] : cases) EXPECT_EQ(Fix(typed), shaped) << typed;
+  for (const auto& [typed, shaped] : cases) EXPECT_EQ(Fix(typed, GameLanguage::Arabic), shaped) << typed;
 }
 
 TEST(ArabicScript, NumbersAndLatinWordsKeepTheirReadingOrder) {
-  EXPECT_EQ(Fix("و 250 Dicehaven Plus!"), "!Dicehaven Plus \u0662\u0665\u0660 \uFEED");
-  EXPECT_EQ(Fix("و 1:30 2"), "\u0662 \u0661:\u0663\u0660 \uFEED");
-  EXPECT_EQ(Fix("و (د)"), "(\uFEA9) \uFEED");
-  EXPECT_EQ(Fix("و Ali (pro)"), "Ali (pro) \uFEED");
+  EXPECT_EQ(Fix("و 250 Dicehaven Plus!", GameLanguage::Arabic), "!Dicehaven Plus \u0662\u0665\u0660 \uFEED");
+  EXPECT_EQ(Fix("و 1:30 2", GameLanguage::Arabic), "\u0662 \u0661:\u0663\u0660 \uFEED");
+  EXPECT_EQ(Fix("و (د)", GameLanguage::Arabic), "(\uFEA9) \uFEED");
+  EXPECT_EQ(Fix("و Ali (pro)", GameLanguage::Arabic), "Ali (pro) \uFEED");
+}
+
+// One kind of digit to a text, the language's own, whichever kinds were typed and filled in; a text of Latin words
+// keeps Latin ones, and the order of its words.
+TEST(ArabicScript, DigitsAreOfOneKindThatOfTheLanguage) {
+  struct Case {
+    const char* typed;
+    GameLanguage language;
+    const char* shaped;
+  };
+  const Case cases[] = {
+      {"8 \u0628", GameLanguage::Farsi, "\uFE8F \u06F8"},
+      {"8 \u0628", GameLanguage::Arabic, "\uFE8F \u0668"},
+      {"\u06F1 \u0628 2", GameLanguage::Farsi, "\u06F2 \uFE8F \u06F1"},
+      {"\u06F1 \u0628 2", GameLanguage::Arabic, "\u0662 \uFE8F \u0661"},
+      {"\u0661\u06F2 \u0628", GameLanguage::Farsi, "\uFE8F \u06F1\u06F2"},
+      {"0 / 100", GameLanguage::Farsi, "\u06F1\u06F0\u06F0 / \u06F0"},
+      {"Press 1 more time", GameLanguage::Farsi, "Press 1 more time"},
+      {"Press \u0661 more", GameLanguage::Arabic, "Press 1 more"},
+      {"16 x", GameLanguage::Arabic, "x \u0661\u0666"},
+  };
+  for (const auto& [typed, language, shaped] : cases) EXPECT_EQ(Fix(typed, language), shaped) << typed;
+}
+
+// A count beside a translated label reads in the label's digits; a text with any letter is not a lone number.
+TEST(ArabicScript, ALoneNumberTakesTheDigitsOfTheLanguage) {
+  struct Case {
+    const char* shown;
+    GameLanguage language;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"100", GameLanguage::Farsi, "۱۰۰"},
+      {"100", GameLanguage::Arabic, "١٠٠"},
+      {"17:25:30", GameLanguage::Farsi, "۱۷:۲۵:۳۰"},
+      {"×2", GameLanguage::Farsi, "×۲"},
+      {"١۲", GameLanguage::Farsi, "۱۲"},
+      {"100", GameLanguage::English, "100"},
+      {"100", GameLanguage::Russian, "100"},
+      {"8 ms", GameLanguage::Farsi, "8 ms"},
+      {"Guest Player57", GameLanguage::Arabic, "Guest Player57"},
+      {"", GameLanguage::Farsi, ""},
+      {"- / -", GameLanguage::Farsi, "- / -"},
+  };
+  for (const auto& [shown, language, expected] : cases) EXPECT_EQ(LocalDigits(shown, language), expected) << shown;
 }
 
 TEST(ArabicScript, FreeTextIsTrimmedBareAndReversedLineByLine) {

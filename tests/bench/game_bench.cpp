@@ -1,6 +1,8 @@
 // Measures the whole game, and prints rows for the table of docs/performance.md. The launches need a display.
 //
 //   game-bench [frames | launches]
+//   game-bench logic [TAPS]    only the match, none of its frames drawn and nothing printed: to be run under
+//                              callgrind with --collect-atstart=no --toggle-collect='*FrameOfTheMatch*'
 
 #include <fmt/core.h>
 
@@ -20,7 +22,8 @@ namespace dicehaven {
 namespace {
 
 constexpr int kTable = 5;
-constexpr int kIdleFrames = 600;
+constexpr int kIdleFrames = 6000;
+constexpr int kFramesLeftAlone = 600;
 constexpr int kFramesBetweenTaps = 30;
 // A minute of play, from the opening of the board.
 constexpr int kTapsInAMatch = 120;
@@ -86,13 +89,13 @@ void MeasureRedraws(Driver& game, std::string_view screen) {
   game.Wait(3);
   Probe::DrawFrame();
   int redraws = 0;
-  for (int frame = 0; frame < kIdleFrames; ++frame) {
+  for (int frame = 0; frame < kFramesLeftAlone; ++frame) {
     game.Frame();
     if (!Probe::NeedsDrawing()) continue;
     ++redraws;
     Probe::DrawFrame();
   }
-  Row(fmt::format("Redraws of {}, left alone", screen), fmt::format("{} in {} frames", redraws, kIdleFrames),
+  Row(fmt::format("Redraws of {}, left alone", screen), fmt::format("{} in {} frames", redraws, kFramesLeftAlone),
       "none while nothing moves");
 }
 
@@ -108,12 +111,28 @@ void MeasureMatch(Driver& game) {
       if (Probe::NeedsDrawing()) drawing.Time(Probe::DrawFrame);
     }
   }
-  Row("Logic of a match frame, 99 in 100", fmt::format("{:.2f} ms", logic.Percentile(99)), "under 1 ms");
-  Row("A match frame drawn at 1920 × 1080 in software, 95 in 100",
-      fmt::format("{:.1f} ms (median {:.1f}, 99 in 100 {:.1f})", drawing.Percentile(95), drawing.Percentile(50),
-                  drawing.Percentile(99)),
-      "under 16 ms");
-  Row("Peak memory in a match", fmt::format("{} MB", PeakMegabytes()), "under 250 MB");
+  Row("Logic of a match frame, 99 in 100", fmt::format("{:.2f} ms", logic.Percentile(99)), "at most 0.3 ms");
+  Row("A match frame drawn at 1920 × 1080 in software, 99 in 100",
+      fmt::format("{:.1f} ms (median {:.1f}, 95 in 100 {:.1f})", drawing.Percentile(99), drawing.Percentile(50),
+                  drawing.Percentile(95)),
+      "under 12 ms");
+  Row("Peak memory in a match", fmt::format("{} MB", PeakMegabytes()), "at most 220 MB");
+}
+
+// Apart, so that a profiler can count the match's frames alone.
+[[gnu::noinline]] void FrameOfTheMatch(Driver& game) { game.Frame(); }
+
+void PlayMatchUndrawn(int taps) {
+  FreshDevice device;
+  device.settings.skip_intro = true;
+  Driver game({.settings = device.settings, .seed = 1});
+  RandomSource chance(1);
+  RandomPlayer player(game, chance);
+  player.ChooseTable(kTable);
+  for (int tap = 0; tap < taps; ++tap) {
+    player.Act();
+    for (int frame = 0; frame < kFramesBetweenTaps; ++frame) FrameOfTheMatch(game);
+  }
 }
 
 void MeasureFrames() {
@@ -160,7 +179,7 @@ void MeasureLaunches() {
   const double empty = MillisecondsToRun("empty-window"), first = MillisecondsToRun("game-bench", "first-frame");
   Row("Launch to the first drawn frame",
       fmt::format("{:.0f} ms, {:.1f} times an empty window's {:.0f} ms", first, first / empty, empty),
-      "at most 2 times");
+      "at most 1.5 times");
   Row("Launch to the main scene loaded", fmt::format("{:.2f} s", MillisecondsToRun("game-bench", "main-scene") / 1000),
       "under 1.5 s");
 }
@@ -172,6 +191,7 @@ int main(int argc, char** argv) {
   using namespace dicehaven;
   const std::string_view part = argc > 1 ? argv[1] : "";
   if (part == "first-frame" || part == "main-scene") LaunchUntilDrawn(part == "main-scene");
+  if (part == "logic") PlayMatchUndrawn(argc > 2 ? std::stoi(argv[2]) : kTapsInAMatch);
   if (part.empty() || part == "frames") MeasureFrames();
   if (part.empty() || part == "launches") MeasureLaunches();
 }

@@ -280,6 +280,21 @@ TEST_F(Scene, AHeldPropertyWritesUntilItsObjectIsGoneAndAnUnknownNameStopsAtOnce
   EXPECT_FALSE(token);
 }
 
+// A handle looks each name up once, by what it spells: a tween hands over names that one buffer holds in turn.
+TEST_F(Scene, AHandleWritesEachNameToItsOwnPropertyAndAnUnknownNameThrowsEveryTime) {
+  Playground& scene = Open();
+  std::string name = "opacity";
+  scene.box.Set(name.c_str(), 0.5);
+  name = "scale";
+  scene.box.Set(name.c_str(), 2.0);
+  EXPECT_EQ(scene.box.Opacity(), 0.5f);
+  EXPECT_EQ(scene.box.Get(name.c_str()).As<float>(), 2.0f);
+  for (int time = 0; time < 2; ++time) {
+    EXPECT_THAT([&] { scene.box.Set("opacit", 1.0); }, ThrowsMessage<SceneError>(HasSubstr("named \"opacit\"")));
+    EXPECT_THAT([&] { scene.box.Get("opacit"); }, ThrowsMessage<SceneError>(HasSubstr("property \"opacit\"")));
+  }
+}
+
 TEST_F(Scene, ParticlesShowOnlyWhileTheyPlayAndAreThrownAfreshEachTime) {
   LaunchScene(
       "View { type: 'Burst' } "

@@ -1,5 +1,6 @@
 #include "driver/game_test.h"
 #include "engine/prefs.h"
+#include "engine/probe.h"
 #include "match/flow/board_data.h"
 #include "match/flow/table_list.h"
 #include "net/client/room_client.h"
@@ -103,6 +104,11 @@ TEST_F(Matchmaking, TheRankSaysWhenATableDoesNotCountForIt) {
     if (!game().CanTap("matchmaking:cancel")) continue;
     const bool counts = table->IsOnline() && table->IsRanked();
     EXPECT_EQ(game().Shows("This table leaves your rating as it is"), !counts) << table->Id;
+    // Under the rank, clear of the bottom edge and of the button beside it.
+    for (const Probe::Box& note : Probe::TextBounds("This table leaves your rating as it is")) {
+      EXPECT_LT(note.top_left.y + note.size.y, 1400) << table->Id;
+      EXPECT_FALSE(note.Overlaps(*Probe::Bounds("matchmaking:cancel"))) << table->Id;
+    }
     ++(counts ? ranked : others);
     game().Tap("matchmaking:cancel");
     game().WaitFor("shop", 5);

@@ -126,7 +126,7 @@ TEST_F(ReconnectWithLog, GivenUpTheConnectionComesBackInTheMenuByItself) {
   game().WaitFor("score:menu");
   EXPECT_THAT(tries, IsEmpty()) << "lost in the match, it waited for the player";
   game().Tap("score:menu");
-  game().WaitFor("table:1");
+  game().WaitFor("shop");
   game().Wait(10);
   EXPECT_THAT(tries, ElementsAre(HasSubstr(" 3 s"), HasSubstr(" 6 s"), HasSubstr(" 12 s")));
 
@@ -162,7 +162,7 @@ TEST_F(Reconnect, ARejoinThatFindsNoOwnSeatFailsAndLeavesBothWaysOut) {
 
   ASSERT_NO_FATAL_FAILURE(RejoinAfterALoss(LoseTheOwnSeat));
   game().Tap("reconnect:decline");
-  game().WaitFor("table:1");
+  game().WaitFor("shop");
   EXPECT_FALSE(DizozezaMirror::InRoom());
   EXPECT_EQ(Game().gameState().State, GameState::OnMenu);
   EXPECT_TRUE(game().WaitUntil(DizozezaMirror::IsConnected, 5)) << "the game closed it, and the menu opens it again";

@@ -172,6 +172,18 @@ TEST_F(Online, TwoPeoplePlayAWholeGameAndARematch) {
   EXPECT_TRUE(PlayUntil([&, first = me().Room("Turn")] { return me().Room("Turn") != first; }));
 }
 
+// A rival who goes back to the menu leaves nobody to ask for a rematch, and the score screen says so at once.
+TEST_F(Online, ARivalWhoLeavesTheScoreScreenEndsTheRematch) {
+  ASSERT_NO_FATAL_FAILURE(Meet());
+  ASSERT_TRUE(PlayUntil([&] { return IsOver(); }));
+  ASSERT_TRUE(Until([&] { return me().CanTap("score:rematch") && rival().CanTap("score:menu"); }, 10));
+  rival().Do("tap score:menu");
+
+  EXPECT_TRUE(Until([&] { return me().Shows("Your rival has left the table."); }, 3));
+  EXPECT_FALSE(me().CanTap("score:rematch"));
+  EXPECT_TRUE(me().Shows("I have to go"));
+}
+
 // What a changed client would write: its own win, in the middle of its turn.
 TEST_F(Online, ABoardThatTheServerRefusesSnapsBackAndTheTurnGoesOn) {
   ASSERT_NO_FATAL_FAILURE(Meet());
@@ -303,6 +315,8 @@ TEST_F(Online, ADoubleIsTakenAndTheNextOneDropped) {
     other.Do("tap " + answer);
   };
   ASSERT_NO_FATAL_FAILURE(double_and_answer(me(), rival(), "doubled:accept"));
+  Wait(1);
+  EXPECT_TRUE(me().Shows("Your rival takes the double"));
   ExpectCoins(800, 800);
   ASSERT_NO_FATAL_FAILURE(double_and_answer(rival(), me(), "doubled:decline"));
   ASSERT_TRUE(Until([&] { return IsOver(); }, 10));

@@ -106,5 +106,52 @@ TEST_F(Kit, ADropDownShowsThePickAndBackClosesOnlyItsList) {
   EXPECT_TRUE(game().CanTap("gallery:back"));
 }
 
+// Players choose names of any length. One keeps to one line in its box, reads its own way in a language that reads
+// the other, and a leading one starts where the layout's lines begin, also under a parent's mirroring.
+class NameLabels : public GameTest {
+ protected:
+  // What each label shows of itself: its lines, whether it fits its box, whether it was cut short, which way it reads
+  // and to which side it keeps.
+  std::vector<std::string> Look(std::string_view language) {
+    LaunchScene(fmt::format(R"(
+      Component.onCompleted: Language.current = "{}"
+      Column {{
+        NameLabel {{ id: latin; width: 320; size: 46; words: "Alexandros the Magnificent of Thessaloniki" }}
+        NameLabel {{ id: persian; width: 320; size: 46; words: "شاهزاده اسکندر بزرگ از شهر تسالونیکی" }}
+        NameLabel {{ id: row; width: 900; leading: true; words: "Ali" }}
+        Item {{
+          width: 900; height: 70
+          LayoutMirroring.enabled: Language.rightToLeft
+          LayoutMirroring.childrenInherit: true
+          NameLabel {{ id: mirrored; width: 900; leading: true; words: "Ali" }}
+        }}
+      }}
+      Repeater {{
+        model: [latin, persian, row, mirrored]
+        TextElement {{
+          required property var modelData
+          required property int index
+          y: 600 + 60 * index
+          content: "look " + index + " " + modelData.lineCount + (modelData.contentWidth <= modelData.width ? " fits" : " spills")
+                   + (modelData.truncated ? " cut" : " whole") + (modelData.rightToLeft ? " rtl" : " ltr")
+                   + (modelData.effectiveHorizontalAlignment === Text.AlignRight ? " right"
+                      : modelData.effectiveHorizontalAlignment === Text.AlignLeft ? " left" : " centre")
+        }}
+      }})",
+                            language));
+    game().Wait(0.5);
+    std::vector<std::string> looks = game().Texts();
+    std::erase_if(looks, [](const std::string& text) { return !text.starts_with("look "); });
+    return looks;
+  }
+};
+
+TEST_F(NameLabels, KeepToOneLineAndTheirOwnDirection) {
+  EXPECT_THAT(Look("en"), testing::ElementsAre("look 0 1 fits cut ltr centre", "look 1 1 fits cut rtl centre",
+                                               "look 2 1 fits whole ltr left", "look 3 1 fits whole ltr left"));
+  EXPECT_THAT(Look("fa"), testing::ElementsAre("look 0 1 fits cut ltr centre", "look 1 1 fits cut rtl centre",
+                                               "look 2 1 fits whole ltr right", "look 3 1 fits whole ltr right"));
+}
+
 }  // namespace
 }  // namespace dicehaven

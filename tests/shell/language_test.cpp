@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "driver/game_test.h"
 #include "ecs/ecs.h"
 #include "engine/prefs.h"
@@ -8,6 +9,31 @@ namespace {
 
 class Languages : public GameTest {
  protected:
+  // What is wrong with the digits of a text in sight: two kinds in it, or the other right-to-left language's kind, or
+  // Latin ones among Persian or Arabic letters. Empty when nothing is.
+  static std::string DigitFault(std::string_view text, GameLanguage language) {
+    const auto within = [](char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; };
+    bool latin = false, arabic = false, persian = false, letters = false;
+    for (const char32_t c : DecodeUtf8(text)) {
+      latin |= within(c, '0', '9');
+      arabic |= within(c, 0x660, 0x669);
+      persian |= within(c, 0x6F0, 0x6F9);
+      letters |=
+          within(c, 0x621, 0x64A) || within(c, 0x671, 0x6D3) || within(c, 0xFB50, 0xFDFF) || within(c, 0xFE70, 0xFEFC);
+    }
+    if (latin + arabic + persian > 1) return "two kinds of digit";
+    if (language == GameLanguage::Farsi ? arabic : persian) return "the other language's digits";
+    if (latin && letters) return "Latin digits among its letters";
+    return {};
+  }
+
+  void ExpectOneKindOfDigit(GameLanguage language, std::string_view screen) {
+    for (const std::string& text : game().Texts()) {
+      const std::string fault = DigitFault(text, language);
+      EXPECT_EQ(fault, "") << NameOf(language) << ", " << screen << ": " << text;
+    }
+  }
+
   GameLanguage AfterCountry(const std::string& country) {
     Core().ReplaceUserIp("192.0.2.1", country, "");
     game().Wait(0.1);
@@ -34,6 +60,29 @@ TEST_F(Languages, AnUnknownStoredLanguageBecomesEnglish) {
   LaunchToMenu();
   EXPECT_EQ(AfterCountry("Iran"), GameLanguage::English);
   EXPECT_EQ(Prefs::GetString("Lang"), "English");
+}
+
+// Every label with a number in it reads it in one kind of digit, the language's own, on the menu, the pages it opens
+// and in a match.
+TEST_F(Languages, ALabelsDigitsAreOfOneKindTheLanguagesOwn) {
+  for (const GameLanguage language : {GameLanguage::Farsi, GameLanguage::Arabic}) {
+    EditStoredSettings([&] {
+      Prefs::SetString("Lang", std::string(NameOf(language)));
+      Prefs::DeleteKey("GameInProgress");
+    });
+    LaunchToMenu().Wait(2);
+    ExpectOneKindOfDigit(language, "menu");
+    for (const char* page : {"shop", "boxes", "leaders", "achievements", "profile", "settings", "plus", "friends"}) {
+      game().Tap(page);
+      game().Wait(1.5);
+      ExpectOneKindOfDigit(language, page);
+      game().Back();
+      game().Wait(1);
+    }
+    game().Tap("play:5");
+    game().WaitFor("roll");
+    ExpectOneKindOfDigit(language, "match");
+  }
 }
 
 }  // namespace

@@ -10,14 +10,6 @@
 namespace dicehaven {
 namespace {
 
-TEST(Tips, APickIsAnyPartOfTheListEmptyOnesToo) {
-  std::set<std::string> picked;
-  for (int draw = 0; draw < 200; ++draw) picked.insert(PickTip("A__C"));
-  EXPECT_EQ(picked, (std::set<std::string>{"A", "", "C"}));
-  EXPECT_EQ(PickTip("x"), "x");
-  EXPECT_EQ(PickTip(""), "");
-}
-
 class TipsTest : public ServerTest {
  protected:
   // The title data as the server sent it, with these keys replaced, or taken away where the value is empty.
@@ -66,6 +58,18 @@ TEST_F(TipsTest, EnglishServesFourLanguagesAndAMissingListLeavesItsLanguageEmpty
   LanguageService::Pick(GameLanguage::Spanish);
   game().Wait(0.2);
   EXPECT_EQ(TipInSight(all), "");
+}
+
+TEST_F(TipsTest, ATurnMayShowAnyTipOfTheListEmptyOnesToo) {
+  LogIn();
+  TitleData({{"Tips", "x"}, {"TipsEnglish", "A__C"}});
+  Wait();
+  std::set<std::string> shown;
+  for (int turn = 0; turn < 25 && shown.size() < 3; ++turn) {
+    shown.insert(TipInSight({"A", "C"}));
+    game().Wait(30);
+  }
+  EXPECT_EQ(shown, (std::set<std::string>{"A", "", "C"}));
 }
 
 TEST_F(TipsTest, WithoutTipsTheOtherListsAreIgnored) {

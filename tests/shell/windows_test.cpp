@@ -1,5 +1,7 @@
 #include "base/arabic_script.h"
 #include "driver/game_test.h"
+#include "engine/prefs.h"
+#include "engine/probe.h"
 #include "engine/scenes.h"
 #include "engine/widgets.h"
 #include "shell/language/language_service.h"
@@ -19,14 +21,19 @@ class GlobalWindows : public GameTest {
     return game().Shows(text);
   }
 
-  // The middle of the text in sight that reads so, on the canvas.
-  static std::optional<Vec2> WhereItReads(std::string_view text, const Node& within = Scenes::Canvas()) {
+  // The text in sight that reads so.
+  static std::optional<Text> FindText(std::string_view text, const Node& within = Scenes::Canvas()) {
     for (const Node& part : within.Children()) {
       if (!part.IsShown()) continue;
-      if (const auto label = part.As<Text>(); label && label.GetText() == text) return label.WorldPosition();
-      if (const auto found = WhereItReads(text, part)) return found;
+      if (const auto label = part.As<Text>(); label && label.GetText() == text) return label;
+      if (const auto found = FindText(text, part)) return found;
     }
     return std::nullopt;
+  }
+  // Its middle, on the canvas.
+  static std::optional<Vec2> WhereItReads(std::string_view text) {
+    const auto label = FindText(text);
+    return label ? std::optional(label->WorldPosition()) : std::nullopt;
   }
 };
 
@@ -44,7 +51,7 @@ TEST_F(GlobalWindows, AMessageIsShownInTheCurrentLanguageIfItHasWordsThere) {
   EXPECT_FALSE(ShowsAfter(1, "OK"));
   LanguageService::Pick(GameLanguage::Farsi);
   ShowPopUp(prize);
-  EXPECT_TRUE(ShowsAfter(1, ReverseText(Fix(prize.fa))));
+  EXPECT_TRUE(ShowsAfter(1, ReverseText(Fix(prize.fa, GameLanguage::Farsi))));
 }
 
 TEST_F(GlobalWindows, RefusalsAreExplained) {
@@ -77,8 +84,10 @@ TEST_F(GlobalWindows, TheNotesOfSavingStandInTheCornerWhereALineBegins) {
   };
   const Case cases[] = {
       {GameLanguage::English, "Saving", "Uploading", false},
-      {GameLanguage::Farsi, ReverseText(Fix("در حال ذخیره")), ReverseText(Fix("در حال ارسال")), true},
-      {GameLanguage::Arabic, ReverseText(Fix("جارٍ الحفظ")), ReverseText(Fix("جارٍ الرفع")), true},
+      {GameLanguage::Farsi, ReverseText(Fix("در حال ذخیره", GameLanguage::Farsi)),
+       ReverseText(Fix("در حال ارسال", GameLanguage::Farsi)), true},
+      {GameLanguage::Arabic, ReverseText(Fix("جارٍ الحفظ", GameLanguage::Arabic)),
+       ReverseText(Fix("جارٍ الرفع", GameLanguage::Arabic)), true},
   };
   for (const Case& one : cases) {
     LanguageService::Pick(one.language);
@@ -92,6 +101,52 @@ TEST_F(GlobalWindows, TheNotesOfSavingStandInTheCornerWhereALineBegins) {
     EXPECT_EQ(uploading->x < saving->x, one.on_the_right) << NameOf(one.language);
     EXPECT_LT(std::abs(uploading->x - saving->x), 600) << NameOf(one.language);
     game().Wait(4);
+  }
+}
+
+// The notes cover no control: not the daily reward, which takes the menu's corner where a line begins, nor the Roll
+// button of a match, whose buttons keep their sides in every language.
+TEST_F(GlobalWindows, TheNotesOfSavingCoverNoControl) {
+  struct Case {
+    const char* language;
+    std::vector<std::string> notes;
+  };
+  const Case cases[] = {
+      {"English", {"Saving", "Uploading"}},
+      {"Farsi",
+       {ReverseText(Fix("در حال ذخیره", GameLanguage::Farsi)), ReverseText(Fix("در حال ارسال", GameLanguage::Farsi))}},
+      {"Arabic",
+       {ReverseText(Fix("جارٍ الحفظ", GameLanguage::Arabic)), ReverseText(Fix("جارٍ الرفع", GameLanguage::Arabic))}},
+  };
+  for (const Case& one : cases) {
+    const auto covered = [&] {
+      Core().CreateEntity().isShowGlobalSyncWindow(true);
+      Core().CreateEntity().isUploadingDataToServerStarted(true);
+      game().Wait(1);
+      std::vector<std::string> covered;
+      for (const std::string& text : one.notes) {
+        const auto label = FindText(text);
+        if (!label) return std::vector<std::string>{"no note " + text};
+        const Node note = label->Parent();
+        const Probe::Box box{note.WorldPosition() - note.Size() / 2, note.Size()};
+        for (const std::string& control : game().Controls()) {
+          // A point reaches under the board's rim, where the notes may lie: they take no taps.
+          if (control.starts_with("point:")) continue;
+          if (const auto bounds = Probe::Bounds(control); bounds && bounds->Overlaps(box)) covered.push_back(control);
+        }
+      }
+      game().Wait(4);
+      return covered;
+    };
+    EditStoredSettings([&] {
+      Prefs::SetString("Lang", one.language);
+      Prefs::DeleteKey("GameInProgress");
+    });
+    LaunchToMenu();
+    EXPECT_THAT(covered(), testing::IsEmpty()) << one.language << " menu";
+    game().Tap("play:5");
+    game().WaitFor("roll");
+    EXPECT_THAT(covered(), testing::IsEmpty()) << one.language << " match";
   }
 }
 

@@ -1,4 +1,8 @@
-// Taps, drags and goes back at random. Nothing may fail, and there is always a way back to the menu.
+// Taps, drags and goes back at random. Nothing may fail or stall, there is always a way back to the menu, and a long
+// run reaches most of the game's controls.
+
+#include <chrono>
+#include <set>
 
 #include "base/text.h"
 #include "engine/device.h"
@@ -9,6 +13,13 @@ namespace dicehaven {
 namespace {
 
 constexpr int kStepsBetweenWaysBack = 100;
+// A soak's run of a seed taps its way through the whole game: every screen has a few controls, and most have many.
+// Without a server, the screens of friends, chats and the test panel stay shut, and so do most online tables.
+constexpr int kControlsOfALongRun = 250;
+constexpr int kControlsOfALongRunOffline = 200;
+// Of real time, for one step and its pause: the longest pause is 12 s of game time, which a live server may stretch
+// only by what it owes, and a game under the sanitizers runs frames many times slower.
+constexpr auto kStall = std::chrono::seconds(60);
 
 // What a player who wants to get out would tap, the likeliest first. Each is the end of a control's name.
 constexpr const char* kWaysOut[] = {"score:menu", "exit:accept", "match:exit", ":cancel", ":decline",
@@ -20,14 +31,22 @@ constexpr const char* kTypings[] = {"Sara", "a", "سارا", "\n", "\b\b\b", "µ
 
 class Monkey : public SoakTest {
  protected:
-  void Rampage() {
-    for (int round = Rounds(3, 10); round > 0; --round) {
+  // `now_and_then` runs between steps, with the number of the step.
+  void Rampage(int controls_to_reach, const std::function<void(int)>& now_and_then = {}) {
+    for (int round = 0, step = 0; round < Rounds(3, 34); ++round) {
       steps_.clear();
-      for (int step = 0; step < kStepsBetweenWaysBack; ++step) {
+      for (int in_round = 0; in_round < kStepsBetweenWaysBack; ++in_round, ++step) {
+        if (now_and_then) now_and_then(step);
+        const auto began = std::chrono::steady_clock::now();
         Step();
+        ASSERT_LT(std::chrono::steady_clock::now() - began, kStall) << "after " << Join(steps_, ", ") << Sight();
         ASSERT_THAT(game().Errors(), testing::IsEmpty()) << "after " << Join(steps_, ", ");
       }
       ASSERT_TRUE(FindTheMenu()) << "after " << Join(steps_, ", ") << Sight();
+    }
+    std::cout << fmt::format("{} steps, {} controls reached\n", Rounds(3, 34) * kStepsBetweenWaysBack, reached_.size());
+    if (const bool at_length = Rounds(0, 1) == 1; at_length) {
+      EXPECT_GT(reached_.size(), controls_to_reach) << Join({reached_.begin(), reached_.end()}, ", ");
     }
   }
 
@@ -43,7 +62,7 @@ class Monkey : public SoakTest {
       steps_.push_back("swipe");
       const Vec2 from = Anywhere();
       game().Drag(from, Anywhere());
-    } else if (const std::string& control = chance.Pick(controls); OneIn(10)) {
+    } else if (const std::string& control = Choose(controls); OneIn(10)) {
       const std::string& target = chance.Pick(controls);
       steps_.push_back(control + " > " + target);
       game().Drag(control, target);
@@ -53,7 +72,22 @@ class Monkey : public SoakTest {
     game().Wait(OneIn(50) ? 12 : chance.Pick(kPauses));
   }
 
-  void Tap(const std::string& control) { game().Tap(steps_.emplace_back(control)); }
+  // A curious monkey: every other time it looks for what it has not tapped yet, so that a long run goes everywhere.
+  const std::string& Choose(const std::vector<std::string>& controls) {
+    if (OneIn(2)) {
+      std::vector<const std::string*> new_ones;
+      for (const std::string& control : controls) {
+        if (!reached_.contains(control)) new_ones.push_back(&control);
+      }
+      if (!new_ones.empty()) return *chance.Pick(new_ones);
+    }
+    return chance.Pick(controls);
+  }
+
+  void Tap(const std::string& control) {
+    reached_.insert(control);
+    game().Tap(steps_.emplace_back(control));
+  }
   Vec2 Anywhere() { return {chance.Range(0.f, kCanvasSize.x), chance.Range(0.f, kCanvasSize.y)}; }
 
   bool IsAtTheMenu() {
@@ -87,11 +121,13 @@ class Monkey : public SoakTest {
   }
 
   std::vector<std::string> steps_;
+  // Every control tapped, on the way out too.
+  std::set<std::string> reached_;
 };
 
 TEST_P(Monkey, WithoutAServer) {
   LaunchToMenu();
-  Rampage();
+  Rampage(kControlsOfALongRunOffline);
 }
 
 TEST_P(Monkey, OnANewDeviceWithAServer) {
@@ -99,12 +135,36 @@ TEST_P(Monkey, OnANewDeviceWithAServer) {
   TestServer server{TestServer::WithLoopbackLimits()};
   options.settings.backend_port = server.backend_port();
   options.settings.room_port = server.room_port();
+  // Every other seed with the developers' tools, whose test panel fills once the backend has logged in.
+  options.settings.debug = GetParam() % 2 == 0;
   Launch().Wait(5);
-  Rampage();
+  Rampage(kControlsOfALongRun);
   Quit();
 }
 
-SOAK_WITH_SEEDS(Monkey, 25);
+TEST_P(Monkey, WithAServerThatComesAndGoes) {
+  TestServer server{TestServer::WithLoopbackLimits()};
+  options.settings.backend_port = server.backend_port();
+  options.settings.room_port = server.room_port();
+  Launch().Wait(5);
+  bool up = true;
+  // Down for a while, killed in the middle of whatever it was answering or stopped as an operator would; back again
+  // on the same ports and data, with the game's connections to make anew.
+  Rampage(kControlsOfALongRun, [&](int step) {
+    if (step % 37 != 36 || !OneIn(up ? 2 : 3)) return;
+    if (!up) {
+      server.Start();
+    } else if (OneIn(2)) {
+      server.Kill();
+    } else {
+      server.Stop();
+    }
+    up = !up;
+  });
+  Quit();
+}
+
+SOAK_WITH_SEEDS(Monkey, 10);
 
 }  // namespace
 }  // namespace dicehaven

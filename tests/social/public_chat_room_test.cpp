@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "base/arabic_script.h"
 #include "base/enum_names.h"
 #include "driver/game_test.h"
 #include "engine/device.h"
@@ -251,6 +252,27 @@ TEST_F(PublicChatRoomTest, TheRoomClosedBySettingsSaysSo) {
   OpenRoom();
   EXPECT_TRUE(game().Shows("Chat room is temporary closed!"));
   EXPECT_FALSE(Core().isOnPublicChatRoomPanel());
+}
+
+// The line over the side panel is the English one in English and the Persian one elsewhere, whenever the language is
+// chosen.
+TEST_F(PublicChatRoomTest, TheNoticeFollowsALanguageChosenAfterTheLogin) {
+  ASSERT_TRUE(Core().hasChatRoomServerMessage());
+  const std::string english = Core().chatRoomServerMessage().english;
+  const std::string persian = ReverseText(Fix(Core().chatRoomServerMessage().persian, GameLanguage::Farsi));
+  OpenRoom();
+  EXPECT_TRUE(game().Shows(english));
+  game().Back();
+  game().Wait(1);
+  game().Tap("settings");
+  game().Wait(1);
+  game().Tap("language:Farsi");
+  game().Wait(1);
+  game().Back();
+  game().Wait(1);
+  OpenRoom();
+  EXPECT_FALSE(game().Shows(english));
+  EXPECT_TRUE(game().Shows(persian));
 }
 
 // A server whose title data says nothing of the room.

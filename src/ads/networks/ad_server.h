@@ -9,15 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "ads/networks/ad_answers.h"
 #include "ads/networks/ad_player.h"
 
 namespace dicehaven::ad_server {
-
-// The answer's JSON when it came with a 2xx, else why not.
-struct Reply {
-  nlohmann::json body;
-  std::optional<AdError> error;
-};
 
 // `route` is below the ad server's address, such as "admob/load". `done` runs once, from `Network::Deliver`.
 void Post(std::string_view route, const nlohmann::json& body, std::function<void(const Reply&)> done);
@@ -44,14 +39,6 @@ void Answer(const Handler& handler, Args... arguments) {
   if (!handler) return;
   Later([handler, arguments...] { handler(arguments...); });
 }
-
-// Reads an ad as a load answer carries it; the fault names the field that is missing or unfit.
-struct WireAd {
-  AdCreative creative;
-  std::vector<std::string> frames;
-};
-std::optional<WireAd> ReadAd(const nlohmann::json& ad, std::string& fault);
-std::optional<AdValue> ReadValue(const nlohmann::json& value);
 
 // The address of a creative, if the path names one of the ad server's own.
 std::optional<std::string> CreativeUrl(std::string_view path);

@@ -7,6 +7,7 @@
 #include <QQuickRenderControl>
 #include <QQuickRenderTarget>
 #include <QQuickWindow>
+#include <QThreadPool>
 #include <utility>
 
 #include "base/arabic_script.h"
@@ -145,11 +146,10 @@ Stage::Stage(const EngineOptions& options) : paints_ahead_(options.paint_ahead) 
     QCoreApplication::sendEvent(window_.get(), &focus);
   } else {
     window_->setTitle(QCoreApplication::applicationName());
-    // After the first frame, which waits for nothing that it does not show.
-    connect(
-        window_.get(), &QQuickWindow::frameSwapped, this,
-        [this] { window_->setIcon(QIcon(art("ui/app_icon").toLocalFile())); },
-        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    auto icon = std::make_shared<std::promise<QImage>>();
+    icon_ = icon->get_future().share();
+    QThreadPool::globalInstance()->start(
+        [icon, path = art("ui/app_icon").toLocalFile()] { icon->set_value(QImage(path)); });
     window_->setMinimumSize({640, 360});
     window_->show();
   }
@@ -176,7 +176,13 @@ QString Stage::forDisplay(const QString& text, bool right_to_left) const {
   return ToQt(ForDisplay(text.toStdString(), right_to_left));
 }
 
-QString Stage::shaped(const QString& text) const { return ToQt(ReverseText(Fix(text.toStdString()))); }
+QString Stage::shaped(const QString& text, const QString& language) const {
+  return ToQt(ReverseText(Fix(text.toStdString(), language == "fa" ? GameLanguage::Farsi : GameLanguage::Arabic)));
+}
+QString Stage::localDigits(const QString& text, const QString& language) const {
+  if (language != "fa" && language != "ar") return text;
+  return ToQt(LocalDigits(text.toStdString(), language == "fa" ? GameLanguage::Farsi : GameLanguage::Arabic));
+}
 QString Stage::convertToPersian(const QString& text) const { return ToQt(ConvertToPersian(text.toStdString())); }
 bool Stage::isPersianWord(const QString& text) const { return IsPersianWord(text.toStdString()); }
 
@@ -268,6 +274,15 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
     default: break;
   }
   return false;
+}
+
+void Stage::SetIconAfterTheNextFrame() {
+  if (!icon_.valid()) return;
+  // The frame that first shows a scene waits for nothing that it does not show.
+  connect(
+      window_.get(), &QQuickWindow::frameSwapped, this,
+      [this] { window_->setIcon(QIcon(QPixmap::fromImage(icon_.get()))); },
+      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 void Stage::ShowSurround() {

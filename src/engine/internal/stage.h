@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -31,8 +32,11 @@ class Stage final : public QObject {
   QQuickItem* canvas() const { return canvas_; }
   Q_INVOKABLE QUrl art(const QString& sprite) const;
   Q_INVOKABLE QString forDisplay(const QString& text, bool right_to_left) const;
-  // For a right-to-left element: a text of the game's own, and one that a player wrote.
-  Q_INVOKABLE QString shaped(const QString& text) const;
+  // For a right-to-left element: a text of the game's own, in the language of that code ("fa" or "ar"), whose
+  // digits it takes; and one that a player wrote.
+  Q_INVOKABLE QString shaped(const QString& text, const QString& language) const;
+  // A count, price, time or date shown alone, in the digits of the language of that code.
+  Q_INVOKABLE QString localDigits(const QString& text, const QString& language) const;
   Q_INVOKABLE QString convertToPersian(const QString& text) const;
   Q_INVOKABLE bool isPersianWord(const QString& text) const;
 
@@ -54,6 +58,8 @@ class Stage final : public QObject {
 
   // Behind the canvas, for the parts of the window that it leaves.
   void ShowSurround();
+  // Once the first scene is made.
+  void SetIconAfterTheNextFrame();
 
   void DeleteAtEndOfFrame(QQuickItem* item) { doomed_.emplace_back(item); }
   void EndFrame();
@@ -88,6 +94,8 @@ class Stage final : public QObject {
   QQuickItem wings_;
   Handle navigator_;
   QImage picture_;
+  // The window's, decoded on Qt's pool.
+  std::shared_future<QImage> icon_;
   bool needs_drawing_ = true;
   bool paints_ahead_;
   QTimer resize_pause_;

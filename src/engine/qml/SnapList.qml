@@ -19,8 +19,10 @@ Flickable {
     // Where the middle of the list lies (its start, with `restsAtStart`), in cards from its left end, with a fraction
     // while the list moves.
     readonly property real position: (contentX + (restsAtStart && _mirrored ? width - panelWidth : 0)) / _step
-    // Which card, counted from the first, is in the middle, or at the start.
-    readonly property int centredPanel: _nearest(_fromLeft(position))
+    // Which card, counted from the first, the list rests on in the middle, or at the start, or glides to. It is the
+    // list's choice, not the card that happens to pass the middle, so that a tap means the same all the way; a drag
+    // chooses again as the finger lifts.
+    readonly property int centredPanel: _chosen
     property int _chosen: 0
     readonly property bool _mirrored: row.effectiveLayoutDirection === Qt.RightToLeft
 

@@ -13,9 +13,13 @@ Item {
     // From 0 in the middle of the list to 1 a card away.
     readonly property real distance: Math.min(1, Math.abs(x / width - row.position))
     readonly property real side: Math.max(-1, Math.min(1, x / width - row.position))
+    // A card that would only peek in on the side where a line begins fades, for the menu's round buttons stand there.
+    readonly property real _towardsStart: (Language.rightToLeft ? 1 : -1) * (x / width - row.position)
 
     width: row.panelWidth
     height: row.height
+    // Out of sight it takes no taps, yet keeps its place in the row.
+    opacity: 1 - Math.max(0, Math.min(1, (_towardsStart - 1.3) / 0.4))
 
     View {
         type: "BoardData"
@@ -28,6 +32,7 @@ Item {
     PressButton {
         name: "table:" + table.tableId
         handler: "OnTableTapped"
+        interactable: table.opacity > 0
 
         // The store build's online tables.
         StoreMark { kind: table.kind === "Offline" ? "ShopOrText" : "Online"; disableButton: true }
@@ -40,11 +45,13 @@ Item {
         CardSkin {}
         CardSkin { id: shine; tone: "lit"; opacity: 0 }
 
-        Heading { id: nameText; x: 116; y: 30; width: parent.width - 2 * x; size: 68; color: Theme.cream }
+        // Clear of the corners' buttons, so that a long name shrinks before it reaches the star.
+        Heading { id: nameText; x: 150; y: 30; width: parent.width - 2 * x; size: 68; color: Theme.cream }
         Label { x: 40; y: 122; width: parent.width - 2 * x; size: 42; color: Theme.brass; words: FlowTexts.kinds[table.kind] }
         Picture { id: board; anchors.horizontalCenter: parent.horizontalCenter; y: 192; width: 496; height: 380 }
         TableBadge { tableId: table.tableId; x: Language.fromStart(6, width, parent.width); y: 384 }
-        Pill { id: tickets; x: Language.rightToLeft ? 40 : 530; y: 500; width: 190; height: 88; sprite: "ui/ticket" }
+        // In the margin beside the board where the line ends, as the badge stands in the one where it begins.
+        Pill { id: tickets; x: Language.rightToLeft ? 6 : parent.width - width - 6; y: 484; width: 120; height: 80; sprite: "ui/ticket" }
 
         Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 600; size: 120; icon: "eye"; visible: !figures.visible }
         Row {
@@ -58,12 +65,16 @@ Item {
             TableCardFigure { id: prize; words: FlowTexts.prize; value.color: Theme.brass }
             TableCardFigure { id: cube; words: FlowTexts.cube; visible: table.hasCube }
         }
-        Item {
+        // Starts the table from any card; a tap elsewhere on a card beside the middle only brings it there.
+        PressButton {
+            name: "play:" + table.tableId
+            handler: "OnPlayTapped"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 748
             width: 460
             height: 120
 
+            StoreMark { kind: table.kind === "Offline" ? "ShopOrText" : "Online"; disableButton: true }
             CapsuleSkin { tone: "night" }
             CapsuleSkin { tone: "brass"; opacity: shine.opacity }
             Label {

@@ -33,6 +33,7 @@ Purse OwnPurse() {
 
 void BoardData::Create() {
   Expose("OnTableTapped", &BoardData::OnTapped);
+  Expose("OnPlayTapped", &BoardData::OnPlayTapped);
   Expose("FavoriteMe", &BoardData::FavoriteMe);
   Core().Listen(*this);
 }
@@ -52,7 +53,15 @@ void BoardData::Become(const TableValues& values) {
   PlayerLooks::Get().AddSkinnedTable(std::move(skins));
 }
 
-void BoardData::OnTapped() { TurboMode ? BoardDataConfigService::instance->OnTurboTableClicked(Id) : ChoseMe(); }
+// A card beside the middle is only brought there; the one in the middle goes on as its Play does.
+void BoardData::OnTapped() {
+  if (!BoardDataConfigService::instance->BringToCentre(*this)) OnPlayTapped();
+}
+
+void BoardData::OnPlayTapped() {
+  BoardDataConfigService::instance->BringToCentre(*this);
+  TurboMode ? BoardDataConfigService::instance->OnTurboTableClicked(Id) : ChoseMe();
+}
 
 bool BoardData::CheckAffordable() const {
   const bool affordable = EntryFee == 0 || OwnPurse().coins >= EntryFee;
@@ -63,7 +72,6 @@ bool BoardData::CheckAffordable() const {
 void BoardData::ChoseMe() {
   if (!CheckAffordable()) return;
   if (PlusOnly && !Core().isPlusAccount()) return ShowPopUp(flow_texts::kPlusOnly, 4);
-  if (MySubGameMode != SubGameMode::Friends && BoardDataConfigService::instance->BringToCentre(*this)) return;
   if (UnderConstruction) return SayUnderConstruction();
   if (IsOnline()) return ChooseOnline();
   DizozezaMirror::SetOfflineMode(true);

@@ -17,7 +17,7 @@ class BoardData final : public View,
   // Called once, by the list that makes the card.
   void Become(const TableValues& values);
 
-  // The player picks this table. A card that is not in the middle is only brought there.
+  // The player picks this table, wherever its card stands.
   void ChoseMe();
   // Rewrites the matchmaking variant with a token of one's own, or with this table's when it is empty.
   void SetGameVariant(std::string_view token = {}) const;
@@ -46,6 +46,7 @@ class BoardData final : public View,
   void OnAnyFavoriteBoard(CoreEntity&, BoardData* favorite) override;
 
   void OnTapped();
+  void OnPlayTapped();
   void ChooseOnline();
   void RefuseForTickets();
   void StartMatch();

@@ -94,4 +94,13 @@ inline const LocalizedText kNoResponse{
     .ar = "لم يتم تلقي أي رد.",
 };
 
+inline const LocalizedText kRivalLeft{
+    .fa = "حریف میز را ترک کرد.",
+    .en = "Your rival has left the table.",
+    .es = "Tu rival se ha ido de la mesa.",
+    .ru = "Соперник покинул стол.",
+    .tr = "Rakibin masadan ayrıldı.",
+    .ar = "غادر منافسك الطاولة.",
+};
+
 }  // namespace dicehaven::flow_texts

@@ -17,6 +17,8 @@ enum class EligibilityForRematchRemovedCause {
   Coin,
   Ticket,
   OpLeft,
+  // The rival has left the room of the finished match, so nobody is there to answer.
+  OpLeftScoreScreen,
   Declined,
   TimeOut,
   DeclinedSelf,

@@ -124,6 +124,18 @@ struct RemoveEligibleForRematchWithPlayerStillDcedOnScoreScreeSystem final : Fla
   }
 };
 
+// A rival who leaves the finished match's room takes the rematch along, and a request that waits for an answer from
+// nobody is over at once.
+struct RemoveEligibleForRematchWithOpponentLeftScoreScreenSystem final : GameReactiveSystem {
+  explicit RemoveEligibleForRematchWithOpponentLeftScoreScreenSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::ConnectionState)) {}
+  bool Filter(const GameEntity& seat) const override {
+    return seat.hasConnectionState() && seat.connectionState().State == PlayerConnectionState::Disconnected &&
+           !seat.isSelf() && !seat.hasBot() && core.isEligibleForRematch() && !IsSpectating();
+  }
+  void Execute(GameEntity&) override { Decline(Cause::OpLeftScoreScreen); }
+};
+
 struct RemoveEligibleForRematchWhenUserHasNotEnoughCurrencySystem final : CoreReactiveSystem {
   explicit RemoveEligibleForRematchWhenUserHasNotEnoughCurrencySystem(Contexts& contexts)
       : CoreReactiveSystem(contexts, Added(CoreMatcher::EligibleForRematch)) {}
@@ -277,6 +289,7 @@ RematchFeature::RematchFeature(Contexts& contexts) : Feature("RematchFeature") {
   Add<RemoveEligibleForRematchWithOpponentDisconnectedSystem>(contexts);
   Add<RemoveEligibleForRematchWithOnlineMessageReceivedSystem>(contexts);
   Add<RemoveEligibleForRematchWithPlayerStillDcedOnScoreScreeSystem>(contexts);
+  Add<RemoveEligibleForRematchWithOpponentLeftScoreScreenSystem>(contexts);
   Add<RemoveEligibleForRematchWhenUserHasNotEnoughCurrencySystem>(contexts);
   Add<RemoveEligibleForRematchWithManualDisconnectSystem>(contexts);
   Add<CreateResetGameAfterDelayWithEligibleForRematchRemovedCauseSystem>(contexts);

@@ -45,6 +45,7 @@ class RematchView final : public Service<RematchView>,
       case Cause::Ticket: return ShowPopUp(flow_texts::kNoTicketsForRematch);
       case Cause::TimeOut: return ShowPopUp(flow_texts::kNoResponse);
       case Cause::OpLeft: return SayFarewell(HasLeftOneself() ? own_farewell_ : rival_farewell_, report);
+      case Cause::OpLeftScoreScreen: ShowPopUp(flow_texts::kRivalLeft); return SayFarewell(rival_farewell_, report);
       case Cause::Declined: return SayFarewell(rival_farewell_, report);
       case Cause::DeclinedSelf: return SayFarewell(own_farewell_, report);
       case Cause::ManualLeaving:

@@ -183,7 +183,6 @@ const TableValues* BoardDataConfigService::ProperBoard() const {
 
 void BoardDataConfigService::OnTurboTableClicked(int table_id) {
   selected_turbo_table_ = table_id;
-  if (BringToCentre(*Find(table_id))) return;
   Prefs::HasKey(kHideTurboHelpKey) ? Find(table_id)->ChoseMe() : what_is_turbo_.Show();
 }
 

@@ -34,13 +34,12 @@ Card {
             interactable: !row.entry.isOwn && !!row.entry.id
         }
     }
-    Label {
+    // By the screen's direction, not the name's: a Latin name still starts beside the avatar.
+    NameLabel {
         x: row.lead(304, width)
         y: 20
         width: parent.width - 304 - (cup.sprite ? cup.width + 16 : 24)
-        bold: true
-        // By the screen's direction, not the name's: a Latin name still starts beside the avatar.
-        horizontalAlignment: Language.rightToLeft ? Text.AlignRight : Text.AlignLeft
+        leading: true
         words: row.entry.name
     }
     Row {

@@ -89,11 +89,14 @@ class MyRankBorderView final : public View, public IAnyMyRankModeListener {
 };
 REGISTER_VIEW(MyRankBorderView);
 
-// Dims its item at tables where the rating is not at stake.
+// Dims its item at tables where the rating is not at stake, no further than it stays legible: the note beside it says
+// why.
 class RankView final : public View, public IAnyCurrentBoardListener {
+  static constexpr float kDimmed = 0.6f;
+
   void Start() override { Core().Listen(*this); }
   void OnAnyCurrentBoard(CoreEntity&, TableValues table) override {
-    node().SetOpacity(table.IsOnline() && table.IsRanked() ? 1 : 0.3f);
+    node().SetOpacity(table.IsOnline() && table.IsRanked() ? 1 : kDimmed);
   }
 };
 REGISTER_VIEW(RankView);

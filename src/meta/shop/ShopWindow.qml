@@ -166,5 +166,10 @@ Page {
         ShopBoxes { id: boxesShelf; tab: 8 }
     }
 
-    Caption { x: panels.x; y: 1356; width: panels.width; words: ShopTexts.tips[shop.tip] }
+    // Each tip is laid out once; a change of tip only shows another.
+    Repeater {
+        model: ShopTexts.tips
+
+        Caption { x: panels.x; y: 1356; width: panels.width; words: modelData; visible: index === shop.tip }
+    }
 }

@@ -53,7 +53,7 @@ inline const LocalizedText kEachBoxForCoins{
     .en = "Each LootBox: {} Coins",
     .es = "Cada Caja cuesta: = {} monedas",
     .ru = "Каждый лутбокс: {} Монеты",
-    .tr = "Her LootBox: {} Paralar",
+    .tr = "Her kutu: {} Paralar",
     .ar = "كل صندوق غنائم: {} عملات معدنية",
 };
 inline const LocalizedText kEachLegendaryBoxForCoins = [] {

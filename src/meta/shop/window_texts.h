@@ -32,24 +32,24 @@ inline const LocalizedText kHowToEarnTickets{
         "subscribers), from shop (with coins), from LootBoxes, and some other ways",
     .es =
         "Los boletos se pueden obtener ganando partidas rápidas o juegos sin conexión, boletos gratuitos diarios (solo "
-        "para suscriptores plus), en la tienda (con monedas), en LootBoxes y de otras maneras.",
+        "para suscriptores plus), en la tienda (con monedas), en las cajas de botín y de otras maneras.",
     .ru =
         "Билеты можно заработать, выиграв быстрый матч или оффлайн-игры, ежедневные бесплатные билеты (только для "
         "подписчиков Plus), в магазине (за монеты), в лутбоксах и некоторыми другими способами.",
     .tr =
-        "Tickets can be earned by winning Quick Match or Offline Games, daily Free tickets (only for plus "
-        "subscribers), from shop (with coins), from LootBoxes, and some other ways",
+        "Biletler Hızlı Maç ya da çevrimdışı oyunları kazanarak, günlük ücretsiz biletlerle (yalnızca Plus üyeleri "
+        "için), mağazadan (parayla), kutulardan ve başka yollarla kazanılır.",
     .ar =
         "يمكن الحصول على التذاكر من خلال الفوز بمباراة سريعة أو ألعاب غير متصلة بالإنترنت، وتذاكر مجانية يومية (فقط "
-        "للمشتركين الزائدين)، ومن المتجر (بالعملات المعدنية)، ومن LootBoxes، وبعض الطرق الأخرى",
+        "للمشتركين الزائدين)، ومن المتجر (بالعملات المعدنية)، ومن صناديق الغنائم، وبعض الطرق الأخرى",
 };
 
 inline const LocalizedText kHowToEarnVouchers{
     .fa = "کپن ها را می توان با بلیط خرید و یا از درون جعبه های جایزه به دست آورد",
     .en = "Vouchers can only be bought with tickets or from Lootboxes.",
-    .es = "Los vales solo se pueden comprar con boletos o en Lootboxes.",
+    .es = "Los vales solo se pueden comprar con boletos o en las cajas de botín.",
     .ru = "Ваучеры можно купить только за билеты или в лутбоксах.",
-    .tr = "Kuponlar yalnızca biletlerle veya Lootbox'lardan satın alınabilir.",
+    .tr = "Kuponlar yalnızca biletlerle veya kutulardan satın alınabilir.",
     .ar = "لا يمكن شراء القسائم إلا بالتذاكر أو من صناديق الغنائم.",
 };
 

@@ -30,7 +30,7 @@ Card {
     // On the portrait's trailing corner, as at the table, which keeps the leading one for the flag.
     LevelStar { id: level; x: Language.fromStart(384, width, face.width); y: 350; width: 140; visible: face.known }
 
-    Label { id: playerName; x: 40; y: 520; width: parent.width - 80; size: 68; bold: true; visible: face.known }
+    NameLabel { id: playerName; x: 40; y: 520; width: parent.width - 80; size: 68; visible: face.known }
     Label { id: playerTitle; x: 40; y: 622; width: parent.width - 80; color: Theme.brass; visible: face.known }
 
     // Where the name will stand, a sign that somebody is being looked for.

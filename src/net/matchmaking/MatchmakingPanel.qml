@@ -75,11 +75,12 @@ Panel {
             }
         }
         MatchmakingFace { id: ownFace; x: 1710 - 110 * panel.clash + 600 * panel.handOver; y: 280 }
+        // Under the player's own card, with the note below it clear of the bottom edge.
         RatingBar {
             id: rank
             anchors.horizontalCenter: ownFace.horizontalCenter
-            y: 1166
-            scale: 0.5
+            y: 1124
+            scale: 0.44
             transformOrigin: Item.Top
 
             View { type: "RankView" }
@@ -87,7 +88,7 @@ Panel {
         // The rank is dimmed at a table that does not count for it; this says why.
         Caption {
             anchors.horizontalCenter: rank.horizontalCenter
-            y: rank.y + rank.height * rank.scale + 8
+            y: rank.y + rank.height * rank.scale + 10
             width: 640
             words: MatchmakingTexts.unranked
             visible: rank.opacity < 1
@@ -114,16 +115,17 @@ Panel {
             Heading { anchors.centerIn: parent; width: 220; size: 120; color: Theme.ink; words: MatchmakingTexts.versus }
         }
 
+        // Between the cards and the row below them.
         Label {
             x: 400
-            y: 1106
+            y: 1062
             width: 1760
             size: 56
             words: [MatchmakingTexts.connecting, MatchmakingTexts.searching, MatchmakingTexts.waiting, MatchmakingTexts.found][panel.stage]
         }
 
         // Under the rival's card, clear of the button and of the rank.
-        TipLine { x: 150; y: 1250; width: 800; height: 150 }
+        TipLine { x: 150; y: 1250; width: 800; height: 150; fitted: true }
 
         ActionButton {
             id: exitButton

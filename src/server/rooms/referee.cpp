@@ -14,7 +14,6 @@ namespace {
 
 constexpr char kNormalGame[] = "NormalGame";
 constexpr char kGameFinished[] = "GameFinished";
-constexpr char kNoWinner[] = "0";
 constexpr char kOfferText[] = "ProposingDoubleStack";
 constexpr char kTakeText[] = "TakeDoubleStack";
 constexpr char kDropText[] = "DropDoubleStack";

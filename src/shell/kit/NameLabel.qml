@@ -1,18 +1,12 @@
 import QtQuick
 import Dicehaven
 
-// A player's name in a narrow place. One that is too long even at the smallest size takes a second line.
+// A player's name, which players choose without a limit on its length. It keeps to one line in its box: a long one
+// shrinks to the smallest size and then ends in an ellipsis. It reads its own way, whatever the language around it:
+// a Persian or Arabic name from the right, a Latin one from the left. A `leading` one starts where the layout's lines
+// begin, as its neighbours do, and mirroring by its parents does not turn that round.
 Label {
-    id: name
-
-    readonly property bool _isLong: smallest.advanceWidth > width
-
     bold: true
-    font.pixelSize: _isLong ? Theme.smallestSize : size
-    wrapMode: _isLong ? Text.Wrap : Text.NoWrap
-    elide: _isLong ? Text.ElideNone : Text.ElideRight
-    maximumLineCount: 2
-    lineHeight: _isLong ? 0.75 : 1
-
-    TextMetrics { id: smallest; text: name.text; font { family: name.font.family; bold: true; pixelSize: Theme.smallestSize } }
+    horizontalAlignment: !leading ? Text.AlignHCenter
+                                  : (Language.rightToLeft !== LayoutMirroring.enabled) ? Text.AlignRight : Text.AlignLeft
 }

@@ -32,6 +32,9 @@ Panel {
     // Each goes from 0, out of sight, to 1.
     property real barsIn: 0
     property real tablesIn: 0
+    // The top of the dock and of the round buttons beside it, high enough that the daily reward's disc stays clear of
+    // the notes on saving and uploading in the corner below.
+    readonly property real dockY: 1186
 
     isPage: true
     startsOpen: true
@@ -132,7 +135,7 @@ Panel {
         Card {
             id: dockCard
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 1216 + (1 - menu.barsIn) * 260
+            y: menu.dockY + (1 - menu.barsIn) * 260
             width: dock.width + 80
             height: 190
             visible: dock.children.length > 0
@@ -161,7 +164,7 @@ Panel {
         // the videos, what is given and what Plus brings where it ends. Each feature puts its round buttons in one of
         // the two rows.
         Item {
-            y: 1216 + (1 - menu.barsIn) * 260
+            y: menu.dockY + (1 - menu.barsIn) * 260
             width: parent.width
             height: 190
             LayoutMirroring.enabled: Language.rightToLeft

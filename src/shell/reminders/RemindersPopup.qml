@@ -13,7 +13,8 @@ Dialog {
     name: "reminders"
     title: RemindersTexts.title
     width: 1700
-    height: 1300
+    // As tall as its rows, up to seven of them; fewer leave no empty frame below.
+    height: Math.max(800, Math.min(1300, Theme.headerHeight + 72 + list.contentHeight))
     showOn: ["Open_Reminders"]
     hideOn: ["Start_Game"]
 

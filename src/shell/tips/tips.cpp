@@ -1,5 +1,6 @@
 #include "shell/tips/tips.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "backend/facade/title_data_system.h"
@@ -22,49 +23,64 @@ class CreateTipsWithPlayfabTitleDataSystem final : public TitleDataSystem {
   }
 };
 
-class CreateShowTipWithTipsSystem final : public CoreReactiveSystem {
- public:
-  explicit CreateShowTipWithTipsSystem(Contexts& contexts) : CoreReactiveSystem(contexts, Added(CoreMatcher::Tips)) {}
-
- private:
-  bool Filter(const CoreEntity& entity) const override { return entity.hasTips(); }
-  void ExecuteBatch(Batch<CoreEntity>) override { core.CreateEntity().isShowTip(true); }
-};
-
-// The labels of one place where players wait. New tips restart the count.
-class TipView final : public View, public IAnyShowTipListener, public IAnyTipsListener {
+// The tips of one place where players wait. One shows at once and another every `loopTime` seconds; new tips restart
+// the count. Which one shows is all that changes then, so that the frame of a change allocates nothing.
+class TipView final : public View, public IAnyTipsListener {
   void Start() override {
-    std::erase_if(tip_texts_, [](const Text& text) { return !text; });
     Core().CreateEntity().Listen(*this);
+    // A scene made after the tips came.
+    if (!Core().hasTips()) return;
+    const auto& tips = Core().tips();
+    LayOut(tips.PersianValue, tips.EnglishValue, tips.SpanishValue);
   }
 
-  void OnAnyTips(CoreEntity&, const std::string&, const std::string&, const std::string&) override {
+  void OnAnyTips(CoreEntity&, const std::string& persian, const std::string& english,
+                 const std::string& spanish) override {
+    LayOut(persian, english, spanish);
+  }
+
+  void LayOut(std::string_view persian, std::string_view english, std::string_view spanish) {
+    const std::vector<std::string> fa = Split(persian, kTipSeparator), en = Split(english, kTipSeparator),
+                                   es = Split(spanish, kTipSeparator);
+    counts_ = {.fa = static_cast<int>(fa.size()), .en = static_cast<int>(en.size()), .es = static_cast<int>(es.size())};
+    // A list shorter than the longest repeats itself, so that each tip has words in every language.
+    std::vector<SceneValue> tips;
+    for (size_t tip = 0; tip < std::max({fa.size(), en.size(), es.size()}); ++tip) {
+      const std::string& in_english = en[tip % en.size()];
+      tips.push_back(LanguageService::Words({.fa = fa[tip % fa.size()],
+                                             .en = in_english,
+                                             .es = es[tip % es.size()],
+                                             .ru = in_english,
+                                             .tr = in_english,
+                                             .ar = in_english}));
+    }
+    // The shown tip's size is looked up again only when its number changes.
+    line_.Set("shown", -1);
+    line_.Set("tips", tips);
     loop_.Stop();
     loop_ = StartRoutine(Loop());
   }
 
-  void OnAnyShowTip(CoreEntity&) override {
-    if (!Core().hasTips()) return;
-    const auto& tips = Core().tips();
-    for (const Text& text : tip_texts_) {
-      const std::string english = PickTip(tips.EnglishValue);
-      LanguageService::SetText(text, {.fa = PickTip(tips.PersianValue),
-                                      .en = english,
-                                      .es = PickTip(tips.SpanishValue),
-                                      .ru = english,
-                                      .tr = english,
-                                      .ar = english});
-    }
-  }
-
   Routine Loop() {
     while (true) {
+      line_.Set("shown", Random().Range(0, CountInTheLanguage()));
       co_await Seconds(static_cast<float>(loop_time_));
-      Core().CreateEntity().isShowTip(true);
     }
   }
 
-  std::vector<Text> tip_texts_ = Field("tipTexts");
+  // Russian, Turkish and Arabic show the English tips.
+  int CountInTheLanguage() const {
+    switch (LanguageService::Current()) {
+      case GameLanguage::Farsi: return counts_.fa;
+      case GameLanguage::Spanish: return counts_.es;
+      default: return counts_.en;
+    }
+  }
+
+  struct {
+    int fa = 0, en = 0, es = 0;
+  } counts_;
+  Handle line_ = Field("line");
   const int loop_time_ = Field("loopTime");
   RoutineHandle loop_;
 };
@@ -72,14 +88,8 @@ REGISTER_VIEW(TipView);
 
 }  // namespace
 
-std::string PickTip(std::string_view list) {
-  const std::vector<std::string> tips = Split(list, kTipSeparator);
-  return Random().Pick(tips);
-}
-
 TipsFeature::TipsFeature(Contexts& contexts) : Feature("TipsFeature") {
   Add<CreateTipsWithPlayfabTitleDataSystem>(contexts);
-  Add<CreateShowTipWithTipsSystem>(contexts);
 }
 
 }  // namespace dicehaven

@@ -3,8 +3,15 @@ import Dicehaven
 
 // The windows that any feature can raise over any screen. Only the busy cover takes taps.
 Item {
-    // How far from the side where a line begins the next note in the bottom corner may start.
-    readonly property real cornerInset: 12 + syncPanel.slide * (syncPanel.width + 12)
+    // During a match the notes on saving and uploading stand on the board's lower rim, below its checkers: the match
+    // keeps buttons in both bottom corners, on the same sides in every language. Elsewhere they stand in the bottom
+    // corner where a line begins, which the menu and the pages keep clear.
+    property bool overBoard: false
+    readonly property bool notesFromRight: !overBoard && Language.rightToLeft
+    // Where the row of notes begins, from its side: the rim's left end, or the corner.
+    readonly property real notesStart: overBoard ? 440 : 12
+    // How far from that side the next note may start.
+    readonly property real cornerInset: notesStart + syncPanel.slide * (syncPanel.width + 12)
 
     anchors.fill: parent
 
@@ -40,16 +47,18 @@ Item {
         }
     }
 
-    // In the bottom corner where a line begins, where no screen keeps anything to read; it slides in from that side.
+    // It slides in from the corner's side, and fades in on the board.
     Item {
         id: syncPanel
 
         property real slide: 0
+        readonly property real _fromSide: overBoard ? notesStart : -width + slide * (width + 12)
 
-        x: Language.fromStart(-width + slide * (width + 12), width, parent.width)
+        x: notesFromRight ? parent.width - width - _fromSide : _fromSide
         y: parent.height - height - 12
         width: saving.width + 100
         height: 64
+        opacity: overBoard ? slide : 1
         visible: slide > 0
 
         // The spinner leads the word, on the right where the language reads from the right.

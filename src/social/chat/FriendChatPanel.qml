@@ -71,7 +71,8 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - accept.width - decline.width - 2 * parent.spacing
 
-                    Label { width: parent.width; leading: true; size: Theme.captionSize; color: Theme.muted; words: ChatTexts.lineFromStranger }
+                    // Aligned by the language, as the name below it is, which the row's mirroring must not turn round again.
+                    Label { width: parent.width; leading: true; size: Theme.captionSize; color: Theme.muted; words: ChatTexts.lineFromStranger; LayoutMirroring.enabled: false }
                     NameLabel { id: stranger; width: parent.width; leading: true; color: Theme.brass }
                 }
                 ActionButton {

@@ -19,7 +19,7 @@ Card {
     }
 
     AvatarFrame { id: avatar; x: row.lead(28, width); anchors.verticalCenter: parent.verticalCenter; width: 132 }
-    Label { id: nameText; x: row.lead(196, width); y: 24; width: row.width - 196 - answers.width - 48; bold: true; horizontalAlignment: Language.rightToLeft ? Text.AlignRight : Text.AlignLeft }
+    NameLabel { id: nameText; x: row.lead(196, width); y: 24; width: row.width - 196 - answers.width - 48; leading: true }
     Label { x: row.lead(196, width); y: 94; width: nameText.width; leading: true; size: Theme.captionSize; color: Theme.muted; words: FriendsTexts.wantsToBeFriends }
     Spinner { id: loading; anchors.centerIn: answers; visible: false }
 

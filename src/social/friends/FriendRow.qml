@@ -37,7 +37,7 @@ Card {
         Picture { id: onlineSign; x: Language.fromStart(100, width, portrait.width); y: 100; width: 36; height: 36; sprite: "ui/disc"; color: Theme.good }
         Picture { id: offlineSign; x: Language.fromStart(100, width, portrait.width); y: 100; width: 36; height: 36; sprite: "ui/disc"; color: Theme.bad }
     }
-    Label { id: nameText; x: row.lead(196, width); y: 24; width: row.width - 196 - actions.width - 48; bold: true; horizontalAlignment: Language.rightToLeft ? Text.AlignRight : Text.AlignLeft }
+    NameLabel { id: nameText; x: row.lead(196, width); y: 24; width: row.width - 196 - actions.width - 48; leading: true }
     Label { id: statusText; x: row.lead(196, width); y: 94; width: nameText.width; leading: true; size: Theme.captionSize }
 
     Row {

@@ -24,7 +24,7 @@ Item {
         decline.words: CommonTexts.cancel
         decline.handler: "OnRemoveFriendDeclineClicked"
 
-        Label { id: person; anchors { left: remove.body.left; right: remove.body.right } y: remove.body.y + 250; size: 56; bold: true; color: Theme.brass }
+        NameLabel { id: person; anchors { left: remove.body.left; right: remove.body.right } y: remove.body.y + 250; size: 56; color: Theme.brass }
     }
     MessageDialog {
         id: full

@@ -70,7 +70,7 @@ Page {
                 visible: false
 
                 Label { id: strangerIntro; x: Language.fromStart(40, width, strangerCard.width); y: 28; width: parent.width - 880; leading: true; size: Theme.captionSize; words: FriendsTexts.strangerWrote }
-                Label { id: strangerName; x: strangerIntro.x; y: 96; width: strangerIntro.width; bold: true; horizontalAlignment: Language.rightToLeft ? Text.AlignRight : Text.AlignLeft }
+                NameLabel { id: strangerName; x: strangerIntro.x; y: 96; width: strangerIntro.width; leading: true }
                 Row {
                     x: Language.fromStart(strangerCard.width - width - 32, width, strangerCard.width)
                     anchors.verticalCenter: parent.verticalCenter
@@ -135,7 +135,7 @@ Page {
 
                     AvatarFrame { id: foundAvatar; anchors.fill: parent }
                 }
-                Label { id: foundName; x: Language.fromStart(196, width, foundCard.width); anchors.verticalCenter: parent.verticalCenter; width: foundCard.width - 760; bold: true; horizontalAlignment: Language.rightToLeft ? Text.AlignRight : Text.AlignLeft }
+                NameLabel { id: foundName; x: Language.fromStart(196, width, foundCard.width); anchors.verticalCenter: parent.verticalCenter; width: foundCard.width - 760; leading: true }
                 ActionButton {
                     x: Language.fromStart(foundCard.width - width - 28, width, foundCard.width)
                     anchors.verticalCenter: parent.verticalCenter

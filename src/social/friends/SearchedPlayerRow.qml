@@ -36,7 +36,7 @@ Tile {
 
         AvatarFrame { id: avatar; anchors.fill: parent }
     }
-    Label { id: nameText; x: Language.fromStart(172, width, row.width); y: 24; width: row.width - 196; bold: true; horizontalAlignment: Language.rightToLeft ? Text.AlignRight : Text.AlignLeft }
+    NameLabel { id: nameText; x: Language.fromStart(172, width, row.width); y: 24; width: row.width - 196; leading: true }
     Row {
         x: Language.fromStart(172, width, row.width)
         y: 96

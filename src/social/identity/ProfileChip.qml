@@ -21,14 +21,13 @@ Item {
 
         CapsuleSkin {}
         MyAvatar { x: chip.lead(14, width); y: 12; width: 128 }
-        Label {
+        NameLabel {
             id: nameText
             x: chip.lead(172, width)
             y: 14
             width: 416
             size: 46
-            bold: true
-            horizontalAlignment: Language.rightToLeft ? Text.AlignRight : Text.AlignLeft
+            leading: true
         }
         MyFlag { x: chip.lead(592, width); y: 18; width: 80 }
         ExperienceBar { x: chip.lead(166, width); y: 76; width: 506; height: 68 }

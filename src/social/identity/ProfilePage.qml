@@ -49,7 +49,7 @@ Page {
         // On the portrait's corner where the line begins; the card's mirroring moves anchors only.
         MyFlag { x: Language.fromStart(126, width, portrait.width); y: 380; width: 170 }
         Label { id: pingText; x: 560; y: 24; width: 170; size: Theme.smallestSize; visible: false }
-        Label { id: nameText; x: 40; y: 530; width: parent.width - 2 * x; size: 68; bold: true }
+        NameLabel { id: nameText; x: 40; y: 530; width: parent.width - 2 * x; size: 68 }
         MyTitle { x: 40; y: 626; width: parent.width - 2 * x; size: Theme.bodySize }
         BadgeRow { id: badges; anchors.horizontalCenter: parent.horizontalCenter; y: 710; badgeSize: 96 }
         ExperienceBar { x: 60; y: 840; width: 640; height: 130 }

@@ -47,7 +47,7 @@ Dialog {
             LeagueFrame { rank: card.rank }
         }
         Flag { id: flag; x: Language.fromStart(90, width, portrait.width); y: 250; width: 130 }
-        Label { id: nameText; y: 420; width: parent.width; size: 60; bold: true }
+        NameLabel { id: nameText; y: 420; width: parent.width; size: 60 }
         Label { id: titleText; y: 510; width: parent.width; color: card.titleQuality > 0 ? Theme.brass : Theme.muted }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter

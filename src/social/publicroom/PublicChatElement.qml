@@ -46,13 +46,14 @@ Item {
             PublicBadge { id: moderatorBadge }
             PublicBadge { id: championBadge }
         }
-        Label {
+        NameLabel {
             id: nameText
             x: Language.rightToLeft ? bubble.width - width - element.nameStart : element.nameStart
             anchors.top: parent.top
             anchors.topMargin: 36
             width: Math.min(implicitWidth, element.widest - element.nameStart - 40)
             size: Theme.captionSize
+            bold: false
             leading: true
         }
         Item {

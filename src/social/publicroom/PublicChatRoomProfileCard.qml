@@ -38,7 +38,7 @@ Dialog {
         anchors { left: avatar.right; leftMargin: 48; right: checkers.left; rightMargin: 24; top: card.body.top }
         spacing: 8
         // Left, which the card's mirroring turns to the right in Persian and Arabic, whatever the script of the text.
-        NameLabel { id: playerName; width: parent.width; size: Theme.headingSize; horizontalAlignment: Text.AlignLeft }
+        NameLabel { id: playerName; width: parent.width; size: Theme.headingSize; leading: true }
         Label { id: playerTitle; width: parent.width; horizontalAlignment: Text.AlignLeft; color: Theme.brass }
         Label { id: playerId; width: parent.width; horizontalAlignment: Text.AlignLeft; size: Theme.smallestSize; color: Theme.muted }
     }

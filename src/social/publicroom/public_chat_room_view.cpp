@@ -89,9 +89,10 @@ void PublicChatRoomView::OnAnyOnPublicChatRoomPanelRemoved(CoreEntity&) {
   Navigation::Send("Close_PublicChatRoom");
 }
 
-void PublicChatRoomView::OnAnyChatRoomServerMessage(CoreEntity&, const std::string& persian,
-                                                    const std::string& english) {
-  const std::string& line = LanguageService::EnglishLanguage() ? english : persian;
+void PublicChatRoomView::ShowServerMessage() {
+  if (!Core().hasChatRoomServerMessage()) return;
+  const auto& message = Core().chatRoomServerMessage();
+  const std::string& line = LanguageService::EnglishLanguage() ? message.english : message.persian;
   if (!line.empty()) LanguageService::SetAllLanguagesString(ChatRoomServerMessage, line);
 }
 

@@ -18,6 +18,7 @@ class PublicChatRoomView final : public Service<PublicChatRoomView>,
                                  public IAnyOnPublicChatRoomPanelListener,
                                  public IAnyOnPublicChatRoomPanelRemovedListener,
                                  public IAnyChatRoomServerMessageListener,
+                                 public IAnyCurrentLanguageListener,
                                  public IAnyModeratorListener,
                                  public IAnySendActualGiftListener {
  public:
@@ -34,13 +35,16 @@ class PublicChatRoomView final : public Service<PublicChatRoomView>,
                                       int backGammons) override;
   void OnAnyOnPublicChatRoomPanel(CoreEntity&) override;
   void OnAnyOnPublicChatRoomPanelRemoved(CoreEntity&) override;
-  void OnAnyChatRoomServerMessage(CoreEntity&, const std::string& persian, const std::string& english) override;
+  void OnAnyChatRoomServerMessage(CoreEntity&, const std::string&, const std::string&) override { ShowServerMessage(); }
+  // A language chosen after the title data has brought the line.
+  void OnAnyCurrentLanguage(CoreEntity&, GameLanguage) override { ShowServerMessage(); }
   void OnAnyModerator(CoreEntity&) override { ModeratorControls.SetActive(true); }
   void OnAnySendActualGift(CoreEntity&, const std::string& target) override;
 
   void OnOpenedProfileSendGiftClicked();
   void OnOpenedProfileAddFriendClicked();
   void RefreshGiftGivers();
+  void ShowServerMessage();
 
   const Node ChatRoomServerMessage = Field("serverMessage");
   const std::vector<Node> LeaderboardNameTexts = Field("giverNames");

@@ -388,12 +388,14 @@ TEST_F(BotOnline, TheComputerTakesADoubleAndTheServersClockBeginsTheTurnAgain) {
   OfferDouble();
   ASSERT_TRUE(InRealTime([&] { return game().CanTap("roll"); }, 10));
   const auto take = std::chrono::steady_clock::now();
+  WaitInRealTime(1);
+  EXPECT_TRUE(game().Shows("Your rival takes the double"));
   EXPECT_EQ(Game().bet().value, 1);
   EXPECT_TRUE(PlayerAt(Seat::Two)->isDoublingCube());
   EXPECT_EQ(OwnPurse().coins, coins - 100);
 
   // Far enough from a whole turn, and from the turn that the server would have run on without the double.
-  WaitInRealTime(8);
+  WaitInRealTime(7);
   ASSERT_NO_FATAL_FAILURE(CutAndRejoin());
   WaitInRealTime(1);
   const double since_take = std::chrono::duration<double>(std::chrono::steady_clock::now() - take).count();

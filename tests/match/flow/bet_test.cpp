@@ -101,6 +101,8 @@ TEST_F(Cube, TheComputerTakesEarlyOnAndTheTurnWaitsForIt) {
   PutComputerOnSeatTwo();
   Offer();
   game().WaitFor("roll");
+  game().Wait(1);
+  EXPECT_TRUE(game().Shows("Your rival takes the double"));
   EXPECT_EQ(Game().bet().value, 1);
   EXPECT_TRUE(PlayerAt(Seat::Two)->isDoublingCube());
 }

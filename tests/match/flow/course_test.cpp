@@ -1,3 +1,4 @@
+#include "base/arabic_script.h"
 #include "engine/prefs.h"
 #include "engine/probe.h"
 #include "match/board/backgammon_service.h"
@@ -184,15 +185,72 @@ TEST_F(Course, TheLobbyCentresBeforeItChoosesAndComesBackToTheFavourite) {
     Tap("table:5");
     EXPECT_FALSE(DizozezaMirror::InRoom()) << language;
     EXPECT_NEAR(x("table:5"), 1280, 1) << language;
+    Tap("favorite:4");
     game().Drag("table:1", "table:5");
     game().Wait(1);
     EXPECT_NEAR(x("table:1"), 1280, 1) << language;
-    Tap("favorite:4");
 
     LaunchToMenu().Wait(6);
     Tap("table:4");
     EXPECT_TRUE(DizozezaMirror::InRoom()) << language;
     EXPECT_EQ(CurrentTable().Id, kFreeTable) << language;
+  }
+}
+
+// A tap on a card beside the middle only brings it there: even as the row glides past it to another, and at the
+// friends' table too. A card's Play starts its table from where it stands.
+TEST_F(Course, ATapOnASideCardCentresItAndItsPlayStartsIt) {
+  const auto x = [](std::string_view control) { return Probe::Locate(control)->x; };
+  LaunchToMenu().Wait(1);
+  ASSERT_GT(std::abs(x("table:5") - 1280), 300);
+  Tap("play:5");
+  EXPECT_TRUE(DizozezaMirror::InRoom());
+  EXPECT_EQ(CurrentTable().Id, kTableOfFee100);
+
+  LaunchToMenu().Wait(1);
+  std::vector<std::string> cards;
+  for (const std::string& control : game().Controls()) {
+    if (control.starts_with("table:") && x(control) > 1300) cards.push_back(control);
+  }
+  std::ranges::sort(cards, {}, x);
+  ASSERT_GE(cards.size(), 2u);
+  game().Tap(cards[1]);
+  for (int frame = 0; frame < 6; ++frame) game().Frame();
+  ASSERT_LT(std::abs(x(cards[0]) - 1280), 200);
+  Tap(cards[0]);
+  EXPECT_FALSE(DizozezaMirror::InRoom());
+  EXPECT_NEAR(x(cards[0]), 1280, 1);
+
+  const auto& tables = BoardDataConfigService::instance->BoardDatasList;
+  const auto friends = std::ranges::find(tables, TableValues::SubGameMode::Friends, &BoardData::MySubGameMode);
+  ASSERT_NE(friends, tables.end());
+  const std::string friends_card = "table:" + std::to_string((*friends)->Id);
+  for (int drags = 0; drags < 6 && !game().CanTap(friends_card); ++drags) {
+    game().Drag(Vec2{1900, 700}, Vec2{1300, 700});
+    game().Wait(1);
+  }
+  ASSERT_GT(std::abs(x(friends_card) - 1280), 300);
+  Tap(friends_card);
+  EXPECT_FALSE(DizozezaMirror::InRoom());
+  EXPECT_NEAR(x(friends_card), 1280, 1);
+}
+
+// A card's name shrinks before it reaches the buttons in its top corners, in the longest of the languages too.
+TEST_F(Course, ACardsNameKeepsClearOfItsCorners) {
+  for (const GameLanguage language : {GameLanguage::English, GameLanguage::Spanish, GameLanguage::Farsi}) {
+    EditStoredSettings([&] { Prefs::SetString("Lang", std::string(NameOf(language))); });
+    LaunchToMenu().Wait(1);
+    int seen = 0;
+    for (const BoardData* table : BoardDataConfigService::instance->BoardDatasList) {
+      const auto star = Probe::Bounds("favorite:" + std::to_string(table->Id));
+      const std::string& typed = table->Name.In(language);
+      const std::string name = IsRightToLeft(language) ? ReverseText(Fix(typed, language)) : typed;
+      for (const Probe::Box& box : Probe::TextBounds(name)) {
+        ++seen;
+        EXPECT_FALSE(star && box.Overlaps(*star)) << NameOf(language) << ": " << typed;
+      }
+    }
+    EXPECT_GE(seen, 3) << NameOf(language);
   }
 }
 

@@ -129,7 +129,7 @@ TEST_F(DailyVideoTest, APlayerShortOfCoinsIsOfferedTheSlotsWhileOneIsLeft) {
       Prefs::SetInt("Credit", 0);
     });
     LogIn();
-    game().Tap("table:5");
+    game().Tap("play:5");
     game().Wait(1);
     EXPECT_EQ(game().CanTap("videos:close"), offered) << watched << " watched";
     EXPECT_EQ(game().CanTap("coins:reward"), !offered) << watched << " watched";

@@ -154,7 +154,8 @@ TEST_F(Gifts, OpeningThePanelReadsTheCountsAgain) {
 
 // Against the computer there is nobody to give to.
 TEST_F(Gifts, TheMatchOffersNoGiftAtATableAgainstTheComputer) {
-  constexpr char kComputerTable[] = "table:4";
+  // Beside the middle at the start.
+  constexpr char kComputerTable[] = "table:5";
   server_.Stop();
   LaunchToMenu().Wait(1);
   game().Tap(kComputerTable);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "meta/economy/lootbox/stored_opening.h"
 
 namespace dicehaven {
@@ -42,6 +44,16 @@ TEST(LootChancesTest, TheKindsTakeTheirRangesFromTheBottom) {
   const LootChances full = *ParseLootChances("Ticket-20_Plus-80", LootChances{});
   EXPECT_EQ(RangeOf(999, full), DrawnRange::Boxes);
   EXPECT_EQ(FirstNumberAbove(DrawnRange::Boxes, full), kLastDrawNumber);
+}
+
+TEST(LootChancesTest, ChancesBeyondAnyBoxStillDrawWithinTheNumbers) {
+  const LootChances huge = *ParseLootChances("Ticket-3e9_Sticker-3e38_Title-3e38_Golden-3e37", LootChances{});
+  EXPECT_EQ(FirstItemNumber(huge), kLastDrawNumber);
+  EXPECT_EQ(FirstNumberAbove(DrawnRange::Sticker, huge), kLastDrawNumber);
+  EXPECT_EQ(FirstNumberAbove(DrawnRange::Title, huge), kLastDrawNumber);
+  EXPECT_LT(GoldenThreshold(huge.Golden, true), 0);
+  EXPECT_GT(GoldenThreshold(-huge.Golden, false), kLastDrawNumber);
+  EXPECT_EQ(DuplicateCoins(1e30f, 200), std::numeric_limits<int>::max());
 }
 
 TEST(LootChancesTest, ARollKeepsOneRarityThatTheCandidatesHave) {

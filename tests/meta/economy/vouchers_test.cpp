@@ -14,7 +14,8 @@ using testing::Optional;
 TEST(VoucherCountsTest, ReadsFourCountsAndNothingLess) {
   EXPECT_THAT(VoucherCounts::Parse("3-0-12-1"), Optional(VoucherCounts{{3, 0, 12, 1}}));
   EXPECT_THAT(VoucherCounts::Parse("3-0-12-1-9"), Optional(VoucherCounts{{3, 0, 12, 1}}));
-  for (const char* bad : {"", "3-0-12", "3-x-12-1", "3--12-1"})
+  EXPECT_THAT(VoucherCounts::Parse("0-0-1000000-0"), Optional(VoucherCounts{{0, 0, 1'000'000, 0}}));
+  for (const char* bad : {"", "3-0-12", "3-x-12-1", "3--12-1", "0-0-1000001-0"})
     EXPECT_EQ(VoucherCounts::Parse(bad), std::nullopt) << bad;
   EXPECT_EQ(VoucherCounts({{3, 0, 12, 1}}).ToString(), "3-0-12-1");
   EXPECT_EQ(VoucherCounts({{1, 2, 0, 3}}).Tickets(), 380);

@@ -1,6 +1,7 @@
 // The weekly record: its text, the week it belongs to, what a match adds to it, and the panel that shows it.
 
 #include <cstdlib>
+#include <limits>
 
 #include "driver/match_probe.h"
 #include "engine/prefs.h"
@@ -49,6 +50,15 @@ TEST(WeeklyRecord, ADoubleCountsItsFaceFourTimesAndOnceAmongTheDoubles) {
   EXPECT_EQ(record.rival_dice, (DiceTally{1, 8}));
   EXPECT_EQ(record.rival_doubles[1], 1);
   EXPECT_EQ(record.doubles[1], 0);
+}
+
+TEST(WeeklyRecord, ACountThatAStoredWeekHoldsAtItsEndStaysThere) {
+  WeeklyRecord record{.dice = {.count = 7, .sum = std::numeric_limits<int>::max()}};
+  CountRoll(record, true, 6, 6);
+  EXPECT_EQ(record.dice, (DiceTally{8, std::numeric_limits<int>::max()}));
+  int coins = std::numeric_limits<int>::min() + 5;
+  AddTo(coins, -10);
+  EXPECT_EQ(coins, std::numeric_limits<int>::min());
 }
 
 TEST(WeeklyRecord, ShowsTheWinRateItsChangeAndThePipsPerRoll) {

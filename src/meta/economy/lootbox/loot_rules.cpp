@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -42,8 +43,15 @@ std::array<float, 4> RangeTops(const LootChances& chances) {
   return {stickers, titles, checker_sets, checker_sets + chances.Plus};
 }
 
+// A whole number worked out from the title data's floats, which nothing holds to a range: one beyond an int is held at
+// its end, which a plain conversion leaves undefined.
+int Whole(double value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 // The first whole number at or above a range's top.
-int NumberAt(float percent) { return std::clamp(static_cast<int>(std::ceil(percent * 10)), 0, kLastDrawNumber); }
+int NumberAt(float percent) { return std::clamp(Whole(std::ceil(percent * 10)), 0, kLastDrawNumber); }
 
 }  // namespace
 
@@ -88,7 +96,7 @@ LootType LootTypeOf(CollectionItemType kind) {
 }
 
 int FirstItemNumber(const LootChances& chances) {
-  return std::clamp(static_cast<int>(chances.Ticket) * 10, 0, kLastDrawNumber);
+  return std::clamp(Whole(std::trunc(chances.Ticket) * 10.0), 0, kLastDrawNumber);
 }
 
 int FirstNumberAbove(DrawnRange range, const LootChances& chances) {
@@ -107,7 +115,7 @@ std::optional<ProductQuality> RarityToKeep(int roll, const LootChances& chances,
 }
 
 int GoldenThreshold(float golden_chance, bool is_plus) {
-  return static_cast<int>(100 - (is_plus ? 2 : 1) * golden_chance) * 10;
+  return Whole(std::trunc(100 - (is_plus ? 2 : 1) * golden_chance) * 10.0);
 }
 
 std::optional<int> GoldenIndex(LootType type, int index, int extra_tickets) {
@@ -126,9 +134,7 @@ int GoldenGuaranteeCard(int roll) {
   return roll >= 49 ? 1 : 2;
 }
 
-int DuplicateCoins(float coefficient, int price) {
-  return static_cast<int>(std::floor(coefficient * static_cast<float>(price)));
-}
+int DuplicateCoins(float coefficient, int price) { return Whole(std::floor(coefficient * static_cast<float>(price))); }
 
 int NextLootSeed(int stored, int first_reading, int second_reading) {
   constexpr int64_t kLargestSeed = 1'000'000'000;

@@ -197,13 +197,15 @@ void SubLootView::PlayEffects() const {
       LootBoxView::instance->bartender->ShowClapClip();
       MyParticles::instance->Happy.Play();
       HitParticle.Play();
+      // Counted back from the end of the fanfare's ringing: the cheer and the burst come 1.3 s into it, just before
+      // the horns' last chord.
       return audio.PlaySoundAndDoActionAtTheEnd(
           Clips::LootBox_Card_Legendary,
           [] {
             AudioService::instance->PlaySound(Clips::Cheer);
             AudioService::instance->PlaySound(Clips::Explode);
           },
-          -2.9f);
+          -3.33f);
   }
 }
 

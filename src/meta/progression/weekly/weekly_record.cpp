@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "base/numbers.h"
@@ -67,12 +69,17 @@ std::string WeeklyRecord::ToString() const {
   return Join(parts, kSeparator);
 }
 
+void AddTo(int& count, int64_t amount) {
+  count = static_cast<int>(
+      std::clamp<int64_t>(int64_t{count} + amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 void CountRoll(WeeklyRecord& record, bool own, int first, int second) {
   DiceTally& tally = own ? record.dice : record.rival_dice;
   const bool is_double = first == second;
-  tally.count += 1;
-  tally.sum += is_double ? 4 * first : first + second;
-  if (is_double && first >= 1 && first <= kDieFaces) (own ? record.doubles : record.rival_doubles)[first - 1] += 1;
+  AddTo(tally.count, 1);
+  AddTo(tally.sum, is_double ? 4 * int64_t{first} : int64_t{first} + second);
+  if (is_double && first >= 1 && first <= kDieFaces) AddTo((own ? record.doubles : record.rival_doubles)[first - 1], 1);
 }
 
 int WinRate(const WeeklyRecord& record) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ struct WeeklyRecord {
 
   friend bool operator==(const WeeklyRecord&, const WeeklyRecord&) = default;
 };
+
+// Adds to a count of the week, which stops at the ends of an int: a stored week may hold any count.
+void AddTo(int& count, int64_t amount);
 
 // A roll of either side: both dice, and on a double the two extra moves too.
 void CountRoll(WeeklyRecord& record, bool own, int first, int second);

@@ -125,11 +125,11 @@ class UpdateWeeklyPlayedWhenWinnerSystem final : public GameReactiveSystem {
     const bool won = winner.isSelf();
     const WinType type = winner.hasWinType() ? winner.winType().Type : WinType::normal;
     EditWeek(core, [&](WeeklyRecord& r) {
-      r.played += 1;
+      AddTo(r.played, 1);
       if (!won) return;
-      r.won += 1;
-      r.gammons += type == WinType::gammon;
-      r.backgammons += type == WinType::backgammon;
+      AddTo(r.won, 1);
+      AddTo(r.gammons, type == WinType::gammon);
+      AddTo(r.backgammons, type == WinType::backgammon);
     });
   }
 };
@@ -143,7 +143,7 @@ class UpdateWeeklyCoinSystem final : public CoreReactiveSystem {
  private:
   bool Filter(const CoreEntity& request) const override { return request.hasIncreaseWeeklyCoin() && IsCounting(core); }
   void Execute(CoreEntity& request) override {
-    EditWeek(core, [&](WeeklyRecord& r) { r.coins += request.increaseWeeklyCoin().value; });
+    EditWeek(core, [&](WeeklyRecord& r) { AddTo(r.coins, request.increaseWeeklyCoin().value); });
   }
 };
 
@@ -158,7 +158,7 @@ class UpdateWeeklyMMRWhenMMRUpdaterSystem final : public CoreReactiveSystem {
     return request.hasMMRUpdater() && core.hasMMR() && IsCounting(core);
   }
   void Execute(CoreEntity& request) override {
-    EditWeek(core, [&](WeeklyRecord& r) { r.rating += request.mMRUpdater().value; });
+    EditWeek(core, [&](WeeklyRecord& r) { AddTo(r.rating, request.mMRUpdater().value); });
   }
 };
 
@@ -220,12 +220,12 @@ class UpdateWeeklyKillWhenTurnSystem final : public GameReactiveSystem {
     if (player.isSelf()) {
       if (!game.hasDeadNumberBeforeRivalTurn()) return;
       const int hit = CheckersOnBar(Position(), own) - game.deadNumberBeforeRivalTurn().value;
-      if (hit > 0) EditWeek(core, [&](WeeklyRecord& r) { r.deaths += hit; });
+      if (hit > 0) EditWeek(core, [&](WeeklyRecord& r) { AddTo(r.deaths, hit); });
       return;
     }
     if (!game.hasKilledNumberBeforeMyTurn()) return;
     const int hit = CheckersOnBar(Position(), Rival(own)) - game.killedNumberBeforeMyTurn().value;
-    if (hit > 0) EditWeek(core, [&](WeeklyRecord& r) { r.kills += hit; });
+    if (hit > 0) EditWeek(core, [&](WeeklyRecord& r) { AddTo(r.kills, hit); });
   }
 };
 
@@ -243,7 +243,7 @@ class UpdateWeeklyLostDiceWhenNoMoreMoveSystem final : public GameReactiveSystem
     int pips = 0;
     for (int id = 1; id <= kDiceCount; ++id) pips += match.IsDiceAvailableToPlay(id) ? match.DiceNum(id) : 0;
     const bool own = game.turnEntity()->isSelf();
-    EditWeek(core, [&](WeeklyRecord& r) { (own ? r.lost_pips : r.rival_lost_pips) += pips; });
+    EditWeek(core, [&](WeeklyRecord& r) { AddTo(own ? r.lost_pips : r.rival_lost_pips, pips); });
   }
 };
 

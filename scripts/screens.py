@@ -1,0 +1,626 @@
+#!/usr/bin/env python3
+"""Takes a screenshot of every screen of the game, in each language and at each window size.
+
+    scripts/screens.py OUT [--only NAME,...] [--languages en,fa] [--sizes 1920,2340] [--workers N] [--port P]
+
+Each screen in SCREENS is reached from a fresh profile by the driver's taps, with the local server running; the PNGs
+go to OUT/WIDTH/LANGUAGE/NAME.png. docs/screens.md says what to look at in each. ./test does not run this: it takes
+a while, and what it makes is for eyes.
+
+A way there is a list of the driver's commands (docs/architecture.md), and a few of this script's own:
+    admin WORDS          the server's operator command; {me} and {rival} stand for the two players' ids, in any
+                         step, and {me.user} and {rival.user} for their user names on the backend
+    rival STEP           a second player, on a fresh profile of its own at the menu, takes the step
+    play-until CONTROL [S]  both players play their turns until a tap would reach CONTROL, at most S seconds (300)
+    restart [OPTIONS]    the game ends and starts again on the same profile, with these options in place of the first
+    choose-language      the language of the run chosen in Settings, where the screen's options say "own-language"
+    until CONTROL [S]    waits, at most S seconds of game time (30), until a tap would reach CONTROL, or one of
+                         several CONTROL|CONTROL
+    tap-if CONTROL       taps CONTROL if a tap would reach it, as an ad's close that may come or not
+    tap-last PREFIX      taps the last control in reach whose name begins with PREFIX, as the newest line of a chat
+    until-text TEXT [S]  the same, until TEXT is in sight
+    reach CONTROL        drags the row or column of CONTROL (a table's card, a row of the test panel) until a tap
+                         reaches it
+    sit TABLE            reaches the table's card and taps it until the player is seated there
+    shot NAME            the screenshot NAME.png
+Every screen starts at the menu (the driver's --skip-intro) in its language, chosen under Settings, unless its
+options say "intro", in which case it starts at the loading screen of a fresh profile in English.
+"""
+
+import argparse
+import concurrent.futures
+import json
+import os
+import pathlib
+import queue
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+# Prints every command and its answer.
+VERBOSE = False
+
+# The six languages, by the code of their folder and the name of their button in Settings.
+LANGUAGES = {"en": "English", "fa": "Farsi", "ar": "Arabic", "es": "Spanish", "tr": "Turkish", "ru": "Russian"}
+# A desktop window and a phone held sideways.
+SIZES = {"1920": (1920, 1080), "2340": (2340, 1080)}
+
+# The menu settles (the first login's pop-ups come and go), and the language is chosen as a player would, in Settings.
+ARRIVE = ["wait 5"]
+CHOOSE_LANGUAGE = ["tap settings", "wait 1", "tap language:{language}", "wait 1", "tap settings:back", "wait 1"]
+
+
+class Screen:
+    """One way through the game and the screenshots taken on it.
+
+    options: the game's extra options ("--debug", "--festival-day 03-20"); "intro" for a start without --skip-intro,
+    and "own-language" for a way that chooses the language itself, with the step choose-language. server: the
+    server's extra options, for a server of this screen's own.
+    """
+
+    def __init__(self, name, what, steps, options=(), server=()):
+        self.name = name
+        self.what = what
+        self.steps = steps
+        self.options = list(options)
+        self.server = list(server)
+
+
+# The own side (seat 1) has one checker left, on its 23rd point, and the rival twelve at home: a roll of 6 6 ends the
+# match. Only a server that keeps the boards games write (--test-moves) takes it.
+# A checker is "id|seat|place|stack"; seat 1's tray is 26, seat 2's is -1.
+LAST_CHECKER = "_".join([f"{checker}|1|26|{checker}" for checker in range(14)] + ["14|1|23|0"] + [
+    f"{checker}|2|{place}|{stack}" for checker, (place, stack) in enumerate(
+        [(6, 0), (6, 1), (6, 2), (5, 0), (5, 1), (4, 0), (4, 1), (3, 0), (3, 1), (2, 0), (2, 1), (1, 0),
+         (-1, 0), (-1, 1), (-1, 2)])])
+# At the own roll: the board above, the dice, the roll and the last checker borne off.
+WIN_NOW = ["until roll 120", f"board " + LAST_CHECKER, "wait 1", "dice 6 6", "wait 0.5", "tap roll", "wait 2.5",
+           "tap checker:23", "wait 4"]
+
+# Each screen, and its way there from a fresh profile. A step may name {language}, the language's button in Settings
+# and in the first-time steps ("Farsi" and so on).
+SCREENS = [
+    Screen("loading", "The loading screen, as the game starts again in the chosen language",
+           ["restart intro", "wait 0.6", "shot loading"]),
+    Screen("first-time", "The bartender's welcome and the six first-time steps of a new player",
+           ["until intro0:next 20", "tap language:{language}", "wait 1", "shot first-time-0",
+            "tap intro0:next", "wait 1", "shot first-time-1", "tap intro1:yes", "wait 1", "shot first-time-2",
+            "tap intro2:yes", "wait 1", "shot first-time-3", "tap intro3:white", "wait 1", "shot first-time-4",
+            "tap intro4:woman", "wait 1", "shot first-time-5", "tap intro5:next", "wait 1", "shot first-time-6"],
+           options=["intro"]),
+    Screen("menu", "The lobby, centred on today's table, with the top bar, the bell and the dock; the season's "
+           "greeting from the festive button",
+           ["shot menu", "tap festive", "wait 1", "shot menu-greeting"]),
+    Screen("side-tables", "The lobby dragged to the first and to the last tables; a tap on a side card centres it",
+           ["reach table:4", "shot side-tables-start", "tap table:5", "wait 1", "shot side-tables-tapped",
+            "reach table:11", "shot side-tables-end"]),
+    Screen("match-computer", "A table against the computer: the VS screen, the first roll, the moves, the end",
+           ["reach table:4", "tap table:4", "wait 1", "tap table:4", "wait 0.4", "shot vs-waiting", "wait 1",
+            "shot vs-computer", "until roll 20", "shot match-start", "dice 6 5", "tap roll", "wait 2",
+            "shot match-rolled", "tap checker:1", "wait 1", "shot match-moved", "tap match:exit", "wait 1",
+            "shot match-leave", "back", "wait 1", "tap match:settings", "wait 1", "shot match-settings"]),
+    Screen("shop", "The shop, each of its tabs, the history, the bundle and the help of a counter",
+           ["tap shop", "wait 1.5", "shot shop-currencies", "tap shop:plus", "wait 1", "shot shop-plus",
+            "tap shop:avatars", "wait 1", "shot shop-avatars", "tap shop:stickers", "wait 1", "shot shop-stickers",
+            "tap shop:titles", "wait 1", "shot shop-titles", "tap shop:checkers", "wait 1", "shot shop-checkers",
+            "tap shop:dice", "wait 1", "shot shop-dice", "tap shop:boxes", "wait 1", "shot shop-boxes",
+            "tap shop:history", "wait 1", "shot shop-history", "tap history:close", "wait 1",
+            "tap shop:currencies", "wait 1", "tap shop:bundle", "wait 1", "shot shop-bundle", "tap bundle:close",
+            "wait 1", "tap help:tickets", "wait 1", "shot shop-help-tickets"]),
+    Screen("achievements", "The achievements, each of their six pages",
+           ["tap achievements", "wait 1.5", "shot achievements-statistics", "tap ach:Consistency", "wait 1",
+            "shot achievements-consistency", "tap ach:Pvp", "wait 1", "shot achievements-pvp", "tap ach:Festivals",
+            "wait 1", "shot achievements-festivals", "tap ach:Misc", "wait 1", "shot achievements-misc",
+            "tap ach:FOS", "wait 1", "shot achievements-feats"]),
+    Screen("battle-pass", "The season's battle pass, its quests and its introduction",
+           ["tap battlePass", "wait 1.5", "shot battle-pass", "tap battlePass:quests", "wait 1.5",
+            "shot battle-pass-quests", "back", "wait 1", "tap battlePass:intro", "wait 1.5", "shot battle-pass-intro"]),
+    Screen("daily-quests", "The week's daily quests and their boxes",
+           ["tap weeklyQuests", "wait 1.5", "shot daily-quests"]),
+    Screen("profile", "The profile: about me, the statistics, the dice records, the week, the rename",
+           ["tap profile", "wait 1.5", "shot profile-statistics", "tap profile:details", "wait 1",
+            "shot profile-details", "tap profile:statistics", "wait 1", "tap stats:dice", "wait 1.5",
+            "shot profile-dice-records", "back", "wait 1", "tap stats:weekly", "wait 1.5", "shot profile-weekly",
+            "back", "wait 1", "tap profile:rename", "wait 1", "shot profile-rename"]),
+    Screen("settings", "Settings, Contact and the bug report: the field, its shaped preview and the thanks",
+           ["tap settings", "wait 1.5", "shot settings", "tap setting:contact", "wait 1", "shot contact",
+            "tap contact:bug", "wait 1", "shot bug-report", "tap bugReport:text", "type dice stuck after a double",
+            "wait 1", "shot bug-report-typed", "tap bugReport:send", "wait 2", "shot bug-report-thanks"]),
+    Screen("leaderboards", "The leaderboards", ["tap leaders", "wait 2", "shot leaderboards"]),
+    Screen("chat-room", "The public chat room, with a line of the player's own and one of another player",
+           ["tap chatroom", "wait 2", "shot chat-room-empty", "tap chatroom:input", "type Good evening, tea house!",
+            "tap chatroom:send", "wait 2", "rival tap chatroom", "rival wait 1", "rival tap chatroom:input",
+            "rival type Salaam! Who is up for a game?", "rival tap chatroom:send", "rival wait 1", "wait 3",
+            "shot chat-room"]),
+    Screen("friends", "Friends: the empty list, the search, the requests", 
+           ["tap friends", "wait 1.5", "shot friends-empty", "tap friends:search", "wait 1.5", "shot friends-search",
+            "tap friends:requests", "wait 1.5", "shot friends-requests"]),
+    Screen("bell", "The bell and its rows", ["tap reminders", "wait 1.5", "shot bell"]),
+    Screen("rate-us", "The menu's plain rating panel, and its answer to five stars",
+           ["tap rateUs", "wait 1.5", "shot rate-us", "tap rateUs:star:5", "wait 1", "shot rate-us-five",
+            "tap rateUs:submit", "wait 2", "shot rate-us-sent"]),
+    Screen("plus", "What Plus brings, to a player without it", ["tap plus", "wait 1.5", "shot plus"]),
+    Screen("daily-video", "The videos for rewards, and the video itself",
+           ["tap videos", "wait 1.5", "shot daily-video", "tap videos:slot0", "wait 3", "shot daily-video-playing"]),
+    Screen("daily-reward", "The daily reward, collected from the menu's corner",
+           ["tap dailyReward", "wait 0.5", "shot daily-reward", "wait 3", "tap dailyReward", "wait 1.5",
+            "shot daily-reward-next"]),
+    Screen("gifts", "The gifts to give, given and received", ["tap gifts", "wait 1.5", "shot gifts"]),
+    Screen("boxes-empty", "The boxes' page with no box to open", ["tap boxes", "wait 1.5", "shot boxes-empty"]),
+    Screen("box-opening", "A box opened: the gift code Welcome gives three, the box bursts, its cards turn over",
+           ["tap settings", "wait 1", "tap setting:giftCode", "type Welcome", "tap setting:redeemCode", "wait 2",
+            "shot gift-code-welcome", "tap settings:back", "wait 1.5", "tap boxes", "wait 1.5", "shot boxes-ready",
+            "tap boxes:box", "wait 0.5", "shot box-opening-burst", "wait 1", "shot box-opening-lid",
+            "until card:0 10", "shot box-opening-cards", "tap card:0", "wait 1", "tap card:1", "wait 1", "tap card:2",
+            "wait 1", "tap card:3", "wait 1", "tap card:4", "wait 2", "shot box-opening-turned"]),
+    Screen("plus-member", "Plus to a member, after the gift code HavenPlus: the days left, the daily tickets, the gift",
+           ["tap settings", "wait 1", "tap setting:giftCode", "type HavenPlus", "tap setting:redeemCode", "wait 3",
+            "tap settings:back", "wait 1.5", "tap plus", "wait 1.5", "shot plus-member"]),
+    Screen("mini-festival-nowruz", "Nowruz's prizes for online wins, on a day of the festival",
+           ["shot menu-nowruz", "tap festival:Nowruz", "wait 1.5", "shot mini-festival-nowruz"],
+           options=["--debug", "--festival-day 03-20"]),
+    Screen("mini-festival-valentine", "Valentine's prizes for online wins, on a day of the festival",
+           ["tap festival:Valentine", "wait 1.5", "shot mini-festival-valentine"],
+           options=["--debug", "--festival-day 02-14"]),
+    Screen("mini-festival-chinese-new-year", "The Chinese New Year's prizes for online wins, on a day of the festival",
+           ["tap festival:ChineseNewYear", "wait 1.5", "shot mini-festival-chinese-new-year"],
+           options=["--debug", "--festival-day 01-30"]),
+    Screen("match-online", "Two people at the Tea House, each with text chat on: the VS screen, a turn, the double "
+           "offered and taken, the chat of the match, the rival's leaving and the win",
+           ["admin title set OnlinePvpMode PlayerOnly",
+            "tap settings", "wait 1", "tap setting:textChat", "wait 0.5", "tap settings:back",
+            "rival tap settings", "rival wait 1", "rival tap setting:textChat", "rival wait 0.5",
+            "rival tap settings:back", "rival sit 1", "wait 1", "sit 1", "wait 0.3", "shot vs-online",
+            "play-until double 120", "shot match-online", "tap double", "wait 0.5", "shot match-double-confirm",
+            "tap double:decline", "wait 0.5",
+            "rival play-until double 120", "rival tap double", "rival wait 0.5", "rival tap double:accept",
+            "until doubled:accept 10", "shot match-double-offer", "tap doubled:accept", "wait 1.5",
+            "tap match:chat", "wait 1", "shot match-chat-empty", "tap chat:input", "type Good game so far!",
+            "tap chat:send", "wait 1", "rival tap match:chat", "rival wait 1", "rival tap chat:input",
+            "rival type Thanks, you too. Tea after this?", "rival tap chat:send", "wait 2", "shot match-chat",
+            "tap chat:tab:settings", "wait 1", "shot match-chat-settings", "tap chat:close", "rival tap chat:close",
+            "wait 1.5", "tap match:exit", "wait 1", "shot match-leave-online", "tap exit:decline", "wait 1",
+            "rival tap match:exit", "rival wait 1", "rival tap exit:accept", "wait 3", "shot match-rival-left",
+            "wait 3", "shot match-end-forfeit"]),
+    Screen("match-end", "A match won by the last checker borne off, and a rematch asked and accepted. The server keeps "
+           "the board that the game writes (its --test-moves), so the match is set one roll from its end",
+           ["admin title set OnlinePvpMode PlayerOnly", "sit 1", "rival sit 1", "play-until roll 120",
+            "board " + LAST_CHECKER, "wait 1", "dice 6 6", "wait 0.5", "shot match-last-checker", "tap roll",
+            "wait 2.5", "shot match-bear-off", "tap checker:23", "wait 4", "shot match-end-won",
+            "until score:rematch 20", "tap score:rematch", "wait 1", "shot rematch-asked",
+            "rival until rematch:accept 20", "rival tap rematch:accept", "wait 3", "shot rematch-accepted"],
+           server=["--test-moves"]),
+    Screen("rate-us-rewarded", "The pop-up after two online wins in a row, from the third start on: its prizes, five "
+           "stars and the thanks. The server keeps the board the game writes, so each match is set one roll from "
+           "its end (see match-end)",
+           ["restart", "restart", "sit 1", *WIN_NOW, "until score:next 20", "tap score:next", "wait 2",
+            "until roll|ad:close 120", "tap-if ad:close", *WIN_NOW, "until score:menu 20", "tap score:menu", "wait 2",
+            "until rewardedRate:star:5|ad:close 30", "tap-if ad:close", "until rewardedRate:star:5 30",
+            "shot rate-us-rewarded", "tap rewardedRate:star:5", "wait 1", "shot rate-us-rewarded-five",
+            "tap rewardedRate:submit", "wait 3", "shot rate-us-rewarded-sent"],
+           server=["--test-moves"]),
+    Screen("friends-rival", "Friends with another player: a request received and accepted, the list, the friend's "
+           "card, the chat between the two, the removal's question, and the friend's invitation to a game once the "
+           "friend has Plus (the gift code HavenPlus)",
+           ["tap profile", "wait 1.5", "tap profile:rename", "wait 1", "tap rename:name", "type Shirin",
+            "tap rename:save", "wait 2", "shot profile-renamed", "tap renamed:accept", "wait 1", "back", "wait 1",
+            "tap settings", "wait 1", "tap setting:friendRequests", "wait 0.5", "tap settings:back",
+            "rival tap profile", "rival wait 1.5", "rival tap profile:rename", "rival wait 1", "rival tap rename:name",
+            "rival type Kaveh", "rival tap rename:save", "rival wait 2", "rival tap renamed:accept", "rival wait 1",
+            "rival back", "rival wait 1", "rival tap settings", "rival wait 1", "rival tap setting:friendRequests",
+            "rival wait 0.5", "rival tap settings:back", "rival wait 1", "rival tap friends", "rival wait 1.5",
+            "rival tap friends:search", "rival wait 1", "rival tap friends:name", "rival type {me.user}",
+            "rival tap friends:searchButton", "wait 2",
+            "tap friends", "wait 1.5", "tap friends:requests", "wait 2", "shot friends-request",
+            "tap request0:accept", "wait 2", "tap friends:list", "wait 2", "shot friends-list", "tap friend0:card",
+            "wait 2", "shot friend-card", "tap-if playerCard:close", "wait 3", "tap friend0:chat", "wait 1.5",
+            "shot friend-chat-empty",
+            "tap friendChat:text", "type Are you at the Veranda tonight?", "tap friendChat:send", "wait 1",
+            "rival tap friends:list", "rival wait 1.5", "rival tap friend0:chat", "rival wait 1.5",
+            "rival tap friendChat:text", "rival type Yes, after nine. Bring your dice!", "rival tap friendChat:send",
+            "wait 3", "shot friend-chat", "back", "wait 1", "tap friend0:remove", "wait 1", "shot friend-remove",
+            "tap removeFriend:decline", "wait 1", "rival tap-if friendChat:close", "rival wait 1",
+            "rival tap friends:back", "rival wait 1", "rival tap settings", "rival wait 1",
+            "rival tap setting:giftCode", "rival type HavenPlus", "rival tap setting:redeemCode", "rival wait 3",
+            "rival tap settings:back", "rival wait 1", "rival tap friends", "rival wait 2", "rival tap friend0:invite",
+            "until invitation:accept 20", "shot friend-invitation"]),
+    Screen("chat-room-card", "A sender's card in the public chat room, opened from the newest line; the room keeps "
+           "the lines of the earlier ways on the same server",
+           ["rival tap chatroom", "rival wait 1.5", "rival tap chatroom:input",
+            "rival type Salaam! Who is up for a game?", "rival tap chatroom:send", "rival wait 1", "tap chatroom",
+            "wait 3", "tap-last chatroom:message:", "wait 2", "shot chat-room-card"]),
+    Screen("language-offer", "The offer of Russian to a player in Russia, made at the start, which a player who "
+           "plays in Russian is not made; the server tells the country (its --country RU)",
+           ["until languageOffer:ru:later 20", "tap languageOffer:ru:later", "wait 1", "choose-language", "restart",
+            "wait 2", "shot language-offer"],
+           options=["own-language"], server=["--country", "RU"]),
+    Screen("special-offer", "The weekend offer on a Thursday of the server's clock (its --clock)",
+           ["until offer:close|specialOffer 20", "shot special-offer-menu", "tap-if specialOffer", "wait 1.5",
+            "shot special-offer"], server=["--clock", "2026-12-31 10:00:00"]),
+    Screen("match-extras", "Against the computer: the stickers, the leave and the house ad that follows it; the "
+           "Brazier's turbo question; the Balcony, where nobody plays",
+           ["sit 4", "until roll 20", "tap match:stickers", "wait 1.5", "shot match-stickers", "tap-if stickers:close",
+            "wait 1", "tap match:exit", "wait 1", "tap exit:accept", "wait 3", "shot interstitial",
+            "until ad:close|score:menu|tables 20", "tap-if ad:close", "wait 1", "until score:menu|tables 20",
+            "tap-if score:menu", "wait 2", "reach table:8", "tap table:8", "wait 1", "tap-if table:8", "wait 1.5",
+            "shot turbo", "tap turbo:hide", "wait 0.5", "back", "wait 1", "reach table:11", "tap table:11", "wait 1",
+            "tap-if table:11", "wait 2", "shot spectate"]),
+    Screen("room-properties", "A match of a --debug run, with the room's properties shown by its button",
+           ["sit 4", "until roll 20", "wait 2", "tap match:roomProperties", "wait 1", "shot room-properties"],
+           options=["--debug"]),
+    Screen("log-page", "The log of a --debug run, from Settings",
+           ["tap settings", "wait 1", "tap setting:log", "wait 2", "shot log-page"], options=["--debug"]),
+    Screen("daily-quest-claim", "A daily quest's reward claimed: the first quest is done at the first login",
+           ["tap weeklyQuests", "wait 1.5", "tap quest:claim:0", "wait 1", "shot daily-quest-claimed", "wait 2",
+            "shot daily-quest-after"]),
+    Screen("not-enough", "What a purchase out of reach says: three tickets for more coins than the player has, and "
+           "a locked item with its vouchers",
+           ["tap shop", "wait 1.5", "tap product:100", "wait 0.5", "shot shop-not-enough-coins", "wait 3",
+            "tap shop:avatars", "wait 1", "tap avatar:12", "wait 1.5", "shot shop-unlock", "tap unlock:vouchers",
+            "wait 1.5", "shot shop-vouchers", "tap voucher:close", "wait 1", "tap-if unlock:close", "wait 1",
+            "tap shop:back", "wait 1", "tap battlePass", "wait 1.5", "tap battlePass:levelUp", "wait 1.5",
+            "shot battle-pass-not-enough-tickets"]),
+    Screen("debug-extras", "What the test panel of a --debug run brings quickly: a hundred tickets, and a voucher "
+           "bought with them",
+           ["tap settings", "wait 1", "tap setting:testPanel", "wait 2", "reach test:IncreaseTicket",
+            "tap test:IncreaseTicket", "wait 3", "back", "wait 1", "tap-if settings:back", "wait 1", "tap shop",
+            "wait 1.5", "tap product:300", "wait 1", "shot purchase-voucher"],
+           options=["--debug"]),
+    Screen("not-enough-coins", "A table whose entry is more than the player's coins: the Palace, at 5000",
+           ["reach table:7", "tap table:7", "wait 1", "tap-if table:7", "wait 1.5", "shot not-enough-coins"]),
+    Screen("test-panel", "The test panel of a --debug run", 
+           ["wait 2", "tap settings", "wait 1.5", "shot settings-debug", "tap setting:testPanel", "wait 1.5",
+            "shot test-panel"], options=["--debug"]),
+]
+
+
+class Failure(Exception):
+    pass
+
+
+class Game:
+    """A dicehaven-drive on a profile of its own, spoken to by lines."""
+
+    def __init__(self, build, profile, options, server, size):
+        self.log = open(profile.with_suffix(".log"), "a")
+        config = profile.with_suffix(".toml")
+        config.write_text(f"[window]\nwidth = {size[0]}\nheight = {size[1]}\n")
+        words = [str(build / "dicehaven-drive"), "--profile", str(profile), "--config", str(config),
+                 "--server", "127.0.0.1", "--backend-port", str(server.backend_port),
+                 "--room-port", str(server.room_port), "--seed", "1"]
+        words += [word for option in options if option not in ("intro", "own-language") for word in shlex.split(option)]
+        if "intro" not in options:
+            words.append("--skip-intro")
+        self.process = subprocess.Popen(words, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log,
+                                        text=True, encoding="utf-8")
+
+    def do(self, command):
+        print(command, file=self.process.stdin, flush=True)
+        line = self.process.stdout.readline()
+        if not line:
+            raise Failure(f"the game ended during: {command}")
+        answer = json.loads(line)
+        if VERBOSE:
+            print(f"{command} -> {json.dumps(answer['value'] if answer['ok'] else answer, ensure_ascii=False)[:3000]}")
+        if not answer["ok"]:
+            raise Failure(f"{command}: {answer['error']}")
+        return answer["value"]
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.stdin.close()
+            try:
+                self.process.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.log.close()
+
+
+class Server:
+    """A dicehaven-server of its own, on a data folder of its own."""
+
+    def __init__(self, build, folder, backend_port, options=()):
+        self.build = build
+        self.folder = folder
+        self.backend_port = backend_port
+        self.room_port = backend_port + 1
+        self.log = open(folder / "server.log", "a")
+        words = [str(build / "dicehaven-server"), "--data", str(folder / "data"),
+                 "--backend-port", str(self.backend_port), "--room-port", str(self.room_port),
+                 # Every screen makes new accounts, many a minute.
+                 "--accounts-per-address", "100000", "--connections-per-address", "1000", *options]
+        self.process = subprocess.Popen(words, stdout=subprocess.PIPE, stderr=self.log, text=True)
+        for line in self.process.stdout:
+            if "ready" in line:
+                break
+        else:
+            raise Failure(f"the server did not start; see {folder / 'server.log'}")
+        # The rest of its output goes to the log, lest a full pipe stop it.
+        threading.Thread(target=shutil.copyfileobj, args=(self.process.stdout, self.log), daemon=True).start()
+
+    def admin(self, words):
+        done = subprocess.run([str(self.build / "dicehaven-server"), "--data", str(self.folder / "data"), "admin",
+                               *words], capture_output=True, text=True)
+        if done.returncode != 0:
+            raise Failure(f"admin {' '.join(words)}: {done.stderr.strip() or done.stdout.strip()}")
+        return done.stdout
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+        self.log.close()
+
+
+class Walk:
+    """One screen's way, in one language and size, from a fresh profile."""
+
+    def __init__(self, screen, language, size_name, out, build, server, folder):
+        self.screen = screen
+        self.language = language
+        self.size = SIZES[size_name]
+        self.shots = out / size_name / language
+        self.shots.mkdir(parents=True, exist_ok=True)
+        self.build = build
+        self.server = server
+        self.profile = pathlib.Path(tempfile.mkdtemp(prefix=f"{screen.name}-", dir=folder))
+        self.options = screen.options
+        self.games = {}
+        self.taken = []
+        self.title_keys = []
+        self.restarted = False
+
+    def game(self, who="me"):
+        if who not in self.games:
+            options = self.options if who == "me" else []
+            (self.profile / who).mkdir(exist_ok=True)
+            self.games[who] = Game(self.build, self.profile / who, options, self.server, self.size)
+            if "intro" not in options:
+                for step in ARRIVE:
+                    self.games[who].do(step)
+                # The profile keeps the language across a restart.
+                if who == "me" and "own-language" not in options and not self.restarted:
+                    self.choose_language()
+        return self.games[who]
+
+    def choose_language(self):
+        if self.language != "en":
+            for step in CHOOSE_LANGUAGE:
+                self.game().do(step.format(language=LANGUAGES[self.language]))
+
+    def wait(self, seconds):
+        """Game time passes for both players alike, as it would for two people."""
+        if "rival" not in self.games:
+            return self.game().do(f"wait {seconds}")
+        passed = 0.0
+        while passed < seconds - 1e-6:
+            step = min(0.25, seconds - passed)
+            for each in self.games.values():
+                each.do(f"wait {step}")
+            passed += step
+
+    def until(self, check, what, seconds):
+        waited = 0.0
+        while not check():
+            if waited >= seconds:
+                raise Failure(f"not in {seconds} s: {what}")
+            self.wait(0.5)
+            waited += 0.5
+
+    def ids(self, text):
+        for who in ("me", "rival"):
+            if f"{{{who}.user}}" in text:
+                # The backend's user name, by which a friend is asked; the first word after the id.
+                line = self.server.admin(["players", self.game(who).do("id")]).split()
+                text = text.replace(f"{{{who}.user}}", line[1])
+        if "{me}" in text:
+            text = text.replace("{me}", self.game().do("id"))
+        if "{rival}" in text:
+            text = text.replace("{rival}", self.game("rival").do("id"))
+        return text
+
+    def reach(self, who, control):
+        """Drags the row or column that CONTROL belongs to, half of what is in sight at a time, until a tap reaches
+        CONTROL.
+
+        Its fellows are the controls of the same prefix ("table:", "test:"). The lobby may rest anywhere in its row, as
+        on the festival's table in a season: it is dragged towards the row's start until it moves no more, then
+        towards its end."""
+        game = self.game(who)
+        prefix = control.split(":")[0] + ":"
+        towards_start = True
+        for _ in range(30):
+            controls = game.do("controls")
+            if control in controls:
+                return
+            # A name with a space cannot be dragged by.
+            fellows = [each for each in controls
+                       if each.startswith(prefix) and each.count(":") == 1 and " " not in each]
+            if len(fellows) < 2:
+                # The menu is still coming in.
+                self.wait(0.5)
+                continue
+            # From the middle, which is a card or a button even where the ends are sliders.
+            middle = fellows[len(fellows) // 2]
+            game.do(f"drag {fellows[0]} {middle}" if towards_start else f"drag {middle} {fellows[0]}")
+            self.wait(0.8)
+            if towards_start and game.do("controls") == controls:
+                towards_start = False
+        raise Failure(f"no drag brings {control} into reach")
+
+    def play(self, who):
+        """A player on turn rolls, moves a lit checker or ends the turn, whichever is possible now."""
+        game = self.game(who)
+        room = game.do("room")
+        if not room or room.get("Turn") != json.dumps(game.do("seat")):
+            return
+        controls = game.do("controls")
+        lit = game.do("lit")["checkers"]
+        for control in ["roll", f"checker:{lit[-1]}" if lit else "done"]:
+            if control in controls:
+                return game.do(f"tap {control}")
+
+    def step(self, step):
+        who = "me"
+        if step.startswith("rival "):
+            who, step = "rival", step[len("rival "):]
+        step = step.replace("{language}", LANGUAGES[self.language])
+        word, _, rest = step.partition(" ")
+        game = self.game(who)
+        if word == "admin":
+            words = shlex.split(self.ids(rest))
+            if words[:2] == ["title", "set"]:
+                self.title_keys.append(words[2])
+            self.server.admin(words)
+        elif word == "choose-language":
+            self.choose_language()
+        elif word == "restart":
+            self.games.pop(who).close()
+            self.options = shlex.split(rest)
+            self.restarted = True
+            self.game(who)
+        elif word == "wait" and who == "me":
+            self.wait(float(rest))
+        elif word == "until":
+            control, _, seconds = rest.partition(" ")
+            self.until(lambda: set(control.split("|")) & set(game.do("controls")), control, float(seconds or 30))
+        elif word == "tap-last":
+            controls = [each for each in game.do("controls") if each.startswith(rest)]
+            if not controls:
+                raise Failure(f"no tap reaches a control that begins with {rest}")
+            game.do(f"tap {controls[-1]}")
+        elif word == "tap-if":
+            if rest in game.do("controls"):
+                game.do(f"tap {rest}")
+        elif word == "until-text":
+            text, seconds = (rest.rsplit(" ", 1) + ["30"])[:2] if rest.rsplit(" ", 1)[-1].isdigit() else (rest, "30")
+            self.until(lambda: any(text in shown for shown in game.do("texts")), text, float(seconds))
+        elif word == "reach":
+            self.reach(who, rest)
+        elif word == "sit":
+            # The first tap may only bring the card to the middle.
+            self.reach(who, f"table:{rest}")
+            for _ in range(3):
+                if game.do("room") is not None:
+                    break
+                game.do(f"tap table:{rest}")
+                self.wait(0.6)
+        elif word == "play-until":
+            control, _, seconds = rest.partition(" ")
+
+            def played():
+                if control in game.do("controls"):
+                    return True
+                self.play("me")
+                self.play("rival")
+                return False
+
+            self.until(played, f"play until {control}", float(seconds or 300))
+        elif word == "shot":
+            game.do(f"shot {self.shots / (rest + '.png')}")
+            self.taken.append(rest)
+        else:
+            game.do(self.ids(step))
+
+    def run(self):
+        try:
+            self.game()
+            for step in self.screen.steps:
+                self.step(step)
+            for who, game in self.games.items():
+                errors = game.do("errors")
+                if errors:
+                    raise Failure(f"the game of {who} reported: " + "; ".join(map(str, errors))[:2000])
+        finally:
+            for game in self.games.values():
+                game.close()
+            for key in self.title_keys:
+                self.server.admin(["title", "reset", key])
+        return self.taken
+
+
+def take(screen, language, size_name, out, build, server, folder):
+    """Walks one screen's way in one language and size. Returns the names of the shots taken."""
+    return Walk(screen, language, size_name, out, build, server, folder).run()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("out", type=pathlib.Path, help="the folder for the PNGs")
+    parser.add_argument("--only", help="the screens to take, by name, comma-separated")
+    parser.add_argument("--languages", default=",".join(LANGUAGES), help="comma-separated codes")
+    parser.add_argument("--sizes", default=",".join(SIZES), help="comma-separated widths: 1920, 2340")
+    parser.add_argument("--workers", type=int, default=3, help="games run side by side, each with its own server")
+    parser.add_argument("--port", type=int, default=7450, help="the first of the ports the servers use")
+    parser.add_argument("--build", type=pathlib.Path, default=ROOT / "build")
+    parser.add_argument("--list", action="store_true", help="print the screens and their ways, and stop")
+    arguments = parser.parse_args()
+
+    screens = SCREENS
+    if arguments.only:
+        wanted = arguments.only.split(",")
+        unknown = set(wanted) - {screen.name for screen in SCREENS}
+        if unknown:
+            parser.error("no such screen: " + ", ".join(sorted(unknown)))
+        screens = [screen for screen in SCREENS if screen.name in wanted]
+    if arguments.list:
+        for screen in screens:
+            print(f"{screen.name}: {screen.what}")
+            for step in screen.steps:
+                print(f"    {step}")
+        return 0
+
+    jobs = queue.Queue()
+    for screen in screens:
+        for language in arguments.languages.split(","):
+            for size in arguments.sizes.split(","):
+                jobs.put((screen, language, size))
+    failures = []
+    lock = threading.Lock()
+    work = pathlib.Path(tempfile.mkdtemp(prefix="dicehaven-screens-"))
+
+    def worker(number):
+        servers = {}
+        try:
+            while True:
+                try:
+                    screen, language, size = jobs.get_nowait()
+                except queue.Empty:
+                    return
+                key = tuple(screen.server)
+                if key not in servers:
+                    folder = work / f"server-{number}-{len(servers)}"
+                    folder.mkdir()
+                    servers[key] = Server(arguments.build, folder, arguments.port + 2 * (number * 8 + len(servers)),
+                                          screen.server)
+                started = time.monotonic()
+                try:
+                    taken = take(screen, language, size, arguments.out, arguments.build, servers[key], work)
+                    note = f"{', '.join(taken)} ({time.monotonic() - started:.0f} s)"
+                except Exception as failure:  # Any failure of one screen is reported, and the rest go on.
+                    note = f"FAILED: {failure}"
+                    with lock:
+                        failures.append((screen.name, language, size, str(failure)))
+                with lock:
+                    print(f"{size}/{language}/{screen.name}: {note}", flush=True)
+        finally:
+            for server in servers.values():
+                server.close()
+
+    with concurrent.futures.ThreadPoolExecutor(arguments.workers) as pool:
+        for future in [pool.submit(worker, number) for number in range(arguments.workers)]:
+            future.result()
+    if failures:
+        print(f"{len(failures)} failed; their games' logs are in {work}", file=sys.stderr)
+        return 1
+    shutil.rmtree(work, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

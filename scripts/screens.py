@@ -17,6 +17,7 @@ A way there is a list of the driver's commands (docs/architecture.md), and a few
     until CONTROL [S]    waits, at most S seconds of game time (30), until a tap would reach CONTROL, or one of
                          several CONTROL|CONTROL
     tap-if CONTROL       taps CONTROL if a tap would reach it, as an ad's close that may come or not
+    tap-last PREFIX      taps the last control in reach whose name begins with PREFIX, as the newest line of a chat
     until-text TEXT [S]  the same, until TEXT is in sight
     reach CONTROL        drags the row or column of CONTROL (a table's card, a row of the test panel) until a tap
                          reaches it
@@ -228,10 +229,11 @@ SCREENS = [
             "rival tap setting:giftCode", "rival type HavenPlus", "rival tap setting:redeemCode", "rival wait 3",
             "rival tap settings:back", "rival wait 1", "rival tap friends", "rival wait 2", "rival tap friend0:invite",
             "until invitation:accept 20", "shot friend-invitation"]),
-    Screen("chat-room-card", "A sender's card in the public chat room, opened from the line",
+    Screen("chat-room-card", "A sender's card in the public chat room, opened from the newest line; the room keeps "
+           "the lines of the earlier ways on the same server",
            ["rival tap chatroom", "rival wait 1.5", "rival tap chatroom:input",
             "rival type Salaam! Who is up for a game?", "rival tap chatroom:send", "rival wait 1", "tap chatroom",
-            "wait 3", "tap chatroom:message:0", "wait 2", "shot chat-room-card"]),
+            "wait 3", "tap-last chatroom:message:", "wait 2", "shot chat-room-card"]),
     Screen("language-offer", "The offer of Russian to a player in Russia, made at the start, which a player who "
            "plays in Russian is not made; the server tells the country (its --country RU)",
            ["until languageOffer:ru:later 20", "tap languageOffer:ru:later", "wait 1", "choose-language", "restart",
@@ -487,6 +489,11 @@ class Walk:
         elif word == "until":
             control, _, seconds = rest.partition(" ")
             self.until(lambda: set(control.split("|")) & set(game.do("controls")), control, float(seconds or 30))
+        elif word == "tap-last":
+            controls = [each for each in game.do("controls") if each.startswith(rest)]
+            if not controls:
+                raise Failure(f"no tap reaches a control that begins with {rest}")
+            game.do(f"tap {controls[-1]}")
         elif word == "tap-if":
             if rest in game.do("controls"):
                 game.do(f"tap {rest}")

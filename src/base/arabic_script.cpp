@@ -164,9 +164,28 @@ bool IsPersianWord(std::string_view text) {
 
 std::string Fix(std::string_view unfixed, GameLanguage language) {
   const char32_t zero = ZeroFor(DecodeUtf8(unfixed), language);
+  // A text of Latin words alone reads as it was written, to its closing full stop.
+  const bool latin = zero == '0';
   auto lines = Split(unfixed, "\n");
-  for (std::string& line : lines) line = EncodeUtf8(InDisplayOrder(JoinLetters(DecodeUtf8(line), zero)));
+  for (std::string& line : lines) {
+    const std::u32string joined = JoinLetters(DecodeUtf8(line), zero);
+    line = EncodeUtf8(latin ? joined : InDisplayOrder(joined));
+  }
   return Join(lines, "\n");
+}
+
+std::string LocalDigits(std::string_view text, GameLanguage language) {
+  if (language != GameLanguage::Farsi && language != GameLanguage::Arabic) return std::string(text);
+  std::u32string characters = DecodeUtf8(text);
+  const auto is_letter = [](char32_t c) { return IsLeftToRightLetter(c) || IsRightToLeftLetter(c); };
+  if (std::ranges::any_of(characters, is_letter) || std::ranges::none_of(characters, IsDigit)) {
+    return std::string(text);
+  }
+  const char32_t zero = language == GameLanguage::Farsi ? kPersianZero : kArabicZero;
+  for (char32_t& c : characters) {
+    if (const auto digit = DigitValue(c)) c = zero + *digit;
+  }
+  return EncodeUtf8(characters);
 }
 
 std::string ReverseText(std::string_view source) {

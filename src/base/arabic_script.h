@@ -14,8 +14,12 @@ bool IsPersianWord(std::string_view text);
 
 // Each line with its letters joined, in the order it is seen from left to right; Latin words and numbers keep their
 // reading order. All its digits, whichever were typed, become one kind: Persian's own for Persian, Arabic-Indic for
-// Arabic, and Latin in a text that is all Latin words, such as an English one.
+// Arabic, and Latin in a text that is all Latin words, such as an English one, which reads as it was written.
 std::string Fix(std::string_view unfixed, GameLanguage language);
+
+// A text without letters, a count, a price, a time or a date, with its digits in the kind the language reads: Persian's
+// own for Persian, Arabic-Indic for Arabic. Any other text, and any text in another language, as it is.
+std::string LocalDigits(std::string_view text, GameLanguage language);
 
 // Each line backwards and closed by a line feed. A right-to-left element takes `Fix`ed text this way round, so that it
 // wraps at the end of the sentence and not at its start.

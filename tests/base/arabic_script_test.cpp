@@ -32,7 +32,7 @@ TEST(ArabicScript, NumbersAndLatinWordsKeepTheirReadingOrder) {
 }
 
 // One kind of digit to a text, the language's own, whichever kinds were typed and filled in; a text of Latin words
-// keeps Latin ones, and the order of its words.
+// keeps Latin ones, and reads as it was written, to its last mark.
 TEST(ArabicScript, DigitsAreOfOneKindThatOfTheLanguage) {
   struct Case {
     const char* typed;
@@ -49,8 +49,32 @@ TEST(ArabicScript, DigitsAreOfOneKindThatOfTheLanguage) {
       {"Press 1 more time", GameLanguage::Farsi, "Press 1 more time"},
       {"Press \u0661 more", GameLanguage::Arabic, "Press 1 more"},
       {"16 x", GameLanguage::Arabic, "x \u0661\u0666"},
+      {"Error: 149, please wait...", GameLanguage::Arabic, "Error: 149, please wait..."},
   };
   for (const auto& [typed, language, shaped] : cases) EXPECT_EQ(Fix(typed, language), shaped) << typed;
+}
+
+// A count beside a translated label reads in the label's digits; a text with any letter is not a lone number.
+TEST(ArabicScript, ALoneNumberTakesTheDigitsOfTheLanguage) {
+  struct Case {
+    const char* shown;
+    GameLanguage language;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"100", GameLanguage::Farsi, "۱۰۰"},
+      {"100", GameLanguage::Arabic, "١٠٠"},
+      {"17:25:30", GameLanguage::Farsi, "۱۷:۲۵:۳۰"},
+      {"×2", GameLanguage::Farsi, "×۲"},
+      {"١۲", GameLanguage::Farsi, "۱۲"},
+      {"100", GameLanguage::English, "100"},
+      {"100", GameLanguage::Russian, "100"},
+      {"8 ms", GameLanguage::Farsi, "8 ms"},
+      {"Guest Player57", GameLanguage::Arabic, "Guest Player57"},
+      {"", GameLanguage::Farsi, ""},
+      {"- / -", GameLanguage::Farsi, "- / -"},
+  };
+  for (const auto& [shown, language, expected] : cases) EXPECT_EQ(LocalDigits(shown, language), expected) << shown;
 }
 
 TEST(ArabicScript, FreeTextIsTrimmedBareAndReversedLineByLine) {

@@ -179,6 +179,10 @@ QString Stage::forDisplay(const QString& text, bool right_to_left) const {
 QString Stage::shaped(const QString& text, const QString& language) const {
   return ToQt(ReverseText(Fix(text.toStdString(), language == "fa" ? GameLanguage::Farsi : GameLanguage::Arabic)));
 }
+QString Stage::localDigits(const QString& text, const QString& language) const {
+  if (language != "fa" && language != "ar") return text;
+  return ToQt(LocalDigits(text.toStdString(), language == "fa" ? GameLanguage::Farsi : GameLanguage::Arabic));
+}
 QString Stage::convertToPersian(const QString& text) const { return ToQt(ConvertToPersian(text.toStdString())); }
 bool Stage::isPersianWord(const QString& text) const { return IsPersianWord(text.toStdString()); }
 

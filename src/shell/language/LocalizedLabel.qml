@@ -9,5 +9,6 @@ TextElement {
     readonly property string _typed: (_isTranslated ? words[Language.current] : words) ?? ""
 
     rightToLeft: _isTranslated ? Language.rightToLeft : Stage.isPersianWord(_typed)
-    content: !rightToLeft || !_typed ? _typed : _isTranslated ? Stage.shaped(_typed, Language.current) : Stage.convertToPersian(_typed)
+    content: !_typed ? "" : !rightToLeft ? (Language.rightToLeft ? Stage.localDigits(_typed, Language.current) : _typed)
+             : _isTranslated ? Stage.shaped(_typed, Language.current) : Stage.convertToPersian(_typed)
 }

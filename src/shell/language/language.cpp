@@ -24,7 +24,8 @@ struct Worded : Handle {
 // A bare text element is written once, and does not follow the language.
 void Write(const Text& element, std::string_view text, bool right_to_left) {
   element.SetRightToLeft(right_to_left);
-  element.SetText(right_to_left ? ReverseText(Fix(text, LanguageService::Current())) : text);
+  const GameLanguage language = LanguageService::Current();
+  element.SetText(right_to_left ? ReverseText(Fix(text, language)) : LocalDigits(text, language));
 }
 
 class LoadLangageStuffSystem final : public InitializeSystem {

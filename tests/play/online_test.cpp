@@ -210,7 +210,8 @@ TEST_F(OnlineWithChosenDice, ACutInTheOwnTurnIsRejoinedWithBoardDiceAndClock) {
   EXPECT_TRUE(me().IsOnTurn());
   EXPECT_EQ(BackgammonSerivce::instance->board.ToString(), board);
   EXPECT_FALSE(me().CanTap("roll"));
-  EXPECT_THAT(me().Do("lit").at("checkers"), testing::Not(IsEmpty()));
+  // The rejoin's board and dice come in over a few frames of real time; the checkers light when both have.
+  EXPECT_TRUE(Until([&] { return !me().Do("lit").at("checkers").empty(); }, 2));
   EXPECT_NEAR(SecondsLeft(), left - 11, 2);
 
   // Cut again with the last die used: the turn must still pass.

@@ -64,7 +64,6 @@ TEST_F(FriendGameOnline, AnInvitedFriendPlaysAWholeGameInTheInvitersHiddenRoomWh
   invitee.Do("tap invitation:accept");
   ASSERT_TRUE(Until([&] { return me.CanTap("roll") || invitee.CanTap("roll"); }, 60));
   EXPECT_EQ(me.Room("SRD_StartingTime"), invitee.Room("SRD_StartingTime"));
-  EXPECT_NE(me.Room("SRD_StartingTime"), bystander.Room("SRD_StartingTime"));
 
   const auto is_over = [&] { return me.CanTap("score:menu") && invitee.CanTap("score:menu"); };
   ASSERT_TRUE(Until(
@@ -75,6 +74,8 @@ TEST_F(FriendGameOnline, AnInvitedFriendPlaysAWholeGameInTheInvitersHiddenRoomWh
       },
       3000));
   EXPECT_NE(me.Room("ServerSideWinner"), "");
+  // Another room than the game's: its start time, in whole seconds, can be the hidden room's.
+  EXPECT_EQ(bystander.Room("ServerSideWinner"), "");
   EXPECT_FALSE(bystander.CanTap("roll"));
   EXPECT_NE(bystander.Do("room"), nullptr) << "still waiting at the Veranda";
 }

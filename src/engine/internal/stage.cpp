@@ -26,7 +26,11 @@
 namespace dicehaven {
 namespace {
 
-constexpr int kLoadingMillisecondsPerFrame = 10;
+// A scene is made behind the loading screen, where only a bar moves: it takes most of each frame, which shows that
+// screen at about 30 frames a second instead of 60 and brings the scene in a second sooner.
+constexpr int kLoadingMillisecondsPerFrame = 25;
+// Lists build their spare rows while the game is played, at 60 frames a second.
+constexpr int kSpareRowsMillisecondsPerFrame = 10;
 constexpr std::chrono::milliseconds kResizePause{200};
 constexpr float kShortestSwipe = 200;
 constexpr float kSwipeFrameScale = 1080 / kCanvasSize.y;
@@ -231,7 +235,9 @@ void Stage::EndFrame() {
   for (const auto& item : std::exchange(doomed_, {})) delete item.data();
   ForgetPicturesPaintedInVain();
   // Lists build their spare rows in the background.
-  if (loads_.empty() && incubation_.incubatingObjectCount() > 0) incubation_.incubateFor(kLoadingMillisecondsPerFrame);
+  if (loads_.empty() && incubation_.incubatingObjectCount() > 0) {
+    incubation_.incubateFor(kSpareRowsMillisecondsPerFrame);
+  }
   if (headless()) render_control_->polishItems();
 }
 

@@ -70,8 +70,8 @@ std::optional<LocalizedText> CaptionOf(Type type, int id_or_amount) {
   namespace texts = battle_pass_texts;
   const std::string amount = std::to_string(id_or_amount);
   switch (type) {
-    case Type::Credit: return texts::kCoins.With(amount);
-    case Type::Ticket: return texts::kTickets.With(amount);
+    case Type::Credit: return texts::kCoins.For(id_or_amount);
+    case Type::Ticket: return texts::kTickets.For(id_or_amount);
     case Type::Avatar: return texts::kAvatar;
     case Type::CheckerSet: return texts::kCheckerSet;
     case Type::Sticker: return texts::kSticker;

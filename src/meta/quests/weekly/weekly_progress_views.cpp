@@ -69,7 +69,7 @@ void WeeklyProgressView::OnAnyWeeklyProgress(CoreEntity&, int value) {
   Slider.FillTo(static_cast<float>(value) / kFullWeek, kSecondsOfTheBar);
   LanguageService::SetAllLanguagesString(WeeklyProgressText, fmt::format("{}/{}", value, kFullWeek));
   LanguageService::SetText(RemaingDayLanguage,
-                           weekly_progress_texts::kDaysLeft.With(weekly_progress::DaysLeftInWeek(Today())));
+                           weekly_progress_texts::kDaysLeft.For(weekly_progress::DaysLeftInWeek(Today())));
   OpenOnceADay();
 }
 

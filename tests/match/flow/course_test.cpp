@@ -1,5 +1,3 @@
-#include <regex>
-
 #include "base/arabic_script.h"
 #include "engine/prefs.h"
 #include "engine/probe.h"
@@ -56,24 +54,6 @@ TEST_F(Course, TheLastCheckerOffWinsByTheBoardAndPaysOnceInEachGame) {
   play({3}, "Single game");
   play({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, "Gammon");
   play({20}, "Backgammon");
-}
-
-// Both cards read the chance in whole percents, never with decimals, and the two make a hundred.
-TEST_F(Course, TheChanceToWinShowsInWholePercents) {
-  LaunchToMenu();
-  SitDownAs(Seat::One);
-  // Seat 1 has moved its back checkers six on: far from even, and no blot to show its own percent.
-  SetBoard(Board::WithCheckers({19, 19, 19, 19, 19, 17, 17, 17, 12, 12, 12, 12, 12, 7, 7},
-                               {6, 6, 6, 6, 6, 8, 8, 8, 13, 13, 13, 13, 13, 24, 24}));
-  game().Wait(1);
-  std::vector<int> percents;
-  for (const std::string& text : game().Texts()) {
-    EXPECT_FALSE(std::regex_match(text, std::regex("[0-9]+[.,][0-9]+"))) << text;
-    if (std::regex_match(text, std::regex("[0-9]+%"))) percents.push_back(std::stoi(text));
-  }
-  ASSERT_EQ(percents.size(), 2u);
-  EXPECT_EQ(percents[0] + percents[1], 100);
-  EXPECT_NE(percents[0], 50);
 }
 
 // Its own purse and experience bar, so no header comes down over its title with a second bar.

@@ -159,7 +159,7 @@ LocalizedText ShopProduct::Title() const {
     case MyProductType::LootBox: return kBoxes.For(NumberOfLootBoxes);
     case MyProductType::LegendaryLootBox: return kLegendaryBoxes.For(NumberOfLootBoxes);
     case MyProductType::Ticket: return kTickets.For(Tickets);
-    case MyProductType::Vouchers: return kCommonVouchers.With(NumberOfVouchers);
+    case MyProductType::Vouchers: return kCommonVouchers.For(NumberOfVouchers);
     default: return {};
   }
 }

@@ -31,13 +31,13 @@ inline const CountedText kTickets{
     .ar = {"تذكرة واحدة", "تذكرتان", "{} تذاكر", "{} تذكرة", "{} تذكرة"},
 };
 // "{}" is the number of vouchers.
-inline const LocalizedText kCommonVouchers{
+inline const CountedText kCommonVouchers{
     .fa = "کپن معمولی ×{}",
-    .en = "Common Vouchers ×{}",
-    .es = "Vales comunes ×{}",
-    .ru = "Обычные ваучеры ×{}",
+    .en = {"Common Voucher ×{}", "Common Vouchers ×{}"},
+    .es = {"Vale común ×{}", "Vales comunes ×{}"},
+    .ru = {"Обычный ваучер ×{}", "Обычные ваучеры ×{}", "Обычные ваучеры ×{}"},
     .tr = "Sıradan Kupon ×{}",
-    .ar = "قسائم عادية ×{}",
+    .ar = {"قسيمة عادية ×{}", "قسيمتان عاديتان ×{}", "قسائم عادية ×{}", "قسائم عادية ×{}", "قسائم عادية ×{}"},
 };
 
 // The line under the title, of one box or one ticket; "{}" is its price.

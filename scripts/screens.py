@@ -255,9 +255,10 @@ SCREENS = [
            options=["--debug"]),
     Screen("log-page", "The log of a --debug run, from Settings",
            ["tap settings", "wait 1", "tap setting:log", "wait 2", "shot log-page"], options=["--debug"]),
-    Screen("daily-quest-claim", "A daily quest's reward claimed: the first quest is done at the first login",
-           ["tap weeklyQuests", "wait 1.5", "tap quest:claim:0", "wait 1", "shot daily-quest-claimed", "wait 2",
-            "shot daily-quest-after"]),
+    Screen("daily-quest-claim", "The Plus quest done at the first login, which shows a player without Plus the way "
+           "to Plus in place of its claim",
+           ["tap weeklyQuests", "wait 1.5", "shot daily-quest-plus", "tap quest:plus:0", "wait 1",
+            "shot daily-quest-to-plus"]),
     Screen("not-enough", "What a purchase out of reach says: three tickets for more coins than the player has, and "
            "a locked item with its vouchers",
            ["tap shop", "wait 1.5", "tap product:100", "wait 0.5", "shot shop-not-enough-coins", "wait 3",

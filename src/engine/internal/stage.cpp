@@ -53,6 +53,20 @@ QUrl SceneUrl(std::string_view scene) {
   return QUrl::fromLocalFile(ToQt(name.ends_with(".qml") ? name : DataPath("qml/Dicehaven/" + name + ".qml")));
 }
 
+// Window managers and task bars take the size they show from the window's list, and some show only a small one or
+// do not scale. The small sizes come first: a reader that takes the list's first quarter of a megabyte, as xprop does,
+// finds them whole. Nothing when the drawing is missing.
+std::vector<QImage> IconSizes(const QImage& drawing) {
+  if (drawing.isNull()) return {};
+  std::vector<QImage> sizes;
+  for (const int side : {16, 24, 32, 48, 64, 128}) {
+    if (side < drawing.width())
+      sizes.push_back(drawing.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  }
+  sizes.push_back(drawing);
+  return sizes;
+}
+
 void ThrowIfAny(const QList<QQmlError>& errors) {
   QStringList lines;
   for (const QQmlError& error : errors) lines << error.toString();
@@ -150,10 +164,10 @@ Stage::Stage(const EngineOptions& options) : paints_ahead_(options.paint_ahead) 
     QCoreApplication::sendEvent(window_.get(), &focus);
   } else {
     window_->setTitle(QCoreApplication::applicationName());
-    auto icon = std::make_shared<std::promise<QImage>>();
+    auto icon = std::make_shared<std::promise<std::vector<QImage>>>();
     icon_ = icon->get_future().share();
     QThreadPool::globalInstance()->start(
-        [icon, path = art("ui/app_icon").toLocalFile()] { icon->set_value(QImage(path)); });
+        [icon, path = art("ui/app_icon").toLocalFile()] { icon->set_value(IconSizes(QImage(path))); });
     window_->setMinimumSize({640, 360});
     window_->show();
   }
@@ -287,7 +301,11 @@ void Stage::SetIconAfterTheNextFrame() {
   // The frame that first shows a scene waits for nothing that it does not show.
   connect(
       window_.get(), &QQuickWindow::frameSwapped, this,
-      [this] { window_->setIcon(QIcon(QPixmap::fromImage(icon_.get()))); },
+      [this] {
+        QIcon icon;
+        for (const QImage& size : icon_.get()) icon.addPixmap(QPixmap::fromImage(size));
+        window_->setIcon(icon);
+      },
       static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 

@@ -11,8 +11,9 @@ Item {
     property alias words: caption.words
     property alias label: caption
     property alias tone: skin.tone
-    // What a screen adds to a pill lies with its picture and words.
-    default property alias content: face.data
+    // What a screen adds to a pill lies inside it, with its picture and words. Not "content": the engine reads a text
+    // by that name.
+    default property alias inside: face.data
 
     width: 340
     height: 108

@@ -168,7 +168,7 @@ TEST_F(PlusPerksTest, AMemberTakesTheDaysTicketsAndTheGiftOnce) {
   game().Wait(1);
   game().Tap("plus");
   game().Wait(1);
-  EXPECT_TRUE(game().Shows("7"));
+  EXPECT_TRUE(game().Shows("7") && game().Shows("days left"));
   const std::string expiry = Core().plusMembershipExpirationTime().ExpirationDate.ToNewString();
   EXPECT_EQ(Record("PlusDate"), expiry);
 

@@ -25,6 +25,7 @@ Dialog {
         property list<Item> withoutPlus: [joining]
         property list<Item> withPlus: [membership]
         property Item daysText: days
+        property Item daysWords: daysWords
     }
 
     Item {
@@ -56,7 +57,7 @@ Dialog {
 
             Icon { anchors.verticalCenter: parent.verticalCenter; icon: "crown"; size: 110; color: Theme.brass }
             Label { id: days; width: 260; height: 160; size: 120; bold: true; serif: true; color: Theme.brass }
-            Label { anchors.verticalCenter: parent.verticalCenter; width: 420; size: Theme.headingSize; leading: true; words: PlusTexts.daysLeft }
+            Label { id: daysWords; anchors.verticalCenter: parent.verticalCenter; width: 420; size: Theme.headingSize; leading: true }
         }
 
         Row {

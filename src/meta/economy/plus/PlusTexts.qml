@@ -19,9 +19,6 @@ QtObject {
         tr: "Plus, ayarlara yazdığın bir hediye koduyla ya da başka bir oyuncudan hediye olarak gelir.",
         ru: "Plus даёт подарочный код, который вводят в настройках, или подарок другого игрока."
     })
-    readonly property var daysLeft: ({
-        en: "days left", fa: "روز مانده", ar: "أيام متبقية", es: "días restantes", tr: "gün kaldı", ru: "дн. осталось"
-    })
     readonly property var dailyTickets: ({
         en: "Daily tickets", fa: "بلیت روزانه", ar: "تذاكر اليوم", es: "Boletos del día", tr: "Günlük bilet", ru: "Билеты дня"
     })

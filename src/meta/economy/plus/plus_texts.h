@@ -120,4 +120,14 @@ inline const LocalizedText kNeedsPlus{
     .ar = "أنت بحاجة إلى اشتراك نشط زائد",
 };
 
+// Beside the days a membership has left, which stand alone in large figures before it.
+inline const CountedText kDaysLeft{
+    .fa = "روز مانده",
+    .en = {"day left", "days left"},
+    .es = {"día restante", "días restantes"},
+    .ru = {"день остался", "дня осталось", "дней осталось"},
+    .tr = "gün kaldı",
+    .ar = {"يوم متبقٍ", "يومان متبقيان", "أيام متبقية", "يومًا متبقيًا", "يوم متبقٍ"},
+};
+
 }  // namespace dicehaven::plus_texts

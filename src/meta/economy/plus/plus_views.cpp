@@ -30,8 +30,9 @@ void PlusAccountView::ShowPlusLook(bool plus) const {
 
 // Calendar days: the last day of a membership shows 0, whatever the hour it ends.
 void PlusAccountView::ShowDaysLeft(const QnDateTime& expiry) const {
-  LanguageService::SetAllLanguagesString(days_text_,
-                                         std::to_string(expiry.DaysBetween(PlayfabTimeService::GetCurrentTime())));
+  const int days = expiry.DaysBetween(PlayfabTimeService::GetCurrentTime());
+  LanguageService::SetAllLanguagesString(days_text_, std::to_string(days));
+  LanguageService::SetText(days_words_, plus_texts::kDaysLeft.For(days));
 }
 
 REGISTER_VIEW(PlusGiftConsumptionView);

@@ -31,6 +31,7 @@ class PlusAccountView final : public View,
   const std::vector<Node> without_plus_ = Field("withoutPlus");
   const std::vector<Node> with_plus_ = Field("withPlus");
   const Text days_text_ = Field("daysText");
+  const Text days_words_ = Field("daysWords");
 };
 
 // The button that takes the gift a membership brings, and the gifts in hand, which it adds to.

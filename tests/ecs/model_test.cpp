@@ -138,6 +138,12 @@ TEST_F(EntityModel, EventsComeByPriority) {
   EXPECT_THAT(Frame(), ElementsAre("method", "unlocked", "golden"));
 }
 
+TEST_F(EntityModel, AListenerIsHeldOnceHoweverOftenItListens) {
+  game.Listen(ear).Listen(ear);
+  game.CreateEntity().AddDecreasingTimer(1);
+  EXPECT_THAT(Frame(), ElementsAre("timer 1"));
+}
+
 TEST_F(EntityModel, AListenerThatIsGoneIsNotCalled) {
   auto leaving = std::make_unique<Ear>();
   game.Listen(ear).Listen(*leaving);

@@ -4,6 +4,7 @@
 #include "match/flow/board_data.h"
 #include "match/flow/table_list.h"
 #include "net/client/room_client.h"
+#include "net/matchmaking/matchmaking_views.h"
 
 namespace dicehaven {
 namespace {
@@ -43,6 +44,19 @@ TEST_F(Matchmaking, TheStartOpensTheBoardBeforeTheGameBegins) {
   EXPECT_FALSE(game().CanTap("matchmaking:cancel"));
   game().Back();
   game().WaitFor("match:exit", 2.7);
+}
+
+// A search may end after its board has opened, when the room never begins the match: the board goes with it.
+TEST_F(Matchmaking, ASearchThatEndsAfterItsBoardOpenedTakesTheBoardAway) {
+  LaunchToMenu();
+  Search(true);
+  ASSERT_TRUE(game().WaitUntil(&Mirror::InRoom, 1));
+  Mirror::WriteRoomProperties({{RoomKeys::kStart, "3"}});
+  game().WaitFor("match:exit", 4);
+  ASSERT_EQ(State(), GameState::RandomMatchMaking);
+  MultiPlayerView::instance->OnExitMatchMakingClicked();
+  game().WaitFor("shop", 2);
+  EXPECT_FALSE(game().CanTap("match:exit"));
 }
 
 // Nothing can echo a leave from a room that has gone: the player is let out of its board at once.

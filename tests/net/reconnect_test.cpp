@@ -137,18 +137,40 @@ TEST_F(ReconnectWithLog, GivenUpTheConnectionComesBackInTheMenuByItself) {
   Log::SetHandler(outer);
 }
 
-// Between the board's opening and the room's first word of the match there is no match to come back to: the search has
-// ended, and the board must go with it rather than stand there with no room behind it.
-TEST_F(Reconnect, ACutAsTheBoardOpensTakesThePlayerBackToTheMenuAndSaysSo) {
-  BoardDataConfigService::instance->Find(kOpenTable)->ChoseMe();
-  ASSERT_TRUE(game().WaitUntil([this] { return game().CanTap("match:exit"); }, 30));
-  ASSERT_EQ(Game().gameState().State, GameState::RandomMatchMaking) << "the match began with the board";
-  DizozezaMirror::Disconnect();
-  game().WaitFor("shop", 2);
-  EXPECT_TRUE(game().Shows("Couldn't reach the server. Please try again."));
-  EXPECT_FALSE(game().CanTap("match:exit"));
-  EXPECT_FALSE(Core().isGlobalLoading());
-  EXPECT_TRUE(game().WaitUntil(DizozezaMirror::IsConnected, 5)) << "outside a room the connection comes back";
+// The room's start opens the round and the board; the game's own start, which pays the fee, comes three seconds later,
+// and the room's word of the opening after that.
+class ReconnectAsTheMatchOpens : public Reconnect {
+ protected:
+  // Cut once `moment` has come, while the search still stands; then back to the match, as the offer allows.
+  void CutAndComeBackAt(const std::function<bool()>& moment) {
+    coins_before_ = Core().credit().Value;
+    BoardDataConfigService::instance->Find(kOpenTable)->ChoseMe();
+    ASSERT_TRUE(game().WaitUntil(moment, 30));
+    ASSERT_EQ(Game().gameState().State, GameState::RandomMatchMaking) << "the room's word came with it";
+    DizozezaMirror::Disconnect();
+    game().WaitFor("reconnect:accept", 4);
+    game().Tap("reconnect:accept");
+    ASSERT_TRUE(game().WaitUntil(
+        [] { return Game().isSelf() && DizozezaMirror::RoomProperties().Get(RoomKeys::kGameState) == "NormalGame"; },
+        10));
+    EXPECT_EQ(Game().gameState().State, GameState::NormalGame);
+    EXPECT_TRUE(game().WaitUntil([] { return DizozezaMirror::RoomProperties().Has(RoomKeys::kTurn); }, 10))
+        << "the match goes on from its opening";
+    EXPECT_GT(CurrentTable().EntryFee, 0);
+    EXPECT_EQ(Core().credit().Value, coins_before_ - CurrentTable().EntryFee) << "paid once";
+  }
+
+  int coins_before_ = 0;
+};
+
+// Cut as the board opens, before the game's own start: that start is still made, and paid.
+TEST_F(ReconnectAsTheMatchOpens, ACutBeforeTheGamesStartComesBackToTheMatchPaidOnce) {
+  ASSERT_NO_FATAL_FAILURE(CutAndComeBackAt([this] { return game().CanTap("match:exit") && !Game().hasTurnNum(); }));
+}
+
+// Cut after the start, whose opening the room may not have had: the master lays it out on the way back.
+TEST_F(ReconnectAsTheMatchOpens, ACutAfterTheGamesStartComesBackToTheMatchLaidOut) {
+  ASSERT_NO_FATAL_FAILURE(CutAndComeBackAt([] { return Game().hasTurnNum(); }));
 }
 
 TEST_F(Reconnect, ACutBetweenTheRejoinAndTheOwnSeatLeavesBothWaysOut) {

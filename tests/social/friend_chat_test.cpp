@@ -240,6 +240,25 @@ TEST_F(FriendChatTest, AClosedChatStaysClosedAndItsFriendsNextLineIsMarked) {
   EXPECT_TRUE(pal_row.isFriendNewMessageNotification());
 }
 
+// The panel listens on the friend's entity for the status alone. Listening there with all of its events, it heard each
+// opening of the chat once more than the last, and listened once more at each: the game stalled after a few dozen.
+TEST_F(FriendChatTest, AChatOpenedAgainAndAgainListensOnItsFriendOnlyForTheStatus) {
+  ASSERT_NO_FATAL_FAILURE(Arrive());
+  CoreEntity& pal_row = AddFriend(pal->player.id);
+  game().Wait(2);
+  size_t status_listeners = 0;
+  for (int opening = 0; opening < 12; ++opening) {
+    OpenChatWith(pal->player.id);
+    ASSERT_TRUE(game().CanTap("friendChat:send")) << opening;
+    if (opening == 0) status_listeners = pal_row.Listeners(IFriendStatusListener::kHolder).entries.size();
+    game().Tap("friendChat:close");
+    Settle(0.2);
+  }
+  EXPECT_FALSE(pal_row.Holds(IAnySelectedFriendForChatListener::kHolder));
+  EXPECT_FALSE(pal_row.Holds(IAnyGotNewMessageListener::kHolder));
+  EXPECT_EQ(pal_row.Listeners(IFriendStatusListener::kHolder).entries.size(), status_listeners);
+}
+
 // A refetch of the friends makes their entities anew.
 TEST_F(FriendChatTest, TheOpenChatAndTheUnreadMarksOutliveARefetchOfTheFriends) {
   ASSERT_NO_FATAL_FAILURE(Arrive());

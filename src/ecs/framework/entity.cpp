@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "ecs/framework/context.h"
 
@@ -88,6 +90,8 @@ void Entity::Listen(const Listener& listener) {
 void Entity::Register(int holder, const Listener& listener, void* interface) {
   ListenerList list = Holds(holder) ? Listeners(holder) : ListenerList();
   std::erase_if(list.entries, [](const auto& entry) { return entry.alive.expired(); });
+  // Once, however often it asks: a listener that listens again as it hears would otherwise double at every event.
+  if (std::ranges::find(list.entries, interface, &ListenerList::Entry::interface) != list.entries.end()) return;
   list.entries.push_back({listener.WatchListener(), interface});
   Put(holder, IfPresent::Replace, std::move(list));
 }

@@ -32,6 +32,9 @@ struct DangerPercentageOfLoneCheckerFeature final : Feature {
 void ApplyBoard(const PropertyTable& properties);
 void ApplyDice(const PropertyTable& properties);
 
+// The master's opening of a round: the checkers at their start, no dice, and the state of a game in play.
+void WriteOpening();
+
 // "Dice1" to "Dice4" for that roll. Those of `Roll()` clear the dice for the next turn.
 PropertyTable DiceProperties(const Roll& roll);
 

@@ -165,14 +165,7 @@ class SetCheckersPropertiesAsTheMasterPlayerWithGameStartSystem final : public G
 
  private:
   bool Filter(const GameEntity& start) const override { return start.isStartGame() && IsRoomMaster(); }
-  void ExecuteBatch(Batch<GameEntity>) override {
-    PropertyTable opening = {{RoomKeys::kBoardData, Match().GetRawCheckerString()}};
-    if (!DizozezaMirror::RoomProperties().Has(RoomKeys::kPay)) opening.Set(RoomKeys::kPay, "");
-    // A rematch in the same room must not begin with the last roll of the game before.
-    if (DizozezaMirror::RoomProperties().Has(RoomKeys::Dice(1))) opening.Merge(DiceProperties(Roll()));
-    opening.Set(RoomKeys::kGameState, "NormalGame");
-    DizozezaMirror::WriteRoomProperties(opening);
-  }
+  void ExecuteBatch(Batch<GameEntity>) override { WriteOpening(); }
 };
 
 class AddHighlightedToCheckersWithRefreshCheckerHighlightSystem final : public GameReactiveSystem {
@@ -257,6 +250,15 @@ class AddColorToCheckerWithSettingColorSystem final : public GameReactiveSystem 
 };
 
 }  // namespace
+
+void WriteOpening() {
+  PropertyTable opening = {{RoomKeys::kBoardData, Match().GetRawCheckerString()}};
+  if (!DizozezaMirror::RoomProperties().Has(RoomKeys::kPay)) opening.Set(RoomKeys::kPay, "");
+  // A rematch in the same room must not begin with the last roll of the game before.
+  if (DizozezaMirror::RoomProperties().Has(RoomKeys::Dice(1))) opening.Merge(DiceProperties(Roll()));
+  opening.Set(RoomKeys::kGameState, "NormalGame");
+  DizozezaMirror::WriteRoomProperties(opening);
+}
 
 void ApplyBoard(const PropertyTable& properties) {
   if (!properties.Has(RoomKeys::kBoardData)) return;

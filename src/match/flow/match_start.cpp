@@ -60,7 +60,9 @@ class CreateStartGameWithRoomPropertiesSystem final : public RoomPropertySystem 
   Routine StartAfter(float delay) {
     co_await Seconds(delay);
     core.isGlobalLoading(false);
-    if (DizozezaMirror::InRoom()) {
+    // Cut off meanwhile, the player still has the seat that the room keeps, and the match starts here as it did there:
+    // its fee is paid once, whether the player comes back to it or gives it up.
+    if (DizozezaMirror::InRoom() || game.gameState().State == GameState::NormalGame) {
       BackgammonSerivce::instance->MainBoard.SetSprite(CurrentTableCard().MyBoardSprite);
       game.CreateEntity().isStartGame(true);
       game.ReplaceTurnNum(0);

@@ -6,6 +6,7 @@
 #include "match/board/backgammon_service.h"
 #include "match/flow/board_data.h"
 #include "match/flow/clocks.h"
+#include "match/match_systems.h"
 #include "net/client/net_texts.h"
 #include "net/client/room_client.h"
 #include "net/matchmaking/matchmaking_views.h"
@@ -58,8 +59,8 @@ RoomOptions NewRoom(const CoreContext& core) {
 
 class AuthenticateToMasterServerSystem final : public GameReactiveSystem {
  public:
-  explicit AuthenticateToMasterServerSystem(Contexts& contexts)
-      : GameReactiveSystem(contexts, Added(GameMatcher::OnAuthenticateToMasterClicked)) {}
+  AuthenticateToMasterServerSystem(Contexts& contexts, bool& begun)
+      : GameReactiveSystem(contexts, Added(GameMatcher::OnAuthenticateToMasterClicked)), begun_(begun) {}
 
  private:
   void ExecuteBatch(Batch<GameEntity>) override {
@@ -72,9 +73,12 @@ class AuthenticateToMasterServerSystem final : public GameReactiveSystem {
         !GameController::instance->DebugMode) {
       return ShowPopUp(net_texts::kAdInProgress, 5, Rgba::Red());
     }
+    begun_ = false;
     game.ReplaceGameState(GameState::RandomMatchMaking);
     DizozezaMirror::ConnectToTheMaster("mirror multi player service", true);
   }
+
+  bool& begun_;
 };
 
 class JoinRandomRoomWithDizozezaConnectedEventSystem final : public GameReactiveSystem {
@@ -163,17 +167,35 @@ class LeaveRoomJoinedOnMenuSystem final : public GameReactiveSystem {
   }
 };
 
+// The room opens the round with its start, and from then on holds a seat of the match for each player, though the
+// game's own start comes a few seconds later and the room's word of the opening later still.
+class NoteStartDuringTheSearchSystem final : public RoomPropertySystem {
+ public:
+  NoteStartDuringTheSearchSystem(Contexts& contexts, bool& begun)
+      : RoomPropertySystem(contexts, RoomKeys::kStart), begun_(begun) {}
+
+ private:
+  void OnValue(const std::string&) override { begun_ = IsSearching(game); }
+
+  bool& begun_;
+};
+
+// Before the room's start there is no match to lose. After it the room keeps the seat, as it does for any match, and
+// the offer to come back stands for it.
 class EndSearchWithDisconnectSystem final : public GameReactiveSystem {
  public:
-  explicit EndSearchWithDisconnectSystem(Contexts& contexts)
-      : GameReactiveSystem(contexts, Added(GameMatcher::OnQnDisconnected)) {}
+  EndSearchWithDisconnectSystem(Contexts& contexts, bool& begun)
+      : GameReactiveSystem(contexts, Added(GameMatcher::OnQnDisconnected)), begun_(begun) {}
 
  private:
   bool Filter(const GameEntity&) const override { return IsSearching(game); }
   void Execute(GameEntity&) override {
+    if (std::exchange(begun_, false) && game.isSelf()) return game.ReplaceGameState(GameState::NormalGame);
     MultiPlayerView::instance->OnExitMatchMakingClicked();
     ShowPopUp(net_texts::kServerUnreachable, 3, Rgba::Red());
   }
+
+  bool& begun_;
 };
 
 class ShowOpponentWithStartSystem final : public GameReactiveSystem {
@@ -197,14 +219,15 @@ class ShowOpponentWithStartSystem final : public GameReactiveSystem {
 }  // namespace
 
 BackgammonMirrorFeatures::BackgammonMirrorFeatures(Contexts& contexts) : Feature("MirrorFeatures") {
-  Add<AuthenticateToMasterServerSystem>(contexts);
+  Add<AuthenticateToMasterServerSystem>(contexts, begun_);
   Add<JoinRandomRoomWithDizozezaConnectedEventSystem>(contexts);
   Add<CreateRoomWithJoinRandomRoomFailedSystem>(contexts);
   Add<EndInvitationWithJoinRoomFailedSystem>(contexts);
   Add<EndSearchWithFriendGameSectionRemovedSystem>(contexts);
   Add<EndLonelyWaitInFriendsRoomSystem>(contexts);
   Add<LeaveRoomJoinedOnMenuSystem>(contexts);
-  Add<EndSearchWithDisconnectSystem>(contexts);
+  Add<NoteStartDuringTheSearchSystem>(contexts, begun_);
+  Add<EndSearchWithDisconnectSystem>(contexts, begun_);
   Add<ShowOpponentWithStartSystem>(contexts);
 
   Add<ProcessManualDisconnectSystem>(contexts);

@@ -10,6 +10,10 @@ namespace dicehaven {
 class BackgammonMirrorFeatures final : public Feature {
  public:
   explicit BackgammonMirrorFeatures(Contexts& contexts);
+
+ private:
+  // The match of this search has begun here, and the room has not said so yet.
+  bool begun_ = false;
 };
 
 }  // namespace dicehaven

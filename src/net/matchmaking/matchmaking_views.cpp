@@ -151,9 +151,9 @@ void MatchMakingAnimatorMono_Rw::OnAnyGameState(GameEntity&, GameState state) {
     MenuClass::instance->OnExitAnimationAction = nullptr;
     animator_.Stop();
     Navigation::Send("CloseMatchmakingPanels");
-    // The board had opened, but the room never began its match: the search was ended by a lost connection or by a
-    // time-out, whose words say so. The board goes with it, and so does any cover over it, since no room is left to
-    // answer what it waits for.
+    // The board had opened, but the room never began its match, and the search has ended, as the time-out of a
+    // friend's room ends it, whose words say so. The board goes with it, and so does any cover over it, since no room
+    // is left to answer what it waits for.
     if (board_without_match) {
       Core().isGlobalLoading(false);
       Navigation::Send("Open_MainMenu");

@@ -192,6 +192,12 @@ class ReadRoomPropertiesWithReconnectedSystem final : public ReconnectStateSyste
       return;
     }
 
+    // Cut between the start and the opening, a master never laid out the board: whoever is master now does, and its
+    // echo begins the match as it would have.
+    if (!room.Has(RoomKeys::kGameState)) {
+      if (IsRoomMaster()) WriteOpening();
+      return;
+    }
     // Against the computer this also draws a first turn that the loss prevented.
     game.ReplaceGameState(GameState::NormalGame);
     if (OwnsTheTurn() && match.roll.IsPlayedOut()) return StartChangeTurnTimer(kSecondsToEndTurn);

@@ -69,7 +69,7 @@ void ChatFrameView::OnAnySelectedFriendForChat(CoreEntity& friend_) {
                              friend_.hasOnlineFriendAvatarId() ? friend_.onlineFriendAvatarId().id : 0,
                              friend_.hasFriendStatus() && friend_.friendStatus().status != 0,
                              friend_.onlineFriend().FriendPlayfabId);
-  friend_.Listen(*this);
+  friend_.Listen(status_mark_);
   PanelflowService::instance->SendPanelflowEvent("Open_FriendsChatPanel");
 }
 
@@ -85,8 +85,8 @@ void ChatFrameView::OnAnyGotNewChatMessageFromANoneFriendRemoved(CoreEntity&) {
   ChatPanelNewMessageFromANoneFriendButton.SetActive(false);
 }
 
-void ChatFrameView::OnFriendStatus(CoreEntity& friend_, int status) {
-  if (friend_.isSelectedFriendForChat()) ShowOnline(status != 0);
+void ChatFrameView::StatusMark::OnFriendStatus(CoreEntity& friend_, int status) {
+  if (friend_.isSelectedFriendForChat()) panel.ShowOnline(status != 0);
 }
 
 void ChatFrameView::ShowOnline(bool online) const {

@@ -18,8 +18,7 @@ class ChatFrameView final : public Service<ChatFrameView>,
                             public IAnySelectedFriendForChatListener,
                             public IAnyGotNewMessageListener,
                             public IAnyGotNewChatMessageFromANoneFriendListener,
-                            public IAnyGotNewChatMessageFromANoneFriendRemovedListener,
-                            public IFriendStatusListener {
+                            public IAnyGotNewChatMessageFromANoneFriendRemovedListener {
  public:
   // Done as a friend is selected, from what the friend's entity holds.
   void SetChatHeaderNameAndAvatar(const std::string& name, int avatarId, bool isOnline, const std::string& playfabId);
@@ -34,8 +33,15 @@ class ChatFrameView final : public Service<ChatFrameView>,
   void OnAnyGotNewMessage(CoreEntity&) override;
   void OnAnyGotNewChatMessageFromANoneFriend(CoreEntity&, const std::string& sender) override;
   void OnAnyGotNewChatMessageFromANoneFriendRemoved(CoreEntity&) override;
-  // Of the friend chatted with: a repeated or changed status only lights the header's mark.
-  void OnFriendStatus(CoreEntity& friend_, int status) override;
+  // Hears the status on the entity of the friend chatted with. The panel itself listens there to nothing: the events
+  // that it hears of any entity it would hear again from that one, and would listen there once more at each.
+  struct StatusMark final : IFriendStatusListener {
+    explicit StatusMark(const ChatFrameView& panel) : panel(panel) {}
+    // A repeated or changed status only lights the header's mark.
+    void OnFriendStatus(CoreEntity& friend_, int status) override;
+
+    const ChatFrameView& panel;
+  };
 
   void ShowOnline(bool online) const;
   void OnChatSendMessageClicked();
@@ -47,6 +53,7 @@ class ChatFrameView final : public Service<ChatFrameView>,
   const Node ChatPanelNewMessageFromANoneFriendButton = Field("noneFriendNotice");
   const Text ChatPanelNewMessageFromANoneFriendNameText = Field("noneFriendNameText");
   const InputField FriendsChatInputField = Field("input");
+  StatusMark status_mark_{*this};
 };
 
 // Makes the bubbles of the chat panel.

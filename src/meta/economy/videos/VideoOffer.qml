@@ -11,11 +11,12 @@ Item {
         type: "VideoOfferingView"
         property Item offerButton: offerCard
         property list<Item> icons: [coinIcon, ticketIcon, boxIcon]
-        // Where the card's middle stands in sight, and out of it. On the menu it stands over the corner of the lobby,
-        // clear of the daily reward and of the dock; in a match between the player's card and the stickers.
+        // Where the card's middle stands in sight, and out of it. On the menu it stands at the lobby's edge, below the
+        // bell's column and above the row of the cards' Play buttons, which a card peeking in from the edge brings
+        // under it; in a match between the player's card and the stickers.
         property real inX: 18 + offerCard.width / 2
         property real outX: -offerCard.width
-        property real menuY: 990 + offerCard.height / 2
+        property real menuY: 720 + offerCard.height / 2
         property real matchY: 990 + offerCard.height / 2
     }
 

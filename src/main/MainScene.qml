@@ -52,7 +52,7 @@ Item {
         anchors.fill: parent
 
         ShopWindow { id: shopWindow; successPanel: purchaseSuccess }
-        LootBoxPanel { menu: menu; shop: shopWindow }
+        LootBoxPanel { id: boxesPanel; menu: menu; shop: shopWindow }
         LeaderboardPage {}
         SettingsPage { id: settingsPage }
         LogPage {}
@@ -83,6 +83,7 @@ Item {
             matchMakingBackground: matchmaking.backdrop
             ingameBackground: matchScreen.backdrop
             questsPopup: passQuests
+            stages: [score.passStage, boxesPanel.passStage]
         }
         PassQuestsPanel { id: passQuests }
         WeeklyProgressPanel { menuButton: menu.weeklyQuestsButton }
@@ -128,7 +129,7 @@ Item {
 
         anchors.fill: parent
 
-        FloatingExperience {}
+        FloatingExperience { levelUpBursts: [score.levelUpBurst] }
         GlobalWindows { id: windows; overBoard: matchScreen.isOpen && !score.isOpen }
         GrantedAchievement {}
         RewardClaimed {}

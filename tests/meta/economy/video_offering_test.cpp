@@ -147,8 +147,9 @@ TEST_F(VideoOfferTest, ShopPurchasersAndLaterOffersOfADayFromTheFourthDayOnAreWi
   }
 }
 
-// On the menu the offer stands clear of every table's Play, also of a card that peeks in at the lobby's edge: in
-// Persian the lobby runs from the right, and its next tables but one peek in at the left.
+// On the menu the offer stands clear of every table's Play, also of a card that peeks in at the lobby's edge (in
+// Persian the lobby runs from the right, and its next tables but one peek in at the left), and of the daily reward and
+// the dock below them.
 TEST_F(VideoOfferTest, TheMenusOfferCoversNoTablesPlay) {
   for (const char* language : {"English", "Farsi"}) {
     Store({{kFirstTimeKey, ""}, {"Lang", language}});
@@ -166,6 +167,11 @@ TEST_F(VideoOfferTest, TheMenusOfferCoversNoTablesPlay) {
       }
     }
     EXPECT_GE(plays, 3) << language;
+    for (const char* control : {"dailyReward", "shop", "achievements"}) {
+      const auto bounds = Probe::Bounds(control);
+      ASSERT_TRUE(bounds) << language << ", " << control;
+      EXPECT_FALSE(bounds->Overlaps(*offer)) << language << ", " << control;
+    }
   }
 }
 

@@ -1,9 +1,9 @@
 import QtQuick
 import Dicehaven
 
-// The round trip to the room server.
+// The round trip to the room server. Its place along the bottom is its parent's to give.
 TextElement {
-    anchors { left: parent.left; bottom: parent.bottom; margins: 12 }
+    anchors { bottom: parent.bottom; bottomMargin: 12 }
     font.pixelSize: Theme.smallestSize
 
     View { type: "PingReadOut" }

@@ -52,7 +52,7 @@ Item {
         anchors.fill: parent
 
         ShopWindow { id: shopWindow; successPanel: purchaseSuccess }
-        LootBoxPanel { menu: menu; shop: shopWindow }
+        LootBoxPanel { id: boxesPanel; menu: menu; shop: shopWindow }
         LeaderboardPage {}
         SettingsPage { id: settingsPage }
         LogPage {}
@@ -83,6 +83,7 @@ Item {
             matchMakingBackground: matchmaking.backdrop
             ingameBackground: matchScreen.backdrop
             questsPopup: passQuests
+            stages: [score.passStage, boxesPanel.passStage]
         }
         PassQuestsPanel { id: passQuests }
         WeeklyProgressPanel { menuButton: menu.weeklyQuestsButton }
@@ -122,16 +123,25 @@ Item {
     // Flying coins, messages and the busy cover.
     Item {
         id: overlays
+
+        // Where the developer's read-outs begin, from the notes' side.
+        readonly property real readoutsInset: windows.cornerInset + (upload.visible ? upload.width + 12 : 0)
+
         anchors.fill: parent
 
-        FloatingExperience {}
+        FloatingExperience { levelUpBursts: [score.levelUpBurst] }
         GlobalWindows { id: windows; overBoard: matchScreen.isOpen && !score.isOpen }
         GrantedAchievement {}
         RewardClaimed {}
         CurrencyFlights {}
-        UploadStrip { x: windows.notesFromRight ? parent.width - width - windows.cornerInset : windows.cornerInset }
-        PingText { id: ping }
-        DeveloperMark { id: developerMark }
+        UploadStrip { id: upload; x: windows.notesFromRight ? parent.width - width - windows.cornerInset : windows.cornerInset }
+        // A developer's read-outs continue the row of notes, past those that show.
+        PingText { id: ping; x: windows.notesFromRight ? parent.width - width - overlays.readoutsInset : overlays.readoutsInset }
+        DeveloperMark {
+            id: developerMark
+            readonly property real inset: overlays.readoutsInset + (ping.width > 0 ? ping.width + 24 : 0)
+            x: windows.notesFromRight ? parent.width - width - inset : inset
+        }
     }
 
     // Above everything, the busy cover too.

@@ -153,5 +153,45 @@ TEST_F(NameLabels, KeepToOneLineAndTheirOwnDirection) {
                                                "look 2 1 fits whole ltr right", "look 3 1 fits whole ltr right"));
 }
 
+// A label's words read their own way and a leading one keeps to where its lines begin, whatever mirroring its parents
+// have: a row's caption in Persian stands on the right, away from the figure at the row's other end; English words
+// that a language shows for want of its own read from the left.
+TEST_F(NameLabels, LabelsReadTheirOwnWayAndLeadFromWhereTheirLinesBegin) {
+  const auto look = [&](std::string_view language) {
+    LaunchScene(fmt::format(R"(
+      Component.onCompleted: Language.current = "{}"
+      Column {{
+        Label {{ id: plain; width: 900; leading: true; words: ({{ en: "Games", fa: "بازی‌ها", ar: "الألعاب" }}) }}
+        Item {{
+          width: 900; height: 70
+          LayoutMirroring.enabled: Language.rightToLeft
+          LayoutMirroring.childrenInherit: true
+          Label {{ id: mirrored; width: 900; leading: true; words: ({{ en: "Games", fa: "بازی‌ها", ar: "الألعاب" }}) }}
+        }}
+        Paragraph {{ id: borrowed; width: 900; words: ({{ en: "Doubles pay twice", fa: "دوبل دو برابر", ar: "Doubles pay twice" }}) }}
+      }}
+      Repeater {{
+        model: [plain, mirrored, borrowed]
+        TextElement {{
+          required property var modelData
+          required property int index
+          y: 600 + 60 * index
+          content: "look " + index + (modelData.rightToLeft ? " rtl" : " ltr")
+                   + (modelData.effectiveHorizontalAlignment === Text.AlignRight ? " right"
+                      : modelData.effectiveHorizontalAlignment === Text.AlignLeft ? " left" : " centre")
+                   + (modelData.text.indexOf("Doubles pay twice") >= 0 ? " as-written" : "")
+        }}
+      }})",
+                            language));
+    game().Wait(0.5);
+    std::vector<std::string> looks = game().Texts();
+    std::erase_if(looks, [](const std::string& text) { return !text.starts_with("look "); });
+    return looks;
+  };
+  EXPECT_THAT(look("en"), testing::ElementsAre("look 0 ltr left", "look 1 ltr left", "look 2 ltr centre as-written"));
+  EXPECT_THAT(look("fa"), testing::ElementsAre("look 0 rtl right", "look 1 rtl right", "look 2 rtl centre"));
+  EXPECT_THAT(look("ar"), testing::ElementsAre("look 0 rtl right", "look 1 rtl right", "look 2 ltr centre as-written"));
+}
+
 }  // namespace
 }  // namespace dicehaven

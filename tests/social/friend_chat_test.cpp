@@ -209,6 +209,17 @@ TEST_F(FriendChatTest, AChatKeepsTenLinesCommandsFirstToGoAndATypedCommandIsRefu
   EXPECT_THAT(pal->WhispersOf(me), IsEmpty());
 }
 
+TEST_F(FriendChatTest, AnEmptyChatSaysSoUntilItsFirstLine) {
+  ASSERT_NO_FATAL_FAILURE(Arrive());
+  AddFriend(pal->player.id);
+  OpenChatWith(pal->player.id);
+  EXPECT_TRUE(game().Shows("No messages yet"));
+  Write("hello");
+  Settle();
+  EXPECT_TRUE(game().Shows("hello"));
+  EXPECT_FALSE(game().Shows("No messages yet"));
+}
+
 // The mirrored panel of a language read from the right still lets the field be tapped and typed in.
 TEST_F(FriendChatTest, ALineIsWrittenInPersianToo) {
   EditStoredSettings([] { Prefs::SetString("Lang", "Farsi"); });

@@ -1,5 +1,6 @@
 #include "backend/scripted_playfab.h"
 #include "backend/server_test.h"
+#include "engine/probe.h"
 #include "meta/progression/progression_types.h"
 #include "shell/language/language_service.h"
 #include "social/friends/friends_feature.h"
@@ -164,6 +165,15 @@ TEST_F(FriendsTest, AreRemovedAfterTheQuestionAndAStrangerIsBefriendedFromTheNot
   game().Tap("friend0:remove");
   game().Wait(1);
   EXPECT_TRUE(game().Shows("Remove this player from your friends?"));
+  // The friend's name stands clear of the buttons, with room between.
+  const std::vector<Probe::Box> names = Probe::TextBounds("Bahram");
+  ASSERT_FALSE(names.empty());
+  const Probe::Box& name = names.back();
+  for (const char* button : {"removeFriend:accept", "removeFriend:decline"}) {
+    const auto bounds = Probe::Bounds(button);
+    ASSERT_TRUE(bounds) << button;
+    EXPECT_GE(bounds->top_left.y - (name.top_left.y + name.size.y), 24) << button;
+  }
   game().Tap("removeFriend:accept");
   ASSERT_TRUE(game().WaitUntil([&] { return !FindFriend(Core(), bob.id); }, 5));
   game().Wait(1);

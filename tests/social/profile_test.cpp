@@ -8,6 +8,8 @@
 #include "engine/device.h"
 #include "engine/prefs.h"
 #include "engine/probe.h"
+#include "engine/scenes.h"
+#include "engine/widgets.h"
 #include "match/bot/seat_profile.h"
 #include "shell/language/language_service.h"
 #include "social/identity/account_profile.h"
@@ -182,6 +184,30 @@ TEST_F(ProfileTest, TheMenuRunsTheWayTheLanguageReads) {
     EXPECT_EQ(x("settings") < 1280, from_the_right) << language;
     EXPECT_EQ(x("shop") > x("leaders"), from_the_right) << language;
     EXPECT_EQ(x("favorite:1") < x("table:1"), from_the_right) << language;
+  }
+}
+
+// The texts in sight that their boxes cut short.
+std::vector<std::string> CutShort(const Node& within = Scenes::Canvas()) {
+  std::vector<std::string> cut;
+  for (const Node& part : within.Children()) {
+    if (!part.IsShown()) continue;
+    if (const auto label = part.As<Text>(); label && label.Get("truncated").As<bool>()) cut.push_back(label.GetText());
+    for (std::string& text : CutShort(part)) cut.push_back(std::move(text));
+  }
+  return cut;
+}
+
+// The figures and their buttons keep their words whole in the languages of long words.
+TEST_F(ProfileTest, TheStatisticsKeepTheirWordsWhole) {
+  for (const char* language : {"Spanish", "Russian", "Turkish", "English"}) {
+    EditStoredSettings([&] { Prefs::SetString("Lang", language); });
+    LaunchToMenu().Wait(1);
+    TapAndWait("profile");
+    TapAndWait("profile:statistics");
+    EXPECT_THAT(CutShort(), testing::IsEmpty()) << language;
+    TapAndWait("stats:weekly");
+    EXPECT_THAT(CutShort(), testing::IsEmpty()) << language << ", weekly";
   }
 }
 

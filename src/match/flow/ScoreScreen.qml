@@ -9,6 +9,8 @@ Panel {
     readonly property alias rightSide: rightSide.seat
     readonly property alias seatOneFace: seatOneFace
     readonly property alias seatTwoFace: seatTwoFace
+    readonly property alias passStage: passStage
+    readonly property alias levelUpBurst: levelUpBurst
     // Each goes from 0 to 1 as the screen plays.
     property real arrived: 0
     property real judged: 0
@@ -38,6 +40,8 @@ Panel {
     Handler { id: leave; name: "OnMainMenuClickedFromScoreScreen" }
 
     Backdrop {}
+    // A level gained bursts from the experience bar behind the cards and the buttons, which stay in sight.
+    Firework { id: levelUpBurst; x: rightSide.x + rightSide.width / 2; y: 1145; colors: [Theme.brass, Theme.cream]; count: 28; distance: 280 }
     // Prizes and tickets fly here, clear of the title and of the rank that parks in the other corner.
     PurseCounters { x: 44; y: 46; opacity: screen.arrived }
 
@@ -122,6 +126,17 @@ Panel {
     Rectangle { id: dimmer; anchors.fill: parent; color: "black"; opacity: 0; visible: false }
     WeeklyPointsNote { x: leftSide.x + (leftSide.width - width) / 2; y: 1076; resultShown: screen.judged >= 1 }
     ExperienceBar { id: xpPlace; x: rightSide.x; y: 1090; width: rightSide.width; opacity: screen.arrived }
+    // The battle pass's points bar comes in here, in the room between the notes under the cards and above the buttons,
+    // and its stars fly down to it from the middle; the rematch's questions cover both.
+    Item {
+        id: passStage
+
+        property point barIn: Qt.point(1280, 1147)
+        property point barOut: Qt.point(1280, 1600)
+        property real barScale: 0.85
+
+        anchors.fill: parent
+    }
     // Over the experience bar, which the dialogs' corners reach, and over the dimmer, since a question from the rival
     // does not wait for the rank; under the rank itself.
     RematchControls { button: rematchButton; ownSide: rightSide; rivalSide: leftSide }

@@ -31,7 +31,7 @@ Item {
             spacing: Theme.gap
             layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
-            ActionButton { width: 430; height: 120; name: "stats:dice"; tone: "night"; icon: "dice"; words: DiceRecordsTexts.title; event: "Open_DiceRecords" }
+            ActionButton { width: 430; height: 120; name: "stats:dice"; tone: "night"; icon: "dice"; words: DiceRecordsTexts.button; event: "Open_DiceRecords" }
             ActionButton { width: 320; height: 120; name: "stats:weekly"; tone: "night"; icon: "calendar"; words: WeeklyTexts.button; event: "Open_WeeklyStatistics"; handler: "ClickOnWeeklyStatistic" }
         }
         Grid {

@@ -1,5 +1,7 @@
 #include "meta/progression/experience_view.h"
 
+#include <algorithm>
+
 #include "meta/progression/experience.h"
 #include "shell/audio/audio_service.h"
 #include "shell/language/language_service.h"
@@ -27,8 +29,12 @@ Routine ExperienceView::Celebrate(int level, float fill) {
   }
   co_await bars_.TweenTo("fill", 1, fill_seconds_ / 2);
   AudioService::instance->PlaySound(Clips::XP_lvlup);
-  MyParticles::instance->LvlUp.SetWorldPosition(label_.WorldPosition());
-  MyParticles::instance->LvlUp.Play();
+  if (const auto own = std::ranges::find_if(level_up_bursts_, &Node::IsShown); own != level_up_bursts_.end()) {
+    own->Play();
+  } else {
+    MyParticles::instance->LvlUp.SetWorldPosition(label_.WorldPosition());
+    MyParticles::instance->LvlUp.Play();
+  }
   Show(level, 0);
   bars_.TweenTo("fill", fill, fill_seconds_ / 2);
 }

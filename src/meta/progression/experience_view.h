@@ -2,6 +2,7 @@
 
 #include "ecs/ecs.h"
 #include "engine/view.h"
+#include "engine/widgets.h"
 
 namespace dicehaven {
 
@@ -27,6 +28,8 @@ class ExperienceView final : public Service<ExperienceView>, public IAnyExperien
 
   const Handle bars_ = Field("bars");
   const Node label_ = Field("floatingXp");
+  // The bursts of a level gained that screens keep behind what they show; the others have the one over everything.
+  const std::vector<Particles> level_up_bursts_ = Field("levelUpBursts");
   const float fill_seconds_ = Field("sliderFillTime");
   RoutineHandle celebration_;
   // Until its label has been seen.

@@ -29,7 +29,18 @@ PressButton {
     }
     Picture { id: dice1; x: dice2.visible ? 36 : (button.width - width) / 2; y: 170; width: dice2.visible ? 200 : 260; height: width; fit: Picture.Contain }
     Picture { id: dice2; x: button.width - width - 40; y: 290; width: 150; height: 150; fit: Picture.Contain }
-    Label { id: title; anchors.horizontalCenter: parent.horizontalCenter; y: 486; width: button.width - 48; size: 44; bold: true; serif: true; color: Theme.brass }
+    // A long name takes a second line, above the pill.
+    Paragraph {
+        id: title
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 470
+        width: button.width - 48
+        height: progress.y - y - 12
+        size: 44
+        bold: true
+        serif: true
+        color: Theme.brass
+    }
     Pill {
         id: progress
         anchors.horizontalCenter: parent.horizontalCenter

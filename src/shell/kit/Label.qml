@@ -6,7 +6,8 @@ LocalizedLabel {
     property real size: Theme.bodySize
     property bool bold: false
     property bool serif: false
-    // Starts at the side from which the language is read, instead of standing in the middle.
+    // Starts at the side from which the language is read, instead of standing in the middle: on the canvas, whatever
+    // mirroring its parents have, since Qt turns a mirrored item's alignment round.
     property bool leading: false
 
     // The fonts' own line heights differ; this one keeps a layout the same in every language.
@@ -17,6 +18,6 @@ LocalizedLabel {
     font.bold: bold
     fontSizeMode: Text.HorizontalFit
     elide: Text.ElideRight
-    horizontalAlignment: !leading ? Text.AlignHCenter : rightToLeft ? Text.AlignRight : Text.AlignLeft
+    horizontalAlignment: !leading ? Text.AlignHCenter : (startsOnRight !== LayoutMirroring.enabled) ? Text.AlignRight : Text.AlignLeft
     verticalAlignment: Text.AlignVCenter
 }

@@ -7,8 +7,17 @@ TextElement {
     property var words
     readonly property bool _isTranslated: words instanceof Object
     readonly property string _typed: (_isTranslated ? words[Language.current] : words) ?? ""
+    // Whether lines begin on the right where the label stands: the language's way for its own words, the text's way
+    // for a plain string.
+    readonly property bool startsOnRight: _isTranslated ? Language.rightToLeft : rightToLeft
 
-    rightToLeft: _isTranslated ? Language.rightToLeft : Stage.isPersianWord(_typed)
+    // Words in Latin or Cyrillic letters alone, such as the English that a language without words of its own shows
+    // (the tips in Arabic).
+    function _isForeign(text) { return /[A-Za-z\u00C0-\u024F\u0400-\u04FF]/.test(text) && !Stage.isPersianWord(text) }
+
+    // A language's own words read its way, foreign ones from the left, where they also wrap; a plain string reads the
+    // way of its letters.
+    rightToLeft: _isTranslated ? Language.rightToLeft && !_isForeign(_typed) : Stage.isPersianWord(_typed)
     content: !_typed ? "" : !rightToLeft ? (Language.rightToLeft ? Stage.localDigits(_typed, Language.current) : _typed)
              : _isTranslated ? Stage.shaped(_typed, Language.current) : Stage.convertToPersian(_typed)
 }

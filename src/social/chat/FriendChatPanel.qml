@@ -104,6 +104,8 @@ Item {
             onHeightChanged: contentY = Math.max(0, contentHeight - height)
         }
 
+        StatusNote { anchors.centerIn: lines; status: "empty"; visible: lines.container.children.length === 0; emptyIcon: "chat"; emptyWords: ChatTexts.noLines }
+
         Row {
             id: writing
             anchors { left: dialog.body.left; right: dialog.body.right; bottom: dialog.body.bottom }

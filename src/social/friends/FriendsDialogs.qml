@@ -17,14 +17,16 @@ Item {
         title: FriendsTexts.removeTitle
         words: FriendsTexts.removeQuestion
         hideOn: ["Start_Game"]
-        message.anchors.bottomMargin: 260
+        height: 780
+        message.anchors.bottomMargin: 300
         accept.words: FriendsTexts.remove
         accept.tone: "madder"
         accept.handler: "OnRemoveFriendAcceptClicked"
         decline.words: CommonTexts.cancel
         decline.handler: "OnRemoveFriendDeclineClicked"
 
-        NameLabel { id: person; anchors { left: remove.body.left; right: remove.body.right } y: remove.body.y + 250; size: 56; color: Theme.brass }
+        // The name stands between the question and the buttons, clear of both.
+        NameLabel { id: person; anchors { left: remove.body.left; right: remove.body.right; bottom: remove.buttons.top; bottomMargin: 48 } size: 56; color: Theme.brass }
     }
     MessageDialog {
         id: full

@@ -284,6 +284,23 @@ TEST_F(BoxPanelTest, AnItemThatReachesItsCapShowsItIsUnlocked) {
   }
 }
 
+// The count of an item's pieces stands inside the groove that fills towards it, not across its edges.
+TEST_F(BoxPanelTest, APiecesCountStandsInsideItsBar) {
+  LaunchToMenu();
+  game().Tap("boxes");
+  game().Wait(1);
+  CollectionItemView& sticker = FirstItem(CollectionItemType::Sticker);
+  Deal(1, LootType::Emoji, sticker.Id);
+  TurnOver(1);
+  const Node count = Find(Card(1).node(), "pieceCount"), bar = Find(Card(1).node(), "pieceBar");
+  ASSERT_TRUE(count && bar);
+  ASSERT_TRUE(count.IsShown());
+  const auto top = [](const Node& node) { return node.WorldPosition().y - node.Size().y / 2; };
+  const auto bottom = [](const Node& node) { return node.WorldPosition().y + node.Size().y / 2; };
+  EXPECT_GE(top(count), top(bar));
+  EXPECT_LE(bottom(count), bottom(bar));
+}
+
 // A card that was turned before the game stopped comes back turned, and pays nothing again.
 TEST_F(BoxPanelTest, ACardTurnedBeforeARestartStaysTurned) {
   LaunchToMenu();

@@ -3,6 +3,7 @@
 #include "backend/server_test.h"
 #include "base/date_time.h"
 #include "engine/prefs.h"
+#include "engine/probe.h"
 #include "match/flow/table_list.h"
 
 namespace dicehaven {
@@ -143,6 +144,34 @@ TEST_F(VideoOfferTest, ShopPurchasersAndLaterOffersOfADayFromTheFourthDayOnAreWi
     LogInWithAClipReady();
     EXPECT_EQ(game().CanTap("videoOffer"), test.offered);
     EXPECT_EQ(Prefs::GetString("VidOffer"), test.record_after);
+  }
+}
+
+// On the menu the offer stands clear of every table's Play, also of a card that peeks in at the lobby's edge (in
+// Persian the lobby runs from the right, and its next tables but one peek in at the left), and of the daily reward and
+// the dock below them.
+TEST_F(VideoOfferTest, TheMenusOfferCoversNoTablesPlay) {
+  for (const char* language : {"English", "Farsi"}) {
+    Store({{kFirstTimeKey, ""}, {"Lang", language}});
+    LogInWithAClipReady();
+    ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap("videoOffer"); }, 5)) << language;
+    game().Wait(1);
+    const auto offer = Probe::Bounds("videoOffer");
+    ASSERT_TRUE(offer) << language;
+    int plays = 0;
+    for (int table = 0; table <= 20; ++table) {
+      const std::string play = fmt::format("play:{}", table);
+      if (const auto bounds = Probe::Bounds(play)) {
+        ++plays;
+        EXPECT_FALSE(bounds->Overlaps(*offer)) << language << ", " << play;
+      }
+    }
+    EXPECT_GE(plays, 3) << language;
+    for (const char* control : {"dailyReward", "shop", "achievements"}) {
+      const auto bounds = Probe::Bounds(control);
+      ASSERT_TRUE(bounds) << language << ", " << control;
+      EXPECT_FALSE(bounds->Overlaps(*offer)) << language << ", " << control;
+    }
   }
 }
 

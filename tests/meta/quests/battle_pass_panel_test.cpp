@@ -10,6 +10,9 @@
 #include "base/enum_names.h"
 #include "driver/match_probe.h"
 #include "engine/prefs.h"
+#include "engine/probe.h"
+#include "engine/scenes.h"
+#include "engine/widgets.h"
 #include "match/rules/board.h"
 #include "meta/collection/item_services.h"
 #include "meta/quests/battle_pass/battle_pass_view.h"
@@ -198,6 +201,41 @@ TEST_F(BattlePassPanelTest, ALevelsPointsCountUpOnTheBarAndAQuestsCountShowsForA
   EXPECT_TRUE(game().Shows(FindPassQuestBluePrint(4)->Description.en));
   game().Wait(5);
   EXPECT_FALSE(game().Shows("2/3"));
+}
+
+// The box of the points bar while its count shows, on the canvas.
+std::optional<Probe::Box> PointsBar(const Node& within = Scenes::Canvas()) {
+  for (const Node& part : within.Children()) {
+    if (!part.IsShown()) continue;
+    if (const auto label = part.As<Text>(); label && label.GetText().ends_with("/100")) {
+      const Node bar = label.Parent();
+      return Probe::Box{bar.WorldPosition() - bar.Size() / 2, bar.Size()};
+    }
+    if (const auto found = PointsBar(part)) return found;
+  }
+  return std::nullopt;
+}
+
+// Over the menu the bar comes in below the top bar; the boxes' page keeps it below the cards that pay the points, in
+// its own layer, under the pop-ups that a card opens.
+TEST_F(BattlePassPanelTest, ThePointsBarComesInWhereTheScreenHasRoomForIt) {
+  Begin(FestivalMode::Fall, "0▲20▲-1▲-1");
+  Core().CreateEntity().AddBpIncreaseProgress(5);
+  game().Wait(1);
+  const auto over_menu = PointsBar();
+  ASSERT_TRUE(over_menu);
+  EXPECT_LT(over_menu->top_left.y + over_menu->size.y, 720);
+  game().Wait(4);
+
+  game().Tap("boxes");
+  game().Wait(1);
+  Core().CreateEntity().AddBpIncreaseProgress(5);
+  game().Wait(1);
+  const auto over_boxes = PointsBar();
+  ASSERT_TRUE(over_boxes);
+  // The cards' row ends at 960, their next step at 1188.
+  EXPECT_GT(over_boxes->top_left.y, 1188);
+  EXPECT_LT(over_boxes->top_left.y + over_boxes->size.y, 1440);
 }
 
 TEST_F(BattlePassPanelTest, TheSeasonDressesTheMenuAndTheFestivalTableAndAMiniFestivalLeavesThePictures) {

@@ -102,11 +102,11 @@ TEST_F(ShopCardsTest, ATapBeforeTheCountryIsKnownAsksToWaitInEveryLanguage) {
   Core().userIpEntity()->Destroy();
   Tap("product:300");
   EXPECT_TRUE(game().Shows("Error: 149, please wait..."));
-  // The Arabic has the English words, which a line drawn from the right shows in reverse, with their Latin digits.
+  // The Arabic has the English words, which read from the left as they were written, with their Latin digits.
   LanguageService::Pick(GameLanguage::Arabic);
   game().Wait(5);
   Tap("product:300");
-  EXPECT_THAT(game().Texts(), testing::Contains(testing::HasSubstr("tiaw esaelp ,941 :rorrE")));
+  EXPECT_TRUE(game().Shows("Error: 149, please wait..."));
   EXPECT_EQ(Statistic("Ticket"), "0");
 }
 

@@ -8,6 +8,7 @@ Page {
     // Where the panel's counts also show.
     required property Item menu
     required property Item shop
+    readonly property alias passStage: passStage
 
     name: "boxes"
     title: ShopTexts.boxes
@@ -164,6 +165,18 @@ Page {
         words: LootBoxTexts.next
         handler: "OnResetLootBoxClickedAction"
         visible: false
+    }
+
+    // The battle pass's points bar, for the points a card pays, comes in below the cards and the next step, between
+    // the bartender and the corner.
+    Item {
+        id: passStage
+
+        property point barIn: Qt.point(1280, 1300)
+        property point barOut: Qt.point(1280, 1600)
+        property real barScale: 1
+
+        anchors.fill: parent
     }
 
     Particles {

@@ -149,8 +149,9 @@ Item {
                         width: parent.width - 80
                         height: 56
 
-                        ProgressBar { id: progressFill; anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 36 }
-                        CardFigure { id: progressText; anchors.centerIn: parent; size: 54 }
+                        // The count sits inside the groove, as the shop's pieces do.
+                        ProgressBar { id: progressFill; objectName: "pieceBar"; anchors.fill: parent }
+                        CardFigure { id: progressText; objectName: "pieceCount"; anchors.centerIn: parent; size: 42 }
                     }
                     Pill {
                         id: duplicate

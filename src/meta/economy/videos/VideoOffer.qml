@@ -11,38 +11,52 @@ Item {
         type: "VideoOfferingView"
         property Item offerButton: offerCard
         property list<Item> icons: [coinIcon, ticketIcon, boxIcon]
-        // Where the card's middle stands in sight, and out of it. On the menu it stands over the corner of the lobby,
-        // clear of the daily reward and of the dock; in a match between the player's card and the stickers.
-        property real inX: 18 + offerCard.width / 2
-        property real outX: -offerCard.width
-        property real menuY: 990 + offerCard.height / 2
-        property real matchY: 990 + offerCard.height / 2
+        // Where the card's middle stands in sight, and out of it. On the menu it stands, smaller, in the corner of the
+        // lobby between the cards' Play buttons and the dock's row, clear of the Play of a card that peeks in at the
+        // edge and of the daily reward; in a match between the player's card and the stickers.
+        property real inX: 18 + 330 / 2
+        property real outX: -330
+        property real menuX: 18 + 330 * offerCard.compactShare / 2
+        property real menuY: 1050 + 200 * offerCard.compactShare / 2
+        property real matchY: 990 + 200 / 2
     }
 
     PressButton {
         id: offerCard
 
+        // The menu's smaller card, as the view says.
+        property bool compact: false
+        readonly property real compactShare: 0.68
+        readonly property real _share: compact ? compactShare : 1
+
         name: "videoOffer"
         x: -420
         y: 990
-        width: 330
-        height: 200
+        width: 330 * _share
+        height: 200 * _share
         interactable: false
 
-        Card { anchors.fill: parent; tone: "lit" }
         Item {
-            x: 18
-            anchors.verticalCenter: parent.verticalCenter
-            width: 152
-            height: 152
+            width: 330
+            height: 200
+            scale: offerCard._share
+            transformOrigin: Item.TopLeft
 
-            Picture { anchors.fill: parent; sprite: "ui/ring"; color: Theme.muted; opacity: 0.3 }
-            Picture { id: offerRing; anchors.fill: parent; sprite: "ui/ring"; color: Theme.brass; fillMethod: Picture.Radial; fill: 1 }
-            Picture { id: coinIcon; anchors.centerIn: parent; width: 104; height: 104; sprite: "ui/coin"; visible: false }
-            Picture { id: ticketIcon; anchors.centerIn: parent; width: 110; height: 110; sprite: "ui/ticket"; visible: false }
-            Picture { id: boxIcon; anchors.centerIn: parent; width: 110; height: 110; sprite: "rewards/box"; visible: false }
+            Card { anchors.fill: parent; tone: "lit" }
+            Item {
+                x: 18
+                anchors.verticalCenter: parent.verticalCenter
+                width: 152
+                height: 152
+
+                Picture { anchors.fill: parent; sprite: "ui/ring"; color: Theme.muted; opacity: 0.3 }
+                Picture { id: offerRing; anchors.fill: parent; sprite: "ui/ring"; color: Theme.brass; fillMethod: Picture.Radial; fill: 1 }
+                Picture { id: coinIcon; anchors.centerIn: parent; width: 104; height: 104; sprite: "ui/coin"; visible: false }
+                Picture { id: ticketIcon; anchors.centerIn: parent; width: 110; height: 110; sprite: "ui/ticket"; visible: false }
+                Picture { id: boxIcon; anchors.centerIn: parent; width: 110; height: 110; sprite: "rewards/box"; visible: false }
+            }
+            Label { id: offerAmount; x: 180; y: 26; width: 136; size: 66; bold: true; color: Theme.brass }
+            Icon { x: 220; y: 114; icon: "video"; size: 58; color: Theme.cream }
         }
-        Label { id: offerAmount; x: 180; y: 26; width: 136; size: 66; bold: true; color: Theme.brass }
-        Icon { x: 220; y: 114; icon: "video"; size: 58; color: Theme.cream }
     }
 }

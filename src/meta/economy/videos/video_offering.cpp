@@ -364,10 +364,12 @@ void VideoOfferingView::OnAnyCurrentVideoOffering(CoreEntity& offer, VideoOfferi
   ring_.SetFill(1);
   StopAllRoutines();
   card_.KillTweens();
-  const float y = Core().isOnMainMenu() ? menu_y_ : match_y_;
-  card_.SetPosition({out_x_, y});
+  const bool on_menu = Core().isOnMainMenu();
+  card_.Set("compact", on_menu);
+  const Vec2 in = on_menu ? Vec2{menu_x_, menu_y_} : Vec2{in_x_, match_y_};
+  card_.SetPosition({out_x_, in.y});
   card_.SetActive(true);
-  card_.MoveTo({in_x_, y}, 0.3f).SetEase(Ease::OutBack);
+  card_.MoveTo(in, 0.3f).SetEase(Ease::OutBack);
 }
 
 // The offer of a redraw comes in the frame that the old one goes, and stays.

@@ -58,6 +58,7 @@ class VideoOfferingView final : public View,
   // Of the card's middle.
   const float in_x_ = Field("inX");
   const float out_x_ = Field("outX");
+  const float menu_x_ = Field("menuX");
   const float menu_y_ = Field("menuY");
   const float match_y_ = Field("matchY");
 };

@@ -6,6 +6,10 @@ QtObject {
         en: "Dice records", fa: "آمار تاس‌ها", ar: "سجل النرد", es: "Registro de dados", tr: "Zar kayıtları",
         ru: "Статистика бросков"
     })
+    // The profile's button that opens the records, beside the week's: short enough for its capsule.
+    readonly property var button: ({
+        en: "Dice records", fa: "آمار تاس‌ها", ar: "سجل النرد", es: "Dados", tr: "Zar kayıtları", ru: "Броски"
+    })
     readonly property var yours: ({
         en: "Your rolls", fa: "تاس‌های شما", ar: "رمياتك", es: "Tus tiradas", tr: "Senin atışların", ru: "Ваши броски"
     })

@@ -27,7 +27,8 @@ Card {
 
         Icon { anchors.verticalCenter: parent.verticalCenter; size: 76; icon: note.rising ? "arrow_up" : "arrow_down"; color: note.rising ? Theme.good : Theme.bad }
         Label { id: amount; anchors.verticalCenter: parent.verticalCenter; width: 170; size: 72; bold: true; color: note.rising ? Theme.good : Theme.bad }
-        Caption { anchors.verticalCenter: parent.verticalCenter; width: 260; leading: true; words: WeeklyPointsTexts.weeklyPoints }
+        // Two lines where the words are long, as in Spanish.
+        Paragraph { anchors.verticalCenter: parent.verticalCenter; width: 260; height: 112; leading: true; size: Theme.captionSize; color: Theme.muted; words: WeeklyPointsTexts.weeklyPoints }
     }
 
     ClipPlayer {

@@ -12,6 +12,10 @@ Item {
     required property Item matchMakingBackground
     required property Item ingameBackground
     required property Item questsPopup
+    // Screens whose own layers take the points bar and its stars, under their pop-ups and clear of what they show:
+    // items over the canvas, each with `barIn`, where the bar's middle stands, `barOut`, whence it slides, and
+    // `barScale`. Over any other screen the bar comes in here, at `globalBarIn`.
+    property list<Item> stages
 
     anchors.fill: parent
 
@@ -29,6 +33,8 @@ Item {
         property point globalBarInPopup: Qt.point(1280, 290)
         property point globalBarOutPopup: Qt.point(1280, -120)
         property Item starsDestination: barLevel
+        property list<Item> barStages: screens.stages
+        property Item barHome: screens
         property real xpBarTextChangeDuration: 0.2
         property Item rewardsList: rewards
         property Component levelPanel: levelPanel

@@ -174,12 +174,36 @@ void BattlePassView::OnAnyBpIncreaseProgress(CoreEntity& request, int) {
       });
 }
 
+// A screen in sight that gives the bar a stage of its own has it there, where it covers none of what the screen shows
+// and its pop-ups cover it; any other screen has it over everything.
+BattlePassView::BarPlace BattlePassView::PlaceOfTheBar() const {
+  for (const Node& stage : BarStages) {
+    if (!stage.IsShown()) continue;
+    return {.stage = stage,
+            .in = stage.Get("barIn").As<Vec2>(),
+            .out = stage.Get("barOut").As<Vec2>(),
+            .scale = stage.Get("barScale").As<float>()};
+  }
+  return {.stage = BarHome, .in = GlobalBarInTransform, .out = GlobalBarOutTransform};
+}
+
+// The stars go with the bar, so that they fly under the same pop-ups.
+void BattlePassView::StageTheBar(const Node& stage, float scale) const {
+  if (GeneralProgressParent.Parent() != stage) {
+    GeneralProgressParent.SetParent(stage);
+    for (const Node& star : ExperienceStars) star.SetParent(stage);
+  }
+  GeneralProgressParent.SetScale(scale);
+}
+
 Routine BattlePassView::Stars() {
   SetActive(ExperienceStars, false);
   const int count = ExperienceStars.size() > 4 ? Random().Range(4, static_cast<int>(ExperienceStars.size())) : 0;
+  const BarPlace place = onBpPanel ? BarPlace{} : PlaceOfTheBar();
   if (!onBpPanel) {
-    GeneralProgressParent.SetPosition(GlobalBarOutTransform);
-    GeneralProgressParent.MoveTo(GlobalBarInTransform, kBarSlide);
+    StageTheBar(place.stage, place.scale);
+    GeneralProgressParent.SetPosition(place.out);
+    GeneralProgressParent.MoveTo(place.in, kBarSlide);
     co_await Seconds(0.2f);
   }
   AudioService::instance->PlaySound(Clips::Star_Apear);
@@ -209,7 +233,7 @@ Routine BattlePassView::Stars() {
   co_await Seconds(1);
   AudioService::instance->PlaySound(Clips::Star_Move);
   co_await Seconds(1.5f);
-  if (!onBpPanel) GeneralProgressParent.MoveTo(GlobalBarOutTransform, kBarSlide);
+  if (!onBpPanel) GeneralProgressParent.MoveTo(place.out, kBarSlide);
 }
 
 Routine BattlePassView::LevelUp(float fill) {
@@ -271,6 +295,7 @@ void BattlePassView::OnBattlePassPanel(bool enter) {
   Core().ReplaceWhatIsPlayerDoing(enter ? GamePagesToBrows::BattlePass : GamePagesToBrows::MainMenu);
   if (enter) {
     GeneralProgressParent.KillTweens();
+    StageTheBar(BarHome, 1);
     GeneralProgressParent.SetPosition(GlobalBarOutTransform_BpPopup);
     GeneralProgressParent.MoveTo(GlobalBarInTransform_BpPopup, kBarSlide).SetEase(Ease::OutBack);
     SetRewardsScrollbar();

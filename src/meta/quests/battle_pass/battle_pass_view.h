@@ -23,9 +23,10 @@ struct FestivalTheme {
 };
 
 // The battle pass as the player sees it: the page of the season (`MainPopup`) with its level, points, end date and
-// tracks, the points bar that slides in over any screen when points come, the purchase of levels for tickets, the
-// season's theme over the menu, matchmaking, the match and the festival table, the introductions of the four seasons,
-// and the toast of a quest's count. It only shows and asks: levels, points and rewards change in the pass's systems.
+// tracks, the points bar that slides in when points come (over any screen, or on the stage that a screen gives it),
+// the purchase of levels for tickets, the season's theme over the menu, matchmaking, the match and the festival table,
+// the introductions of the four seasons, and the toast of a quest's count. It only shows and asks: levels, points and
+// rewards change in the pass's systems.
 //
 //   BattlePassView::instance->MainPopup.Show();
 class BattlePassView final : public Service<BattlePassView>,
@@ -89,6 +90,14 @@ class BattlePassView final : public Service<BattlePassView>,
 
   void ShowProgress();
   void ShowCount(int value);
+  // Where the bar comes in, from where and at what size.
+  struct BarPlace {
+    Node stage;
+    Vec2 in, out;
+    float scale = 1;
+  };
+  BarPlace PlaceOfTheBar() const;
+  void StageTheBar(const Node& stage, float scale) const;
   Routine Stars();
   Routine LevelUp(float fill);
   Routine SameLevel(float fill);
@@ -114,6 +123,10 @@ class BattlePassView final : public Service<BattlePassView>,
   const Vec2 GlobalBarInTransform_BpPopup = Field("globalBarInPopup");
   const Vec2 GlobalBarOutTransform_BpPopup = Field("globalBarOutPopup");
   const Node StarsDestinationTransform = Field("starsDestination");
+  // The screens that play the bar and its stars in their own layers, under their own pop-ups, and the bar's own
+  // place over every screen.
+  const std::vector<Node> BarStages = Field("barStages");
+  const Node BarHome = Field("barHome");
   const float XpBarTextChangeDuration = Field("xpBarTextChangeDuration");
   RoutineHandle stars_;
 

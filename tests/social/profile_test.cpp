@@ -34,7 +34,7 @@ TEST(NameRuleTest, AllowsTheLettersAndSignsOfPersianAndArabicNamesAndNoOthers) {
     EXPECT_TRUE(NameService::IsNameAllowed(name)) << name;
   }
   for (const char* name : {"A.B", "A🎲", "A\xff", "\u200C", "\u200Cعلی", "علی\u200C", "علی \u200Cرضا", "a\u200Cb",
-                           "علی\u200Dرضا", "علی\u202E", "ـعلی", "\u064E", "A\u064E"}) {
+                           "علی\u200Dرضا", "علی\u202E", "ـعلی", "\u064E", "A\u064E", "۳\u064E", "۳\u200Cعلی"}) {
     EXPECT_FALSE(NameService::IsNameAllowed(name)) << name;
   }
   Log::SetEnabled(true);

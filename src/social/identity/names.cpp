@@ -41,7 +41,11 @@ bool IsIn(const auto& ranges, char32_t character) {
   return std::ranges::any_of(ranges, [=](CharacterRange range) { return range.Holds(character); });
 }
 
-bool IsArabicScriptLetter(char32_t character) { return character >= 0x0621 && IsIn(kLetters, character); }
+// Of the allowed characters, those of the script that are not digits.
+bool IsArabicScriptLetter(char32_t character) {
+  const bool digit = (character >= 0x0660 && character <= 0x0669) || (character >= 0x06F0 && character <= 0x06F9);
+  return character >= 0x0621 && !digit && IsIn(kLetters, character);
+}
 
 // Why the character at `at` has no place in a name; nothing when it has.
 std::optional<std::string_view> Refusal(const std::u32string& name, size_t at) {

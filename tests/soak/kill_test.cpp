@@ -1,16 +1,30 @@
-// The game is killed while it starts, or while it stores a setting in every frame.
+// The game is killed while it starts, or while it stores a setting in every frame; and with a server, while it opens
+// boxes, buys, or redeems gift codes.
 
+#include <fstream>
 #include <thread>
 
+#include "backend/facade/logins.h"
 #include "base/text.h"
 #include "engine/prefs.h"
+#include "meta/economy/lootbox/loot_rules.h"
+#include "meta/economy/plus/plus_texts.h"
 #include "soak/soak.h"
 #include "support/killed_game.h"
+#include "support/test_server.h"
 
 namespace dicehaven {
 namespace {
 
 constexpr char kStartsKey[] = "TimesUserOpenedApp";
+
+// What the player holds at the start, enough for every round of a soak.
+constexpr int kBoxes = 40;
+constexpr int kTickets = 5000;
+constexpr int kCoins = 20000;
+// Product 300 of the title data: one common voucher for 20 tickets.
+constexpr char kPack[] = "product:300";
+constexpr int kPackPrice = 20;
 
 // The driver as a program, switching the sound on and off for as long as it lives.
 KilledGame RestlessGame(const std::string& profile) {
@@ -18,7 +32,193 @@ KilledGame RestlessGame(const std::string& profile) {
                     fmt::format("stored {}\ntap settings\nwait 1\n", kStartsKey), "tap setting:sound\n");
 }
 
-using Killing = SoakTest;
+// What the backend has to answer for: coins, tickets, normal boxes and common vouchers.
+struct Holdings {
+  int coins = 0;
+  int tickets = 0;
+  int boxes = 0;
+  int vouchers = 0;
+
+  friend bool operator==(const Holdings&, const Holdings&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Holdings& held) {
+    return out << fmt::format("{} coins, {} tickets, {} boxes, {} vouchers", held.coins, held.tickets, held.boxes,
+                              held.vouchers);
+  }
+};
+
+// What the cards of one box paid, at their draw or their tap.
+struct CardsPaid {
+  int coins = 0;
+  int tickets = 0;
+  int boxes = 0;
+};
+
+constexpr const char* kKinds[] = {"a box", "packs", "a new code", "a code tried before"};
+
+class Killing : public SoakTest {
+ protected:
+  // The first login, with the holdings written on the backend and read back.
+  void MakeThePlayer(TestServer& server) {
+    server_ = &server;
+    options.settings.backend_port = server.backend_port();
+    options.settings.room_port = server.room_port();
+    LogIn();
+    id_ = Core().backendEntity()->backendId().value;
+    for (const auto& [name, value] : {std::pair("Lootbox", kBoxes), std::pair("Lootbox_Legendary", 0),
+                                      std::pair("Ticket", kTickets), std::pair("Credit", kCoins)}) {
+      server.Admin({"stat", "set", id_, name, std::to_string(value)});
+    }
+    server.Admin({"data", "set", id_, "Vouchers", "0-0-0-0"});
+    LogIn();
+    ASSERT_EQ(OnTheDevice(), Holdings({kCoins, kTickets, kBoxes, 0}));
+  }
+
+  // Starts the game in this process, and lets the login, its loads and whatever a killed run left run their course.
+  void LogIn() {
+    ASSERT_TRUE(LaunchToMenu().WaitUntil([] { return IsBackendLoggedIn(Core()); }, 10)) << Sight();
+    game().Wait(2);
+    // A box whose answer never came is settled by the read of the statistics, and an owed pack a few seconds later.
+    ASSERT_TRUE(game().WaitUntil([] { return !Prefs::GetString("LootboxOpening").starts_with("Asked"); }, 10));
+    ASSERT_TRUE(game().WaitUntil([] { return !Prefs::HasKey("PurchaseNotConsumed") && !Core().isGlobalLoading(); }, 10))
+        << Sight();
+  }
+
+  // The driver as a program on the same profile and server, given these commands and killed when it goes. An
+  // interstitial would cover what it taps.
+  KilledGame Victim(const std::string& commands) {
+    Quit();
+    const std::string ads = options.settings.profile + "/ads.toml";
+    std::ofstream(ads) << "[ads]\nserver = \"" << options.settings.ads.server << "\"\n";
+    return KilledGame({"--config=" + ads, "--skip-intro", "--profile=" + options.settings.profile,
+                       "--backend-port=" + std::to_string(server_->backend_port()),
+                       "--room-port=" + std::to_string(server_->room_port())},
+                      commands);
+  }
+
+  // Reads some of the victim's answers, then lets it run a moment longer: the kill falls anywhere in what the commands
+  // set going. Gives the answers read.
+  std::vector<std::string> KillSomewhereIn(const std::string& commands) {
+    const int lines = static_cast<int>(std::ranges::count(commands, '\n'));
+    std::vector<std::string> answers;
+    KilledGame victim = Victim(commands);
+    for (int count = chance.Range(0, lines + 1); count > 0; --count) answers.push_back(victim.NextAnswer());
+    std::this_thread::sleep_for(std::chrono::microseconds(chance.Range(0, answers.empty() ? 2'500'000 : 50'000)));
+    return answers;
+  }
+
+  static Holdings OnTheDevice() {
+    return {Core().credit().Value, Core().ticket().Value, Core().numberOfOwnedLootBoxes().Value_Normal,
+            Core().commonVoucher().value};
+  }
+  Holdings OnTheBackend() const {
+    const auto statistic = [&](const char* name) { return std::stoi(server_->Admin({"stat", "get", id_, name})); };
+    return {statistic("Credit"), statistic("Ticket"), statistic("Lootbox"),
+            std::stoi(Split(server_->Admin({"data", "get", id_, "Vouchers"}), "-").at(0))};
+  }
+  // The device's holdings, once the backend has them too.
+  Holdings Agreed() {
+    for (int tries = 0; tries < 30 && OnTheBackend() != OnTheDevice(); ++tries) game().Wait(0.5);
+    EXPECT_EQ(OnTheBackend(), OnTheDevice()) << "the backend's, and the device's";
+    return OnTheDevice();
+  }
+
+  // The box that a killed run left open, opened to its end by taps as a player would. Nothing without one.
+  std::optional<CardsPaid> FinishTheOpening() {
+    if (Core().GetGroup(CoreMatcher::Loot).Count() == 0) return std::nullopt;
+    game().Tap("boxes");
+    const bool drawn = game().WaitUntil(
+        [] { return Core().GetGroup(CoreMatcher::LootType).Count() == kCardsInABox && !Core().isGlobalLoading(); }, 10);
+    EXPECT_TRUE(drawn) << Sight();
+    // A card that the killed run tapped has turned already, and takes no more taps.
+    for (int rounds = 0; rounds < 20 && !game().CanTap("boxes:next"); ++rounds) {
+      game().Wait(0.5);
+      for (int id = 0; id < kCardsInABox; ++id) {
+        if (const std::string card = "card:" + std::to_string(id); game().CanTap(card)) {
+          game().Tap(card);
+          game().Wait(0.3);
+        }
+      }
+    }
+    game().Wait(1);
+    CardsPaid paid;
+    for (const CoreEntity& card : Core().GetGroup(CoreMatcher::LootType)) {
+      const auto [type, index] = card.lootType();
+      if (type == LootType::Ticket) paid.tickets += index;
+      if (type == LootType::NormalLootBox) paid.boxes += index;
+      if (type == LootType::Coins) paid.coins += index;
+      if (card.hasDuplicateLootCreditReward()) paid.coins += card.duplicateLootCreditReward().Value;
+    }
+    game().WaitFor("boxes:next", 10);
+    game().Tap("boxes:next");
+    game().Wait(2);
+    EXPECT_EQ(Core().GetGroup(CoreMatcher::Loot).Count(), 0) << Sight();
+    EXPECT_FALSE(Prefs::HasKey("LootboxOpening"));
+    return paid;
+  }
+
+  // Each kills a run in the middle of its business, starts the game again, and checks what it holds against `before`.
+  void OpenABox(const Holdings& before) {
+    std::vector<int> cards = {0, 1, 2, 3, 4};
+    chance.Shuffle(cards);
+    std::string commands = "wait 2\ntap boxes\nwait 1\ntap boxes:box\nwait 6\n";
+    for (const int card : cards) commands += fmt::format("tap card:{}\nwait {}\n", card, chance.Range(0, 5) / 10.0);
+    KillSomewhereIn(commands);
+    LogIn();
+    // A box the backend took is open again; one it did not is still in the stock.
+    const std::optional<CardsPaid> opened = FinishTheOpening();
+    const CardsPaid paid = opened.value_or(CardsPaid{});
+    EXPECT_EQ(Agreed(), Holdings({before.coins + paid.coins, before.tickets + paid.tickets,
+                                  before.boxes - (opened ? 1 : 0) + paid.boxes, before.vouchers}));
+  }
+
+  void BuyPacks(const Holdings& before) {
+    std::string commands = "wait 2\ntap shop\nwait 1\ntap shop:currencies\nwait 0.5\n";
+    for (int packs = chance.Range(1, 4); packs > 0; --packs) {
+      commands += fmt::format("tap {}\nwait {}\n", kPack, chance.Range(0, 20) / 10.0);
+    }
+    KillSomewhereIn(commands);
+    LogIn();
+    const Holdings after = Agreed();
+    // Each pack's tickets were taken with its voucher, or neither.
+    EXPECT_GE(after.vouchers, before.vouchers);
+    EXPECT_EQ(after.tickets + after.vouchers * kPackPrice, before.tickets + before.vouchers * kPackPrice)
+        << "before: " << before << "; after: " << after;
+    EXPECT_EQ(after.coins, before.coins);
+    EXPECT_EQ(after.boxes, before.boxes);
+  }
+
+  // Each code gives a box, once.
+  void RedeemACode(const Holdings& before, const std::string& code) {
+    const bool used_before = IsUsed(code);
+    const auto answers = KillSomewhereIn(fmt::format(
+        "wait 2\ntap settings\nwait 1\ntap setting:giftCode\ntype {}\ntap setting:redeemCode\nwait 1\ntexts\n", code));
+    const bool said_so = answers.size() == 8 && answers.back().find(plus_texts::kCodeRedeemed.en) != std::string::npos;
+    LogIn();
+    const Holdings after = Agreed();
+    const bool used = IsUsed(code);
+    const int boxes = after.boxes - before.boxes;
+    EXPECT_THAT(boxes, testing::AnyOf(0, 1));
+    // A lost answer may cost the player the box, but a box announced is there.
+    if (said_so) {
+      EXPECT_EQ(boxes, 1) << "the gift was announced";
+    }
+    if (!used || used_before) {
+      EXPECT_EQ(boxes, 0) << "a code not taken on the backend, or taken before, paid";
+    }
+    EXPECT_EQ(after, Holdings({before.coins, before.tickets, after.boxes, before.vouchers}));
+  }
+  // As the backend's record of the player's codes holds it.
+  bool IsUsed(const std::string& code) const {
+    for (const std::string& line : Split(server_->Admin({"data", "get", id_}), "\n")) {
+      if (line.starts_with("GiftCodes=")) return Contains(ToLower(line), ToLower(code));
+    }
+    return false;
+  }
+
+ private:
+  TestServer* server_ = nullptr;
+  std::string id_;
+};
 
 TEST_P(Killing, LeavesTheStoredSettingsWhole) {
   EditStoredSettings([] { Prefs::SetInt("Credit", 4321); });
@@ -43,7 +243,38 @@ TEST_P(Killing, LeavesTheStoredSettingsWhole) {
   EXPECT_TRUE(LaunchToMenu().CanTap("settings"));
 }
 
-SOAK_WITH_SEEDS(Killing, 5);
+TEST_P(Killing, PaysEveryBoxPackAndGiftOnceAndLosesNone) {
+  TestServer server;
+  // A code of its own for each round, each worth a box, and none the start of another.
+  std::vector<std::string> codes;
+  for (int round = 0; round < Rounds(4, 20); ++round) codes.push_back(fmt::format("Kill{}x{}z", GetParam(), round));
+  std::string list;
+  for (const std::string& code : codes) list += (list.empty() ? "" : "-") + code + "_NLB_1";
+  server.Admin({"title", "set", "GiftCodes", list});
+  MakeThePlayer(server);
+  ASSERT_FALSE(HasFatalFailure());
+
+  std::vector<std::string> tried;
+  for (int round = 0; round < Rounds(4, 20); ++round) {
+    const Holdings before = Agreed();
+    SCOPED_TRACE(fmt::format("round {}, holding {}", round, ::testing::PrintToString(before)));
+    // The short run does each once.
+    const int kind = Rounds(round, chance.Range(0, 4)) % 4;
+    switch (kind) {
+      case 0: OpenABox(before); break;
+      case 1: BuyPacks(before); break;
+      case 2: RedeemACode(before, tried.emplace_back(codes[round])); break;
+      default:
+        // A code that a killed run may have redeemed already.
+        if (!tried.empty()) RedeemACode(before, chance.Pick(tried));
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    std::cout << fmt::format("round {}, {}: {} -> {}\n", round, kKinds[kind], ::testing::PrintToString(before),
+                             ::testing::PrintToString(OnTheDevice()));
+  }
+}
+
+SOAK_WITH_SEEDS(Killing, 10);
 
 }  // namespace
 }  // namespace dicehaven

@@ -1,6 +1,7 @@
 #include "support/killed_game.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -69,7 +70,7 @@ KilledGame::KilledGame(std::vector<std::string> arguments, const std::string& co
     for (;;) ::pause();
   }
   ::close(input.write());
-  answers_ = ::fdopen(output.read(), "r");
+  answers_ = output.read();
 }
 
 KilledGame::~KilledGame() {
@@ -78,12 +79,24 @@ KilledGame::~KilledGame() {
     while (::waitpid(process, nullptr, 0) < 0 && errno == EINTR) {
     }
   }
-  std::fclose(answers_);
+  ::close(answers_);
 }
 
-std::string KilledGame::NextAnswer() {
-  char line[4096];
-  if (!std::fgets(line, sizeof line, answers_)) throw std::runtime_error("the game has ended by itself");
+std::string KilledGame::NextAnswer(int patience) {
+  size_t end = 0;
+  while ((end = unread_.find('\n')) == std::string::npos) {
+    pollfd waiting{.fd = answers_, .events = POLLIN};
+    const int ready = ::poll(&waiting, 1, patience * 1000);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready == 0) throw std::runtime_error("the game has not answered for " + std::to_string(patience) + " s");
+    char chunk[4096];
+    const ssize_t size = ::read(answers_, chunk, sizeof chunk);
+    if (size < 0 && errno == EINTR) continue;
+    if (size <= 0) throw std::runtime_error("the game has ended by itself");
+    unread_.append(chunk, static_cast<size_t>(size));
+  }
+  std::string line = unread_.substr(0, end + 1);
+  unread_.erase(0, end + 1);
   return line;
 }
 

@@ -2,7 +2,6 @@
 
 #include <sys/types.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -22,13 +21,16 @@ class KilledGame {
   KilledGame& operator=(const KilledGame&) = delete;
   ~KilledGame();
 
-  // The driver's next line. Throws once the game has ended by itself.
-  std::string NextAnswer();
+  // The driver's next line. Throws once the game has ended by itself, or when no line has come for `patience`
+  // seconds of the wall clock.
+  std::string NextAnswer(int patience = 120);
 
  private:
   pid_t game_ = 0;
   pid_t feeder_ = 0;
-  FILE* answers_ = nullptr;
+  int answers_ = -1;
+  // What has come after the last whole line.
+  std::string unread_;
 };
 
 }  // namespace dicehaven

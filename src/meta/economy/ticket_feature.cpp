@@ -6,6 +6,7 @@
 #include "match/flow/board_data.h"
 #include "match/match_systems.h"
 #include "meta/economy/currency_flights.h"
+#include "meta/shop/markets_service.h"
 
 namespace dicehaven {
 namespace {
@@ -65,8 +66,11 @@ class SendTicketStatisticsSystem final : public CoreReactiveSystem {
   explicit SendTicketStatisticsSystem(Contexts& contexts) : CoreReactiveSystem(contexts, Added(CoreMatcher::Ticket)) {}
 
  private:
-  // An earlier change goes with the upload that follows the first read.
-  bool Filter(const CoreEntity&) const override { return HasBeenRead(AccountPart::Statistics); }
+  // An earlier change goes with the upload that follows the first read, and one made while tickets are spent with the
+  // upload that follows the spending.
+  bool Filter(const CoreEntity&) const override {
+    return HasBeenRead(AccountPart::Statistics) && !MarketsService::IsSpending(kTicketKey);
+  }
   void ExecuteBatch(Batch<CoreEntity>) override {
     BackendService::UpdatePlayerStatistics({{{kTicketKey, core.ticket().Value}}});
   }

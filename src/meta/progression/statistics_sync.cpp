@@ -11,6 +11,7 @@
 #include "engine/prefs.h"
 #include "meta/economy/unsent_changes.h"
 #include "meta/progression/statistics.h"
+#include "meta/shop/markets_service.h"
 
 namespace dicehaven {
 namespace {
@@ -161,7 +162,9 @@ class SendStatisticsToPlayfabSystem final : public CoreReactiveSystem {
     // The first read asks for an upload of its own.
     if (!HasBeenRead(AccountPart::Statistics)) return;
     UpdatePlayerStatisticsRequest upload;
-    for (const Counter& counter : UploadedCounters(core)) upload.Statistics.push_back({counter.name, counter.get()});
+    for (const Counter& counter : UploadedCounters(core)) {
+      if (!MarketsService::IsSpending(counter.name)) upload.Statistics.push_back({counter.name, counter.get()});
+    }
     core.CreateEntity().isUploadingDataToServerStarted(true);
     BackendService::UpdatePlayerStatistics(
         upload, [this](const auto&) { core.CreateEntity().isUploadingDataToServerFinished(true); },

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -67,10 +68,11 @@ void MarketsService::PurchaseItemFromPlayfabWithCredit(std::function<void()> app
 }
 
 void MarketsService::PurchaseItemFromPlayfabWithTicket(std::function<void()> approved, int price,
-                                                       std::function<void()> failed) {
+                                                       std::function<void()> failed,
+                                                       std::function<StatisticUpdate()> receipt) {
   if (!Begin(tickets_, std::move(approved))) return;
   const auto paid = [price] { Core().ReplaceTicket(Core().ticket().Value - price); };
-  SpendStatistic(tickets_, price, paid, std::move(failed));
+  SpendStatistic(tickets_, price, paid, std::move(failed), std::move(receipt));
 }
 
 void MarketsService::PurchaseItemFromPlayfabWithVoucher(std::function<void()> approved, int price,
@@ -119,6 +121,8 @@ bool MarketsService::Begin(Spending& spending, std::function<void()> approved) {
 void MarketsService::End(Spending& spending, const LocalizedText* reason) {
   spending.on_its_way = false;
   CoreContext& core = Core();
+  // The uploads made meanwhile left the balance out.
+  if (*spending.currency.statistic) core.CreateEntity().isSendPlayfabStatistics(true);
   if (spending.currency.battle_pass_waits) core.isBattlePassLoading(false);
   core.isGlobalLoading(false);
   if (reason) Say(*reason);
@@ -131,8 +135,15 @@ void MarketsService::Grant(Spending& spending) {
   grant();
 }
 
+bool MarketsService::IsSpending(std::string_view statistic) {
+  if (!instance) return false;
+  return std::ranges::any_of(std::array{&instance->coins_, &instance->tickets_}, [statistic](const Spending* spending) {
+    return spending->on_its_way && spending->currency.statistic == statistic;
+  });
+}
+
 void MarketsService::SpendStatistic(Spending& spending, int price, std::function<void()> paid,
-                                    std::function<void()> failed) {
+                                    std::function<void()> failed, std::function<StatisticUpdate()> receipt) {
   const char* statistic = spending.currency.statistic;
   const auto written = [this, &spending, paid](const auto&) {
     Grant(spending);
@@ -144,14 +155,17 @@ void MarketsService::SpendStatistic(Spending& spending, int price, std::function
     End(spending, nullptr);
     failed();
   };
-  const auto read = [this, &spending, statistic, price, written, not_written](const GetPlayerStatisticsResult& result) {
+  const auto read = [this, &spending, statistic, price, written, not_written,
+                     receipt](const GetPlayerStatisticsResult& result) {
     const std::optional<int> held = ValueOf(result.Statistics, statistic);
     if (!held) {
       Log::Warning("The backend's statistics hold no \"{}\"", statistic);
       return End(spending, &economy_texts::kReceivingFailed);
     }
     if (*held < price) return End(spending, &spending.currency.short_of);
-    BackendService::UpdatePlayerStatistics({{{statistic, *held - price}}}, written, not_written);
+    UpdatePlayerStatisticsRequest write{{{statistic, *held - price}}};
+    if (receipt) write.Statistics.push_back(receipt());
+    BackendService::UpdatePlayerStatistics(write, written, not_written);
   };
   BackendService::GetPlayerStatistics({.StatisticNames = {statistic}}, read, [this, &spending](const PlayFabError&) {
     End(spending, &economy_texts::kReceivingFailed);

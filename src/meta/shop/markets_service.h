@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "backend/wire/playfab_records.h"
 #include "base/localized_text.h"
 #include "engine/view.h"
 #include "meta/collection/item_catalogue.h"
@@ -29,8 +30,11 @@ class MarketsService final : public Service<MarketsService> {
 
   // Spends `price` coins; `event_name` names the purchase in the analytics.
   void PurchaseItemFromPlayfabWithCredit(std::function<void()> approved, int price, std::string_view event_name);
-  // Spends `price` tickets. A `failed` action replaces the message of a write that fails.
-  void PurchaseItemFromPlayfabWithTicket(std::function<void()> approved, int price, std::function<void()> failed = {});
+  // Spends `price` tickets. A `failed` action replaces the message of a write that fails. A `receipt`, when there is
+  // one, is asked for just before the write, and its statistic goes to the backend in the same write as the lowered
+  // balance: a game that ends before the answer can tell by it afterwards whether the tickets were taken.
+  void PurchaseItemFromPlayfabWithTicket(std::function<void()> approved, int price, std::function<void()> failed = {},
+                                         std::function<StatisticUpdate()> receipt = {});
   // Buys `amount` tickets for 500 coins each, once a day of the game clock: the tap of the tickets' card.
   void PurchaseTicket(int amount);
   // Spends `price` vouchers of a quality. The player hears of a refusal or an error; with no backend in reach nothing
@@ -55,6 +59,11 @@ class MarketsService final : public Service<MarketsService> {
   std::vector<ShopProduct*> TicketProducts;
   std::vector<SpecialOfferProduct*> SpecialOfferProducts;
   std::vector<ShopBundleProduct*> BundleProducts;
+
+  // Whether a spending of this statistic ("Credit", "Ticket") is on its way. Until it ends its write holds the balance
+  // that stands, and an upload of the device's balance would hold the one from before: landing after the write, it
+  // would undo the payment. Uploads leave such a statistic out, and one follows the end of the spending.
+  static bool IsSpending(std::string_view statistic);
 
   // The coins of a new player.
   const int StartingCredit = Field("startingCredit");
@@ -83,7 +92,8 @@ class MarketsService final : public Service<MarketsService> {
   void Grant(Spending& spending);
   // Coins and tickets are statistics. `paid` moves the device's balance after the grant; `failed`, when there is one,
   // is run in place of the message of a write that fails.
-  void SpendStatistic(Spending& spending, int price, std::function<void()> paid, std::function<void()> failed);
+  void SpendStatistic(Spending& spending, int price, std::function<void()> paid, std::function<void()> failed,
+                      std::function<StatisticUpdate()> receipt = {});
   void GrantTickets(int amount) const;
   // The card that sells so many tickets for coins, if the shop has one.
   const ShopProduct* TicketCard(int amount) const;

@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/per_run.h"
 #include "engine/prefs.h"
+#include "meta/economy/economy_texts.h"
 #include "meta/economy/vouchers/owed_pack.h"
 #include "meta/shop/markets_service.h"
 #include "meta/shop/once_a_day.h"
@@ -79,7 +80,8 @@ void GrantPack(ShopProduct& pack) {
       [] {
         FinishPackGrant();
         ShowPopUp(kErrorOnOurSide, 4, Rgba::White());
-      });
+      },
+      FinishPackGrant);
 }
 
 void GrantOwedPack() {
@@ -93,16 +95,23 @@ void GrantOwedPack() {
   GrantPack(*pack);
 }
 
+// A write of the tickets that failed may have been taken all the same: the pack stays owed until the next attempt
+// knows.
 void BuyPack(ShopProduct& pack) {
   if (PerRun<PackGrant>().in_flight) return Log::Warning("The vouchers of a pack are on their way; the tap is dropped");
   if (Prefs::HasKey(kPurchaseNotConsumedKey)) return GrantOwedPack();
   MarketsService::instance->PurchaseItemFromPlayfabWithTicket(
       [&pack] {
         AnalyticsService::LogEvent(EnumName(pack.Type), {{"value", int64_t{pack.NumberOfVouchers}}});
-        OweVoucherPack(pack.Id);
+        ConfirmVoucherPackPayment(pack.Id);
         GrantPack(pack);
       },
-      pack.PriceTooman);
+      pack.PriceTooman,
+      [] {
+        for (ShopProduct* card : MarketsService::instance->VouchersProducts) card->Redraw();
+        ShowPopUp(economy_texts::kSendingFailed, 4, Rgba::White());
+      },
+      [&pack] { return OweVoucherPackOnPayment(pack.Id); });
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "backend/server_test.h"
 #include "engine/prefs.h"
+#include "engine/probe.h"
 #include "meta/collection/item_services.h"
 #include "meta/economy/unsent_changes.h"
 #include "meta/economy/vouchers/voucher_counts.h"
 #include "meta/economy/vouchers/vouchers_texts.h"
 #include "meta/shop/markets_service.h"
+#include "shell/language/language_service.h"
 
 namespace dicehaven {
 namespace {
@@ -203,6 +205,23 @@ TEST_F(VouchersTest, AFailedConversionPaysNothing) {
   EXPECT_FALSE(Core().isGlobalLoading());
 }
 
+// Each line of the offer reads the language's way, its tickets at the end: on the left in Persian, clear of the
+// voucher that begins it on the right.
+TEST_F(VouchersTest, TheOffersTicketsStandAtTheEndOfTheirLines) {
+  LogIn();
+  Hold("3-2-1-1");
+  Core().isConvertVouchersToTicket(true);
+  game().WaitFor("convert:confirm", 5);
+  const std::pair<GameLanguage, const char*> totals[] = {{GameLanguage::English, "270"}, {GameLanguage::Farsi, "۲۷۰"}};
+  for (const auto& [language, total] : totals) {
+    LanguageService::Pick(language);
+    game().Wait(0.5);
+    const auto where = Probe::LocateText(total);
+    ASSERT_TRUE(where) << NameOf(language);
+    EXPECT_EQ(where->x > 1280, !IsRightToLeft(language)) << NameOf(language);
+  }
+}
+
 TEST_F(VouchersTest, OwedVouchersAreAddedToTheBackendsAtTheNextLogin) {
   LogIn();
   server_.Admin({"data", "set", OwnId(), "Vouchers", "1-0-0-0"});
@@ -256,6 +275,48 @@ TEST_F(VouchersTest, AnOwedPackThatTheBackendHoldsAlreadyIsNotPaidAgain) {
     EXPECT_FALSE(Prefs::HasKey("PurchaseNotConsumed")) << backend_mark;
     EXPECT_FALSE(Prefs::HasKey("PurchaseNotConsumedGrant")) << backend_mark;
   }
+}
+
+// A game killed before the answer to a pack's tickets came finds at its next start whether the backend took them.
+TEST_F(VouchersTest, APackIsOwedOnlyOnceTheBackendHasTakenItsTickets) {
+  LogIn();
+  server_.Admin({"title", "set", "VouchersShopProducts", "300,20,1,0,0,True"});
+  Hold("0-0-0-0");
+  server_.Admin({"stat", "set", OwnId(), "Ticket", "100"});
+  LogIn();
+  Tap("shop");
+  Tap("shop:currencies");
+  game().Tap("product:300");
+  const auto statistic = [&](const char* name) { return server_.Admin({"stat", "get", OwnId(), name}); };
+  // The payment's number is stored before the tickets' write goes, which carries it.
+  int payment = 0;
+  for (int frame = 0; frame < 60 && statistic("Ticket") == "100"; ++frame) {
+    payment = Prefs::GetInt("PurchaseNotConsumedPayment");
+    game().Frame();
+  }
+  ASSERT_NE(payment, 0);
+  EXPECT_EQ(statistic("VoucherPackPayment"), std::to_string(payment));
+  game().Wait(2);
+  EXPECT_EQ(HeldRecord(), "1-0-0-0");
+  EXPECT_FALSE(Prefs::HasKey("PurchaseNotConsumedPayment"));
+
+  // As the game leaves it when it is killed before that answer: the backend took the tickets, or never had the write.
+  for (const auto& [stored_payment, after] : {std::pair(payment, "2-0-0-0"), std::pair(payment + 1, "2-0-0-0")}) {
+    EditStoredSettings([stored_payment] {
+      Prefs::SetInt("PurchaseNotConsumed", 300);
+      Prefs::SetString("PurchaseNotConsumedGrant", std::to_string(stored_payment));
+      Prefs::SetInt("PurchaseNotConsumedPayment", stored_payment);
+    });
+    LogIn();
+    game().Wait(4);
+    EXPECT_EQ(HeldRecord(), after) << stored_payment;
+    EXPECT_EQ(BackendVouchers(), after) << stored_payment;
+    for (const char* key : {"PurchaseNotConsumed", "PurchaseNotConsumedGrant", "PurchaseNotConsumedPayment"}) {
+      EXPECT_FALSE(Prefs::HasKey(key)) << key;
+    }
+  }
+  EXPECT_EQ(statistic("Ticket"), "80");
+  EXPECT_EQ(Core().ticket().Value, 80);
 }
 
 }  // namespace

@@ -119,6 +119,31 @@ TEST_F(SpendingTest, TicketsAreTakenOnTheBackendAndEveryEndUncoversTheBattlePass
   EXPECT_THAT(SpentCoins(), testing::IsEmpty());
 }
 
+// The device uploads its balance now and then; one made while a spending is on its way holds the balance from before
+// it, and landing after the spending's write, it would give the price back.
+TEST_F(SpendingTest, UploadsWhileASpendingIsOnItsWayDoNotUndoIt) {
+  LogInHolding(1000, 10);
+  for (const auto& [spend, statistic, left] :
+       {std::tuple(std::function([this] { Shop().PurchaseItemFromPlayfabWithTicket(grant_, 4); }), "Ticket", "6"),
+        std::tuple(std::function([this] { Shop().PurchaseItemFromPlayfabWithCredit(grant_, 300, "Box"); }), "Credit",
+                   "700")}) {
+    spend();
+    // What the backend held after each frame, each figure once.
+    std::vector<std::string> held;
+    for (int frame = 0; frame < 300 && (frame < 30 || Core().isGlobalLoading()); ++frame) {
+      if (frame % 3 == 0) Core().CreateEntity().isSendPlayfabStatistics(true);
+      game().Frame();
+      if (const std::string now = Statistic(statistic); held.empty() || held.back() != now) held.push_back(now);
+    }
+    Settle(game());
+    EXPECT_EQ(held.back(), left) << statistic;
+    EXPECT_LE(held.size(), 2) << statistic << " went back: " << Join(held, ", ");
+  }
+  EXPECT_EQ(grants_, 2);
+  EXPECT_EQ(Tickets(), 6);
+  EXPECT_EQ(Coins(), 700);
+}
+
 TEST_F(SpendingTest, TicketsForCoinsAreSoldAtTheirPriceOnceADayOfTheGameClock) {
   LogInHolding(1499, 0);
   Shop().PurchaseTicket(3);

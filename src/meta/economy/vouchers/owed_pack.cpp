@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "backend/facade/backend_service.h"
+#include "backend/facade/records.h"
 #include "base/log.h"
 #include "base/random.h"
 #include "engine/prefs.h"
@@ -16,13 +17,20 @@ namespace {
 constexpr char kOwedKey[] = "PurchaseNotConsumed";
 constexpr char kGrantKey[] = "PurchaseNotConsumedGrant";
 constexpr char kBackendGrantKey[] = "VoucherPackGrant";
+constexpr char kPaymentKey[] = "PurchaseNotConsumedPayment";
+constexpr char kPaymentStatistic[] = "VoucherPackPayment";
+
+int64_t Microseconds() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return std::chrono::duration_cast<std::chrono::microseconds>(now).count();
+}
 
 // The game's own chance repeats with its seed, and the clock tells two devices of one player apart.
-std::string NewGrantMark() {
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  return fmt::format("{}-{}", std::chrono::duration_cast<std::chrono::microseconds>(now).count(),
-                     Random().Range(0, 1 << 30));
-}
+std::string NewGrantMark() { return fmt::format("{}-{}", Microseconds(), Random().Range(0, 1 << 30)); }
+
+// A statistic is a whole number. Only the last payment's stands on the backend, and the clock tells it from the one
+// before, which a game of the same seed would draw again.
+int NewPaymentNumber() { return static_cast<int>((Microseconds() + Random().Range(0, 1 << 20)) % (1 << 30)) + 1; }
 
 // A pack owed since before grants were marked gets its mark at its first attempt.
 std::string GrantMark() {
@@ -31,8 +39,7 @@ std::string GrantMark() {
 }
 
 void Settle(const std::function<void()>& done) {
-  Prefs::DeleteKey(kOwedKey);
-  Prefs::DeleteKey(kGrantKey);
+  for (const char* key : {kOwedKey, kGrantKey, kPaymentKey}) Prefs::DeleteKey(key);
   done();
 }
 
@@ -49,14 +56,8 @@ void TakeTheBackendsGrant(const UserDataMap& data, int vouchers) {
   }
 }
 
-}  // namespace
-
-void OweVoucherPack(int product) {
-  Prefs::SetInt(kOwedKey, product);
-  Prefs::SetString(kGrantKey, NewGrantMark());
-}
-
-void GrantOwedVoucherPack(int vouchers, std::function<void()> done, std::function<void()> failed) {
+// The pack's tickets are paid for sure.
+void Grant(int vouchers, std::function<void()> done, std::function<void()> failed) {
   const std::string mark = GrantMark();
   const auto refused = [failed](const PlayFabError& error) {
     Log::Warning("The vouchers of an owed pack were not granted: {}", error.ErrorMessage);
@@ -83,6 +84,42 @@ void GrantOwedVoucherPack(int vouchers, std::function<void()> done, std::functio
             refused);
       },
       refused);
+}
+
+}  // namespace
+
+StatisticUpdate OweVoucherPackOnPayment(int product) {
+  const int payment = NewPaymentNumber();
+  Prefs::SetInt(kOwedKey, product);
+  Prefs::SetString(kGrantKey, NewGrantMark());
+  Prefs::SetInt(kPaymentKey, payment);
+  return {kPaymentStatistic, payment};
+}
+
+void ConfirmVoucherPackPayment(int product) {
+  Prefs::SetInt(kOwedKey, product);
+  GrantMark();
+  Prefs::DeleteKey(kPaymentKey);
+}
+
+void GrantOwedVoucherPack(int vouchers, std::function<void()> done, std::function<void()> failed,
+                          std::function<void()> unpaid) {
+  if (!Prefs::HasKey(kPaymentKey)) return Grant(vouchers, std::move(done), std::move(failed));
+  const int payment = Prefs::GetInt(kPaymentKey);
+  BackendService::GetPlayerStatistics(
+      {.StatisticNames = {kPaymentStatistic}},
+      [=](const GetPlayerStatisticsResult& result) {
+        if (ValueOf(result.Statistics, kPaymentStatistic) != payment) {
+          Log::Info("The tickets of the owed pack were never taken: nothing is owed");
+          return Settle(unpaid);
+        }
+        Prefs::DeleteKey(kPaymentKey);
+        Grant(vouchers, done, failed);
+      },
+      [failed](const PlayFabError& error) {
+        Log::Warning("Whether the owed pack's tickets were taken is not known yet: {}", error.ErrorMessage);
+        failed();
+      });
 }
 
 }  // namespace dicehaven

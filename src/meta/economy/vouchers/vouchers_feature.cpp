@@ -137,13 +137,17 @@ class ConsumeFailedVoucherPurchaseSystem final : public CoreReactiveSystem {
       return Done(message, 7);
     }
     GrantOwedVoucherPack(
-        *vouchers, [this] { Done(kPurchaseConsumed); }, [this] { Done(kErrorOnOurSide); });
+        *vouchers, [this] { Done(kPurchaseConsumed); }, [this] { Done(kErrorOnOurSide); }, [this] { Finish(); });
   }
 
   void Done(const LocalizedText& message, float seconds = 4) {
+    Finish();
+    Tell(message, seconds);
+  }
+  // The game ended before the pack's tickets were taken: there is nothing to tell.
+  void Finish() {
     consuming_ = false;
     core.isGlobalLoading(false);
-    Tell(message, seconds);
   }
 
   // From the title data's voucher products: records joined by '-', of which the first field is the product's id and

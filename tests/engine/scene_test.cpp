@@ -86,6 +86,7 @@ REGISTER_VIEW(Burst);
 struct Turned final : Service<Turned> {
   Node card = Field("card");
   Handle turn = Field("turn");
+  Node shade = Field("shade");
 };
 REGISTER_VIEW(Turned);
 
@@ -333,22 +334,26 @@ TEST_F(Scene, APreparedSceneWaitsUnseenWithoutItsViewsUntilItIsLoaded) {
   EXPECT_EQ(Scenes::Canvas().Children().size(), 2);
 }
 
-// The card turns about the upright through its top left corner, after its own step to the right.
+// The card turns about the upright through its top left corner, after its own step to the right, by half of its
+// solid's tilt; its shade darkens as it turns away, but never below the least.
 TEST_F(Scene, AFlatTurnMakesItsOwnTurnFirstAndTellsHowSquarelyItFaces) {
   LaunchScene(
       "View { type: 'Turned' } "
       "Item { id: card; x: 500; y: 500; width: 100; height: 100; property real angle: 0; "
-      "  transform: FlatTurn { id: turn; "
-      "    pose: { const m = Qt.matrix4x4(); m.rotate(card.angle, Qt.vector3d(0, 1, 0)); return m } "
-      "    turn: { const m = Qt.matrix4x4(); m.translate(Qt.vector3d(10, 0, 0)); return m } } }");
+      "  SolidPose { id: solid; progress: 0.5; tiltBy: 2 * card.angle; axis: Qt.vector3d(0, 1, 0) } "
+      "  transform: FlatTurn { id: turn; solid: solid; shade: shade; shadeEdgewise: 0.5; shadeAtLeast: 0.2; "
+      "    turn: { const m = Qt.matrix4x4(); m.translate(Qt.vector3d(10, 0, 0)); return m } } "
+      "  Item { id: shade } }");
   game().Frame();
   const Turned& scene = *Turned::instance;
-  for (const auto& [angle, centre_x, facing] :
-       {std::tuple{0.f, 560.f, 1.f}, {60.f, 530.f, 0.5f}, {180.f, 440.f, -1.f}}) {
+  for (const auto& [angle, centre_x, facing, shade, in_view] :
+       {std::tuple{0.f, 560.f, 1.f, 0.2f, true}, {60.f, 530.f, 0.5f, 0.25f, true}, {180.f, 440.f, -1.f, 1.f, false}}) {
     scene.card.Set("angle", angle);
     EXPECT_NEAR(scene.card.WorldPosition().x, centre_x, 0.01) << angle;
     EXPECT_NEAR(scene.card.WorldPosition().y, 550, 0.01) << angle;
     EXPECT_NEAR(scene.turn.Get("facing").As<float>(), facing, 1e-4) << angle;
+    EXPECT_NEAR(scene.shade.Opacity(), shade, 1e-4) << angle;
+    EXPECT_EQ(scene.turn.Get("inView").As<bool>(), in_view) << angle;
   }
 }
 

@@ -1,6 +1,51 @@
 #include "engine/internal/flat_turn.h"
 
+#include <algorithm>
+
 namespace dicehaven {
+namespace {
+
+// Less than this, and a face would show as a sliver along its edge.
+constexpr qreal kLeastFacing = 0.02;
+
+}  // namespace
+
+void SolidPose::SetProgress(qreal progress) {
+  if (progress == progress_) return;
+  progress_ = progress;
+  Pose();
+}
+
+void SolidPose::SetSpin(qreal spin) {
+  if (spin == spin_) return;
+  spin_ = spin;
+  Pose();
+}
+
+void SolidPose::SetSpinBy(qreal spin_by) {
+  if (spin_by == spin_by_) return;
+  spin_by_ = spin_by;
+  Pose();
+}
+
+void SolidPose::SetTiltBy(qreal tilt_by) {
+  if (tilt_by == tilt_by_) return;
+  tilt_by_ = tilt_by;
+  Pose();
+}
+
+void SolidPose::SetAxis(const QVector3D& axis) {
+  if (axis == axis_) return;
+  axis_ = axis;
+  Pose();
+}
+
+void SolidPose::Pose() {
+  matrix_.setToIdentity();
+  matrix_.rotate(static_cast<float>(spin_ + spin_by_ * progress_), 0, 0, 1);
+  matrix_.rotate(static_cast<float>(tilt_by_ * progress_), axis_);
+  emit posed();
+}
 
 void FlatTurn::applyTo(QMatrix4x4* matrix) const {
   // What the turn does to depth is dropped.
@@ -8,9 +53,11 @@ void FlatTurn::applyTo(QMatrix4x4* matrix) const {
   *matrix *= QMatrix4x4(m(0, 0), m(0, 1), 0, m(0, 3), m(1, 0), m(1, 1), 0, m(1, 3), 0, 0, 1, 0, 0, 0, 0, 1);
 }
 
-void FlatTurn::SetPose(const QMatrix4x4& pose) {
-  if (pose == pose_) return;
-  pose_ = pose;
+void FlatTurn::SetSolid(SolidPose* solid) {
+  if (solid == solid_) return;
+  if (solid_) disconnect(solid_, nullptr, this, nullptr);
+  solid_ = solid;
+  if (solid_) connect(solid_, &SolidPose::posed, this, &FlatTurn::Compose);
   Compose();
 }
 
@@ -20,9 +67,39 @@ void FlatTurn::SetTurn(const QMatrix4x4& turn) {
   Compose();
 }
 
+void FlatTurn::SetShade(QQuickItem* shade) {
+  if (shade == shade_) return;
+  shade_ = shade;
+  Shade();
+  emit shadeChanged();
+}
+
+void FlatTurn::SetShadeEdgewise(qreal opacity) {
+  if (opacity == shade_edgewise_) return;
+  shade_edgewise_ = opacity;
+  Shade();
+  emit shadeChanged();
+}
+
+void FlatTurn::SetShadeAtLeast(qreal opacity) {
+  if (opacity == shade_at_least_) return;
+  shade_at_least_ = opacity;
+  Shade();
+  emit shadeChanged();
+}
+
+void FlatTurn::Shade() const {
+  if (shade_) shade_->setOpacity(std::max(shade_at_least_, shade_edgewise_ * (1 - facing())));
+}
+
 void FlatTurn::Compose() {
-  whole_ = pose_ * turn_;
+  whole_ = solid_ ? solid_->matrix() * turn_ : turn_;
+  Shade();
   emit turned();
+  if (const bool in_view = facing() > kLeastFacing; in_view != in_view_) {
+    in_view_ = in_view;
+    emit inViewChanged();
+  }
   update();
 }
 

@@ -43,6 +43,7 @@ bool RegisterTypes() {
   qmlRegisterType<Picture>("Dicehaven", 1, 0, "Picture");
   qmlRegisterType<ClipPlayer>("Dicehaven", 1, 0, "ClipPlayer");
   qmlRegisterType<FlatTurn>("Dicehaven", 1, 0, "FlatTurn");
+  qmlRegisterType<SolidPose>("Dicehaven", 1, 0, "SolidPose");
   qmlRegisterType<ParticleFlight>("Dicehaven", 1, 0, "ParticleFlight");
   qmlRegisterSingletonType<Stage>("Dicehaven", 1, 0, "Stage", [](QQmlEngine*, QJSEngine*) { return g_stage; });
   return true;

@@ -25,12 +25,6 @@ Item {
     readonly property real towardsHand: ownThrow ? 1 : -1
     // Three hops, each lower than the last.
     readonly property real hop: Math.abs(Math.sin(2.5 * Math.PI * Math.sqrt(tumble))) * tumble
-    readonly property matrix4x4 pose: {
-        const pose = Qt.matrix4x4()
-        pose.rotate(restAngle + offset * 2 * tumble, Qt.vector3d(0, 0, 1))
-        pose.rotate((430 + 70 * dieId) * tumble * towardsHand, Qt.vector3d(-1, 0.55, 0))
-        return pose
-    }
 
     x: half.x + offset + tumble * (120 * towardsHand + offset)
     y: half.y + towardsHand * tumble * (380 + 110 * dieId)
@@ -43,6 +37,14 @@ Item {
     Behavior on spent { NumberAnimation { duration: 200 } }
 
     View { type: "DiceView" }
+    SolidPose {
+        id: pose
+        progress: die.tumble
+        spin: die.restAngle
+        spinBy: die.offset * 2
+        tiltBy: (430 + 70 * die.dieId) * die.towardsHand
+        axis: Qt.vector3d(-1, 0.55, 0)
+    }
 
     Picture { x: 4 + 40 * die.hop - width / 2; y: 8 + 70 * die.hop - height / 2; sprite: "board/die_shadow"; rotation: die.restAngle }
     Item {
@@ -68,13 +70,16 @@ Item {
                 required property int index
                 required property var modelData
 
-                visible: turned.facing > 0.02
+                visible: turned.inView
                 width: BoardGeometry.die
                 height: width
                 sprite: die.faces[index] ?? ""
                 transform: FlatTurn {
                     id: turned
-                    pose: die.pose
+                    solid: pose
+                    shade: faceShade
+                    shadeEdgewise: 0.5
+                    shadeAtLeast: 0.36 * die.spent
                     turn: {
                         const turn = Qt.matrix4x4()
                         turn.rotate(face.modelData[0], Qt.vector3d(1, 0, 0))
@@ -84,7 +89,7 @@ Item {
                     }
                 }
 
-                Picture { anchors.fill: parent; sprite: "board/die_shade"; opacity: Math.max(0.36 * die.spent, 0.5 * (1 - turned.facing)) }
+                Picture { id: faceShade; anchors.fill: parent; sprite: "board/die_shade" }
             }
         }
     }

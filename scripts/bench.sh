@@ -3,12 +3,24 @@
 # The results of a Google Benchmark program, as rows.
 benchmark_rows() {
   "$root/build/$1" --benchmark_format=csv 2>/dev/null | tr -d '"' |
-    awk -F, -v program="$1" 'NR > 1 {
+    aims=$(benchmark_aims) awk -F, -v program="$1" 'BEGIN {
+      n = split(ENVIRON["aims"], lines, "\n")
+      for (i = 1; i <= n; i++) { split(lines[i], pair, "\t"); aim[pair[1]] = pair[2] }
+    }
+    NR > 1 {
       sub(/\/iterations.*/, "", $1)
       if ($5 == "ns" && $3 >= 10000) { $3 /= 1000; $5 = "us" }
       figure = $7 ? sprintf("%.0f a second", $7) : sprintf("%.4g %s", $3, $5)
-      printf "| %s: %s | %s | |\n", program, $1, figure
+      row = program ": " $1
+      printf "| %s | %s |%s|\n", row, figure, row in aim ? " " aim[row] " " : " "
     }'
+}
+
+# The aims of the rows that have one, as "program: name<TAB>aim" lines.
+benchmark_aims() {
+  printf '%s\t%s\n' \
+    "backend-benchmark: NewAccountLogins/0" "twice the code before it, 8549 a second then" \
+    "backend-benchmark: NewAccountLogins/1000000" "within 15 % of the empty store"
 }
 
 # A clean build on 8 cores without the cache, then a rebuild after one feature's file has changed.

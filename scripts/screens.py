@@ -9,7 +9,8 @@ a while, and what it makes is for eyes.
 
 A way there is a list of the driver's commands (docs/architecture.md), and a few of this script's own:
     admin WORDS          the server's operator command; {me} and {rival} stand for the two players' ids, in any
-                         step, and {me.user} and {rival.user} for their user names on the backend
+                         step, and {me.user} and {rival.user} for their user names on the backend; {in-days:N}
+                         is the date N days from now, as the operator writes an end
     rival STEP           a second player, on a fresh profile of its own at the menu, takes the step
     play-until CONTROL [S]  both players play their turns until a tap would reach CONTROL, at most S seconds (300)
     restart [OPTIONS]    the game ends and starts again on the same profile, with these options in place of the first
@@ -29,10 +30,12 @@ options say "intro", in which case it starts at the loading screen of a fresh pr
 
 import argparse
 import concurrent.futures
+import datetime
 import json
 import os
 import pathlib
 import queue
+import re
 import shlex
 import shutil
 import subprocess
@@ -255,9 +258,10 @@ SCREENS = [
            options=["--debug"]),
     Screen("log-page", "The log of a --debug run, from Settings",
            ["tap settings", "wait 1", "tap setting:log", "wait 2", "shot log-page"], options=["--debug"]),
-    Screen("daily-quest-claim", "A daily quest's reward claimed: the first quest is done at the first login",
-           ["tap weeklyQuests", "wait 1.5", "tap quest:claim:0", "wait 1", "shot daily-quest-claimed", "wait 2",
-            "shot daily-quest-after"]),
+    Screen("daily-quest-claim", "The Plus quest done at the first login, which shows a player without Plus the way "
+           "to Plus in place of its claim",
+           ["tap weeklyQuests", "wait 1.5", "shot daily-quest-plus", "tap quest:plus:0", "wait 1",
+            "shot daily-quest-to-plus"]),
     Screen("not-enough", "What a purchase out of reach says: three tickets for more coins than the player has, and "
            "a locked item with its vouchers",
            ["tap shop", "wait 1.5", "tap product:100", "wait 0.5", "shot shop-not-enough-coins", "wait 3",
@@ -276,6 +280,74 @@ SCREENS = [
     Screen("test-panel", "The test panel of a --debug run", 
            ["wait 2", "tap settings", "wait 1.5", "shot settings-debug", "tap setting:testPanel", "wait 1.5",
             "shot test-panel"], options=["--debug"]),
+    Screen("reconnect", "A cut in an online match at the Tea House: the offer to come back, and the notice of the "
+           "match given up. The machine sleeps and wakes (the driver's pause and resume), which closes the connection",
+           ["sit 1", "until roll 60", "pause", "wait 1", "resume", "until reconnect:accept 20", "shot reconnect",
+            "tap reconnect:decline", "wait 2", "shot reconnect-forfeited"]),
+    Screen("unfinished", "A start with a match left running: the game quits in a match and starts again, and a table "
+           "is chosen. First the match left was against the computer, at the Courtyard; then, its Play taken at the "
+           "Tea House, one online",
+           ["sit 4", "until roll 30", "restart", "reach table:1", "tap table:1", "wait 1", "tap-if table:1",
+            "until unfinished:accept 10", "wait 0.5", "shot unfinished-computer", "tap unfinished:accept",
+            "until roll 60", "restart", "reach table:1", "tap table:1", "wait 1", "tap-if table:1",
+            "until unfinished:accept 10", "wait 0.5", "shot unfinished-online"]),
+    Screen("match-gift", "A gift offered across the board in an online match, each way: both players take Plus with "
+           "the gift code HavenPlus and its gift; the player offers one, the rival accepts, then the rival offers one",
+           ["admin title set OnlinePvpMode PlayerOnly",
+            "tap settings", "wait 1", "tap setting:giftCode", "type HavenPlus", "tap setting:redeemCode", "wait 3",
+            "tap settings:back", "wait 1.5", "tap plus", "wait 1.5", "tap plus:gift", "wait 2",
+            "tap-if giftBought:accept", "wait 1", "back", "wait 1",
+            "rival tap settings", "rival wait 1", "rival tap setting:giftCode", "rival type HavenPlus",
+            "rival tap setting:redeemCode", "rival wait 3", "rival tap settings:back", "rival wait 1.5",
+            "rival tap plus", "rival wait 1.5", "rival tap plus:gift", "rival wait 2", "rival tap-if giftBought:accept",
+            "rival wait 1", "rival back", "rival wait 1",
+            "rival sit 1", "wait 1", "sit 1", "until match:gift 60", "wait 2", "tap match:gift", "wait 1.5",
+            "shot match-gift-offered", "rival until giftRequest:accept 20", "rival tap giftRequest:accept",
+            "until giftAccepted:accept 20", "wait 1", "shot match-gift-accepted", "tap giftAccepted:accept",
+            "wait 1", "rival tap-if giftArrived:accept", "rival wait 1", "rival tap match:gift",
+            "until giftRequest:accept 20", "wait 1", "shot match-gift-request", "tap giftRequest:accept",
+            "until giftArrived:accept 20", "wait 1", "shot match-gift-arrived"]),
+    Screen("operator", "What the operator says at the start: an update offered, an update required (the title "
+           "data's GoogleUpdate, Optional- or Force-99.0.0), and a ban of 15 days (the player's BanMessage)",
+           ["admin title set GoogleUpdate Optional-99.0.0", "restart", "until update:accept 30", "wait 1",
+            "shot update-offered", "admin title set GoogleUpdate Force-99.0.0", "restart", "until outdated:quit 30",
+            "wait 1", "shot update-required", "admin title reset GoogleUpdate",
+            "admin data set {me} BanMessage '{in-days:15}|Insults in the chat room'", "restart",
+            "until ban:quit 30", "wait 1", "shot ban"]),
+    Screen("patch-notes", "What is new in this version, at the first start after the first-time steps",
+           ["until intro0:next 20", "tap language:{language}", "wait 1", "tap intro0:next", "wait 1",
+            "tap intro1:yes", "wait 1", "tap intro2:yes", "wait 1", "tap intro3:white", "wait 1", "tap intro4:woman",
+            "wait 1", "tap intro5:next", "wait 1", "tap-if intro6:next", "wait 2", "restart intro",
+            "until patchNotes:accept 30", "wait 1", "shot patch-notes"],
+           options=["intro"]),
+    Screen("voucher-conversion", "The offer to turn vouchers into tickets, and its thanks: the title data's "
+           "ConvertVouchersToTickets, and vouchers of each grade in the player's data (Vouchers 3-2-1-1), which the "
+           "game holds from the next start on; the offer comes at the one after",
+           ["admin title set ConvertVouchersToTickets 1", "admin data set {me} Vouchers 3-2-1-1", "restart", "wait 3",
+            "restart", "until convert:confirm 30", "wait 1", "shot voucher-conversion", "tap convert:confirm",
+            "until converted:accept 20", "wait 1", "shot vouchers-converted"]),
+    Screen("board-skins", "The skins of the Courtyard, all three owned (the player's data BoardSkins 4-1|4-2), and "
+           "one chosen",
+           ["admin data set {me} BoardSkins '4-1|4-2'", "restart", "reach table:4", "until skins:4 10",
+            "tap skins:4", "wait 1.5", "shot board-skins", "tap skin:2", "wait 2", "shot board-skin-chosen"]),
+    Screen("yalda", "Yalda's greeting from the festive button. No calendar brings Yalda now: the operator's "
+           "EditPrefs stores it as the festival of the moment, which a mini festival's day keeps (--debug with "
+           "--festival-day 02-14)",
+           ["admin data set {me} EditPrefs 'CurrentFestival╝Yalda╝string'", "restart --debug --festival-day 02-14",
+            "wait 2", "restart --debug --festival-day 02-14", "until festive 20", "shot menu-yalda", "tap festive",
+            "wait 1.5", "shot yalda"],
+           options=["--debug", "--festival-day 02-14"]),
+    Screen("player-card", "Another player's card, from the leaderboard and from the face across the board. The "
+           "rival (Kaveh) takes friend requests, which makes its card public from its next upload of records, a "
+           "minute on, and leads the online wins (its Online_GameWon set to 40)",
+           ["admin title set OnlinePvpMode PlayerOnly", "rival tap settings", "rival wait 1",
+            "rival tap setting:friendRequests", "rival wait 0.5", "rival tap settings:back", "rival wait 1",
+            "rival tap profile", "rival wait 1.5",
+            "rival tap profile:rename", "rival wait 1", "rival tap rename:name", "rival type Kaveh",
+            "rival tap rename:save", "rival wait 2", "rival tap renamed:accept", "rival wait 1", "rival back",
+            "admin stat set {rival} Online_GameWon 40", "wait 60", "tap leaders", "wait 2", "tap leaders:place1",
+            "wait 2", "shot player-card-leaders", "tap playerCard:close", "wait 1", "back", "wait 1", "rival sit 1", "wait 1", "sit 1", "until roll|match:gift 60",
+            "wait 2", "tap match:face1", "wait 1.5", "tap-if match:face2", "wait 2", "shot player-card-match"]),
 ]
 
 
@@ -422,7 +494,8 @@ class Walk:
             text = text.replace("{me}", self.game().do("id"))
         if "{rival}" in text:
             text = text.replace("{rival}", self.game("rival").do("id"))
-        return text
+        return re.sub(r"\{in-days:(\d+)\}", lambda days: (datetime.datetime.now() + datetime.timedelta(
+            days=int(days.group(1)))).strftime("%Y-%m-%d %H:%M:%S"), text)
 
     def reach(self, who, control):
         """Drags the row or column that CONTROL belongs to, half of what is in sight at a time, until a tap reaches
@@ -531,7 +604,16 @@ class Walk:
         try:
             self.game()
             for step in self.screen.steps:
-                self.step(step)
+                try:
+                    self.step(step)
+                except Failure:
+                    # Where the way stopped, kept with the games' logs.
+                    for who, game in self.games.items():
+                        try:
+                            game.do(f"shot {self.profile / (who + '-failed.png')}")
+                        except Failure:
+                            pass
+                    raise
             for who, game in self.games.items():
                 errors = game.do("errors")
                 if errors:

@@ -7,7 +7,12 @@ Item {
 
     GameControllerObject { id: controller }
     View { type: "PlayfabTimeService" }
-    View { type: "PlatformLifeCycleService"; property real timeOutTime: 10; property real intervalPingTime: 5 }
+    View {
+        type: "PlatformLifeCycleService"
+        property real timeOutTime: 10
+        property real intervalPingTime: 5
+        property QtObject reach: ServerReach
+    }
     View { type: "AnalyticsSender" }
     View { type: "MetaGameStateService" }
     View { type: "WhatIsPlayerDoingView" }

@@ -54,11 +54,21 @@ class PlatformLifeCycleService final : public Service<PlatformLifeCycleService> 
 
   void EndChecks() {
     if (ping_.isDone()) {
-      if (!checks_due_.empty()) isInternetConnected = true;
+      if (!checks_due_.empty()) {
+        isInternetConnected = true;
+        HearOfTheServer(ping_.isListening());
+      }
       checks_due_.clear();
     } else if (std::erase_if(checks_due_, [now = Clock::Now()](double due) { return now > due; }) > 0) {
       isInternetConnected = false;
+      HearOfTheServer(false);
     }
+  }
+
+  // A machine that refuses the knock is there, but its server is not. The scenes hear only of changes; until the first
+  // answer nothing is known, and the server is not taken to be away.
+  void HearOfTheServer(bool listening) {
+    if (std::exchange(server_absent_, !listening) != !listening) reach_.Set("absent", !listening);
   }
 
   static Routine WifiOrDataConnected() {
@@ -70,6 +80,8 @@ class PlatformLifeCycleService final : public Service<PlatformLifeCycleService> 
 
   float time_out_time_ = Field("timeOutTime");
   float interval_ping_time_ = Field("intervalPingTime");
+  Handle reach_ = Field("reach");
+  bool server_absent_ = false;
   HostPing ping_;
   std::vector<double> checks_due_;
 };

@@ -2,6 +2,7 @@
 #include "app/timers.h"
 #include "driver/game_test.h"
 #include "ecs/ecs.h"
+#include "engine/probe.h"
 
 namespace dicehaven {
 namespace {
@@ -74,6 +75,23 @@ TEST_F(Frames, TheClockRunsOnServerTimePlusItsOffset) {
 
 TEST_F(Frames, AServerMachineThatAnswersCountsAsInternet) {
   EXPECT_TRUE(game().WaitUntil([] { return Core().isInternetAvailable() && Core().isWifiOrDataOn(); }, 2));
+}
+
+// The machine answers, but nothing listens on the backend's port, so the menu's daily reward waits for ever. Its
+// spinner stands still as the "offline" sign, and nothing else moves on the menu left alone.
+TEST_F(Frames, WithNoServerListeningItsWaitsStandStillAndAnIdleMenuIsNotRedrawn) {
+  game().Wait(3);
+  EXPECT_THAT(PicturesInSight("icons/wifi_off"), testing::SizeIs(1));
+  EXPECT_THAT(PicturesInSight("ui/spinner"), testing::IsEmpty());
+  Probe::DrawFrame();
+  int redraws = 0;
+  for (int frame = 0; frame < 600; ++frame) {
+    game().Frame();
+    if (!Probe::NeedsDrawing()) continue;
+    ++redraws;
+    Probe::DrawFrame();
+  }
+  EXPECT_EQ(redraws, 0);
 }
 
 TEST(TimerText, AFormatDropsTheUnitsItLeavesOut) {

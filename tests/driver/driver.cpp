@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
 #include "app/scene_manager.h"
 #include "app/version.h"
@@ -76,6 +78,17 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, double at_most_se
   for (auto frames = std::llround(at_most_seconds / kFrameSeconds); !condition(); --frames) {
     if (frames <= 0) return false;
     Frame();
+  }
+  return true;
+}
+
+bool Driver::WaitUntilInRealTime(const std::function<bool()>& condition, double at_most_seconds) {
+  const auto start = std::chrono::steady_clock::now();
+  for (auto frame = 0LL, frames = std::llround(at_most_seconds / kFrameSeconds); !condition(); ++frame) {
+    if (frame >= frames) return false;
+    Frame();
+    std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                              std::chrono::duration<double>((frame + 1) * kFrameSeconds)));
   }
   return true;
 }

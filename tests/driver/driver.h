@@ -39,6 +39,8 @@ class Driver {
   void Wait(double seconds);
   // Runs frames until the condition holds; false when it still does not after that much game time.
   [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double at_most_seconds = 60);
+  // The same, with the game's clock kept in step with the wall's: for what a server sends unasked, on its own time.
+  [[nodiscard]] bool WaitUntilInRealTime(const std::function<bool()>& condition, double at_most_seconds);
   // Runs frames until a tap would reach the control.
   void WaitFor(std::string_view control, double at_most_seconds = 60);
 

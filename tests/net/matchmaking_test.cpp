@@ -45,6 +45,21 @@ TEST_F(Matchmaking, TheStartOpensTheBoardBeforeTheGameBegins) {
   game().WaitFor("match:exit", 2.7);
 }
 
+// Nothing can echo a leave from a room that has gone: the player is let out of its board at once.
+TEST_F(Matchmaking, ABoardWithNoRoomBehindItIsLeftWithoutWaiting) {
+  LaunchToMenu();
+  Search(true);
+  ASSERT_TRUE(game().WaitUntil(&Mirror::InRoom, 1));
+  Mirror::WriteRoomProperties({{RoomKeys::kStart, "3"}});
+  game().WaitFor("match:exit", 4);
+  Mirror::LeaveRoom();
+  ASSERT_TRUE(game().WaitUntil([] { return !Mirror::InRoom(); }, 1));
+  game().Tap("match:exit");
+  game().Tap("exit:accept");
+  game().WaitFor("shop", 2);
+  EXPECT_FALSE(Core().isGlobalLoading());
+}
+
 TEST_F(Matchmaking, CancellingAtAnyMomentLeavesNoRoomAndStartsNoMatch) {
   LaunchToMenu();
   for (int frames = 1; frames < 40; frames += 3) {

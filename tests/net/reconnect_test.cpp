@@ -137,6 +137,20 @@ TEST_F(ReconnectWithLog, GivenUpTheConnectionComesBackInTheMenuByItself) {
   Log::SetHandler(outer);
 }
 
+// Between the board's opening and the room's first word of the match there is no match to come back to: the search has
+// ended, and the board must go with it rather than stand there with no room behind it.
+TEST_F(Reconnect, ACutAsTheBoardOpensTakesThePlayerBackToTheMenuAndSaysSo) {
+  BoardDataConfigService::instance->Find(kOpenTable)->ChoseMe();
+  ASSERT_TRUE(game().WaitUntil([this] { return game().CanTap("match:exit"); }, 30));
+  ASSERT_EQ(Game().gameState().State, GameState::RandomMatchMaking) << "the match began with the board";
+  DizozezaMirror::Disconnect();
+  game().WaitFor("shop", 2);
+  EXPECT_TRUE(game().Shows("Couldn't reach the server. Please try again."));
+  EXPECT_FALSE(game().CanTap("match:exit"));
+  EXPECT_FALSE(Core().isGlobalLoading());
+  EXPECT_TRUE(game().WaitUntil(DizozezaMirror::IsConnected, 5)) << "outside a room the connection comes back";
+}
+
 TEST_F(Reconnect, ACutBetweenTheRejoinAndTheOwnSeatLeavesBothWaysOut) {
   ASSERT_NO_FATAL_FAILURE(SitDown());
   const auto cut_at_the_rejoin = [this] {

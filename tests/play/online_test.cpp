@@ -1,5 +1,6 @@
 // Two people, each with a game of their own, and the real server between them.
 
+#include <cmath>
 #include <thread>
 
 #include "driver/game_test.h"
@@ -204,15 +205,19 @@ TEST_F(OnlineWithChosenDice, ACutInTheOwnTurnIsRejoinedWithBoardDiceAndClock) {
   ASSERT_TRUE(PlayUntil([&] { return me().IsOnTurn() && me().Room("Dice2") == "1_False_False"; }));
   const std::string board = me().Room("BoardData");
   const float left = SecondsLeft();
+  const auto cut = std::chrono::steady_clock::now();
 
   ASSERT_NO_FATAL_FAILURE(CutAndRejoin(10));
   EXPECT_EQ(me().Do("seat"), 1);
   EXPECT_TRUE(me().IsOnTurn());
   EXPECT_EQ(BackgammonSerivce::instance->board.ToString(), board);
   EXPECT_FALSE(me().CanTap("roll"));
-  // The rejoin's board and dice come in over a few frames of real time; the checkers light when both have.
-  EXPECT_TRUE(Until([&] { return !me().Do("lit").at("checkers").empty(); }, 2));
-  EXPECT_NEAR(SecondsLeft(), left - 11, 2);
+  // The rejoin's board, dice and clock come in over a few round trips, however long those take on a busy machine;
+  // the checkers light once the board and dice have, and the clock is the server's, which ran all the while.
+  const auto away = [&] { return std::chrono::duration<float>(std::chrono::steady_clock::now() - cut).count(); };
+  EXPECT_TRUE(Until([&] { return !me().Do("lit").at("checkers").empty(); }, 10));
+  EXPECT_TRUE(Until([&] { return std::abs(SecondsLeft() - (left - away())) < 2; }, 5))
+      << SecondsLeft() << " left after " << away() << " s away from " << left;
 
   // Cut again with the last die used: the turn must still pass.
   me().Play();

@@ -95,7 +95,7 @@ TEST_F(RemindersTest, UserDataTwiceListsEachReminderOnceAndARowLeadsThereAndGoes
   EXPECT_EQ(Core().numberOfRedDotNotification().Value, static_cast<int>(waiting.size()));
   game().Tap("reminders");
   game().Wait(0.5);
-  EXPECT_TRUE(game().Shows("Your plus subscription ends in: 6 days!"));
+  EXPECT_TRUE(game().Shows("Your Plus membership ends in 6 days!"));
   EXPECT_TRUE(game().Shows("You have un-opened loot boxes!"));
 
   const std::pair<TutorialNotificationType, int> to_the_shop[] = {{UnOpenedLootBox, 8}, {ExpiringPlusSubscription, 1}};

@@ -117,7 +117,7 @@ TEST_F(FriendChatTest, EveryConnectionUploadsTheFriendsAndTheirStatusesComeOnlyA
   // The first upload has waited for a friend.
   game().Wait(2);
   pal->Request(Keys::StatusToServer, "1006");
-  ASSERT_TRUE(game().WaitUntil([&] { return pal_row.friendStatus().status == 1006; }, 5));
+  ASSERT_TRUE(game().WaitUntilInRealTime([&] { return pal_row.friendStatus().status == 1006; }, 6));
   // The server repeats it every 5 s.
   game().Wait(11);
   EXPECT_THAT(statuses.heard, ElementsAre(0, 1006));
@@ -130,7 +130,7 @@ TEST_F(FriendChatTest, EveryConnectionUploadsTheFriendsAndTheirStatusesComeOnlyA
   ASSERT_TRUE(game().WaitUntil([] { return Core().isPhotonChatConnected(); }));
   Settle(1);
   pal->Request(Keys::StatusToServer, "1003");
-  EXPECT_TRUE(game().WaitUntil([&] { return pal_row.friendStatus().status == 1003; }, 5));
+  EXPECT_TRUE(game().WaitUntilInRealTime([&] { return pal_row.friendStatus().status == 1003; }, 6));
 }
 
 // The sender is the one that the server stamped, never an id that the text names.

@@ -1,5 +1,9 @@
 #include "driver/game_test.h"
 #include "engine/prefs.h"
+#include "engine/probe.h"
+#include "match/flow/board_data.h"
+#include "match/flow/table_list.h"
+#include "net/client/room_client.h"
 #include "net/protocol/op_codes.h"
 #include "social/ingamechat/chat_reports.h"
 #include "support/test_server.h"
@@ -206,6 +210,50 @@ TEST_F(AutoMuteTest, FiveReportsMuteForThreeDaysSixAddNothingAndSevenForSeven) {
   ASSERT_TRUE(game().WaitUntil([] { return DaysMuted() == 7; }, 10));
   EXPECT_EQ(Prefs::GetInt("ChatMute2"), 1);
   EXPECT_EQ(Prefs::GetInt("MuteTimes"), 3);
+}
+
+// At an online table, against the computer that passes for a person.
+class MatchChatMarksTest : public GameTest {
+ protected:
+  static constexpr int kOnlineTable = 1;
+
+  MatchChatMarksTest() {
+    options.settings.backend_port = server.backend_port();
+    options.settings.room_port = server.room_port();
+  }
+
+  void Sit() {
+    LaunchToMenu().Wait(1);
+    for (int choice = 0; choice < 2 && !DizozezaMirror::InRoom(); ++choice) {
+      BoardDataConfigService::instance->Find(kOnlineTable)->ChoseMe();
+      std::ignore = game().WaitUntil(DizozezaMirror::InRoom, 2);
+    }
+    ASSERT_TRUE(game().WaitUntil([] { return Game().gameState().State == GameState::NormalGame; }, 30));
+  }
+  static void Hear(int op_code, const std::string& text) {
+    Core().CreateEntity().AddOnlineMessageReceived(op_code, text);
+  }
+
+  TestServer server;
+};
+
+// The mark of a rival who may not chat stands on the corner of the rival's card, in the room between the match's own
+// buttons above it and the board beside it.
+TEST_F(MatchChatMarksTest, TheRivalsBarSitsBetweenTheButtonsAndTheBoard) {
+  // MatchLayout's board begins here.
+  constexpr float kBoardLeft = 380;
+  ASSERT_NO_FATAL_FAILURE(Sit());
+  Hear(OpCodes::IngameChatMute, "Mute");
+  Hear(OpCodes::ForceMute, "");
+  game().Wait(0.5);
+  const auto bar = Probe::Bounds("match:rivalBarred");
+  ASSERT_TRUE(bar);
+  EXPECT_LE(bar->top_left.x + bar->size.x, kBoardLeft);
+  for (const char* button : {"match:exit", "match:settings"}) {
+    const auto bounds = Probe::Bounds(button);
+    ASSERT_TRUE(bounds) << button;
+    EXPECT_FALSE(bar->Overlaps(*bounds)) << button;
+  }
 }
 
 }  // namespace

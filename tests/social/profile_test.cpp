@@ -9,6 +9,7 @@
 #include "engine/prefs.h"
 #include "engine/probe.h"
 #include "match/bot/seat_profile.h"
+#include "shell/language/language_service.h"
 #include "social/identity/account_profile.h"
 #include "social/identity/names.h"
 #include "support/test_server.h"
@@ -19,17 +20,22 @@ namespace {
 using testing::HasSubstr;
 using testing::MatchesRegex;
 
-TEST(NameRuleTest, AllowsItsHundredAndThirteenCharacters) {
+TEST(NameRuleTest, AllowsTheLettersAndSignsOfPersianAndArabicNamesAndNoOthers) {
   Log::SetEnabled(false);
   int allowed = 0;
   for (char32_t character = 1; character <= 0xFFFF; ++character) {
     allowed += NameService::IsNameAllowed(EncodeUtf8({&character, 1}));
   }
-  Log::SetEnabled(true);
-  EXPECT_EQ(allowed, 113);
-  for (const char* name : {"", "Ann 1", "کیان٣"}) EXPECT_TRUE(NameService::IsNameAllowed(name)) << name;
-  for (const char* name : {"A.B", "كيان", "علی۳", "A🎲", "A\xff"})
+  EXPECT_EQ(allowed, 127) << "characters that make a name on their own";
+  for (const char* name : {"", "Ann 1", "کیان٣", "علی۳", "آرش", "مهر\u200Cناز", "خانهٔ ما", "كريم", "مصطفى", "أحمد",
+                           "إيمان", "مؤمن", "محمّد", "فاطمة"}) {
+    EXPECT_TRUE(NameService::IsNameAllowed(name)) << name;
+  }
+  for (const char* name : {"A.B", "A🎲", "A\xff", "\u200C", "\u200Cعلی", "علی\u200C", "علی \u200Cرضا", "a\u200Cb",
+                           "علی\u200Dرضا", "علی\u202E", "ـعلی", "\u064E", "A\u064E"}) {
     EXPECT_FALSE(NameService::IsNameAllowed(name)) << name;
+  }
+  Log::SetEnabled(true);
 }
 
 class ProfileTest : public GameTest {
@@ -90,6 +96,28 @@ TEST_F(ProfileTest, ATypedNameReachesTheAccountAndReturnsToAWipedDevice) {
   ASSERT_EQ(Device::Id(), device);
   EXPECT_EQ(MyName(), "شیرین");
   EXPECT_EQ(Account().DisplayName, "شیرین");
+}
+
+TEST_F(ProfileTest, AGuestsNameFollowsTheLanguageAndAChosenNameDoesNot) {
+  LaunchToMenu().Wait(1);
+  EXPECT_EQ(MyName(), "Guest Player");
+  const std::pair<GameLanguage, const char*> guests[] = {{GameLanguage::Spanish, "Jugador invitado"},
+                                                         {GameLanguage::Arabic, "لاعب ضيف"},
+                                                         {GameLanguage::Farsi, "بازيکن مهمان"}};
+  for (const auto& [language, name] : guests) {
+    LanguageService::Pick(language);
+    game().Wait(0.1);
+    EXPECT_EQ(MyName(), name);
+  }
+  // The number the account gave the guest stays.
+  Core().ReplaceMyName("Guest Player42");
+  LanguageService::Pick(GameLanguage::Turkish);
+  game().Wait(0.1);
+  EXPECT_EQ(MyName(), "Misafir Oyuncu42");
+  Core().ReplaceMyName("Guest Player Sara");
+  LanguageService::Pick(GameLanguage::Spanish);
+  game().Wait(0.1);
+  EXPECT_EQ(MyName(), "Guest Player Sara");
 }
 
 TEST_F(ProfileTest, RenamingWhileLoggedOutKeepsTheOldName) {

@@ -9,13 +9,13 @@ Item {
     View { type: "UpdateView" }
 
     OperatorNotice {
-        // Coins are named with their number; any other gift is only announced.
-        property int coins: 0
+        // The words about granted coins, which name their number; any other gift is only announced.
+        property var coins
 
         name: "granted"
         icon: "gift"
         title: OperatorTexts.granted
-        words: coins > 0 ? OperatorTexts.withNumber(OperatorTexts.grantedCoins, coins) : OperatorTexts.grantedNote
+        words: coins ? coins : OperatorTexts.grantedNote
 
         View { type: "GrantedView" }
     }

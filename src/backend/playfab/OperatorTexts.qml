@@ -11,17 +11,6 @@ QtObject {
         ar: "أرسل لك فريق اللعبة هدية. استمتع بها!", es: "El equipo de Dicehaven te ha enviado algo. ¡Disfrútalo!",
         tr: "Dicehaven ekibi sana bir şey gönderdi. Keyfini çıkar!", ru: "Команда Dicehaven кое-что вам прислала. Приятной игры!"
     })
-    readonly property var grantedCoins: ({
-        en: "The Dicehaven team has sent you %1 coins. Enjoy!", fa: "تیم بازی برایتان %1 سکه فرستاده است. مبارکتان باشد!",
-        ar: "أرسل لك فريق اللعبة %1 عملة. استمتع بها!", es: "El equipo de Dicehaven te ha enviado %1 monedas. ¡Disfrútalas!",
-        tr: "Dicehaven ekibi sana %1 altın gönderdi. Keyfini çıkar!", ru: "Команда Dicehaven прислала вам монеты: %1. Приятной игры!"
-    })
-    // Each language's words with the number in place of "%1".
-    function withNumber(words, number) {
-        const filled = {}
-        for (const language in words) filled[language] = words[language].replace("%1", number)
-        return filled
-    }
     readonly property var news: ({ en: "News", fa: "خبر تازه", ar: "أخبار", es: "Novedades", tr: "Haberler", ru: "Новости" })
     readonly property var message: ({
         en: "A message for you", fa: "پیامی برای شما", ar: "رسالة لك", es: "Un mensaje para ti", tr: "Sana bir mesaj var",

@@ -3,6 +3,7 @@
 #include "backend/facade/account_reads.h"
 #include "backend/facade/backend_service.h"
 #include "backend/playfab/operator_news.h"
+#include "backend/playfab/operator_notice_texts.h"
 #include "engine/device.h"
 #include "engine/view.h"
 #include "shell/language/language_service.h"
@@ -13,7 +14,9 @@ namespace {
 class GrantedView final : public View, public IAnyGrantedRecievedListener {
   void Start() override { Core().Listen(*this); }
   void OnAnyGrantedRecieved(CoreEntity&, GrantedType type, int amount) override {
-    node().Set("coins", type == GrantedType::Credit ? amount : 0);
+    const bool coins = type == GrantedType::Credit && amount > 0;
+    node().Set("coins",
+               coins ? LanguageService::Words(operator_notice_texts::kGrantedCoins.For(amount)) : SceneValue());
     node().As<Panel>().Show();
   }
 };

@@ -1,8 +1,11 @@
 #include "engine/internal/particle_flight.h"
 
+#include <QColor>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <numbers>
+
+#include "engine/internal/picture.h"
 
 namespace dicehaven {
 namespace {
@@ -13,22 +16,69 @@ std::array<qreal, 5> Draws() {
   return draws;
 }
 
-}  // namespace
-
-void ParticleFlight::take(int index, QQuickItem* particle) {
-  if (index < 0) return;
-  if (static_cast<size_t>(index) >= particles_.size()) particles_.resize(index + 1);
-  particles_[index] = {.item = particle, .luck = Draws()};
-  Place(index);
+// A colour of the scene's, or its name.
+QColor ColorOf(const QVariant& value) {
+  return value.metaType() == QMetaType::fromType<QColor>() ? value.value<QColor>() : QColor(value.toString());
 }
 
-void ParticleFlight::release(int index) {
-  if (index >= 0 && static_cast<size_t>(index) < particles_.size()) particles_[index].item = nullptr;
+}  // namespace
+
+void ParticleFlight::componentComplete() {
+  complete_ = true;
+  Remake();
+}
+
+void ParticleFlight::Remake() {
+  if (!complete_) return;
+  for (const Particle& particle : particles_) delete particle.item.data();
+  particles_.clear();
+  if (!area_ || sprites_.empty()) return;
+  for (int index = 0; index < count_; ++index) {
+    auto* picture = new Picture;
+    picture->setVisible(shown_);
+    picture->setProperty("sprite", sprites_[index % sprites_.size()].toString());
+    if (!colors_.empty()) picture->setProperty("color", ColorOf(colors_[index % colors_.size()]));
+    picture->setSize({size_, size_});
+    picture->setParent(area_);
+    picture->setParentItem(area_);
+    particles_.push_back({.item = picture, .luck = Draws()});
+    Place(index);
+  }
 }
 
 void ParticleFlight::throwAnew() {
   for (Particle& particle : particles_) particle.luck = Draws();
   for (int index = 0; index < static_cast<int>(particles_.size()); ++index) Place(index);
+}
+
+void ParticleFlight::SetSprites(const QVariantList& sprites) {
+  sprites_ = sprites;
+  Remake();
+}
+
+void ParticleFlight::SetColors(const QVariantList& colors) {
+  colors_ = colors;
+  Remake();
+}
+
+void ParticleFlight::SetCount(int count) {
+  if (count == count_) return;
+  count_ = std::max(0, count);
+  Remake();
+}
+
+void ParticleFlight::SetSize(qreal size) {
+  if (size == size_) return;
+  size_ = size;
+  Remake();
+}
+
+void ParticleFlight::SetShown(bool shown) {
+  if (shown == shown_) return;
+  shown_ = shown;
+  for (const Particle& particle : particles_) {
+    if (particle.item) particle.item->setVisible(shown);
+  }
 }
 
 void ParticleFlight::SetTime(qreal time) {

@@ -1,21 +1,32 @@
 #pragma once
 
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QQuickItem>
 #include <array>
 #include <vector>
 
 namespace dicehaven {
 
-// QML's `ParticleFlight`: moves the particles of a `Particles` burst along their paths. Written in bindings, each
-// particle's place was worked out again from the burst's clock in every frame of a burst, which for a few dozen
-// particles cost a frame's whole budget.
-class ParticleFlight : public QObject {
+// QML's `ParticleFlight`: makes the particles of a `Particles` burst and moves them along their paths. Written in
+// bindings, each particle's place was worked out again from the burst's clock in every frame of a burst, which for a
+// few dozen particles cost a frame's whole budget. Made by a repeater, each particle was a creation nested in its
+// scene's, after each of which Qt's loader guards again every object that the scene has made so far: the main scene's
+// thousand particles took a fifth of its making.
+class ParticleFlight : public QObject, public QQmlParserStatus {
   Q_OBJECT
+  Q_INTERFACES(QQmlParserStatus)
   // Seconds since the burst began.
   Q_PROPERTY(qreal time READ time WRITE SetTime)
-  // The area that the particles come from, in which they move.
+  // The area that the particles come from, in which they move, and whose children they are.
   Q_PROPERTY(QQuickItem* area MEMBER area_)
+  // Each particle takes one of the sprites and one of the colours, in turn.
+  Q_PROPERTY(QVariantList sprites READ sprites WRITE SetSprites)
+  Q_PROPERTY(QVariantList colors READ colors WRITE SetColors)
+  Q_PROPERTY(int count READ count WRITE SetCount)
+  Q_PROPERTY(qreal size READ size WRITE SetSize)
+  // The particles are in sight only while the burst plays.
+  Q_PROPERTY(bool shown READ shown WRITE SetShown)
   Q_PROPERTY(qreal emission MEMBER emission_)
   Q_PROPERTY(qreal life MEMBER life_)
   Q_PROPERTY(qreal direction MEMBER direction_)
@@ -27,9 +38,11 @@ class ParticleFlight : public QObject {
 
  public:
   qreal time() const { return time_; }
-  // The particle of that place in the burst.
-  Q_INVOKABLE void take(int index, QQuickItem* particle);
-  Q_INVOKABLE void release(int index);
+  QVariantList sprites() const { return sprites_; }
+  QVariantList colors() const { return colors_; }
+  int count() const { return count_; }
+  qreal size() const { return size_; }
+  bool shown() const { return shown_; }
   // Gives every particle a new path, and puts it where that path is at the time.
   Q_INVOKABLE void throwAnew();
 
@@ -40,11 +53,25 @@ class ParticleFlight : public QObject {
     std::array<qreal, 5> luck{};
   };
 
+  void classBegin() override {}
+  void componentComplete() override;
   void SetTime(qreal time);
+  void SetSprites(const QVariantList& sprites);
+  void SetColors(const QVariantList& colors);
+  void SetCount(int count);
+  void SetSize(qreal size);
+  void SetShown(bool shown);
+  // Makes the particles anew, once the scene has set every property.
+  void Remake();
   void Place(int index) const;
 
   std::vector<Particle> particles_;
   QPointer<QQuickItem> area_;
+  QVariantList sprites_, colors_;
+  int count_ = 0;
+  qreal size_ = 0;
+  bool shown_ = false;
+  bool complete_ = false;
   qreal time_ = 0;
   qreal emission_ = 0;
   qreal life_ = 1;

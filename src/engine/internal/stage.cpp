@@ -26,7 +26,11 @@
 namespace dicehaven {
 namespace {
 
-constexpr int kLoadingMillisecondsPerFrame = 10;
+// A scene is made behind the loading screen, where only a bar moves: it takes most of each frame, which shows that
+// screen at about 30 frames a second instead of 60 and brings the scene in a second sooner.
+constexpr int kLoadingMillisecondsPerFrame = 25;
+// Lists build their spare rows while the game is played, at 60 frames a second.
+constexpr int kSpareRowsMillisecondsPerFrame = 10;
 constexpr std::chrono::milliseconds kResizePause{200};
 constexpr float kShortestSwipe = 200;
 constexpr float kSwipeFrameScale = 1080 / kCanvasSize.y;
@@ -47,6 +51,20 @@ bool RegisterTypes() {
 QUrl SceneUrl(std::string_view scene) {
   const std::string name(scene);
   return QUrl::fromLocalFile(ToQt(name.ends_with(".qml") ? name : DataPath("qml/Dicehaven/" + name + ".qml")));
+}
+
+// Window managers and task bars take the size they show from the window's list, and some show only a small one or
+// do not scale. The small sizes come first: a reader that takes the list's first quarter of a megabyte, as xprop does,
+// finds them whole. Nothing when the drawing is missing.
+std::vector<QImage> IconSizes(const QImage& drawing) {
+  if (drawing.isNull()) return {};
+  std::vector<QImage> sizes;
+  for (const int side : {16, 24, 32, 48, 64, 128}) {
+    if (side < drawing.width())
+      sizes.push_back(drawing.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  }
+  sizes.push_back(drawing);
+  return sizes;
 }
 
 void ThrowIfAny(const QList<QQmlError>& errors) {
@@ -146,10 +164,10 @@ Stage::Stage(const EngineOptions& options) : paints_ahead_(options.paint_ahead) 
     QCoreApplication::sendEvent(window_.get(), &focus);
   } else {
     window_->setTitle(QCoreApplication::applicationName());
-    auto icon = std::make_shared<std::promise<QImage>>();
+    auto icon = std::make_shared<std::promise<std::vector<QImage>>>();
     icon_ = icon->get_future().share();
     QThreadPool::globalInstance()->start(
-        [icon, path = art("ui/app_icon").toLocalFile()] { icon->set_value(QImage(path)); });
+        [icon, path = art("ui/app_icon").toLocalFile()] { icon->set_value(IconSizes(QImage(path))); });
     window_->setMinimumSize({640, 360});
     window_->show();
   }
@@ -231,7 +249,9 @@ void Stage::EndFrame() {
   for (const auto& item : std::exchange(doomed_, {})) delete item.data();
   ForgetPicturesPaintedInVain();
   // Lists build their spare rows in the background.
-  if (loads_.empty() && incubation_.incubatingObjectCount() > 0) incubation_.incubateFor(kLoadingMillisecondsPerFrame);
+  if (loads_.empty() && incubation_.incubatingObjectCount() > 0) {
+    incubation_.incubateFor(kSpareRowsMillisecondsPerFrame);
+  }
   if (headless()) render_control_->polishItems();
 }
 
@@ -281,7 +301,11 @@ void Stage::SetIconAfterTheNextFrame() {
   // The frame that first shows a scene waits for nothing that it does not show.
   connect(
       window_.get(), &QQuickWindow::frameSwapped, this,
-      [this] { window_->setIcon(QIcon(QPixmap::fromImage(icon_.get()))); },
+      [this] {
+        QIcon icon;
+        for (const QImage& size : icon_.get()) icon.addPixmap(QPixmap::fromImage(size));
+        window_->setIcon(icon);
+      },
       static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 

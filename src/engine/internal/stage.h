@@ -95,7 +95,7 @@ class Stage final : public QObject {
   Handle navigator_;
   QImage picture_;
   // The window's, decoded on Qt's pool.
-  std::shared_future<QImage> icon_;
+  std::shared_future<std::vector<QImage>> icon_;
   bool needs_drawing_ = true;
   bool paints_ahead_;
   QTimer resize_pause_;

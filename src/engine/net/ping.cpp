@@ -8,6 +8,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <mutex>
@@ -36,38 +37,42 @@ struct Socket {
   const int descriptor;
 };
 
-// Whether one address answers: a connection or a refusal. Nothing when it says nothing at all.
+enum class Answer { None, Refusal, Connection };
+
+// Whether one address answers, and how.
 template <class GivenUp>
-bool Answers(const addrinfo& address, Clock::time_point deadline, const GivenUp& given_up) {
+Answer AnswerOf(const addrinfo& address, Clock::time_point deadline, const GivenUp& given_up) {
   const Socket socket(::socket(address.ai_family, address.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-  if (socket.descriptor < 0) return false;
-  if (::connect(socket.descriptor, address.ai_addr, address.ai_addrlen) == 0) return true;
-  if (errno == ECONNREFUSED) return true;
-  if (errno != EINPROGRESS) return false;
+  if (socket.descriptor < 0) return Answer::None;
+  if (::connect(socket.descriptor, address.ai_addr, address.ai_addrlen) == 0) return Answer::Connection;
+  if (errno == ECONNREFUSED) return Answer::Refusal;
+  if (errno != EINPROGRESS) return Answer::None;
   for (pollfd ready{.fd = socket.descriptor, .events = POLLOUT}; !given_up() && Clock::now() < deadline;) {
     const auto wait = std::min<Clock::duration>(kPatience, deadline - Clock::now());
     const int count = ::poll(&ready, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(wait).count()));
-    if (count < 0 && errno != EINTR) return false;
+    if (count < 0 && errno != EINTR) return Answer::None;
     if (count <= 0) continue;
     int error = 0;
     socklen_t size = sizeof error;
     ::getsockopt(socket.descriptor, SOL_SOCKET, SO_ERROR, &error, &size);
-    return error == 0 || error == ECONNREFUSED;
+    return error == 0 ? Answer::Connection : error == ECONNREFUSED ? Answer::Refusal : Answer::None;
   }
-  return false;
+  return Answer::None;
 }
 
+// A name may stand for several addresses, of which one may refuse where another listens.
 template <class GivenUp>
-bool Answers(const std::string& host, int port, WallDuration time_out, const GivenUp& given_up) {
+Answer AnswerOf(const std::string& host, int port, WallDuration time_out, const GivenUp& given_up) {
   const Clock::time_point deadline = Clock::now() + time_out;
   const addrinfo hints{.ai_socktype = SOCK_STREAM};
   addrinfo* found = nullptr;
-  if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return false;
+  if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return Answer::None;
   const std::unique_ptr<addrinfo, decltype(&::freeaddrinfo)> addresses(found, ::freeaddrinfo);
-  for (const addrinfo* address = found; address; address = address->ai_next) {
-    if (Answers(*address, deadline, given_up)) return true;
+  Answer heard = Answer::None;
+  for (const addrinfo* address = found; address && heard != Answer::Connection; address = address->ai_next) {
+    heard = std::max(heard, AnswerOf(*address, deadline, given_up));
   }
-  return false;
+  return heard;
 }
 
 // What the frame's thread and the knocking thread share. The thread may be busy with a slow name lookup when the
@@ -85,7 +90,7 @@ struct Errand {
   QAbstractEventDispatcher* frame_loop = nullptr;
   // Written by the knocking thread.
   uint64_t answered = 0;
-  bool replied = false;
+  Answer answer = Answer::None;
 
   void Serve() {
     std::unique_lock lock(mutex);
@@ -97,13 +102,13 @@ struct Errand {
       const int asked_port = port;
       const WallDuration asked_time_out = time_out;
       lock.unlock();
-      const bool reply = Answers(asked_host, asked_port, asked_time_out, [this, knock] {
+      const Answer reply = AnswerOf(asked_host, asked_port, asked_time_out, [this, knock] {
         const std::lock_guard guard(mutex);
         return ended || knocks != knock;
       });
       lock.lock();
       answered = knock;
-      replied = reply;
+      answer = reply;
       if (frame_loop) frame_loop->wakeUp();
     }
   }
@@ -133,11 +138,12 @@ class HostPing::Knocker final : public PendingWork {
     errand_->time_out = time_out;
     errand_->frame_loop = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread());
     ++errand_->knocks;
-    done_ = false;
+    done_ = listening_ = false;
     errand_->asked.notify_one();
   }
 
   bool isDone() const { return done_; }
+  bool isListening() const { return listening_; }
 
   bool IsOwed() const override {
     const std::lock_guard guard(errand_->mutex);
@@ -146,7 +152,8 @@ class HostPing::Knocker final : public PendingWork {
 
   void Deliver() override {
     const std::lock_guard guard(errand_->mutex);
-    done_ = errand_->knocks > 0 && errand_->answered == errand_->knocks && errand_->replied;
+    done_ = errand_->knocks > 0 && errand_->answered == errand_->knocks && errand_->answer != Answer::None;
+    listening_ = done_ && errand_->answer == Answer::Connection;
   }
 
  private:
@@ -154,6 +161,7 @@ class HostPing::Knocker final : public PendingWork {
   const std::shared_ptr<Errand> errand_ = std::make_shared<Errand>();
   bool thread_started_ = false;
   bool done_ = false;
+  bool listening_ = false;
 };
 
 HostPing::HostPing() : knocker_(std::make_unique<Knocker>()) {}
@@ -169,5 +177,6 @@ void HostPing::Knock(const std::string& host, int port, WallDuration time_out) {
 }
 
 bool HostPing::isDone() const { return knocker_->isDone(); }
+bool HostPing::isListening() const { return knocker_->isListening(); }
 
 }  // namespace dicehaven

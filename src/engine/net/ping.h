@@ -23,6 +23,8 @@ class HostPing {
   void Knock(const std::string& host, int port, WallDuration time_out = kTimeOut);
   // True from the `Network::Deliver` that follows the reply to the last knock. Without a reply it stays false.
   bool isDone() const;
+  // Along with it: the reply was a connection, not a refusal, so something listens on that port.
+  bool isListening() const;
 
   static constexpr WallDuration kTimeOut = std::chrono::seconds(10);
 

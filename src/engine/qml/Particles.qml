@@ -44,10 +44,15 @@ Item {
         loops: burst.looping ? Animation.Infinite : 1
     }
 
-    // Each play throws the particles afresh.
+    // Makes the particles, and throws them afresh at each play.
     ParticleFlight {
         id: flight
         area: burst
+        sprites: burst.sprites
+        colors: burst.colors
+        count: burst.count
+        size: burst.size
+        shown: burst.playing
         time: burst._time
         emission: burst.emission
         life: burst.life
@@ -57,22 +62,5 @@ Item {
         fall: burst.fall
         spin: burst.spin
         endScale: burst.endScale
-    }
-
-    Repeater {
-        model: burst.count
-
-        Picture {
-            required property int index
-
-            sprite: burst.sprites[index % burst.sprites.length]
-            color: burst.colors[index % burst.colors.length]
-            width: burst.size
-            height: burst.size
-            visible: burst.playing
-        }
-
-        onItemAdded: (index, item) => flight.take(index, item)
-        onItemRemoved: (index, item) => flight.release(index)
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/game_controller.h"
 #include "base/random.h"
+#include "engine/navigation.h"
 #include "match/board/checker_view.h"
 #include "match/board/dice_view.h"
 #include "match/board/pointer_view.h"
@@ -123,6 +124,8 @@ Routine BackgammonSerivce::OfferRoll(GameEntityRef player) {
 void BackgammonSerivce::OnRollDiceClicked() { Game().CreateEntity().isOnDiceRollClicked(true); }
 
 void BackgammonSerivce::OnExitGameClicked() {
+  // With no room behind the board nothing would echo the leave, and there is no match to lose: the player is out.
+  if (!DizozezaMirror::InRoom()) return Navigation::Send("Open_MainMenu");
   Core().isGlobalLoading(true);
   DizozezaMirror::WriteRoomProperties({{RoomKeys::kManualDc, OwnBackendId()}});
 }

@@ -5,7 +5,9 @@
 #include "base/per_run.h"
 #include "base/random.h"
 #include "base/text.h"
+#include "match/bot/bot_texts.h"
 #include "net/protocol/property_keys.h"
+#include "shell/language/language_service.h"
 
 namespace dicehaven {
 namespace {
@@ -68,8 +70,8 @@ FakePlayerPools::FakePlayerPools() {
 FakePlayerPools& FakePlayerPools::Get() { return PerRun<FakePlayerPools>(); }
 
 std::string GenerateBotMetaDataString() {
-  return ProfileText(
-      {"AI Player", kComputerAvatarId, 1, 0, Core().hasUserIp() ? Core().userIp().ShortCode : "UNKNOWN"});
+  return ProfileText({bot_texts::kComputerName.In(LanguageService::Current()), kComputerAvatarId, 1, 0,
+                      Core().hasUserIp() ? Core().userIp().ShortCode : "UNKNOWN"});
 }
 
 std::string GenerateFakePlayerMetaDataString() {

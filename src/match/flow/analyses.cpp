@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "match/board/backgammon_service.h"
 #include "match/match_room.h"
 #include "match/rules/win_chance.h"
@@ -128,7 +131,8 @@ class WinningChanceView final : public SeatFigureView, public IAnyWinningChanceL
 
   Routine Show(float percent) {
     if (node().IsShown()) co_await figure_.FadeTo(0, kFadeSeconds);
-    LanguageService::SetAllLanguagesString(figure_, fmt::format("{:g}", std::round(percent * 100) / 100));
+    // Whole percents, as the chance of a hit on a lone checker shows too; neither side is sure while the game is open.
+    LanguageService::SetAllLanguagesString(figure_, fmt::format("{}%", std::clamp(std::lround(percent), 1L, 99L)));
     figure_.SetColor(Paled(TrafficLight(percent / 100)));
     figure_.FadeTo(1, kFadeSeconds);
   }

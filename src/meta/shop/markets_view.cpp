@@ -94,7 +94,6 @@ void MarketsView::Create() {
 void MarketsView::Start() {
   MarkTab(TabOf(shop_panels_.front()));
   ShowVouchers();
-  StartRoutine(RotateTips());
 }
 
 void MarketsView::VideoReward(int) { CreditCoinsParent::instance->ShowCoins(node()); }
@@ -104,7 +103,12 @@ void MarketsView::OnEnable() {
   for (CollectionItemView* item : DorrikCollectionService::instance->Listeners) item->Redraw();
   ApplyFilter(filter_);
   ShowCurrentPanel();
+  // Out of sight a new tip would still redraw the screen, so the tips turn only while the shop is open.
+  tips_.Stop();
+  tips_ = StartRoutine(RotateTips());
 }
+
+void MarketsView::OnDisable() { tips_.Stop(); }
 
 void MarketsView::OnSwipe(const Swipe& swipe) {
   const auto step = SwipeStepOn(GamePagesToBrows::Shop, swipe);

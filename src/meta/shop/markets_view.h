@@ -34,6 +34,7 @@ class MarketsView final : public Service<MarketsView>,
   void Create() override;
   void Start() override;
   void OnEnable() override;
+  void OnDisable() override;
   void OnSwipe(const Swipe& swipe) override;
   void OnAnyMyAvatar(CoreEntity&, int) override { CloseAfterChoice(); }
   void OnAnyMyDiceSet(CoreEntity&, int) override { CloseAfterChoice(); }
@@ -65,6 +66,7 @@ class MarketsView final : public Service<MarketsView>,
 
   Filter filter_ = Filter::All;
   RoutineHandle panel_change_;
+  RoutineHandle tips_;
 };
 
 }  // namespace dicehaven

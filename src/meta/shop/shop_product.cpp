@@ -86,11 +86,12 @@ ShopProduct* TheCoinBox() {
 }
 
 // The words of a line with a price, the Persian with the whole price and the others with the price as shown.
-LocalizedText WithPrice(const LocalizedText& line, int whole, float shown) {
+LocalizedText WithPrice(const CountedText& line, int whole, float shown) {
   LocalizedText filled;
   for (const GameLanguage language : kGameLanguages) {
-    const std::string figure = language == GameLanguage::Farsi ? std::to_string(whole) : PriceFigure(shown);
-    filled.In(language) = fmt::format(fmt::runtime(line.In(language)), figure);
+    const bool persian = language == GameLanguage::Farsi;
+    const std::string figure = persian ? std::to_string(whole) : PriceFigure(shown);
+    filled.In(language) = fmt::format(fmt::runtime(line.FormFor(language, persian ? whole : shown)), figure);
   }
   return filled;
 }
@@ -119,7 +120,7 @@ std::string ShopProduct::DailyKey() const {
 
 void ShopProduct::SetInfo() {
   if (PriceTooman == 0) SetPrice(1);
-  MyName = Type == MyProductType::LegendaryLootBox ? kLegendaryBoxesName.With(NumberOfLootBoxes) : Title();
+  MyName = Title();
   // The coin box counts as priced only once a price was worked out for it.
   if (!IsPricedByTheBoard()) DataLoaded = true;
   Redraw();
@@ -155,10 +156,10 @@ void ShopProduct::SetPrice(int price) {
 
 LocalizedText ShopProduct::Title() const {
   switch (Type) {
-    case MyProductType::LootBox: return kBoxes.With(NumberOfLootBoxes);
-    case MyProductType::LegendaryLootBox: return kLegendaryBoxes.With(NumberOfLootBoxes);
-    case MyProductType::Ticket: return kTickets.With(Tickets);
-    case MyProductType::Vouchers: return kCommonVouchers.With(NumberOfVouchers);
+    case MyProductType::LootBox: return kBoxes.For(NumberOfLootBoxes);
+    case MyProductType::LegendaryLootBox: return kLegendaryBoxes.For(NumberOfLootBoxes);
+    case MyProductType::Ticket: return kTickets.For(Tickets);
+    case MyProductType::Vouchers: return kCommonVouchers.For(NumberOfVouchers);
     default: return {};
   }
 }
@@ -167,10 +168,7 @@ LocalizedText ShopProduct::Title() const {
 LocalizedText ShopProduct::EachUnit() const {
   if (Type == MyProductType::Vouchers) return kForCommonItems;
   if (!DataLoaded) return {};
-  const bool legendary = Type == MyProductType::LegendaryLootBox;
-  if (IsPricedByTheBoard()) {
-    return WithPrice(legendary ? kEachLegendaryBoxForCoins : kEachBoxForCoins, PriceTooman, PriceUSD);
-  }
+  if (IsPricedByTheBoard()) return WithPrice(kEachBoxForCoins, PriceTooman, PriceUSD);
   const int units = IsBox() ? NumberOfLootBoxes : Tickets;
   if (units < 1) return {};
   const float each = PriceUSD / static_cast<float>(units);

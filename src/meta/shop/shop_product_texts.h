@@ -5,77 +5,66 @@
 // What the shop's own product cards say.
 namespace dicehaven::shop_product_texts {
 
-// Titles; "{}" is the number of boxes. The Arabic title of the legendary card ends in a parenthesis that its name,
-// which the purchase history shows, does not have.
-inline const LocalizedText kBoxes{
+// Titles; "{}" is the number of boxes or tickets.
+inline const CountedText kBoxes{
     .fa = "{} عدد جعبه شانسی",
-    .en = "{} LootBoxes",
-    .es = "{} Cajas de botín",
-    .ru = "{} Лутбоксы",
-    .tr = "{} Ganimet Kutuları",
-    .ar = "{} صناديق الغنائم",
+    .en = {"{} Box", "{} Boxes"},
+    .es = {"{} caja de botín", "{} cajas de botín"},
+    .ru = {"{} сундук", "{} сундука", "{} сундуков"},
+    .tr = "{} Kutu",
+    .ar = {"صندوق واحد", "صندوقان", "{} صناديق", "{} صندوقًا", "{} صندوق"},
 };
-inline const LocalizedText kLegendaryBoxes{
+inline const CountedText kLegendaryBoxes{
     .fa = "{} عدد جعبه شانسی(زیرخاکی)",
-    .en = "{} Legendary Boxes",
-    .es = "{} Cajas Legendarias",
-    .ru = "{} Легендарные коробки",
-    .tr = "{} Efsanevi Kutular",
-    .ar = "{} الصناديق الأسطورية)",
+    .en = {"{} Legendary Box", "{} Legendary Boxes"},
+    .es = {"{} caja legendaria", "{} cajas legendarias"},
+    .ru = {"{} легендарный сундук", "{} легендарных сундука", "{} легендарных сундуков"},
+    .tr = "{} Efsanevi Kutu",
+    .ar = {"صندوق أسطوري واحد", "صندوقان أسطوريان", "{} صناديق أسطورية", "{} صندوقًا أسطوريًا", "{} صندوق أسطوري"},
 };
-inline const LocalizedText kLegendaryBoxesName = [] {
-  LocalizedText name = kLegendaryBoxes;
-  name.ar = "{} الصناديق الأسطورية";
-  return name;
-}();
-// "{}" is the number of tickets.
-inline const LocalizedText kTickets{
+inline const CountedText kTickets{
     .fa = "{} بلیط",
-    .en = "{} Tickets",
-    .es = "{} Entradas",
-    .ru = "Билеты: {}",
+    .en = {"{} Ticket", "{} Tickets"},
+    .es = {"{} boleto", "{} boletos"},
+    .ru = {"{} билет", "{} билета", "{} билетов"},
     .tr = "{} Bilet",
-    .ar = "{} تذاكر",
+    .ar = {"تذكرة واحدة", "تذكرتان", "{} تذاكر", "{} تذكرة", "{} تذكرة"},
 };
 // "{}" is the number of vouchers.
-inline const LocalizedText kCommonVouchers{
+inline const CountedText kCommonVouchers{
     .fa = "کپن معمولی ×{}",
-    .en = "Common Vouchers ×{}",
-    .es = "Vales comunes ×{}",
-    .ru = "Обычные ваучеры ×{}",
+    .en = {"Common Voucher ×{}", "Common Vouchers ×{}"},
+    .es = {"Vale común ×{}", "Vales comunes ×{}"},
+    .ru = {"Обычный ваучер ×{}", "Обычные ваучеры ×{}", "Обычные ваучеры ×{}"},
     .tr = "Sıradan Kupon ×{}",
-    .ar = "قسائم عادية ×{}",
+    .ar = {"قسيمة عادية ×{}", "قسيمتان عاديتان ×{}", "قسائم عادية ×{}", "قسائم عادية ×{}", "قسائم عادية ×{}"},
 };
 
 // The line under the title, of one box or one ticket; "{}" is its price.
-inline const LocalizedText kEachBoxForCoins{
+inline const CountedText kEachBoxForCoins{
     .fa = "هر جعبه شانس: {} سکه",
-    .en = "Each LootBox: {} Coins",
-    .es = "Cada Caja cuesta: = {} monedas",
-    .ru = "Каждый лутбокс: {} Монеты",
-    .tr = "Her kutu: {} Paralar",
-    .ar = "كل صندوق غنائم: {} عملات معدنية",
+    .en = {"Each box: {} Coin", "Each box: {} Coins"},
+    .es = {"Cada caja: {} moneda", "Cada caja: {} monedas"},
+    .ru = {"Каждый сундук: {} монета", "Каждый сундук: {} монеты", "Каждый сундук: {} монет"},
+    .tr = "Kutu başı: {} altın",
+    .ar = {"كل صندوق: عملة واحدة", "كل صندوق: عملتان", "كل صندوق: {} عملات", "كل صندوق: {} عملة", "كل صندوق: {} عملة"},
 };
-inline const LocalizedText kEachLegendaryBoxForCoins = [] {
-  LocalizedText each = kEachBoxForCoins;
-  each.es = "Cada Caja cuesta: = {} Monedas";
-  return each;
-}();
-inline const LocalizedText kEachBoxForTickets{
+inline const CountedText kEachBoxForTickets{
     .fa = "هر جعبه: {} بلیط",
-    .en = "Each box: {} Tickets",
-    .es = "Cada caja: {} Entradas",
-    .ru = "Каждый: {} Билеты",
-    .tr = "Kutu başı: {} Bilet",
-    .ar = "كل صندوق: {} التذاكر",
+    .en = {"Each box: {} Ticket", "Each box: {} Tickets"},
+    .es = {"Cada caja: {} boleto", "Cada caja: {} boletos"},
+    .ru = {"Каждый сундук: {} билет", "Каждый сундук: {} билета", "Каждый сундук: {} билетов"},
+    .tr = "Kutu başı: {} bilet",
+    .ar = {"كل صندوق: تذكرة واحدة", "كل صندوق: تذكرتان", "كل صندوق: {} تذاكر", "كل صندوق: {} تذكرة",
+           "كل صندوق: {} تذكرة"},
 };
-inline const LocalizedText kEachTicket{
+inline const CountedText kEachTicket{
     .fa = "هر بلیط: {} سکه",
-    .en = "Each Ticket: {} Coins",
-    .es = "1 entrada: {} Monedas",
-    .ru = "1 билет: {} Монеты",
-    .tr = "Her Bilet: {} Paralar",
-    .ar = "كل تذكرة: {} عملات معدنية",
+    .en = {"Each ticket: {} Coin", "Each ticket: {} Coins"},
+    .es = {"Cada boleto: {} moneda", "Cada boleto: {} monedas"},
+    .ru = {"1 билет: {} монета", "1 билет: {} монеты", "1 билет: {} монет"},
+    .tr = "Bilet başı: {} altın",
+    .ar = {"كل تذكرة: عملة واحدة", "كل تذكرة: عملتان", "كل تذكرة: {} عملات", "كل تذكرة: {} عملة", "كل تذكرة: {} عملة"},
 };
 inline const LocalizedText kForCommonItems{
     .fa = "برای آیتم‌های معمولی",
@@ -87,21 +76,21 @@ inline const LocalizedText kForCommonItems{
 };
 
 // The price lines. The Persian shows the price in whole coins or tickets; "{}" is the price.
-inline const LocalizedText kPriceInCoins{
+inline const CountedText kPriceInCoins{
     .fa = "{} سکه",
-    .en = "{} Coins",
-    .es = "{} Monedas",
-    .ru = "{} Монеты",
-    .tr = "{} Paralar",
-    .ar = "{} عملات معدنية",
+    .en = {"{} Coin", "{} Coins"},
+    .es = {"{} moneda", "{} monedas"},
+    .ru = {"{} монета", "{} монеты", "{} монет"},
+    .tr = "{} altın",
+    .ar = {"عملة واحدة", "عملتان", "{} عملات", "{} عملة", "{} عملة"},
 };
-inline const LocalizedText kPriceInTickets{
+inline const CountedText kPriceInTickets{
     .fa = "قیمت: {} بلیط",
-    .en = "Price: {} Tickets",
-    .es = "Precio: {} Entradas",
-    .ru = "Цена: {} Билеты",
-    .tr = "Fiyat: {} Biletler",
-    .ar = "سعر: {} التذاكر",
+    .en = {"Price: {} Ticket", "Price: {} Tickets"},
+    .es = {"Precio: {} boleto", "Precio: {} boletos"},
+    .ru = {"Цена: {} билет", "Цена: {} билета", "Цена: {} билетов"},
+    .tr = "Fiyat: {} bilet",
+    .ar = {"السعر: تذكرة واحدة", "السعر: تذكرتان", "السعر: {} تذاكر", "السعر: {} تذكرة", "السعر: {} تذكرة"},
 };
 
 // What a tap would do, when it would not simply buy.

@@ -26,7 +26,13 @@ inline const LocalizedText kDataLoadingFailed{
 };
 
 // The offer's days of Plus.
-inline const LocalizedText kPlusDays{
-    .fa = "{} روز", .en = "{} days", .es = "{} días", .ru = "{} дни", .tr = "{} günler", .ar = "{} أيام"};
+inline const CountedText kPlusDays{
+    .fa = "{} روز",
+    .en = {"{} day", "{} days"},
+    .es = {"{} día", "{} días"},
+    .ru = {"{} день", "{} дня", "{} дней"},
+    .tr = "{} gün",
+    .ar = {"يوم واحد", "يومان", "{} أيام", "{} يومًا", "{} يوم"},
+};
 
 }  // namespace dicehaven::special_offer_texts

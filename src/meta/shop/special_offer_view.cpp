@@ -52,7 +52,7 @@ void SpecialOfferView::SetTexts(const SpecialOfferProduct& card) const {
     dice_picture_.SetSprite(dice->SpecialSprite);
     dice_face_.SetSprite(dice->MySprites.back());
   }
-  LanguageService::SetText(plus_text_, special_offer_texts::kPlusDays.With(card.PlusToGiveInDays));
+  LanguageService::SetText(plus_text_, special_offer_texts::kPlusDays.For(card.PlusToGiveInDays));
   LanguageService::SetAllLanguagesString(coins_text_, std::to_string(card.CreditToGive));
   LanguageService::SetAllLanguagesString(tickets_text_, std::to_string(card.TicketToGive));
   LanguageService::SetAllLanguagesString(boxes_text_, std::to_string(card.BoxesToGive));

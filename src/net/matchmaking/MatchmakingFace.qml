@@ -34,5 +34,5 @@ Card {
     Label { id: playerTitle; x: 40; y: 622; width: parent.width - 80; color: Theme.brass; visible: face.known }
 
     // Where the name will stand, a sign that somebody is being looked for.
-    Spinner { anchors.horizontalCenter: parent.horizontalCenter; y: 546; width: 120; visible: !face.known }
+    Spinner { anchors.horizontalCenter: parent.horizontalCenter; y: 546; width: 120; visible: !face.known; waitsForServer: false }
 }

@@ -138,15 +138,26 @@ REGISTER_VIEW(MultiPlayerView);
 
 void MatchMakingAnimatorMono_Rw::Create() {
   Game().Listen(*this);
-  Expose("OnAnimationFinished", [] { Navigation::Send("Start_Game"); });
+  Expose("OnAnimationFinished", [this] {
+    board_before_match_ = IsMatchmaking(Game().gameState().State);
+    Navigation::Send("Start_Game");
+  });
 }
 
 void MatchMakingAnimatorMono_Rw::OnAnyGameState(GameEntity&, GameState state) {
+  const bool board_without_match = std::exchange(board_before_match_, false);
   if (state == GameState::OnMenu) {
     // A start that was under way must not open the match over the menu.
     MenuClass::instance->OnExitAnimationAction = nullptr;
     animator_.Stop();
     Navigation::Send("CloseMatchmakingPanels");
+    // The board had opened, but the room never began its match: the search was ended by a lost connection or by a
+    // time-out, whose words say so. The board goes with it, and so does any cover over it, since no room is left to
+    // answer what it waits for.
+    if (board_without_match) {
+      Core().isGlobalLoading(false);
+      Navigation::Send("Open_MainMenu");
+    }
   } else if (IsMatchmaking(state)) {
     const BoardData& table = CurrentTableCard();
     left_.SetSprite(table.MyLeftSprite);

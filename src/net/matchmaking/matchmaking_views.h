@@ -58,6 +58,8 @@ class MatchMakingAnimatorMono_Rw final : public Service<MatchMakingAnimatorMono_
   Image right_ = Field("tableImageRight");
   Image main_ = Field("tableImageMain");
   Image door_ = Field("tableImageDoor");
+  // The board is on the screen, and the room has not begun the match yet.
+  bool board_before_match_ = false;
 };
 
 }  // namespace dicehaven

@@ -53,36 +53,31 @@ inline const LocalizedText kUnclaimedWeeklyRewards{
     .ar = "لديك مكافآت أسبوعية لم تتم المطالبة بها!",
 };
 
-// The two about an end read lead, days, tail, with nothing between.
-inline const LocalizedText kPlusEndsLead{
-    .fa = ": اشتراک پلاس شما رو به اتمام است",
-    .en = "Your plus subscription ends in: ",
-    .es = "Su suscripción plus termina en: ",
-    .ru = "Ваша подписка Plus заканчивается через:",
-    .tr = "Plus aboneliğiniz şu tarihte sona erer:",
-    .ar = "ينتهي اشتراكك الإضافي في:",
+// The two about an end, "{}" standing for the days left.
+inline const CountedText kPlusEnds{
+    .fa = "اشتراک پلاس شما {} روز دیگر تمام می‌شود!",
+    .en = {"Your Plus membership ends in {} day!", "Your Plus membership ends in {} days!"},
+    .es = {"¡Tu suscripción Plus termina en {} día!", "¡Tu suscripción Plus termina en {} días!"},
+    .ru = {"Ваша подписка Plus закончится через {} день!", "Ваша подписка Plus закончится через {} дня!",
+           "Ваша подписка Plus закончится через {} дней!"},
+    .tr = "Plus aboneliğin {} gün sonra bitiyor!",
+    .ar = {"ينتهي اشتراكك في بلس بعد يوم واحد!", "ينتهي اشتراكك في بلس بعد يومين!", "ينتهي اشتراكك في بلس بعد {} أيام!",
+           "ينتهي اشتراكك في بلس بعد {} يومًا!", "ينتهي اشتراكك في بلس بعد {} يوم!"},
 };
 
-inline const LocalizedText kFestivalEndsLead{
-    .fa = "روز های باقیمانده از ماجرا جویی : ",
-    .en = "Current Festival event ends in: ",
-    .es = "El evento de aventura actual termina en: ",
-    .ru = "Текущее событие Фестиваля заканчивается через:",
-    .tr = "Mevcut Festival etkinliği şu tarihte sona eriyor:",
-    .ar = "ينتهي حدث المهرجان الحالي في:",
+inline const CountedText kFestivalEnds{
+    .fa = "جشن {} روز دیگر تمام می‌شود!",
+    .en = {"The festival ends in {} day!", "The festival ends in {} days!"},
+    .es = {"¡El festival termina en {} día!", "¡El festival termina en {} días!"},
+    .ru = {"Фестиваль закончится через {} день!", "Фестиваль закончится через {} дня!",
+           "Фестиваль закончится через {} дней!"},
+    .tr = "Festival {} gün sonra bitiyor!",
+    .ar = {"ينتهي المهرجان بعد يوم واحد!", "ينتهي المهرجان بعد يومين!", "ينتهي المهرجان بعد {} أيام!",
+           "ينتهي المهرجان بعد {} يومًا!", "ينتهي المهرجان بعد {} يوم!"},
 };
 
-inline const LocalizedText kDaysTail{
-    .fa = " روز!",
-    .en = " days!",
-    .es = " ¡días!",
-    .ru = " дни!",
-    .tr = " günler!",
-    .ar = " أيام!",
-};
-
-// The row's words for a reminder; `days` is the text of the days left, for the two about an end. Nothing for a kind
-// that has no words.
-std::optional<LocalizedText> RowText(TutorialNotificationType kind, const std::string& days);
+// The row's words for a reminder; `days` are the days left, for the two about an end. Nothing for a kind that has no
+// words.
+std::optional<LocalizedText> RowText(TutorialNotificationType kind, int days);
 
 }  // namespace dicehaven::reminder_texts

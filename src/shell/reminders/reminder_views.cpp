@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/log.h"
+#include "base/numbers.h"
 #include "meta/quests/battle_pass/battle_pass_view.h"
 #include "meta/quests/weekly/weekly_progress_views.h"
 #include "meta/shop/markets_view.h"
@@ -17,17 +18,6 @@ constexpr float kPointingSeconds = 4;
 constexpr int kShopPlusTab = 1;
 constexpr int kShopBoxesTab = 8;
 
-LocalizedText Joined(const LocalizedText& lead, const std::string& days, const LocalizedText& tail) {
-  return {
-      .fa = lead.fa + days + tail.fa,
-      .en = lead.en + days + tail.en,
-      .es = lead.es + days + tail.es,
-      .ru = lead.ru + days + tail.ru,
-      .tr = lead.tr + days + tail.tr,
-      .ar = lead.ar + days + tail.ar,
-  };
-}
-
 void OpenShopAt(int tab) {
   PanelflowService::instance->SendPanelflowEvent("Open_Shop");
   MarketsView::instance->OnShopPanelsClicked(tab);
@@ -35,15 +25,15 @@ void OpenShopAt(int tab) {
 
 }  // namespace
 
-std::optional<LocalizedText> reminder_texts::RowText(TutorialNotificationType kind, const std::string& days) {
+std::optional<LocalizedText> reminder_texts::RowText(TutorialNotificationType kind, int days) {
   switch (kind) {
     using enum TutorialNotificationType;
     case UnclaimedBattlePassReward: return kUnclaimedFestivalRewards;
     case UnclaimedPlusTicket: return kUnclaimedDailyTickets;
     case UnclaimedDailyReward: return kUnclaimedDailyReward;
     case UnOpenedLootBox: return kUnopenedBoxes;
-    case ExpiringPlusSubscription: return Joined(kPlusEndsLead, days, kDaysTail);
-    case ExpiringBattlePass: return Joined(kFestivalEndsLead, days, kDaysTail);
+    case ExpiringPlusSubscription: return kPlusEnds.For(days);
+    case ExpiringBattlePass: return kFestivalEnds.For(days);
     case WeeklyChallenge: return kUnclaimedWeeklyRewards;
   }
   return std::nullopt;
@@ -81,7 +71,8 @@ void RedDotNotificationView::Create() {
 void RedDotNotificationView::OnYouHaveNewRedDotNotification(CoreEntity& entity, TutorialNotificationType type) {
   LinkedEntity = entity;
   node().Set("kind", static_cast<int>(type));
-  const std::string days = entity.hasRedDotNotificationExtraData() ? entity.redDotNotificationExtraData().data : "";
+  const int days =
+      entity.hasRedDotNotificationExtraData() ? ParseInt(entity.redDotNotificationExtraData().data).value_or(0) : 0;
   if (const auto text = reminder_texts::RowText(type, days)) LanguageService::SetText(MyText, *text);
 }
 

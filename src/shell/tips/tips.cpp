@@ -24,7 +24,9 @@ class CreateTipsWithPlayfabTitleDataSystem final : public TitleDataSystem {
 };
 
 // The tips of one place where players wait. One shows at once and another every `loopTime` seconds; new tips restart
-// the count. Which one shows is all that changes then, so that the frame of a change allocates nothing.
+// the count. Which one shows is all that changes then, so that the frame of a change allocates nothing. They turn only
+// while the place is in sight: a change out of sight would still redraw the screen, and the place shows a new one when
+// it comes back.
 class TipView final : public View, public IAnyTipsListener {
   void Start() override {
     Core().CreateEntity().Listen(*this);
@@ -57,6 +59,16 @@ class TipView final : public View, public IAnyTipsListener {
     // The shown tip's size is looked up again only when its number changes.
     line_.Set("shown", -1);
     line_.Set("tips", tips);
+    laid_out_ = true;
+    if (node().IsShown()) Turn();
+  }
+
+  void OnEnable() override {
+    if (laid_out_) Turn();
+  }
+  void OnDisable() override { loop_.Stop(); }
+
+  void Turn() {
     loop_.Stop();
     loop_ = StartRoutine(Loop());
   }
@@ -82,6 +94,7 @@ class TipView final : public View, public IAnyTipsListener {
   } counts_;
   Handle line_ = Field("line");
   const int loop_time_ = Field("loopTime");
+  bool laid_out_ = false;
   RoutineHandle loop_;
 };
 REGISTER_VIEW(TipView);

@@ -15,7 +15,8 @@ Item {
         color: Theme.scrim
         opacity: 0
 
-        Spinner { anchors.centerIn: parent; width: 200 }
+        // Also the wait for a shop's tab.
+        Spinner { anchors.centerIn: parent; width: 200; waitsForServer: false }
         Label { y: parent.height / 2 + 130; width: parent.width; words: CommonTexts.loading }
         TipLine { anchors.horizontalCenter: parent.horizontalCenter; y: parent.height / 2 + 230; width: 2000 }
 

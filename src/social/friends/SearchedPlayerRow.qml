@@ -8,7 +8,8 @@ Tile {
     required property int index
     property int placeIndex: 0
     property bool inIran: true
-    property string country
+    // In each language: { en, fa, … }.
+    property var country: ({})
 
     width: 560
     height: 176

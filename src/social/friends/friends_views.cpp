@@ -17,6 +17,7 @@
 #include "shell/windows/global_pop_up.h"
 #include "social/friends/friends_feature.h"
 #include "social/friends/friends_texts.h"
+#include "social/identity/country.h"
 #include "social/identity/shared_profile.h"
 
 namespace dicehaven {
@@ -516,7 +517,9 @@ void SearchedFriendObject::SetMyInfo(const std::string& id, int avatar_id, int p
   id_ = id;
   node().Set("placeIndex", place_index);
   node().Set("inIran", !Core().hasUserIp() || Core().userIp().Country == "Iran");
-  node().Set("country", Core().hasUserIp() ? Core().userIp().Country : std::string());
+  const LocalizedText country =
+      Core().hasUserIp() ? CountryName(Core().userIp().ShortCode, Core().userIp().Country) : LocalizedText{};
+  node().Set("country", LanguageService::Words(country));
   LanguageService::SetAllLanguagesString(NameText, name);
   if (const AvatarView* avatar = AvatarService::instance->Find(avatar_id)) {
     MyAvatar.SetSprite(avatar->MyImage);

@@ -58,17 +58,17 @@ QtObject {
     })
     readonly property var save: ({ en: "Save", fa: "ذخیره", ar: "حفظ", es: "Guardar", tr: "Kaydet", ru: "Сохранить" })
     readonly property var nameRule: ({
-        en: "What shall the other players call you? Use English or Persian letters, digits and spaces.",
-        fa: "بقیه بازیکن‌ها تو را چه صدا بزنند؟ از حروف فارسی یا انگلیسی، عدد انگلیسی و فاصله استفاده کن.",
-        ar: "بماذا يناديك اللاعبون؟ استخدم الحروف الإنجليزية أو الفارسية والأرقام والمسافات.",
+        en: "What shall the other players call you? Use English, Persian or Arabic letters, digits and spaces.",
+        fa: "بقیه بازیکن‌ها تو را چه صدا بزنند؟ از حروف فارسی، عربی یا انگلیسی، عدد و فاصله استفاده کن.",
+        ar: "بماذا يناديك اللاعبون؟ استخدم الحروف العربية أو الفارسية أو الإنجليزية والأرقام والمسافات.",
         es: "¿Cómo te llamarán los demás? Usa letras sin acentos, cifras y espacios.",
         tr: "Diğer oyuncular sana ne desin? İngilizce harf, rakam ve boşluk kullan.",
         ru: "Как вас называть другим игрокам? Используйте латинские буквы, цифры и пробелы."
     })
     readonly property var nameRefused: ({
-        en: "You need a new name to play on. Use English or Persian letters, digits and spaces.",
-        fa: "برای ادامه بازی به نام تازه‌ای نیاز داری. از حروف فارسی یا انگلیسی، عدد انگلیسی و فاصله استفاده کن.",
-        ar: "تحتاج إلى اسم جديد لمتابعة اللعب. استخدم الحروف الإنجليزية أو الفارسية والأرقام والمسافات.",
+        en: "You need a new name to play on. Use English, Persian or Arabic letters, digits and spaces.",
+        fa: "برای ادامه بازی به نام تازه‌ای نیاز داری. از حروف فارسی، عربی یا انگلیسی، عدد و فاصله استفاده کن.",
+        ar: "تحتاج إلى اسم جديد لمتابعة اللعب. استخدم الحروف العربية أو الفارسية أو الإنجليزية والأرقام والمسافات.",
         es: "Necesitas otro nombre para seguir jugando. Usa letras sin acentos, cifras y espacios.",
         tr: "Devam etmek için yeni bir isim gerekli. İngilizce harf, rakam ve boşluk kullan.",
         ru: "Чтобы играть дальше, нужно новое имя. Используйте латинские буквы, цифры и пробелы."

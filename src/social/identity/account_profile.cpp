@@ -113,7 +113,8 @@ class CreateDefaultNameWithPlayfabAuthenticate final : public CoreReactiveSystem
 
   static bool IsGuest() {
     const std::string stored = Prefs::GetString(PrefsKeys::GetMyNameKey());
-    return stored.empty() || stored == kGuestName || stored == kPersianGuestName;
+    const auto number = GuestNumber(stored);
+    return stored.empty() || (number && number->empty());
   }
 
   static void Offer(const std::string& name, int attempt) {

@@ -1,6 +1,7 @@
 #include "social/identity/names.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/game_controller.h"
 #include "backend/facade/backend_service.h"
@@ -18,22 +19,48 @@ namespace {
 struct CharacterRange {
   char32_t first;
   char32_t last = first;
+
+  bool Holds(char32_t character) const { return first <= character && character <= last; }
 };
 
 // clang-format off
-constexpr CharacterRange kAllowedCharacters[] = {
+constexpr CharacterRange kLetters[] = {
     {'A', 'Z'}, {'a', 'z'}, {'0', '9'}, {' '},
-    {0x0660, 0x0669},                                                          // Arabic-Indic digits
-    {0x0621}, {0x0626, 0x063A}, {0x0641, 0x0642}, {0x0644, 0x0648}, {0x064A},  // Arabic letters
-    {0x067E}, {0x0686}, {0x0698}, {0x06A9}, {0x06AF}, {0x06CC},                // Persian letters
-    {0x064E}, {0x0650}, {0x0652},                                              // fatha, kasra, sukun
-    {0xFEF4},                                                                  // a yeh that is already joined
+    {0x0660, 0x0669}, {0x06F0, 0x06F9},                                           // Arabic-Indic and Persian digits
+    {0x0621, 0x063A}, {0x0641, 0x064A},                                           // Arabic letters
+    {0x067E}, {0x0686}, {0x0698}, {0x06A9}, {0x06AF}, {0x06C0}, {0x06CC},         // Persian letters
+    {0xFEF4},                                                                     // a yeh that is already joined
 };
+// Signs over and under a letter: the short vowels, the doubling, the silence, the hamza above.
+constexpr CharacterRange kMarks[] = {{0x064B, 0x0652}, {0x0654}};
 // clang-format on
+// Parts a Persian word is written in, as "مهر‌ناز"; between two letters of its script, and nowhere else.
+constexpr char32_t kNonJoiner = 0x200C;
 
-bool IsAllowed(char32_t character) {
-  return std::ranges::any_of(kAllowedCharacters,
-                             [=](CharacterRange range) { return range.first <= character && character <= range.last; });
+bool IsIn(const auto& ranges, char32_t character) {
+  return std::ranges::any_of(ranges, [=](CharacterRange range) { return range.Holds(character); });
+}
+
+bool IsArabicScriptLetter(char32_t character) { return character >= 0x0621 && IsIn(kLetters, character); }
+
+// Why the character at `at` has no place in a name; nothing when it has.
+std::optional<std::string_view> Refusal(const std::u32string& name, size_t at) {
+  const char32_t character = name[at];
+  if (IsIn(kLetters, character)) return std::nullopt;
+  const auto letter_before = [&] {
+    size_t before = at;
+    while (before > 0 && IsIn(kMarks, name[before - 1])) --before;
+    return before > 0 && IsArabicScriptLetter(name[before - 1]);
+  };
+  if (IsIn(kMarks, character)) {
+    if (letter_before()) return std::nullopt;
+    return "a mark belongs over or under a letter";
+  }
+  if (character == kNonJoiner) {
+    if (letter_before() && at + 1 < name.size() && IsArabicScriptLetter(name[at + 1])) return std::nullopt;
+    return "a non-joiner belongs between two letters";
+  }
+  return "character is not allowed";
 }
 
 class CreateForceRenameSystem final : public CoreReactiveSystem {
@@ -59,13 +86,42 @@ class CreateForceRenameSystem final : public CoreReactiveSystem {
   }
 };
 
+// The device's name only: the account keeps the one it was given.
+class TranslateGuestNameSystem final : public CoreReactiveSystem {
+ public:
+  explicit TranslateGuestNameSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::MyName), Added(CoreMatcher::CurrentLanguage)) {}
+
+ private:
+  void ExecuteBatch(Batch<CoreEntity>) override {
+    if (!core.hasMyName()) return;
+    const std::string& name = core.myName().Value;
+    const auto number = GuestNumber(name);
+    if (!number) return;
+    std::string translated = kGuestNames.In(LanguageService::Current()) + std::string(*number);
+    if (translated != name) core.ReplaceMyName(std::move(translated));
+  }
+};
+
 }  // namespace
 
+std::optional<std::string_view> GuestNumber(std::string_view name) {
+  for (const GameLanguage language : kGameLanguages) {
+    const std::string& guest = kGuestNames.In(language);
+    if (!name.starts_with(guest)) continue;
+    const std::string_view number = name.substr(guest.size());
+    if (std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) return number;
+  }
+  return std::nullopt;
+}
+
 bool NameService::IsNameAllowed(std::string_view name) {
-  for (const char32_t character : DecodeUtf8(name)) {
-    if (IsAllowed(character)) continue;
-    Log::Error("character is not allowed: {}", EncodeUtf8({&character, 1}));
-    return false;
+  const std::u32string characters = DecodeUtf8(name);
+  for (size_t at = 0; at < characters.size(); ++at) {
+    if (const auto why = Refusal(characters, at)) {
+      Log::Error("{}: {}", *why, EncodeUtf8({&characters[at], 1}));
+      return false;
+    }
   }
   return true;
 }
@@ -97,6 +153,9 @@ void NameService::ShowDisplayNameOf(const std::string& id, const Text& element, 
       });
 }
 
-NameFeature::NameFeature(Contexts& contexts) : Feature("NameFeature") { Add<CreateForceRenameSystem>(contexts); }
+NameFeature::NameFeature(Contexts& contexts) : Feature("NameFeature") {
+  Add<CreateForceRenameSystem>(contexts);
+  Add<TranslateGuestNameSystem>(contexts);
+}
 
 }  // namespace dicehaven

@@ -1,19 +1,30 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "base/localized_text.h"
 #include "ecs/ecs.h"
 #include "engine/widgets.h"
 
 namespace dicehaven {
 
-// The name of a player who has not chosen one: in English, and in every other language.
+// The name of a player who has not chosen one, which the account takes with a number after it.
 inline constexpr char kGuestName[] = "Guest Player";
-inline constexpr char kPersianGuestName[] = "بازيکن مهمان";
+// What the player sees of it, in the player's language. The Russian is the English, as the name rule has no Cyrillic.
+inline const LocalizedText kGuestNames{.fa = "بازيکن مهمان",
+                                       .en = kGuestName,
+                                       .es = "Jugador invitado",
+                                       .ru = kGuestName,
+                                       .tr = "Misafir Oyuncu",
+                                       .ar = "لاعب ضيف"};
+// The number after a guest's name in any language, empty where there is none yet; nothing for a chosen name.
+std::optional<std::string_view> GuestNumber(std::string_view name);
 
 struct NameService {
-  // Latin and Persian letters, digits and spaces. Length, and so the empty name, is for the caller to judge.
+  // Latin, Persian and Arabic letters, the signs a Persian or Arabic name is written with, digits of the three kinds
+  // and spaces. Length, and so the empty name, is for the caller to judge.
   static bool IsNameAllowed(std::string_view name);
   // Lends the names of the player's neighbours on a leaderboard to the fake opponents.
   static void SetPlayfabNames(const GetLeaderboardAroundPlayerResult& page);
@@ -22,7 +33,8 @@ struct NameService {
   static void ShowDisplayNameOf(const std::string& id, const Text& element, std::string_view unknown);
 };
 
-// Asks for another name when the account's is empty or breaks the rule.
+// Asks for another name when the account's is empty or breaks the rule, and gives a guest's name the player's
+// language.
 class NameFeature final : public Feature {
  public:
   explicit NameFeature(Contexts& contexts);

@@ -72,7 +72,7 @@ void CommitName(const InputField& field) { Core().CreateEntity().AddNameInputFie
 
 std::string NameToEdit() {
   const std::string name = Core().hasMyName() ? Core().myName().Value : "";
-  return name.starts_with(kGuestName) || name.starts_with(kPersianGuestName) ? "" : name;
+  return GuestNumber(name) ? "" : name;
 }
 
 }  // namespace dicehaven

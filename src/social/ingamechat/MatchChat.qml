@@ -76,16 +76,21 @@ Item {
         id: rivalMarks
         place: MatchLayout.rivalCard
 
-        Column {
-            x: parent.width - Theme.touchSize + 30
-            y: -30
-            spacing: 12
+        // Pinned to the card's top corner, in the narrow room that the menu's buttons, the portrait and the board
+        // leave there: a mark below it would cover the portrait. A bar says more than a mute, and takes its place.
+        Item {
+            anchors { right: parent.right; rightMargin: -16 }
+            y: -28
+            width: Theme.touchSize
+            height: width
 
             Card {
                 id: rivalMuted
-                width: Theme.touchSize
+                anchors { right: parent.right; top: parent.top }
+                width: 96
                 height: width
                 tone: "night"
+                opacity: rivalBarred.visible ? 0 : 1
                 visible: false
 
                 Icon { anchors.centerIn: parent; icon: "chat_off"; size: 64; color: Theme.muted }

@@ -131,7 +131,7 @@ class ChatForceMuteView final : public View,
     SetActive(own_, true);
     const int days = expiry.DaysBetween(QnDateTime::Now());
     LanguageService::SetAllLanguagesString(reason_, reason);
-    LanguageService::SetText(expiration_, ingame_chat_texts::kDaysLeft.With(days));
+    LanguageService::SetText(expiration_, ingame_chat_texts::kDaysLeft.For(days));
     CountNewReason(reason);
   }
 

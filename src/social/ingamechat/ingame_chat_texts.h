@@ -4,13 +4,13 @@
 
 namespace dicehaven::ingame_chat_texts {
 
-inline const LocalizedText kDaysLeft{
+inline const CountedText kDaysLeft{
     .fa = "{} روز",
-    .en = "{} days left",
-    .es = "Quedan {} días",
-    .ru = "Осталось дней: {}",
+    .en = {"{} day left", "{} days left"},
+    .es = {"Queda {} día", "Quedan {} días"},
+    .ru = {"Остался {} день", "Осталось {} дня", "Осталось {} дней"},
     .tr = "{} gün kaldı",
-    .ar = "{} أيام متبقية",
+    .ar = {"بقي يوم واحد", "بقي يومان", "بقيت {} أيام", "بقي {} يومًا", "بقي {} يوم"},
 };
 
 }  // namespace dicehaven::ingame_chat_texts

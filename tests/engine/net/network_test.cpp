@@ -129,7 +129,9 @@ TEST_F(NetworkTest, AMachineAnswersAPingWithOrWithoutAListener) {
   EXPECT_FALSE(heard.isDone());
   Frame();
   EXPECT_TRUE(heard.isDone());
+  EXPECT_TRUE(heard.isListening());
   EXPECT_TRUE(refused.isDone());
+  EXPECT_FALSE(refused.isListening());
 }
 
 TEST_F(NetworkTest, AKnockAgainForgetsTheEarlierAnswerUntilItsOwnComes) {
@@ -140,8 +142,10 @@ TEST_F(NetworkTest, AKnockAgainForgetsTheEarlierAnswerUntilItsOwnComes) {
   for (const int port : {DeadPort(), peer.port()}) {
     ping.Knock("localhost", port);
     EXPECT_FALSE(ping.isDone());
+    EXPECT_FALSE(ping.isListening());
     Frame();
     EXPECT_TRUE(ping.isDone()) << port;
+    EXPECT_EQ(ping.isListening(), port == peer.port());
   }
   // Given up while on its way: nothing is owed any longer once the ping is gone.
   HostPing(std::string("127.0.0.1"), peer.port());

@@ -18,6 +18,7 @@
 #include "match/match_room.h"
 #include "match/rules/moves.h"
 #include "match/rules/result.h"
+#include "shell/language/language_service.h"
 #include "support/test_server.h"
 
 namespace dicehaven {
@@ -131,6 +132,13 @@ TEST_F(BotMatch, ItPlaysWhatItScoresBest) {
   const Board race = Board::WithCheckers({20, 20}, {6, 6, 5, 2, 1, 1});
   EXPECT_THAT(ItsAnswerTo(race, 5, 2), ElementsAre(IntPair(5, -1), IntPair(2, -1)));
   EXPECT_TRUE(Game().GetGroup(GameMatcher::StateScoreDetails).IsEmpty());
+}
+
+TEST_F(BotMatch, ItIsNamedInThePlayersLanguage) {
+  LaunchToMenu();
+  LanguageService::Pick(GameLanguage::Farsi);
+  SitDown(kOfflineTable, Seat::One);
+  EXPECT_EQ(RivalProfile().Get(PlayerKeys::kName), "رایانه");
 }
 
 TEST_F(BotMatch, ItsClicksTakeTheDiceItPlanned) {

@@ -64,11 +64,12 @@ using Analyses = TableFixture;
 
 TEST_F(Analyses, FollowTheBoardAndStartAfreshWithEachGame) {
   SitDownAs(Seat::Two);
-  EXPECT_THAT(game().Texts(), testing::AllOf(testing::Contains("167").Times(2), testing::Contains("50").Times(2)));
+  EXPECT_THAT(game().Texts(), testing::AllOf(testing::Contains("167").Times(2), testing::Contains("50%").Times(2)));
 
   SetBoard(Board::WithCheckers({0, 20}, {9, 9}));
   PassTurnTo(Seat::One);
-  EXPECT_THAT(game().Texts(), testing::IsSupersetOf({"30", "18", "26.7", "73.3"}));
+  // The chances read in whole percents, whatever the decimals.
+  EXPECT_THAT(game().Texts(), testing::IsSupersetOf({"30", "18", "27%", "73%"}));
   EXPECT_EQ(Game().firstBlood().playerId, 2);
 
   SetBoard(Board::WithCheckers({20, 20}, {9, 9}));

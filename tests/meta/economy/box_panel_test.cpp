@@ -196,7 +196,7 @@ TEST_F(BoxPanelTest, ACardShowsItsRewardAndPaysWhatTheTapPaysOnce) {
       {LootType::Ticket, 4, "4 Tickets", "Common", 4},
       {LootType::Coins, 300, "300 Coins", "Common", 0},
       {LootType::Xp, 50, " Experience Points!", "Rare", 0},
-      {LootType::NormalLootBox, 2, "2 Normal Lootbox!", "Legendary", 0},
+      {LootType::NormalLootBox, 1, "1 Box!", "Legendary", 0},
   };
   LaunchToMenu();
   game().Tap("boxes");

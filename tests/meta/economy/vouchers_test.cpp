@@ -1,10 +1,12 @@
 #include "backend/server_test.h"
 #include "engine/prefs.h"
+#include "engine/probe.h"
 #include "meta/collection/item_services.h"
 #include "meta/economy/unsent_changes.h"
 #include "meta/economy/vouchers/voucher_counts.h"
 #include "meta/economy/vouchers/vouchers_texts.h"
 #include "meta/shop/markets_service.h"
+#include "shell/language/language_service.h"
 
 namespace dicehaven {
 namespace {
@@ -201,6 +203,23 @@ TEST_F(VouchersTest, AFailedConversionPaysNothing) {
   EXPECT_EQ(HeldRecord(), "1-0-0-0");
   EXPECT_TRUE(Core().isConvertVouchersToTicket());
   EXPECT_FALSE(Core().isGlobalLoading());
+}
+
+// Each line of the offer reads the language's way, its tickets at the end: on the left in Persian, clear of the
+// voucher that begins it on the right.
+TEST_F(VouchersTest, TheOffersTicketsStandAtTheEndOfTheirLines) {
+  LogIn();
+  Hold("3-2-1-1");
+  Core().isConvertVouchersToTicket(true);
+  game().WaitFor("convert:confirm", 5);
+  const std::pair<GameLanguage, const char*> totals[] = {{GameLanguage::English, "270"}, {GameLanguage::Farsi, "۲۷۰"}};
+  for (const auto& [language, total] : totals) {
+    LanguageService::Pick(language);
+    game().Wait(0.5);
+    const auto where = Probe::LocateText(total);
+    ASSERT_TRUE(where) << NameOf(language);
+    EXPECT_EQ(where->x > 1280, !IsRightToLeft(language)) << NameOf(language);
+  }
 }
 
 TEST_F(VouchersTest, OwedVouchersAreAddedToTheBackendsAtTheNextLogin) {

@@ -163,13 +163,19 @@ TEST_F(WeeklyProgressTest, TheDayComesBackAndAClaimPaysItsPointsAndReadiesTheFir
   game().Wait(1);
   EXPECT_EQ(Core().numberOfOwnedLootBoxes().Value_Normal, boxes + 1) << "a box opens once";
 
-  // The first quest of the day is for Plus members.
-  game().Tap("quest:claim:0");
-  game().Wait(0.5);
-  EXPECT_TRUE(game().Shows(weekly_progress_texts::kNeedsPlus.en));
+  // The first quest of the day is for Plus members: a player without Plus is shown what it pays and the way to Plus,
+  // and no claim.
+  EXPECT_FALSE(game().CanTap("quest:claim:0"));
+  game().Tap("quest:plus:0");
+  game().Wait(1);
+  EXPECT_TRUE(game().CanTap("plus:close"));
   EXPECT_TRUE(Quest(0)->isRewardAvailable());
   EXPECT_EQ(Points(), 140);
+  game().Tap("plus:close");
+  game().Wait(1);
   Core().isPlusAccount(true);
+  game().Wait(0.1);
+  EXPECT_FALSE(game().CanTap("quest:plus:0"));
   game().Tap("quest:claim:0");
   game().Wait(1);
   EXPECT_EQ(Points(), 165);

@@ -116,7 +116,7 @@ void DailyRewardView::OnCollectionFailed() {
 REGISTER_VIEW(DailyRewardView);
 
 void DailyCreditVideoView::OnAnyDailyCreditVideo(CoreEntity&, int remaining_chances) {
-  LanguageService::SetText(remaining_chances_text_, daily_texts::ChancesLeft(remaining_chances));
+  LanguageService::SetText(remaining_chances_text_, daily_texts::kChancesLeft.For(remaining_chances));
   video_button_.SetInteractable(remaining_chances > 0);
 }
 

@@ -35,14 +35,13 @@ inline const LocalizedText kNextRewardIn{
 };
 
 // The credit videos left today, the number first.
-inline LocalizedText ChancesLeft(int chances) {
-  const std::string n = std::to_string(chances);
-  return {.fa = n + " دفعه",
-          .en = n + " Times",
-          .es = n + " Tiempos",
-          .ru = n + " Время",
-          .tr = n + " Zamanlar",
-          .ar = n + " مرات"};
-}
+inline const CountedText kChancesLeft{
+    .fa = "{} دفعه",
+    .en = {"{} Time", "{} Times"},
+    .es = {"{} vez", "{} veces"},
+    .ru = {"{} раз", "{} раза", "{} раз"},
+    .tr = "{} kez",
+    .ar = {"مرة واحدة", "مرتان", "{} مرات", "{} مرة", "{} مرة"},
+};
 
 }  // namespace dicehaven::daily_texts

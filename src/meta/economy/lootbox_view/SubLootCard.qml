@@ -161,7 +161,7 @@ Item {
                         tone: "night"
                         sprite: "ui/coin"
                         visible: false
-                        Picture { id: duplicateCoinStart; anchors.centerIn: parent.picture; width: 1; height: 1 }
+                        Picture { id: duplicateCoinStart; anchors.centerIn: duplicate.picture; width: 1; height: 1 }
                     }
                 }
 

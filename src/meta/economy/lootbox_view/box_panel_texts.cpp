@@ -10,6 +10,8 @@ struct RewardWords {
   std::optional<ProductQuality> rarity;
   // "{}" stands for the amount.
   LocalizedText caption;
+  // A caption that counts the amount, in place of `caption`.
+  std::optional<CountedText> counted = std::nullopt;
 };
 
 // clang-format off
@@ -21,28 +23,32 @@ const RewardWords kRewards[] = {
      {.fa = "عکس پروفايل", .en = "Avatar!", .es = "¡Avatar!", .ru = " Аватар", .tr = " avatar", .ar = " الصورة"}},
     {LootType::Emoji, std::nullopt,
      {.fa = "استیکر!", .en = "Sticker!", .es = "¡Pegatina!", .ru = " наклейка", .tr = " Etiket", .ar = " ملصق"}},
-    {LootType::Ticket, ProductQuality::Normal,
-     {.fa = "{} بليط ليگ", .en = "{} Tickets", .es = "{} Entradas", .ru = "{} Билеты", .tr = "{} Biletler",
-      .ar = "{} التذاكر"}},
+    {LootType::Ticket, ProductQuality::Normal, {},
+     CountedText{.fa = "{} بليط ليگ", .en = {"{} Ticket", "{} Tickets"}, .es = {"{} boleto", "{} boletos"},
+                 .ru = {"{} билет", "{} билета", "{} билетов"}, .tr = "{} bilet",
+                 .ar = {"تذكرة واحدة", "تذكرتان", "{} تذاكر", "{} تذكرة", "{} تذكرة"}}},
     {LootType::Title, std::nullopt, {}},
     {LootType::TenPercentMoreReward, ProductQuality::Epic,
      {.fa = "{}% سکه بیشتر!", .en = "{}% more coins!", .es = "{}% ¡más monedas!", .ru = "{} % больше монет!",
       .tr = "{} % daha fazla para!", .ar = "{} ٪ مزيد من العملات المعدنية!"}},
+    // The points themselves show beside it.
     {LootType::Xp, ProductQuality::Rare,
-     {.fa = " ارتقاء سطح!", .en = " Experience Points!", .es = " ¡Puntos de experiencia!", .ru = "{} Очки опыта!",
-      .tr = "{} Deneyim puanları!", .ar = "{} نقاط الخبرة!"}},
+     {.fa = " ارتقاء سطح!", .en = " Experience Points!", .es = " ¡Puntos de experiencia!", .ru = "Очки опыта!",
+      .tr = "Deneyim puanı!", .ar = "نقاط الخبرة!"}},
     {LootType::MoreLeaguePoints, ProductQuality::Rare,
      {.fa = "+{}% امتیاز لیگ", .en = "+{}% Ranked Points!", .es = "+{}¡Porcentaje de puntos clasificados!",
       .ru = "+{} % рейтинговых очков!", .tr = "+{}% Sıralama Puanı!", .ar = "+{} % النقاط المصنفة!"}},
-    {LootType::Coins, ProductQuality::Normal,
-     {.fa = "{} سکه", .en = "{} Coins", .es = "{} Monedas", .ru = "{} Монета", .tr = "{} Madeni para",
-      .ar = "{} عملة"}},
+    {LootType::Coins, ProductQuality::Normal, {},
+     CountedText{.fa = "{} سکه", .en = {"{} Coin", "{} Coins"}, .es = {"{} moneda", "{} monedas"},
+                 .ru = {"{} монета", "{} монеты", "{} монет"}, .tr = "{} altın",
+                 .ar = {"عملة واحدة", "عملتان", "{} عملات", "{} عملة", "{} عملة"}}},
     {LootType::Xp_BattlePass, ProductQuality::Epic,
      {.fa = " امتیاز فستیوال!", .en = " Festival Points!", .es = "¡Puntos de aventura!", .ru = " Фестивальные баллы!",
       .tr = "Festival Puanları!", .ar = " نقاط المهرجان!"}},
-    {LootType::NormalLootBox, ProductQuality::Legendary,
-     {.fa = "{} جعبه جایزه!", .en = "{} Normal Lootbox!", .es = "{} Caja de botín!", .ru = "+{} Ящик с добычей",
-      .tr = "+{} Ganimet Kutusu", .ar = "+{} صندوق الغنائم"}},
+    {LootType::NormalLootBox, ProductQuality::Legendary, {},
+     CountedText{.fa = "{} جعبه جایزه!", .en = {"{} Box!", "{} Boxes!"}, .es = {"¡{} caja!", "¡{} cajas!"},
+                 .ru = {"{} сундук!", "{} сундука!", "{} сундуков!"}, .tr = "{} Kutu!",
+                 .ar = {"صندوق واحد!", "صندوقان!", "{} صناديق!", "{} صندوقًا!", "{} صندوق!"}}},
 };
 // clang-format on
 
@@ -52,7 +58,7 @@ const RewardWords& WordsOf(LootType kind) { return *std::ranges::find(kRewards, 
 
 LocalizedText OpenBoxes(int count) {
   LocalizedText words{
-      .fa = "{} تا باز کن!", .en = "Open {}", .es = "Abierto {}", .ru = "Открыть {}", .tr = "Açık {}", .ar = "يفتح {}"};
+      .fa = "{} تا باز کن!", .en = "Open {}", .es = "Abrir {}", .ru = "Открыть {}", .tr = "{} aç", .ar = "افتح {}"};
   if (count == 1) words.fa = " باز کن!";
   return words.With(count);
 }
@@ -63,7 +69,10 @@ std::string BoxCount(int normal, int legendary) {
   return std::to_string(normal) + "+" + std::to_string(legendary);
 }
 
-LocalizedText RewardCaption(LootType kind, int amount) { return WordsOf(kind).caption.With(amount); }
+LocalizedText RewardCaption(LootType kind, int amount) {
+  const RewardWords& words = WordsOf(kind);
+  return words.counted ? words.counted->For(amount) : words.caption.With(amount);
+}
 
 std::optional<ProductQuality> RewardRarity(LootType kind) { return WordsOf(kind).rarity; }
 

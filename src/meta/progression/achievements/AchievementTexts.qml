@@ -30,10 +30,7 @@ QtObject {
         ru: "На этой странице пока нет достижений"
     })
 
-    // The reward of a card, and the kind of reward of the pop-up.
-    readonly property var coinsAmount: ({
-        en: "{} coins", fa: "سکه: {}", ar: "{} عملة", es: "{} monedas", tr: "{} altın", ru: "{} монет"
-    })
+    // The kind of reward of the pop-up.
     readonly property var credit: ({
         en: "Coins!", fa: "سکه!", ar: "عملات!", es: "¡Monedas!", tr: "Altın!", ru: "Монеты!"
     })

@@ -26,7 +26,6 @@ Dialog {
         property var checkerSetWords: AchievementTexts.checkerSet
         property var titleWords: AchievementTexts.title
         property var lootboxWords: AchievementTexts.lootbox
-        property var coinsAmount: AchievementTexts.coinsAmount
         property Item grid: cards.container
         property list<Item> scrollBars: [cards]
         property list<Item> headers: [statistics, consistency, pvp, festivals, misc, fos]

@@ -2,8 +2,17 @@
 
 #include "base/localized_text.h"
 
-// What the claim of an achievement's reward says when it cannot pay.
+// What a card says of the coins it pays, and what the claim of its reward says when it cannot pay.
 namespace dicehaven::achievement_claim_texts {
+
+inline const CountedText kCoinsAmount{
+    .fa = "سکه: {}",
+    .en = {"{} coin", "{} coins"},
+    .es = {"{} moneda", "{} monedas"},
+    .ru = {"{} монета", "{} монеты", "{} монет"},
+    .tr = "{} altın",
+    .ar = {"عملة واحدة", "عملتان", "{} عملات", "{} عملة", "{} عملة"},
+};
 
 inline const LocalizedText kNotConnected{
     .fa = "به سرور وصل نیستید. جایزه شما محفوظ است؛ بعداً دوباره امتحان کنید.",

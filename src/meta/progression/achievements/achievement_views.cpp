@@ -9,6 +9,7 @@
 #include "engine/device.h"
 #include "engine/prefs.h"
 #include "meta/collection/item_services.h"
+#include "meta/progression/achievements/achievement_claim_texts.h"
 #include "shell/language/language_service.h"
 
 namespace dicehaven {
@@ -73,7 +74,8 @@ void AchievementUi::ShowReward() const {
   reward_image_.SetActive(card_->RewardType != AchRewardType::CheckerSet);
   checker_set_preview_.SetActive(card_->RewardType == AchRewardType::CheckerSet);
   switch (card_->RewardType) {
-    case AchRewardType::Credit: return LanguageService::SetText(reward_text_, panel.CoinsAmount.With(n));
+    case AchRewardType::Credit:
+      return LanguageService::SetText(reward_text_, achievement_claim_texts::kCoinsAmount.For(n));
     case AchRewardType::Avatar: return LanguageService::SetText(reward_text_, panel.AchRewardTypeAvatar);
     case AchRewardType::CheckerSet:
       if (const CheckerSetView* set = CheckerSetService::instance->Find(n)) {
@@ -170,7 +172,6 @@ void AchievementService::Create() {
   AchRewardTypeCheckerSet = WordsOf(Field("checkerSetWords"));
   AchRewardTypeTitle = WordsOf(Field("titleWords"));
   AchRewardTypeLootbox = WordsOf(Field("lootboxWords"));
-  CoinsAmount = WordsOf(Field("coinsAmount"));
   Expose("SetAchPage", &AchievementService::SetAchPage);
   for (const AchievementCard& card : AchievementCatalogue()) {
     AchievementUi* view = card_.Instantiate(MainParentForSortingOut, {{"index", card.index}}).GetView<AchievementUi>();

@@ -97,8 +97,6 @@ class AchievementService final : public Service<AchievementService> {
   LocalizedText AchRewardTypeCheckerSet;
   LocalizedText AchRewardTypeTitle;
   LocalizedText AchRewardTypeLootbox;
-  // "{} coins", for the amount a card pays.
-  LocalizedText CoinsAmount;
 
   // The name of a kind of reward in the grant pop-up.
   const LocalizedText& RewardKindWords(AchRewardType kind) const;

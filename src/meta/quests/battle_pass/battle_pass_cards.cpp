@@ -68,20 +68,19 @@ std::optional<Vec2> PictureSizeOf(Type type) {
 // the id has none. Nothing when there is no title at all.
 std::optional<LocalizedText> CaptionOf(Type type, int id_or_amount) {
   namespace texts = battle_pass_texts;
-  const std::string amount = std::to_string(id_or_amount);
   switch (type) {
-    case Type::Credit: return texts::kCoins.With(amount);
-    case Type::Ticket: return texts::kTickets.With(amount);
+    case Type::Credit: return texts::kCoins.For(id_or_amount);
+    case Type::Ticket: return texts::kTickets.For(id_or_amount);
     case Type::Avatar: return texts::kAvatar;
     case Type::CheckerSet: return texts::kCheckerSet;
     case Type::Sticker: return texts::kSticker;
     case Type::DiceSet: return texts::kDiceSet;
     case Type::NormalLootBox: return texts::kLootBox;
     case Type::LegendaryLootBox: return texts::kLegendaryLootBox;
-    case Type::NormalVoucher: return texts::kCommonVouchers.With(amount);
-    case Type::RareVoucher: return texts::kRareVouchers.With(amount);
-    case Type::EpicVoucher: return texts::kEpicVouchers.With(amount);
-    case Type::LegendaryVoucher: return texts::kLegendaryVouchers.With(amount);
+    case Type::NormalVoucher: return texts::kCommonVouchers.For(id_or_amount);
+    case Type::RareVoucher: return texts::kRareVouchers.For(id_or_amount);
+    case Type::EpicVoucher: return texts::kEpicVouchers.For(id_or_amount);
+    case Type::LegendaryVoucher: return texts::kLegendaryVouchers.For(id_or_amount);
     case Type::Title: {
       const auto& titles = TitleService::instance->TitleViews;
       const TitleView* title = TitleService::instance->Find(id_or_amount);

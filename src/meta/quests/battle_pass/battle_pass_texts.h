@@ -73,10 +73,22 @@ inline const LocalizedText kSpringFestival{.fa = "جشنوارهٔ بهار!",
                                            .ar = "مهرجان الربيع!"};
 
 // The words of a reward card.
-inline const LocalizedText kCoins{
-    .fa = "{} سکه", .en = "{} Coins", .es = "{} monedas", .ru = "{} монет", .tr = "{} altın", .ar = "{} عملة"};
-inline const LocalizedText kTickets{
-    .fa = "{} بلیت", .en = "{} Tickets", .es = "{} boletos", .ru = "{} билетов", .tr = "{} bilet", .ar = "{} تذكرة"};
+inline const CountedText kCoins{
+    .fa = "{} سکه",
+    .en = {"{} Coin", "{} Coins"},
+    .es = {"{} moneda", "{} monedas"},
+    .ru = {"{} монета", "{} монеты", "{} монет"},
+    .tr = "{} altın",
+    .ar = {"عملة واحدة", "عملتان", "{} عملات", "{} عملة", "{} عملة"},
+};
+inline const CountedText kTickets{
+    .fa = "{} بلیت",
+    .en = {"{} Ticket", "{} Tickets"},
+    .es = {"{} boleto", "{} boletos"},
+    .ru = {"{} билет", "{} билета", "{} билетов"},
+    .tr = "{} bilet",
+    .ar = {"تذكرة واحدة", "تذكرتان", "{} تذاكر", "{} تذكرة", "{} تذكرة"},
+};
 inline const LocalizedText kAvatar{
     .fa = "چهره", .en = "Avatar", .es = "Avatar", .ru = "Аватар", .tr = "Avatar", .ar = "صورة رمزية"};
 inline const LocalizedText kCheckerSet{.fa = "دست مهره",
@@ -97,30 +109,38 @@ inline const LocalizedText kLegendaryLootBox{.fa = "صندوق افسانه‌ا
                                              .ru = "Легендарный сундук",
                                              .tr = "Efsanevi sandık",
                                              .ar = "صندوق أسطوري"};
-inline const LocalizedText kCommonVouchers{.fa = "{}x کوپن معمولی",
-                                           .en = "{}x Common Voucher",
-                                           .es = "{}x vale común",
-                                           .ru = "{}x обычный купон",
-                                           .tr = "{}x sıradan kupon",
-                                           .ar = "{}x قسيمة عادية"};
-inline const LocalizedText kRareVouchers{.fa = "{}x کوپن کمیاب",
-                                         .en = "{}x Rare Voucher",
-                                         .es = "{}x vale raro",
-                                         .ru = "{}x редкий купон",
-                                         .tr = "{}x nadir kupon",
-                                         .ar = "{}x قسيمة نادرة"};
-inline const LocalizedText kEpicVouchers{.fa = "{}x کوپن حماسی",
-                                         .en = "{}x Epic Voucher",
-                                         .es = "{}x vale épico",
-                                         .ru = "{}x эпический купон",
-                                         .tr = "{}x destansı kupon",
-                                         .ar = "{}x قسيمة ملحمية"};
-inline const LocalizedText kLegendaryVouchers{.fa = "{}x کوپن افسانه‌ای",
-                                              .en = "{}x Legendary Voucher",
-                                              .es = "{}x vale legendario",
-                                              .ru = "{}x легендарный купон",
-                                              .tr = "{}x efsanevi kupon",
-                                              .ar = "{}x قسيمة أسطورية"};
+inline const CountedText kCommonVouchers{
+    .fa = "{} کوپن معمولی",
+    .en = {"{} Common Voucher", "{} Common Vouchers"},
+    .es = {"{} vale común", "{} vales comunes"},
+    .ru = {"{} обычный купон", "{} обычных купона", "{} обычных купонов"},
+    .tr = "{} sıradan kupon",
+    .ar = {"قسيمة عادية واحدة", "قسيمتان عاديتان", "{} قسائم عادية", "{} قسيمة عادية", "{} قسيمة عادية"},
+};
+inline const CountedText kRareVouchers{
+    .fa = "{} کوپن کمیاب",
+    .en = {"{} Rare Voucher", "{} Rare Vouchers"},
+    .es = {"{} vale raro", "{} vales raros"},
+    .ru = {"{} редкий купон", "{} редких купона", "{} редких купонов"},
+    .tr = "{} nadir kupon",
+    .ar = {"قسيمة نادرة واحدة", "قسيمتان نادرتان", "{} قسائم نادرة", "{} قسيمة نادرة", "{} قسيمة نادرة"},
+};
+inline const CountedText kEpicVouchers{
+    .fa = "{} کوپن حماسی",
+    .en = {"{} Epic Voucher", "{} Epic Vouchers"},
+    .es = {"{} vale épico", "{} vales épicos"},
+    .ru = {"{} эпический купон", "{} эпических купона", "{} эпических купонов"},
+    .tr = "{} destansı kupon",
+    .ar = {"قسيمة ملحمية واحدة", "قسيمتان ملحميتان", "{} قسائم ملحمية", "{} قسيمة ملحمية", "{} قسيمة ملحمية"},
+};
+inline const CountedText kLegendaryVouchers{
+    .fa = "{} کوپن افسانه‌ای",
+    .en = {"{} Legendary Voucher", "{} Legendary Vouchers"},
+    .es = {"{} vale legendario", "{} vales legendarios"},
+    .ru = {"{} легендарный купон", "{} легендарных купона", "{} легендарных купонов"},
+    .tr = "{} efsanevi kupon",
+    .ar = {"قسيمة أسطورية واحدة", "قسيمتان أسطوريتان", "{} قسائم أسطورية", "{} قسيمة أسطورية", "{} قسيمة أسطورية"},
+};
 inline const LocalizedText kDiceSet{.fa = "دست تاس",
                                     .en = "Dice Set",
                                     .es = "Juego de dados",

@@ -101,7 +101,7 @@ Item {
         visible: false
     }
 
-    // Counting, ready, or done.
+    // Counting, ready (or, for a Plus quest of a player without Plus, the way to Plus), or done.
     Row {
         id: unavailable
         x: row.lead(1740, width)
@@ -121,6 +121,18 @@ Item {
         name: "quest:claim:" + row.slot
         words: WeeklyProgressTexts.claim
         handler: "ClickOnClaimReward"
+        visible: false
+    }
+    ActionButton {
+        id: plusWay
+        x: row.lead(1730, width)
+        anchors.verticalCenter: parent.verticalCenter
+        width: 420
+        height: Theme.touchSize
+        name: "quest:plus:" + row.slot
+        icon: "crown"
+        words: WeeklyProgressTexts.getPlus
+        event: "Open_Plus"
         visible: false
     }
     Row {

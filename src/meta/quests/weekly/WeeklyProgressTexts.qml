@@ -18,6 +18,9 @@ QtObject {
     readonly property var plus: ({
         en: "Plus", fa: "پلاس", ar: "بلس", es: "Plus", tr: "Plus", ru: "Plus"
     })
+    readonly property var getPlus: ({
+        en: "Get Plus", fa: "گرفتن پلاس", ar: "احصل على بلس", es: "Obtener Plus", tr: "Plus al", ru: "Получить Plus"
+    })
     readonly property var waiting: ({
         en: "Today's quests come once you are online", fa: "مأموریت‌های امروز با اتصال به اینترنت می‌آیند",
         ar: "تصل مهام اليوم عند اتصالك بالإنترنت", es: "Las misiones de hoy llegan cuando te conectes",

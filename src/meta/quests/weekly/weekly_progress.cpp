@@ -31,7 +31,6 @@ using weekly_progress::WeekOf;
 constexpr char kRecordKey[] = "WeeklyProgressData";
 // The milestone that pays a legendary box; the others pay a normal one.
 constexpr int kLegendaryMilestone = 7;
-constexpr int kPlusSlot = 0;
 
 // From a save until the account has taken it, the device's copy of the record is the one that counts.
 const UnsentChange kUnsent{PrefsKeys::WeeklyProgressDataKey()};

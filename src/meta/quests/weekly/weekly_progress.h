@@ -39,6 +39,7 @@ struct DailyQuestSlot {
 };
 
 // The quests of one day of the week, slots 0 to 3. Slot 0 is claimed by Plus members only.
+inline constexpr int kPlusSlot = 0;
 struct DailyQuestClass {
   std::array<DailyQuestSlot, 4> slots;
 };

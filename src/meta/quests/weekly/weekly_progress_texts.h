@@ -17,13 +17,13 @@ inline const LocalizedText kNeedsPlus{
 };
 
 // The days of the week left after today.
-inline const LocalizedText kDaysLeft{
+inline const CountedText kDaysLeft{
     .fa = "{} روز",
-    .en = "{} days",
-    .es = "{} días",
-    .ru = "{} дн.",
+    .en = {"{} day", "{} days"},
+    .es = {"{} día", "{} días"},
+    .ru = {"{} день", "{} дня", "{} дней"},
     .tr = "{} gün",
-    .ar = "{} أيام",
+    .ar = {"يوم واحد", "يومان", "{} أيام", "{} يومًا", "{} يوم"},
 };
 
 // The titles of the five kinds of quest, which speak of the player's own games.

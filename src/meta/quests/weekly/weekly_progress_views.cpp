@@ -8,6 +8,7 @@
 #include "base/date_time.h"
 #include "engine/prefs.h"
 #include "meta/economy/daily/daily_rules.h"
+#include "meta/quests/weekly/weekly_progress.h"
 #include "meta/quests/weekly/weekly_progress_record.h"
 #include "meta/quests/weekly/weekly_progress_texts.h"
 #include "shell/audio/audio_service.h"
@@ -69,7 +70,7 @@ void WeeklyProgressView::OnAnyWeeklyProgress(CoreEntity&, int value) {
   Slider.FillTo(static_cast<float>(value) / kFullWeek, kSecondsOfTheBar);
   LanguageService::SetAllLanguagesString(WeeklyProgressText, fmt::format("{}/{}", value, kFullWeek));
   LanguageService::SetText(RemaingDayLanguage,
-                           weekly_progress_texts::kDaysLeft.With(weekly_progress::DaysLeftInWeek(Today())));
+                           weekly_progress_texts::kDaysLeft.For(weekly_progress::DaysLeftInWeek(Today())));
   OpenOnceADay();
 }
 
@@ -165,7 +166,14 @@ void DailyQuestView::OnRewardAvailable(CoreEntity&) {
   node().SetSiblingIndex(0);
   VideoButton.SetActive(false);
   UnAvailable.SetActive(false);
-  Available.SetActive(true);
+  ShowClaim();
+}
+
+void DailyQuestView::ShowClaim() const {
+  const bool due = LinkEntity && LinkEntity->isRewardAvailable();
+  const bool needs_plus = LinkEntity && LinkEntity->dailyQuest().Id == kPlusSlot && !Core().isPlusAccount();
+  Available.SetActive(due && !needs_plus);
+  PlusWay.SetActive(due && needs_plus);
 }
 
 void DailyQuestView::OnRewardClaimed(CoreEntity&) {
@@ -175,6 +183,7 @@ void DailyQuestView::OnRewardClaimed(CoreEntity&) {
   VideoButton.SetActive(false);
   UnAvailable.SetActive(false);
   Available.SetActive(false);
+  PlusWay.SetActive(false);
   Claimed.SetActive(true);
 }
 

@@ -60,7 +60,8 @@ class DailyQuestView final : public View,
                              public IRewardTypeListener,
                              public IXpAmountListener,
                              public IRewardAvailableListener,
-                             public IRewardClaimedListener {
+                             public IRewardClaimedListener,
+                             public IAnyPlusAccountListener {
  public:
   void ClickOnClaimReward();
   // A rewarded video adds `IncreaseQuestProgress` to the quest; with no video in the cache it comes at once.
@@ -73,6 +74,7 @@ class DailyQuestView final : public View,
 
  private:
   void Create() override;
+  void Start() override { Core().Listen(*this); }
   void OnDailyQuest(CoreEntity& entity, int id) override;
   void OnQuestProgress(CoreEntity& entity, int value) override;
   void OnQuestType(CoreEntity& entity, MyDailyQuestType type) override;
@@ -81,6 +83,10 @@ class DailyQuestView final : public View,
   void OnXpAmount(CoreEntity& entity, int value) override;
   void OnRewardAvailable(CoreEntity& entity) override;
   void OnRewardClaimed(CoreEntity& entity) override;
+  void OnAnyPlusAccount(CoreEntity&) override { ShowClaim(); }
+  // A due reward shows its claim; a Plus quest shows a player without Plus the way to Plus instead, as its claim
+  // would not pay.
+  void ShowClaim() const;
 
   const Text QuestTypeText = Field("title");
   const Image QuestIcon = Field("questIcon");
@@ -92,6 +98,7 @@ class DailyQuestView final : public View,
   const Text XpAmountText = Field("xpAmount");
   const Node UnAvailable = Field("unavailable");
   const Node Available = Field("available");
+  const Node PlusWay = Field("plusWay");
   const Node Claimed = Field("claimed");
   const Node RewardBorderImage = Field("border");
   const Node VideoButton = Field("videoButton");

@@ -104,6 +104,8 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   // Before the festivals, the mini festivals, the week and the battle pass, which take what it announces.
   Add<EventScheduleFeature>(contexts);
 
+  Add<BattlePassClaimsFeature>(contexts);
+
   // Welcome, festivals and company.
   Add<LootboxFeature>(contexts);
   Add<FirstTimeFeature>(contexts);

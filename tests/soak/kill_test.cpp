@@ -1,5 +1,5 @@
 // The game is killed while it starts, or while it stores a setting in every frame; and with a server, while it opens
-// boxes, buys, or redeems gift codes.
+// boxes, buys, redeems gift codes, or claims the daily reward and the battle pass's rewards.
 
 #include <fstream>
 #include <thread>
@@ -9,6 +9,8 @@
 #include "engine/prefs.h"
 #include "meta/economy/lootbox/loot_rules.h"
 #include "meta/economy/plus/plus_texts.h"
+#include "meta/quests/battle_pass/battle_pass_record.h"
+#include "meta/quests/battle_pass/bp_service_2025.h"
 #include "soak/soak.h"
 #include "support/killed_game.h"
 #include "support/test_server.h"
@@ -17,6 +19,8 @@ namespace dicehaven {
 namespace {
 
 constexpr char kStartsKey[] = "TimesUserOpenedApp";
+// The user data that holds when the daily reward was last taken.
+constexpr char kDailyRecord[] = "NewDailyReward";
 
 // What the player holds at the start, enough for every round of a soak.
 constexpr int kBoxes = 40;
@@ -53,7 +57,14 @@ struct CardsPaid {
   int boxes = 0;
 };
 
-constexpr const char* kKinds[] = {"a box", "packs", "a new code", "a code tried before"};
+constexpr const char* kKinds[] = {"a box",   "packs", "a new code", "a code tried before", "the daily reward",
+                                  "the pass"};
+constexpr int kKindCount = std::size(kKinds);
+
+// The button says so once the daily reward is taken.
+constexpr char kDailyRewardTaken[] = "Collected";
+// The levels of the pass whose cards are in sight as its page opens.
+constexpr int kPassLevels = 7;
 
 class Killing : public SoakTest {
  protected:
@@ -207,6 +218,70 @@ class Killing : public SoakTest {
     }
     EXPECT_EQ(after, Holdings({before.coins, before.tickets, after.boxes, before.vouchers}));
   }
+  // The reward is made due on the backend first. It is paid once, after the backend has recorded it, and whenever the
+  // button has said it was taken.
+  void TakeTheDailyReward(const Holdings& before) {
+    server_->Admin({"data", "set", id_, kDailyRecord, "none"});
+    const int value = Core().currentValueOfDailyReward().Value;
+    const auto answers = KillSomewhereIn("wait 3\ntap dailyReward\nwait 2\ntexts\n");
+    const bool said_so = answers.size() == 4 && answers.back().find(kDailyRewardTaken) != std::string::npos;
+    LogIn();
+    const Holdings after = Agreed();
+    const int paid = after.coins - before.coins;
+    EXPECT_THAT(paid, testing::AnyOf(0, value));
+    if (paid > 0) {
+      EXPECT_NE(server_->Admin({"data", "get", id_, kDailyRecord}), "none") << "paid, and not recorded";
+    }
+    if (said_so) {
+      EXPECT_EQ(paid, value) << "the button said it was taken";
+    }
+    EXPECT_EQ(after, Holdings({before.coins + paid, before.tickets, before.boxes, before.vouchers}));
+  }
+
+  // The pass's record is set at a level with nothing claimed, and a few of its free rewards that pay coins, tickets,
+  // a box or vouchers are tapped. Each reward that the record holds as claimed has paid once, and no other has.
+  void ClaimPassRewards(const Holdings& before) {
+    const std::string key = BPservice2025::GetCurrentYearBpPrefsKey();
+    ASSERT_FALSE(key.empty()) << "no pass runs";
+    std::map<int, Holdings> pays;
+    for (const CoreEntity& reward : Core().GetGroup(CoreMatcher::BattlePassReward)) {
+      const auto& data = reward.battlePassReward();
+      if (data.UnlockType != RewardUnlockType::Free || data.Id > kPassLevels) continue;
+      const int amount = data.IdOrAmount;
+      switch (data.Type) {
+        case BattlePassRewardType::Credit: pays[data.Id] = {.coins = amount}; break;
+        case BattlePassRewardType::Ticket: pays[data.Id] = {.tickets = amount}; break;
+        case BattlePassRewardType::NormalLootBox: pays[data.Id] = {.boxes = 1}; break;
+        case BattlePassRewardType::NormalVoucher:
+        case BattlePassRewardType::RareVoucher: pays[data.Id] = {.vouchers = amount}; break;
+        default: break;
+      }
+    }
+    ASSERT_FALSE(pays.empty()) << "none of the first rewards pays what the books hold";
+    std::vector<int> ids;
+    for (const auto& [id, paid] : pays) ids.push_back(id);
+    chance.Shuffle(ids);
+    ids.resize(chance.Range(1, std::min<int>(3, static_cast<int>(ids.size())) + 1));
+    std::string commands = "wait 6\ntap battlePass\nwait 1\n";
+    for (const int id : ids)
+      commands += fmt::format("tap battlePass:free:{}\nwait {}\n", id, chance.Range(0, 10) / 10.0);
+    Quit();
+    EditStoredSettings([&] { Prefs::SetString(key, fmt::format("{}▲0▲-1▲-1", kPassLevels)); });
+    KillSomewhereIn(commands);
+    LogIn();
+    const BattlePassRecord record = BattlePassRecord::Parse(Prefs::GetString(key));
+    Holdings expected = before;
+    for (int id = 1; id <= kPassLevels; ++id) {
+      if (!record.HasClaimed(RewardUnlockType::Free, id)) continue;
+      ASSERT_TRUE(std::ranges::count(ids, id)) << "claimed untapped: " << id;
+      expected.coins += pays[id].coins;
+      expected.tickets += pays[id].tickets;
+      expected.boxes += pays[id].boxes;
+      expected.vouchers += pays[id].vouchers;
+    }
+    EXPECT_EQ(Agreed(), expected) << "the record: " << Prefs::GetString(key);
+  }
+
   // As the backend's record of the player's codes holds it.
   bool IsUsed(const std::string& code) const {
     for (const std::string& line : Split(server_->Admin({"data", "get", id_}), "\n")) {
@@ -243,11 +318,12 @@ TEST_P(Killing, LeavesTheStoredSettingsWhole) {
   EXPECT_TRUE(LaunchToMenu().CanTap("settings"));
 }
 
-TEST_P(Killing, PaysEveryBoxPackAndGiftOnceAndLosesNone) {
+TEST_P(Killing, PaysEveryBoxPackGiftAndClaimOnceAndLosesNone) {
   TestServer server;
+  const int rounds = Rounds(kKindCount, 20);
   // A code of its own for each round, each worth a box, and none the start of another.
   std::vector<std::string> codes;
-  for (int round = 0; round < Rounds(4, 20); ++round) codes.push_back(fmt::format("Kill{}x{}z", GetParam(), round));
+  for (int round = 0; round < rounds; ++round) codes.push_back(fmt::format("Kill{}x{}z", GetParam(), round));
   std::string list;
   for (const std::string& code : codes) list += (list.empty() ? "" : "-") + code + "_NLB_1";
   server.Admin({"title", "set", "GiftCodes", list});
@@ -255,18 +331,21 @@ TEST_P(Killing, PaysEveryBoxPackAndGiftOnceAndLosesNone) {
   ASSERT_FALSE(HasFatalFailure());
 
   std::vector<std::string> tried;
-  for (int round = 0; round < Rounds(4, 20); ++round) {
+  for (int round = 0; round < rounds; ++round) {
     const Holdings before = Agreed();
     SCOPED_TRACE(fmt::format("round {}, holding {}", round, ::testing::PrintToString(before)));
     // The short run does each once.
-    const int kind = Rounds(round, chance.Range(0, 4)) % 4;
+    const int kind = Rounds(round, chance.Range(0, kKindCount));
     switch (kind) {
       case 0: OpenABox(before); break;
       case 1: BuyPacks(before); break;
       case 2: RedeemACode(before, tried.emplace_back(codes[round])); break;
-      default:
+      case 3:
         // A code that a killed run may have redeemed already.
         if (!tried.empty()) RedeemACode(before, chance.Pick(tried));
+        break;
+      case 4: TakeTheDailyReward(before); break;
+      default: ClaimPassRewards(before);
     }
     ASSERT_FALSE(HasFatalFailure());
     std::cout << fmt::format("round {}, {}: {} -> {}\n", round, kKinds[kind], ::testing::PrintToString(before),

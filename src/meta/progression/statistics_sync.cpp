@@ -10,6 +10,7 @@
 #include "backend/playfab/playfab_login.h"
 #include "engine/prefs.h"
 #include "meta/economy/unsent_changes.h"
+#include "meta/economy/vouchers/owed_pack.h"
 #include "meta/progression/statistics.h"
 #include "meta/shop/markets_service.h"
 
@@ -87,6 +88,8 @@ void ApplyStatisticsFromPlayfab(CoreContext& core, bool is_forced, const std::ve
   const auto backend_wins = [&](const Counter& counter, int value) {
     // Experience counts within its level, so it goes with the higher level.
     if (counter.name == "XP" && their_level != own_level) return their_level > own_level;
+    // The device never heard that the backend took these tickets.
+    if (counter.name == "Ticket" && IsUnheardPackPaymentTaken(statistics)) return true;
     return counter.merge == Counter::kBackendWins || value > counter.get();
   };
   for (const Counter& counter : UploadedCounters(core)) {

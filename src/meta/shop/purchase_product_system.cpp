@@ -98,7 +98,9 @@ void GrantOwedPack() {
 // A write of the tickets that failed may have been taken all the same: the pack stays owed until the next attempt
 // knows.
 void BuyPack(ShopProduct& pack) {
-  if (PerRun<PackGrant>().in_flight) return Log::Warning("The vouchers of a pack are on their way; the tap is dropped");
+  if (PerRun<PackGrant>().in_flight || MarketsService::IsSpending("Ticket")) {
+    return Log::Warning("A pack is on its way; the tap is dropped");
+  }
   if (Prefs::HasKey(kPurchaseNotConsumedKey)) return GrantOwedPack();
   MarketsService::instance->PurchaseItemFromPlayfabWithTicket(
       [&pack] {

@@ -300,12 +300,15 @@ TEST_F(VouchersTest, APackIsOwedOnlyOnceTheBackendHasTakenItsTickets) {
   EXPECT_EQ(HeldRecord(), "1-0-0-0");
   EXPECT_FALSE(Prefs::HasKey("PurchaseNotConsumedPayment"));
 
-  // As the game leaves it when it is killed before that answer: the backend took the tickets, or never had the write.
-  for (const auto& [stored_payment, after] : {std::pair(payment, "2-0-0-0"), std::pair(payment + 1, "2-0-0-0")}) {
-    EditStoredSettings([stored_payment] {
+  // As the game leaves it when it is killed before that answer: the backend took the tickets, which the device still
+  // holds, or it never had the write, and the device holds what it holds.
+  for (const auto& [stored_payment, tickets, after] :
+       {std::tuple(payment, 100, "2-0-0-0"), std::tuple(payment + 1, 80, "2-0-0-0")}) {
+    EditStoredSettings([stored_payment, tickets] {
       Prefs::SetInt("PurchaseNotConsumed", 300);
       Prefs::SetString("PurchaseNotConsumedGrant", std::to_string(stored_payment));
       Prefs::SetInt("PurchaseNotConsumedPayment", stored_payment);
+      Prefs::SetInt("Ticket", tickets);
     });
     LogIn();
     game().Wait(4);
@@ -314,9 +317,9 @@ TEST_F(VouchersTest, APackIsOwedOnlyOnceTheBackendHasTakenItsTickets) {
     for (const char* key : {"PurchaseNotConsumed", "PurchaseNotConsumedGrant", "PurchaseNotConsumedPayment"}) {
       EXPECT_FALSE(Prefs::HasKey(key)) << key;
     }
+    EXPECT_EQ(statistic("Ticket"), "80") << stored_payment;
+    EXPECT_EQ(Core().ticket().Value, 80) << stored_payment;
   }
-  EXPECT_EQ(statistic("Ticket"), "80");
-  EXPECT_EQ(Core().ticket().Value, 80);
 }
 
 }  // namespace

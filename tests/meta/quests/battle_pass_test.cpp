@@ -3,11 +3,13 @@
 
 #include <fmt/format.h>
 
+#include "app/prefs_keys.h"
 #include "driver/game_test.h"
 #include "driver/match_probe.h"
 #include "engine/prefs.h"
 #include "match/rules/board.h"
 #include "meta/economy/lootbox/loot_box_service.h"
+#include "meta/quests/battle_pass/battle_pass_record.h"
 #include "meta/quests/battle_pass/bp_service_2025.h"
 #include "meta/quests/battle_pass/reward_table.h"
 #include "meta/quests/battle_pass_service.h"
@@ -114,6 +116,34 @@ TEST_F(BattlePass, PointsMakeALevelAndAFreeRewardIsClaimedOnce) {
   EXPECT_FALSE(Card(free_, 1).isRewardAvailable());
   EXPECT_TRUE(Card(premium_, 1).isRewardAvailable());
   EXPECT_TRUE(BattlePassService::instance->HasUnclaimedReward());
+}
+
+// A game killed after the frame of a claim has either stored both the claim and what it paid, or neither.
+TEST_F(BattlePass, AClaimIsStoredInTheFrameOfItsPayment) {
+  StartWith(kFallKey, "7▲0▲-1▲-1");
+  LaunchToMenu();
+  ASSERT_NO_FATAL_FAILURE(Begin(FestivalMode::Fall));
+  // What each kind of reward pays, as the device holds it and as it stores it.
+  const std::map<BattlePassRewardType, std::pair<std::function<int()>, std::string>> kept = {
+      {BattlePassRewardType::Credit, {[] { return Core().credit().Value; }, "Credit"}},
+      {BattlePassRewardType::Ticket, {[] { return Core().ticket().Value; }, "Ticket"}},
+      {BattlePassRewardType::NormalLootBox,
+       {[] { return Core().numberOfOwnedLootBoxes().Value_Normal; }, PrefsKeys::GetNumberOfOwnedLootBoxKey()}},
+  };
+  std::set<BattlePassRewardType> claimed;
+  for (int id = 1; id <= 7; ++id) {
+    CoreEntity& reward = Card(free_, id);
+    const auto kind = kept.find(reward.battlePassReward().Type);
+    if (kind == kept.end() || !claimed.insert(kind->first).second) continue;
+    const auto& [held, key] = kind->second;
+    const int before = held();
+    reward.isOnClaimRewardClicked(true);
+    game().Frame();
+    EXPECT_TRUE(BattlePassRecord::Parse(Prefs::GetString(kFallKey)).HasClaimed(free_, id)) << id;
+    EXPECT_GT(held(), before) << key;
+    EXPECT_EQ(Prefs::GetInt(key), held()) << key;
+  }
+  EXPECT_EQ(claimed.size(), kept.size()) << "the first levels pay coins, tickets and a box";
 }
 
 // The quests run inside the pass, so a completion's points count in the frame they are asked for.

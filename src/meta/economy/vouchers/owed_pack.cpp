@@ -96,6 +96,10 @@ StatisticUpdate OweVoucherPackOnPayment(int product) {
   return {kPaymentStatistic, payment};
 }
 
+bool IsUnheardPackPaymentTaken(const std::vector<StatisticValue>& statistics) {
+  return Prefs::HasKey(kPaymentKey) && ValueOf(statistics, kPaymentStatistic) == Prefs::GetInt(kPaymentKey);
+}
+
 void ConfirmVoucherPackPayment(int product) {
   Prefs::SetInt(kOwedKey, product);
   GrantMark();
@@ -113,6 +117,7 @@ void GrantOwedVoucherPack(int vouchers, std::function<void()> done, std::functio
           Log::Info("The tickets of the owed pack were never taken: nothing is owed");
           return Settle(unpaid);
         }
+        if (const auto tickets = ValueOf(result.Statistics, "Ticket")) Core().ReplaceTicket(*tickets);
         Prefs::DeleteKey(kPaymentKey);
         Grant(vouchers, done, failed);
       },

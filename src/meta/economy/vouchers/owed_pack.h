@@ -21,6 +21,10 @@ StatisticUpdate OweVoucherPackOnPayment(int product);
 // The backend has taken the tickets: the pack is owed outright.
 void ConfirmVoucherPackPayment(int product);
 
+// Whether these statistics of the backend hold the payment of a pack whose answer the game did not live to hear. Then
+// the backend's tickets stand, and the device's, from before the payment, must not win over them.
+bool IsUnheardPackPaymentTaken(const std::vector<StatisticValue>& statistics);
+
 // Gives the owed pack's `vouchers`, once. `done` runs when the backend holds them and the pack is no longer owed;
 // `failed` when the backend could not be read or did not take them, and the pack is still owed; `unpaid` when the
 // backend never took its tickets, and nothing is owed.

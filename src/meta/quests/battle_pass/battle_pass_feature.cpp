@@ -356,13 +356,16 @@ int BattlePassPointsForMatch(bool online, SubGameMode mode, bool won, WinType ty
   return base - (type == WinType::backgammon ? 7 : type == WinType::gammon ? 6 : 5);
 }
 
+BattlePassClaimsFeature::BattlePassClaimsFeature(Contexts& contexts) : Feature("BattlePassClaimsFeature") {
+  Add<ClaimBattlePassRewardSystem>(contexts);
+}
+
 BattlePassFeature::BattlePassFeature(Contexts& contexts, const SystemMaker& quests) : Feature("BattlePassFeature") {
   Add<DeleteOlderBattlePassRecordsSystem>(contexts);
   Add<CreateBattlePassWithCreateEventSystem>(contexts);
   Add<CreateBattlePassTypeWithBattlePassSystem>(contexts);
   Add<CreateBattlePassTypeWithPlusSubscriptionSystem>(contexts);
   Add<AddRewardAvailableWithBattlePassCurrentLevelSystem>(contexts);
-  Add<ClaimBattlePassRewardSystem>(contexts);
   Add<NewBpModel2025>(contexts, quests);
   Add<IncreaseBattlePassXpWithWinnerSystem>(contexts);
   Add<CreateBattlePassCompletedSystem>(contexts);

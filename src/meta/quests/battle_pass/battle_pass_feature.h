@@ -13,6 +13,14 @@ class BattlePassFeature final : public Feature {
   explicit BattlePassFeature(Contexts& contexts, const SystemMaker& quests = {});
 };
 
+// The claims of the pass's rewards. A claim pays and records itself in one frame, so that a game that ends in between
+// has done both or neither: this runs before the features that keep what the rewards pay (boxes, items, coins,
+// vouchers, tickets), which store it in the frame it is paid.
+class BattlePassClaimsFeature final : public Feature {
+ public:
+  explicit BattlePassClaimsFeature(Contexts& contexts);
+};
+
 // The battle pass's entity while a pass runs; none before.
 CoreEntity* RunningBattlePass(CoreContext& core = Core());
 

@@ -25,5 +25,4 @@ inline const LocalizedText kDataLoadingFailed{
     .ar = "فشل تحميل البيانات.",
 };
 
-
 }  // namespace dicehaven::special_offer_texts

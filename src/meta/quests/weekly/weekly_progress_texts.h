@@ -16,7 +16,6 @@ inline const LocalizedText kNeedsPlus{
     .ar = "تحتاج إلى اشتراك بلس فعّال لهذه الميزة!",
 };
 
-
 // The titles of the five kinds of quest, which speak of the player's own games.
 inline const LocalizedText kLogin{
     .fa = "به Dicehaven سر بزن",

@@ -10,6 +10,7 @@
 #include "base/catalogue.h"
 #include "base/log.h"
 #include "engine/prefs.h"
+#include "meta/counted_words.h"
 #include "meta/shop/markets_service.h"
 #include "meta/shop/once_a_day.h"
 #include "meta/shop/product_rules.h"
@@ -179,7 +180,7 @@ LocalizedText ShopProduct::EachUnit() const {
 
 LocalizedText ShopProduct::PriceLine() const {
   if (!DataLoaded) return {};
-  if (IsWithCreditInsteadOfRealMoney) return WithPrice(kPriceInCoins, PriceTooman, PriceUSD);
+  if (IsWithCreditInsteadOfRealMoney) return WithPrice(counted_words::kCoins, PriceTooman, PriceUSD);
   if (IsWithTicketInsteadOfRealMoney) return WithPrice(kPriceInTickets, PriceTooman, PriceUSD);
   return {};
 }

@@ -76,14 +76,6 @@ inline const LocalizedText kForCommonItems{
 };
 
 // The price lines. The Persian shows the price in whole coins or tickets; "{}" is the price.
-inline const CountedText kPriceInCoins{
-    .fa = "{} سکه",
-    .en = {"{} Coin", "{} Coins"},
-    .es = {"{} moneda", "{} monedas"},
-    .ru = {"{} монета", "{} монеты", "{} монет"},
-    .tr = "{} altın",
-    .ar = {"عملة واحدة", "عملتان", "{} عملات", "{} عملة", "{} عملة"},
-};
 inline const CountedText kPriceInTickets{
     .fa = "قیمت: {} بلیط",
     .en = {"Price: {} Ticket", "Price: {} Tickets"},

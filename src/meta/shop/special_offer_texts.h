@@ -25,14 +25,4 @@ inline const LocalizedText kDataLoadingFailed{
     .ar = "فشل تحميل البيانات.",
 };
 
-// The offer's days of Plus.
-inline const CountedText kPlusDays{
-    .fa = "{} روز",
-    .en = {"{} day", "{} days"},
-    .es = {"{} día", "{} días"},
-    .ru = {"{} день", "{} дня", "{} дней"},
-    .tr = "{} gün",
-    .ar = {"يوم واحد", "يومان", "{} أيام", "{} يومًا", "{} يوم"},
-};
-
 }  // namespace dicehaven::special_offer_texts

@@ -4,6 +4,7 @@
 #include "backend/facade/backend_service.h"
 #include "backend/facade/logins.h"
 #include "meta/collection/item_services.h"
+#include "meta/counted_words.h"
 #include "meta/shop/markets_service.h"
 #include "meta/shop/special_offer_product.h"
 #include "meta/shop/special_offer_texts.h"
@@ -52,7 +53,7 @@ void SpecialOfferView::SetTexts(const SpecialOfferProduct& card) const {
     dice_picture_.SetSprite(dice->SpecialSprite);
     dice_face_.SetSprite(dice->MySprites.back());
   }
-  LanguageService::SetText(plus_text_, special_offer_texts::kPlusDays.For(card.PlusToGiveInDays));
+  LanguageService::SetText(plus_text_, counted_words::kDays.For(card.PlusToGiveInDays));
   LanguageService::SetAllLanguagesString(coins_text_, std::to_string(card.CreditToGive));
   LanguageService::SetAllLanguagesString(tickets_text_, std::to_string(card.TicketToGive));
   LanguageService::SetAllLanguagesString(boxes_text_, std::to_string(card.BoxesToGive));

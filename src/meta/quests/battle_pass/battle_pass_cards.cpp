@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "meta/collection/emoji_service.h"
 #include "meta/collection/item_services.h"
+#include "meta/counted_words.h"
 #include "meta/quests/battle_pass/battle_pass_feature.h"
 #include "meta/quests/battle_pass/battle_pass_record.h"
 #include "meta/quests/battle_pass/battle_pass_texts.h"
@@ -69,8 +70,8 @@ std::optional<Vec2> PictureSizeOf(Type type) {
 std::optional<LocalizedText> CaptionOf(Type type, int id_or_amount) {
   namespace texts = battle_pass_texts;
   switch (type) {
-    case Type::Credit: return texts::kCoins.For(id_or_amount);
-    case Type::Ticket: return texts::kTickets.For(id_or_amount);
+    case Type::Credit: return counted_words::kCoins.For(id_or_amount);
+    case Type::Ticket: return counted_words::kTickets.For(id_or_amount);
     case Type::Avatar: return texts::kAvatar;
     case Type::CheckerSet: return texts::kCheckerSet;
     case Type::Sticker: return texts::kSticker;

@@ -72,23 +72,6 @@ inline const LocalizedText kSpringFestival{.fa = "جشنوارهٔ بهار!",
                                            .tr = "Bahar Festivali!",
                                            .ar = "مهرجان الربيع!"};
 
-// The words of a reward card.
-inline const CountedText kCoins{
-    .fa = "{} سکه",
-    .en = {"{} Coin", "{} Coins"},
-    .es = {"{} moneda", "{} monedas"},
-    .ru = {"{} монета", "{} монеты", "{} монет"},
-    .tr = "{} altın",
-    .ar = {"عملة واحدة", "عملتان", "{} عملات", "{} عملة", "{} عملة"},
-};
-inline const CountedText kTickets{
-    .fa = "{} بلیت",
-    .en = {"{} Ticket", "{} Tickets"},
-    .es = {"{} boleto", "{} boletos"},
-    .ru = {"{} билет", "{} билета", "{} билетов"},
-    .tr = "{} bilet",
-    .ar = {"تذكرة واحدة", "تذكرتان", "{} تذاكر", "{} تذكرة", "{} تذكرة"},
-};
 inline const LocalizedText kAvatar{
     .fa = "چهره", .en = "Avatar", .es = "Avatar", .ru = "Аватар", .tr = "Avatar", .ar = "صورة رمزية"};
 inline const LocalizedText kCheckerSet{.fa = "دست مهره",

@@ -16,16 +16,6 @@ inline const LocalizedText kNeedsPlus{
     .ar = "تحتاج إلى اشتراك بلس فعّال لهذه الميزة!",
 };
 
-// The days of the week left after today.
-inline const CountedText kDaysLeft{
-    .fa = "{} روز",
-    .en = {"{} day", "{} days"},
-    .es = {"{} día", "{} días"},
-    .ru = {"{} день", "{} дня", "{} дней"},
-    .tr = "{} gün",
-    .ar = {"يوم واحد", "يومان", "{} أيام", "{} يومًا", "{} يوم"},
-};
-
 // The titles of the five kinds of quest, which speak of the player's own games.
 inline const LocalizedText kLogin{
     .fa = "به Dicehaven سر بزن",

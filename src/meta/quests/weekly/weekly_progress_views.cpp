@@ -7,6 +7,7 @@
 #include "app/settings.h"
 #include "base/date_time.h"
 #include "engine/prefs.h"
+#include "meta/counted_words.h"
 #include "meta/economy/daily/daily_rules.h"
 #include "meta/quests/weekly/weekly_progress.h"
 #include "meta/quests/weekly/weekly_progress_record.h"
@@ -69,8 +70,7 @@ void WeeklyProgressView::OnAnyMiniFestivalEvent(CoreEntity&, MiniFestival value)
 void WeeklyProgressView::OnAnyWeeklyProgress(CoreEntity&, int value) {
   Slider.FillTo(static_cast<float>(value) / kFullWeek, kSecondsOfTheBar);
   LanguageService::SetAllLanguagesString(WeeklyProgressText, fmt::format("{}/{}", value, kFullWeek));
-  LanguageService::SetText(RemaingDayLanguage,
-                           weekly_progress_texts::kDaysLeft.For(weekly_progress::DaysLeftInWeek(Today())));
+  LanguageService::SetText(RemaingDayLanguage, counted_words::kDays.For(weekly_progress::DaysLeftInWeek(Today())));
   OpenOnceADay();
 }
 

@@ -8,7 +8,7 @@
 #include "shell/shell_texts.h"
 
 namespace dicehaven {
-namespace {
+namespace start_up_test {
 
 using StartUp = GameTest;
 using Smoke = GameTest;
@@ -103,5 +103,5 @@ TEST_F(StartUp, TestSwitchesActOnOneStartAndTheSeedIsStoredOnce) {
   EXPECT_EQ(Prefs::GetInt("RandomSeed"), -7);
 }
 
-}  // namespace
+}  // namespace start_up_test
 }  // namespace dicehaven

@@ -8,7 +8,7 @@
 #include "engine/probe.h"
 
 namespace dicehaven {
-namespace {
+namespace drawing_test {
 
 // What the window draws, compared with what it should.
 using Drawing = GameTest;
@@ -84,5 +84,5 @@ TEST_F(Drawing, TheMarksOfTheLogLinesComeFromAFontThatHasThem) {
   }
 }
 
-}  // namespace
+}  // namespace drawing_test
 }  // namespace dicehaven

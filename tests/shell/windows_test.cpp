@@ -10,7 +10,7 @@
 #include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {
-namespace {
+namespace windows_test {
 
 class GlobalWindows : public GameTest {
  protected:
@@ -156,5 +156,5 @@ TEST_F(GlobalWindows, TheSavingSignComesAndGoes) {
   EXPECT_FALSE(ShowsAfter(0.8, "Saving"));
 }
 
-}  // namespace
+}  // namespace windows_test
 }  // namespace dicehaven

@@ -15,7 +15,7 @@
 #include "shell/audio/audio_service.h"
 
 namespace dicehaven {
-namespace {
+namespace festivals_test {
 
 using Record = MiniFestivalRecord;
 
@@ -394,5 +394,5 @@ TEST_F(ValentineTest, ItsPanelPlaysItsMusicAndOpensByItselfOnceAPrizeWaits) {
   EXPECT_FALSE(game().CanTap("festivalValentine:close"));
 }
 
-}  // namespace
+}  // namespace festivals_test
 }  // namespace dicehaven

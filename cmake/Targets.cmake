@@ -36,6 +36,14 @@ function(dicehaven_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
 
+# dicehaven_batched(TARGET): compiles the target's files a dozen to one (CMake's unity build), which parses the headers
+# and instantiates the templates that they share once a batch, not once a file. scripts/batch_names.py fails the build,
+# by file and line, on a name that one of them declares where the others of its batch would meet it.
+function(dicehaven_batched target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+  set_property(GLOBAL APPEND PROPERTY DICEHAVEN_BATCHED ${target})
+endfunction()
+
 # dicehaven_benchmark(NAME SOURCES ... LINKS ...): a Google Benchmark program, built by the target `benchmarks`.
 add_custom_target(benchmarks)
 function(dicehaven_benchmark name)
@@ -171,9 +179,34 @@ function(_dicehaven_qml_module)
   stage_data(qml/Dicehaven ${files})
 endfunction()
 
+# The check of scripts/batch_names.py on every C++ file of each batched target, before any of them is compiled.
+function(_dicehaven_batch_checks)
+  set(check ${PROJECT_SOURCE_DIR}/scripts/batch_names.py)
+  get_property(targets GLOBAL PROPERTY DICEHAVEN_BATCHED)
+  foreach(target IN LISTS targets)
+    get_target_property(folder ${target} SOURCE_DIR)
+    get_target_property(sources ${target} SOURCES)
+    set(files)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "\\.cpp$")
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder})
+        cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+        list(APPEND files ${source})
+      endif()
+    endforeach()
+    set(stamp ${PROJECT_BINARY_DIR}/${target}.names)
+    add_custom_command(OUTPUT ${stamp} COMMAND python3 ${check} ${target} ${stamp} ${files}
+                       DEPENDS ${check} ${files} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                       COMMENT "Checking the names in the batches of ${target}")
+    add_custom_target(${target}_names DEPENDS ${stamp})
+    add_dependencies(${target} ${target}_names)
+  endforeach()
+endfunction()
+
 # Called once, after every folder has had its say.
 function(dicehaven_finish)
   _dicehaven_floors()
+  _dicehaven_batch_checks()
   _dicehaven_qml_module()
   get_property(sources GLOBAL PROPERTY DICEHAVEN_STAGED_FROM)
   get_property(copies GLOBAL PROPERTY DICEHAVEN_STAGED_TO)

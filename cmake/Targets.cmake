@@ -27,21 +27,17 @@ function(dicehaven_program name)
   _dicehaven_configure(${name} ${ARGN})
 endfunction()
 
-# dicehaven_test(NAME SOURCES ... LINKS ...): a GoogleTest program; ctest runs each case in a process of its own.
+# dicehaven_test(NAME SOURCES ... LINKS ...): a GoogleTest program; ctest runs each case in a process of its own. A
+# program of more than one file compiles them a dozen to one (CMake's unity build), which parses the headers and
+# instantiates the templates that they share once a batch, not once a file; scripts/batch_names.py fails the build, by
+# file and line, on a name that one of them declares where the others of its batch would meet it.
 function(dicehaven_test name)
   dicehaven_program(${name} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY DICEHAVEN_TESTS ${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE -O0)
   target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
-endfunction()
-
-# dicehaven_batched(TARGET): compiles the target's files a dozen to one (CMake's unity build), which parses the headers
-# and instantiates the templates that they share once a batch, not once a file. scripts/batch_names.py fails the build,
-# by file and line, on a name that one of them declares where the others of its batch would meet it.
-function(dicehaven_batched target)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
-  set_property(GLOBAL APPEND PROPERTY DICEHAVEN_BATCHED ${target})
 endfunction()
 
 # dicehaven_benchmark(NAME SOURCES ... LINKS ...): a Google Benchmark program, built by the target `benchmarks`.
@@ -97,8 +93,12 @@ function(_dicehaven_floors)
   string(STRIP "${floors}" floors)
   string(REPLACE "\n" ";" floors "${floors}")
 
+  # The floors of every call's files, asked of the script at once: a start of it for each call took longer than the
+  # rest of configuring.
   get_property(calls GLOBAL PROPERTY DICEHAVEN_GAME_CALLS)
   set(lowest_links)
+  set(all_sources)
+  set(call_of)
   foreach(call IN LISTS calls)
     get_property(sources GLOBAL PROPERTY DICEHAVEN_GAME_SOURCES_${call})
     get_property(links GLOBAL PROPERTY DICEHAVEN_GAME_LINKS_${call})
@@ -106,16 +106,22 @@ function(_dicehaven_floors)
       list(APPEND lowest_links ${links})
       continue()
     endif()
-    execute_process(COMMAND python3 ${check} --floor-of ${sources} OUTPUT_VARIABLE floors_of COMMAND_ERROR_IS_FATAL ANY)
-    string(STRIP "${floors_of}" floors_of)
-    string(REPLACE "\n" ";" floors_of "${floors_of}")
-    foreach(source floor IN ZIP_LISTS sources floors_of)
-      if(NOT floor IN_LIST floors)
-        message(FATAL_ERROR "${source} lies on no floor: give its folder one in scripts/floors.py")
-      endif()
-      list(APPEND sources_of_${floor} ${source})
-      list(APPEND links_of_${floor} ${links})
+    foreach(source IN LISTS sources)
+      list(APPEND all_sources ${source})
+      list(APPEND call_of ${call})
     endforeach()
+  endforeach()
+  execute_process(COMMAND python3 ${check} --floor-of ${all_sources} OUTPUT_VARIABLE floors_of
+                  COMMAND_ERROR_IS_FATAL ANY)
+  string(STRIP "${floors_of}" floors_of)
+  string(REPLACE "\n" ";" floors_of "${floors_of}")
+  foreach(source floor call IN ZIP_LISTS all_sources floors_of call_of)
+    if(NOT floor IN_LIST floors)
+      message(FATAL_ERROR "${source} lies on no floor: give its folder one in scripts/floors.py")
+    endif()
+    get_property(links GLOBAL PROPERTY DICEHAVEN_GAME_LINKS_${call})
+    list(APPEND sources_of_${floor} ${source})
+    list(APPEND links_of_${floor} ${links})
   endforeach()
 
   set(below)
@@ -179,10 +185,10 @@ function(_dicehaven_qml_module)
   stage_data(qml/Dicehaven ${files})
 endfunction()
 
-# The check of scripts/batch_names.py on every C++ file of each batched target, before any of them is compiled.
-function(_dicehaven_batch_checks)
+# Batches for every test program of more than one C++ file, and the check of their names before any is compiled.
+function(_dicehaven_batches)
   set(check ${PROJECT_SOURCE_DIR}/scripts/batch_names.py)
-  get_property(targets GLOBAL PROPERTY DICEHAVEN_BATCHED)
+  get_property(targets GLOBAL PROPERTY DICEHAVEN_TESTS)
   foreach(target IN LISTS targets)
     get_target_property(folder ${target} SOURCE_DIR)
     get_target_property(sources ${target} SOURCES)
@@ -194,6 +200,11 @@ function(_dicehaven_batch_checks)
         list(APPEND files ${source})
       endif()
     endforeach()
+    list(LENGTH files count)
+    if(count LESS 2)
+      continue()
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
     set(stamp ${PROJECT_BINARY_DIR}/${target}.names)
     add_custom_command(OUTPUT ${stamp} COMMAND python3 ${check} ${target} ${stamp} ${files}
                        DEPENDS ${check} ${files} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
@@ -206,7 +217,7 @@ endfunction()
 # Called once, after every folder has had its say.
 function(dicehaven_finish)
   _dicehaven_floors()
-  _dicehaven_batch_checks()
+  _dicehaven_batches()
   _dicehaven_qml_module()
   get_property(sources GLOBAL PROPERTY DICEHAVEN_STAGED_FROM)
   get_property(copies GLOBAL PROPERTY DICEHAVEN_STAGED_TO)

@@ -16,7 +16,7 @@
 #include "engine/view.h"
 
 namespace dicehaven {
-namespace {
+namespace scene_test {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -523,5 +523,5 @@ TEST_F(Scene, DamagedStoredSettingsAreSetAsideNeverOverwritten) {
   EXPECT_EQ(ReadFile(path + ".damaged-2"), "[1]");
 }
 
-}  // namespace
+}  // namespace scene_test
 }  // namespace dicehaven

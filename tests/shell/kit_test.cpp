@@ -3,7 +3,7 @@
 #include "engine/probe.h"
 
 namespace dicehaven {
-namespace {
+namespace kit_test {
 
 using testing::UnorderedElementsAre;
 
@@ -193,5 +193,5 @@ TEST_F(NameLabels, LabelsReadTheirOwnWayAndLeadFromWhereTheirLinesBegin) {
   EXPECT_THAT(look("ar"), testing::ElementsAre("look 0 rtl right", "look 1 rtl right", "look 2 ltr centre as-written"));
 }
 
-}  // namespace
+}  // namespace kit_test
 }  // namespace dicehaven

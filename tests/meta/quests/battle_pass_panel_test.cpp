@@ -26,7 +26,7 @@
 #include "shell/audio/audio_service.h"
 
 namespace dicehaven {
-namespace {
+namespace battle_pass_panel_test {
 
 using testing::Contains;
 using testing::Not;
@@ -378,5 +378,5 @@ TEST_F(BattlePassPanelMatchTest, AQuestDoneInAMatchShowsTheQuestsBackAtTheMenu) 
   EXPECT_TRUE(game().CanTap("bpIntro:Fall:close"));
 }
 
-}  // namespace
+}  // namespace battle_pass_panel_test
 }  // namespace dicehaven

@@ -6,7 +6,7 @@
 #include "engine/internal/sound_device.h"
 
 namespace dicehaven {
-namespace {
+namespace sound_device_test {
 
 // The engine opens the sound device through a module that it finds beside the programs.
 TEST(SoundDevice, ItsModuleLiesBesideTheProgramsWithBothOfItsCalls) {
@@ -15,5 +15,5 @@ TEST(SoundDevice, ItsModuleLiesBesideTheProgramsWithBothOfItsCalls) {
   EXPECT_NE(module.resolve("DicehavenPlaySound"), nullptr) << module.errorString().toStdString();
 }
 
-}  // namespace
+}  // namespace sound_device_test
 }  // namespace dicehaven

@@ -21,6 +21,7 @@
 #include "engine/internal/sleep_watch.h"
 #include "engine/internal/stage.h"
 #include "engine/internal/view_elements.h"
+#include "engine/net/held_sends.h"
 #include "engine/net/network.h"
 #include "engine/prefs.h"
 
@@ -154,6 +155,7 @@ void Engine::Frame(double seconds) {
   Stage& stage = parts_->stage;
   Views& views = Views::Get();
 
+  net_internal::HoldSends();
   // Qt starts its animations, and deletes what QML has let go, through posted events.
   QCoreApplication::sendPostedEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -173,6 +175,8 @@ void Engine::Frame(double seconds) {
   views.NotifySightChanges();
 
   Guarded("stored settings", Prefs::Save);
+  // Only now, so that a game ended at any moment has told no server or peer what it does not keep.
+  net_internal::ReleaseSends();
   stage.EndFrame();
 }
 

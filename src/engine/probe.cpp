@@ -1,6 +1,9 @@
 #include "engine/probe.h"
 
+#include <private/qquickitem_p.h>
+#include <private/qquickwindow_p.h>
 #include <QGuiApplication>
+#include <QQmlContext>
 #include <QQuickWindow>
 #include <algorithm>
 #include <ranges>
@@ -204,6 +207,23 @@ void Probe::SaveScreenshot(const std::string& path) {
 
 void Probe::DrawFrame() { Stage::Get().Draw(); }
 bool Probe::NeedsDrawing() { return Stage::Get().needs_drawing(); }
+
+std::vector<std::string> Probe::DirtyItems() {
+  std::vector<std::string> lines;
+  for (QQuickItem* item = QQuickWindowPrivate::get(&Stage::Get().window())->dirtyItemList; item;
+       item = QQuickItemPrivate::get(item)->nextDirtyItem) {
+    const QQmlContext* context = qmlContext(item);
+    QString line = QString::fromLatin1(item->metaObject()->className()) + ' ' +
+                   (context ? context->baseUrl().fileName() : QString()) + ' ' +
+                   QQuickItemPrivate::get(item)->dirtyToString();
+    for (const char* detail : {"sprite", "text"}) {
+      if (const QVariant value = item->property(detail); value.isValid())
+        line += ' ' + value.toString().left(40).simplified();
+    }
+    lines.push_back(line.toStdString());
+  }
+  return lines;
+}
 
 void Probe::OnFrameDrawn(std::function<void()> listener) {
   QObject::connect(&Stage::Get().window(), &QQuickWindow::frameSwapped, std::move(listener));

@@ -45,6 +45,9 @@ void SaveScreenshot(const std::string& path);
 void DrawFrame();
 // Whether anything has changed since the last drawing, so that a real window would draw again.
 bool NeedsDrawing();
+// The items that the next drawing shows changed, one line each: the item's type, its file, what changed in it and, for
+// a picture or a text, its sprite or words. For measuring what a drawing costs.
+std::vector<std::string> DirtyItems();
 // Hears of each frame that a real window has drawn.
 void OnFrameDrawn(std::function<void()> listener);
 

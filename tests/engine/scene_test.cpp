@@ -16,7 +16,7 @@
 #include "engine/view.h"
 
 namespace dicehaven {
-namespace {
+namespace scene_test {
 
 using testing::AllOf;
 using testing::ElementsAre;
@@ -582,5 +582,5 @@ TEST_F(Scene, DamagedStoredSettingsAreSetAsideNeverOverwritten) {
   EXPECT_EQ(ReadFile(path + ".damaged-2"), "[1]");
 }
 
-}  // namespace
+}  // namespace scene_test
 }  // namespace dicehaven

@@ -260,7 +260,7 @@ void Stage::AdvanceLoads(bool finish) {
 
 void Stage::EndFrame() {
   for (const auto& item : std::exchange(doomed_, {})) delete item.data();
-  ForgetPicturesPaintedInVain();
+  TidyPictures();
   // Lists build their spare rows in the background.
   if (loads_.empty() && incubation_.incubatingObjectCount() > 0) {
     incubation_.incubateFor(kSpareRowsMillisecondsPerFrame);

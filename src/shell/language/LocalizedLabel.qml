@@ -11,6 +11,10 @@ TextElement {
     // for a plain string.
     readonly property bool startsOnRight: _isTranslated ? Language.rightToLeft : rightToLeft
 
+    // What a player wrote, a name or a chat line, whose digits stay the kind the player typed; the game's own words and
+    // numbers take the language's digits.
+    property bool asTyped: false
+
     // Words in Latin or Cyrillic letters alone, such as the English that a language without words of its own shows
     // (the tips in Arabic).
     function _isForeign(text) { return /[A-Za-z\u00C0-\u024F\u0400-\u04FF]/.test(text) && !Stage.isPersianWord(text) }
@@ -18,6 +22,6 @@ TextElement {
     // A language's own words read its way, foreign ones from the left, where they also wrap; a plain string reads the
     // way of its letters.
     rightToLeft: _isTranslated ? Language.rightToLeft && !_isForeign(_typed) : Stage.isPersianWord(_typed)
-    content: !_typed ? "" : !rightToLeft ? (Language.rightToLeft ? Stage.localDigits(_typed, Language.current) : _typed)
-             : _isTranslated ? Stage.shaped(_typed, Language.current) : Stage.convertToPersian(_typed)
+    content: !_typed ? "" : !rightToLeft ? (Language.rightToLeft && !asTyped ? Stage.localDigits(_typed, Language.current) : _typed)
+             : asTyped ? Stage.convertToPersian(_typed) : Stage.shaped(_typed, Language.current)
 }

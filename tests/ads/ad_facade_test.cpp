@@ -7,7 +7,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace ad_facade_test {
 
 TEST(RemotePriority, NamedProvidersComeFirstAndTheRestFollowInValueOrder) {
   struct Case {
@@ -55,5 +55,5 @@ TEST_F(AdFacade, TheTitleDataSwitchesTheAdsAndTheSwitchIsKept) {
   EXPECT_TRUE(AdvertisementService::instance->ForcedAdsAllowed);
 }
 
-}  // namespace
+}  // namespace ad_facade_test
 }  // namespace dicehaven

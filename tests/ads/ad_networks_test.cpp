@@ -9,7 +9,7 @@
 #include "engine/prefs.h"
 
 namespace dicehaven {
-namespace {
+namespace ad_networks_test {
 
 using testing::HasSubstr;
 using Answer = ScriptedHttpPeer::Answer;
@@ -337,5 +337,5 @@ TEST_F(AdNetworks, ABannerTakesTheStripOnceLoadedAndLeavesItWhenItGoes) {
   EXPECT_EQ(failure, "No fill");
 }
 
-}  // namespace
+}  // namespace ad_networks_test
 }  // namespace dicehaven

@@ -5,7 +5,7 @@
 #include "engine/prefs.h"
 
 namespace dicehaven {
-namespace {
+namespace ad_screen_test {
 
 // The real game's ad screen, playing what a scripted ad server serves.
 class AdScreen : public GameTest {
@@ -117,5 +117,5 @@ TEST_F(AdScreen, TheBannerStandsOnTheStripUntilItsViewGoes) {
   EXPECT_FALSE(game().Shows("Ad"));
 }
 
-}  // namespace
+}  // namespace ad_screen_test
 }  // namespace dicehaven

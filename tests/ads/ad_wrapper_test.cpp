@@ -19,7 +19,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace ad_wrapper_test {
 
 using Json = nlohmann::json;
 using testing::Contains;
@@ -439,5 +439,5 @@ TEST_F(AdWrapperWithoutServer, StillInitialisesAdmob) {
   EXPECT_TRUE(game().WaitUntil([] { return NewAdvertisementMono::instance->Initialized(); }, 20));
 }
 
-}  // namespace
+}  // namespace ad_wrapper_test
 }  // namespace dicehaven

@@ -11,7 +11,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace ads_on_the_server_test {
 
 using Json = nlohmann::json;
 
@@ -192,5 +192,5 @@ TEST_F(AdsOnTheServer, TheServersConsentSwitchAsksAndTheAnswerOutlivesARestart) 
   EXPECT_EQ(Prefs::GetString("AdmobConsentAnswer"), "Declined");
 }
 
-}  // namespace
+}  // namespace ads_on_the_server_test
 }  // namespace dicehaven

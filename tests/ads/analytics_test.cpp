@@ -13,7 +13,7 @@
 #include "match/flow/scoring.h"
 
 namespace dicehaven {
-namespace {
+namespace analytics_test {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -284,5 +284,5 @@ TEST_F(AnalyticsServer, EventsMadeWithTheServerDownAreCountedOnceEachWhenItIsBac
   for (int i = 0; i < 30; ++i) EXPECT_EQ(counts["Offline_" + std::to_string(i)], "1") << i;
 }
 
-}  // namespace
+}  // namespace analytics_test
 }  // namespace dicehaven

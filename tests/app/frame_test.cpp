@@ -5,7 +5,7 @@
 #include "engine/probe.h"
 
 namespace dicehaven {
-namespace {
+namespace frame_test {
 
 class Frames : public GameTest {
  protected:
@@ -102,5 +102,5 @@ TEST(TimerText, AFormatDropsTheUnitsItLeavesOut) {
   EXPECT_EQ(TimerService::ConvertTimeToTextFormat(61.25f, MM_SS_MS), "01:01:25");
 }
 
-}  // namespace
+}  // namespace frame_test
 }  // namespace dicehaven

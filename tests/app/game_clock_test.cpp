@@ -3,7 +3,7 @@
 #include "ecs/ecs.h"
 
 namespace dicehaven {
-namespace {
+namespace game_clock_test {
 
 constexpr char kGetTime[] = "/Client/GetTime";
 
@@ -36,5 +36,5 @@ TEST_F(GameClock, ABackendThatFailsFiveTimesIsNotAskedAgain) {
   EXPECT_FALSE(Core().hasPlayfabTime());
 }
 
-}  // namespace
+}  // namespace game_clock_test
 }  // namespace dicehaven

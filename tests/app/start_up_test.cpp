@@ -14,7 +14,7 @@
 #include "shell/shell_texts.h"
 
 namespace dicehaven {
-namespace {
+namespace start_up_test {
 
 using StartUp = GameTest;
 using Smoke = GameTest;
@@ -128,5 +128,5 @@ TEST_F(StartUp, TestSwitchesActOnOneStartAndTheSeedIsStoredOnce) {
   EXPECT_EQ(Prefs::GetInt("RandomSeed"), -7);
 }
 
-}  // namespace
+}  // namespace start_up_test
 }  // namespace dicehaven

@@ -7,7 +7,7 @@
 #include "meta/collection/item_services.h"
 
 namespace dicehaven {
-namespace {
+namespace account_sync_test {
 
 using testing::HasSubstr;
 
@@ -216,5 +216,5 @@ TEST_F(AccountSyncTest, ABanAndAForcedUpdateCannotBeClosed) {
   expect_barred_by("outdated:quit");
 }
 
-}  // namespace
+}  // namespace account_sync_test
 }  // namespace dicehaven

@@ -15,7 +15,7 @@
 #include "support/bare_clients.h"
 
 namespace dicehaven {
-namespace {
+namespace nakama_test {
 
 using namespace std::chrono_literals;
 using testing::_;
@@ -334,5 +334,5 @@ TEST_F(ShortTokenTest, CallsWorkAfterTheTokenHasExpiredAndNoSecretIsLogged) {
   Log::SetHandler(outer);
 }
 
-}  // namespace
+}  // namespace nakama_test
 }  // namespace dicehaven

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 namespace dicehaven {
-namespace {
+namespace nakama_translation_test {
 
 using testing::_;
 using testing::ElementsAre;
@@ -28,5 +28,5 @@ TEST(NakamaTranslationTest, OnlyNumbersAreStatistics) {
   EXPECT_THAT(ToStatistics({{"Credit", "120"}, {"Note", "abc"}}), ElementsAre(FieldsAre("Credit", 120, 0)));
 }
 
-}  // namespace
+}  // namespace nakama_translation_test
 }  // namespace dicehaven

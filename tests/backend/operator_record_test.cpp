@@ -3,7 +3,7 @@
 #include "backend/playfab/operator_texts.h"
 
 namespace dicehaven {
-namespace {
+namespace operator_record_test {
 
 TEST(OperatorRecordTest, TheOperatorsKeysWinAndThePlayersCopiesCountForNothingButTheLaterMute) {
   const QnDateTime now = QnDateTime::Parse("2026-06-01 12:00:00", {});
@@ -33,5 +33,5 @@ TEST(OperatorRecordTest, TheOperatorsKeysWinAndThePlayersCopiesCountForNothingBu
   }
 }
 
-}  // namespace
+}  // namespace operator_record_test
 }  // namespace dicehaven

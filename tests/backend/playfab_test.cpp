@@ -9,7 +9,7 @@
 #include "shell/language/language_service.h"
 
 namespace dicehaven {
-namespace {
+namespace playfab_test {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -159,5 +159,5 @@ TEST_F(TitleDataTest, AForcedStatisticKeepsItsFirstValue) {
   EXPECT_FALSE(forced.IsStatForced("XP"));
 }
 
-}  // namespace
+}  // namespace playfab_test
 }  // namespace dicehaven

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace dicehaven {
-namespace {
+namespace arabic_script_test {
 
 // Expected texts are escaped and in display order, so that no editor reorders them.
 TEST(ArabicScript, LettersTakeTheFormOfTheirPlace) {
@@ -86,5 +86,5 @@ TEST(ArabicScript, FreeTextIsTrimmedBareAndReversedLineByLine) {
   EXPECT_FALSE(IsPersianWord("Иван 12"));
 }
 
-}  // namespace
+}  // namespace arabic_script_test
 }  // namespace dicehaven

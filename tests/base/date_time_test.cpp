@@ -5,7 +5,7 @@
 #include "base/per_run.h"
 
 namespace dicehaven {
-namespace {
+namespace date_time_test {
 
 TEST(QnDateTime, ParseCompletesATextFromTheClock) {
   const QnDateTime now(2025, 4, 15, 14, 20, 33);
@@ -57,5 +57,5 @@ TEST(QnDateTime, NowFollowsTheClockOfTheRun) {
   EXPECT_GT(QnDateTime::Now().Year, 2001);
 }
 
-}  // namespace
+}  // namespace date_time_test
 }  // namespace dicehaven

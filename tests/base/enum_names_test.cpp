@@ -6,7 +6,7 @@
 #include "match/rules/win_type.h"
 
 namespace dicehaven {
-namespace {
+namespace enum_names_test {
 
 TEST(EnumNames, NamesAndValuesConvertBothWays) {
   EXPECT_EQ(EnumName(WinType::gammon), "gammon");
@@ -28,5 +28,5 @@ TEST(EnumNames, AnEnumerationMayStartAboveZero) {
   EXPECT_FALSE(EnumFromNumber<GamePagesToBrows>(0));
 }
 
-}  // namespace
+}  // namespace enum_names_test
 }  // namespace dicehaven

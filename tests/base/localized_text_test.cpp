@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace dicehaven {
-namespace {
+namespace localized_text_test {
 
 const LocalizedText kNames{
     .fa = "Farsi", .en = "English", .es = "Spanish", .ru = "Russian", .tr = "Turkish", .ar = "Arabic"};
@@ -70,5 +70,5 @@ TEST(CountedText, ANumberWithAFractionTakesTheFormOfOther) {
   EXPECT_EQ(kDays.FormFor(GameLanguage::Russian, 3.0), "{} дня");
 }
 
-}  // namespace
+}  // namespace localized_text_test
 }  // namespace dicehaven

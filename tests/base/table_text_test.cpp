@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 namespace dicehaven {
-namespace {
+namespace table_text_test {
 
 using testing::ElementsAre;
 
@@ -15,5 +15,5 @@ TEST(TableText, OptionsDropRowsButNeverCells) {
   EXPECT_THAT(DorrikExcelReader::Read("", {.ignoreHeader = true, .removeEmptyFooter = true}).Rows, ElementsAre());
 }
 
-}  // namespace
+}  // namespace table_text_test
 }  // namespace dicehaven

@@ -5,7 +5,7 @@
 #include "base/numbers.h"
 
 namespace dicehaven {
-namespace {
+namespace text_test {
 
 using testing::ElementsAre;
 
@@ -37,5 +37,5 @@ TEST(Numbers, APairIsTwoIntegersAroundOneSeparator) {
   for (const char* bad : {"700", "700-", "-45", "7-0-45", "5--3", "a-1"}) EXPECT_FALSE(ParseIntPair(bad, '-')) << bad;
 }
 
-}  // namespace
+}  // namespace text_test
 }  // namespace dicehaven

@@ -4,7 +4,7 @@
 #include "driver/game_test.h"
 
 namespace dicehaven {
-namespace {
+namespace log_page_test {
 
 using testing::Contains;
 
@@ -40,5 +40,5 @@ TEST_F(LogPage, FoldsRepeatsIntoOneLineWithACountAndNamesTheBackend) {
   EXPECT_THAT(texts, Contains("Backend: not connected")) << "no server is in reach";
 }
 
-}  // namespace
+}  // namespace log_page_test
 }  // namespace dicehaven

@@ -9,7 +9,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace read_outs_test {
 
 class ReadOuts : public GameTest {
  protected:
@@ -61,5 +61,5 @@ TEST_F(ReadOuts, ThePingStandsBesideTheNotes) {
   }
 }
 
-}  // namespace
+}  // namespace read_outs_test
 }  // namespace dicehaven

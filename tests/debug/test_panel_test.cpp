@@ -16,7 +16,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace test_panel_test {
 
 using testing::ElementsAreArray;
 using testing::HasSubstr;
@@ -251,5 +251,5 @@ TEST_F(TestPanelOnAServer, OnlyAPlayerTheServerListsPausesIt) {
   EXPECT_EQ(JoinFrom(listing, "eve"), QnmKeyCodes::ServerIsPaused);
 }
 
-}  // namespace
+}  // namespace test_panel_test
 }  // namespace dicehaven

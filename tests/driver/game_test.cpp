@@ -10,7 +10,7 @@
 #include "engine/widgets.h"
 
 namespace dicehaven {
-namespace {
+namespace game_test {
 
 void CollectPictures(std::string_view group, const Node& root, std::vector<std::string>& names) {
   if (!root.IsActive()) return;
@@ -22,14 +22,14 @@ void CollectPictures(std::string_view group, const Node& root, std::vector<std::
 // Refuses every connection, where the default ports might reach a developer's own server.
 constexpr int kClosedPort = 1;
 
-}  // namespace
+}  // namespace game_test
 
 GameTest::GameTest() {
   std::string folder = std::filesystem::temp_directory_path() / "dicehaven-profile-XXXXXX";
   options.settings.profile = mkdtemp(folder.data());
-  options.settings.backend_port = options.settings.room_port = kClosedPort;
+  options.settings.backend_port = options.settings.room_port = game_test::kClosedPort;
   // An interstitial would cover what a test taps; the tests of the ads name their server.
-  options.settings.ads.server = "http://127.0.0.1:" + std::to_string(kClosedPort) + "/ads";
+  options.settings.ads.server = "http://127.0.0.1:" + std::to_string(game_test::kClosedPort) + "/ads";
   options.seed = 1;
 }
 
@@ -69,7 +69,7 @@ void GameTest::EditStoredSettings(const std::function<void()>& edit) {
 
 std::vector<std::string> PicturesInSight(std::string_view group) {
   std::vector<std::string> names;
-  CollectPictures(group, Scenes::Canvas(), names);
+  game_test::CollectPictures(group, Scenes::Canvas(), names);
   return names;
 }
 

@@ -6,7 +6,7 @@
 #include "ecs/ecs.h"
 
 namespace dicehaven {
-namespace {
+namespace model_test {
 
 using testing::AllOf;
 using testing::ElementsAre;
@@ -274,5 +274,5 @@ TEST_F(EntityModel, CleanupDestroysRequestsAndLowersMarks) {
   EXPECT_TRUE(checker->hasId() && !checker->isClicked());
 }
 
-}  // namespace
+}  // namespace model_test
 }  // namespace dicehaven

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 namespace dicehaven::schema {
-namespace {
+namespace schema_test {
 
 TEST(Schema, AMistakeNamesFileLineAndReason) {
   const std::pair<const char*, const char*> kCases[] = {
@@ -45,5 +45,5 @@ TEST(Schema, TheCleanupRunsByPlaceWhateverOrderTheFilesComeIn) {
       testing::ThrowsMessage<Mistake>(testing::HasSubstr("third.schema:3: place 2 of the Game cleanup is Turn's")));
 }
 
-}  // namespace
+}  // namespace schema_test
 }  // namespace dicehaven::schema

@@ -9,7 +9,7 @@
 #include "engine/view.h"
 
 namespace dicehaven {
-namespace {
+namespace drawing_test {
 
 // What the window draws, compared with what it should.
 using Drawing = GameTest;
@@ -134,5 +134,5 @@ TEST_F(Drawing, TheMarksOfTheLogLinesComeFromAFontThatHasThem) {
   }
 }
 
-}  // namespace
+}  // namespace drawing_test
 }  // namespace dicehaven

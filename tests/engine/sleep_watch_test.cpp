@@ -15,7 +15,7 @@
 #include "engine/internal/sleep_watch.h"
 
 namespace dicehaven {
-namespace {
+namespace sleep_watch_test {
 
 constexpr char kLogin[] = "org.freedesktop.login1";
 constexpr char kManagerPath[] = "/org/freedesktop/login1";
@@ -139,5 +139,5 @@ TEST_F(SleepWatchTest, WithoutLogindTheGameGoesOnUnlocked) {
   EXPECT_FALSE(watch.delays_sleep());
 }
 
-}  // namespace
+}  // namespace sleep_watch_test
 }  // namespace dicehaven

@@ -8,7 +8,7 @@
 #include "driver/game_test.h"
 
 namespace dicehaven {
-namespace {
+namespace launch_test {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -83,5 +83,5 @@ TEST_F(Launching, TheLogIsFilteredAndOnlyOnForDevelopers) {
   Log::SetHandler(before);
 }
 
-}  // namespace
+}  // namespace launch_test
 }  // namespace dicehaven

@@ -9,7 +9,7 @@
 #include "engine/view.h"
 
 namespace dicehaven {
-namespace {
+namespace views_test {
 
 // The types of view that the module's scenes name, as in `View { type: "LogViewer" }`. The scenes are those its qmldir
 // lists: a file that another build staged in the folder is none of them.
@@ -42,5 +42,5 @@ TEST(Views, EveryViewThatASceneNamesIsLinkedIntoTheGame) {
   for (const std::string& type : types) EXPECT_FALSE(RegisterView(type.c_str(), MakeNothing)) << type;
 }
 
-}  // namespace
+}  // namespace views_test
 }  // namespace dicehaven

@@ -10,7 +10,7 @@
 #include "net/protocol/op_codes.h"
 
 namespace dicehaven {
-namespace {
+namespace table_fixture {
 
 // The in-process server always gives its one client seat 1, so the join is told again with the seats as wanted.
 void SeatBothPlayers(Seat own) {
@@ -26,7 +26,7 @@ void SeatBothPlayers(Seat own) {
   Game().CreateEntity().isOnQnJoinedRoom(true);
 }
 
-}  // namespace
+}  // namespace table_fixture
 
 const std::string& TableFixture::InRoom(std::string_view key) { return DizozezaMirror::RoomProperties().Get(key); }
 
@@ -38,7 +38,7 @@ void TableFixture::SitDownAs(Seat seat, int table_id) {
     std::ignore = game().WaitUntil(DizozezaMirror::InRoom, 2);
   }
   ASSERT_TRUE(DizozezaMirror::InRoom());
-  SeatBothPlayers(seat);
+  table_fixture::SeatBothPlayers(seat);
   ASSERT_TRUE(game().WaitUntil([] { return InRoom(RoomKeys::kGameState) == "NormalGame"; }));
   PassTurnTo(seat);
   game().WaitFor("roll");

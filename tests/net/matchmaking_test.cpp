@@ -7,7 +7,7 @@
 #include "net/matchmaking/matchmaking_views.h"
 
 namespace dicehaven {
-namespace {
+namespace matchmaking_test {
 
 using Mirror = DizozezaMirror;
 
@@ -146,5 +146,5 @@ TEST_F(Matchmaking, TheRankSaysWhenATableDoesNotCountForIt) {
   EXPECT_GT(others, 0);
 }
 
-}  // namespace
+}  // namespace matchmaking_test
 }  // namespace dicehaven

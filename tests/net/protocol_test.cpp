@@ -9,7 +9,7 @@
 #include "net/protocol/turn_clock.h"
 
 namespace dicehaven {
-namespace {
+namespace protocol_test {
 
 using namespace std::string_literals;
 using testing::ElementsAre;
@@ -196,5 +196,5 @@ TEST(PublicChatRecord, AGiftNoticeIsKnownByTheHousesWordsForItsGiver) {
   EXPECT_FALSE(IsGiftNoticeText("Sara gave everyone coins", "Sara"));
 }
 
-}  // namespace
+}  // namespace protocol_test
 }  // namespace dicehaven

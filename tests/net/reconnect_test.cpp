@@ -8,7 +8,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace reconnect_test {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -204,5 +204,5 @@ TEST_F(Reconnect, ARejoinThatFindsNoOwnSeatFailsAndLeavesBothWaysOut) {
   EXPECT_TRUE(game().WaitUntil(DizozezaMirror::IsConnected, 5)) << "the game closed it, and the menu opens it again";
 }
 
-}  // namespace
+}  // namespace reconnect_test
 }  // namespace dicehaven

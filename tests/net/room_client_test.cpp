@@ -15,7 +15,7 @@
 #include "net/server/offline_room_server.h"
 
 namespace dicehaven {
-namespace {
+namespace room_client_test {
 
 using Keys = QnmKeyCodes;
 using Mirror = DizozezaMirror;
@@ -255,5 +255,5 @@ TEST_F(NetworkClient, ChatComesAndGoesWithoutDisturbingAnOfflineMatch) {
   EXPECT_TRUE(last_report);
 }
 
-}  // namespace
+}  // namespace room_client_test
 }  // namespace dicehaven

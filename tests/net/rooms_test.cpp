@@ -6,7 +6,7 @@
 #include "net/test_host.h"
 
 namespace dicehaven {
-namespace {
+namespace rooms_test {
 
 using Keys = QnmKeyCodes;
 using testing::ElementsAre;
@@ -160,5 +160,5 @@ TEST_F(Rooms, ABadRequestChangesNothing) {
   EXPECT_THAT(Heard("a"), IsEmpty());
 }
 
-}  // namespace
+}  // namespace rooms_test
 }  // namespace dicehaven

@@ -12,13 +12,13 @@
 #include "driver/commands.h"
 
 namespace dicehaven {
-namespace {
+namespace driven_player {
 
 bool Lists(const nlohmann::json& list, const std::string& text) {
   return std::count(list.begin(), list.end(), text) > 0;
 }
 
-}  // namespace
+}  // namespace driven_player
 
 nlohmann::json DrivenPlayer::Do(const std::string& command) {
   const nlohmann::json answer = nlohmann::json::parse(Run(command));
@@ -26,8 +26,8 @@ nlohmann::json DrivenPlayer::Do(const std::string& command) {
   return answer.at("value");
 }
 
-bool DrivenPlayer::CanTap(const std::string& control) { return Lists(Do("controls"), control); }
-bool DrivenPlayer::Shows(const std::string& text) { return Lists(Do("texts"), text); }
+bool DrivenPlayer::CanTap(const std::string& control) { return driven_player::Lists(Do("controls"), control); }
+bool DrivenPlayer::Shows(const std::string& text) { return driven_player::Lists(Do("texts"), text); }
 
 std::string DrivenPlayer::Room(const std::string& key) {
   const nlohmann::json room = Do("room");
@@ -71,7 +71,7 @@ void DrivenPlayer::Play() {
   const nlohmann::json controls = Do("controls");
   const nlohmann::json lit = Do("lit").at("checkers");
   for (const std::string& control : {std::string("roll"), lit.empty() ? "done" : "checker:" + lit.back().dump()}) {
-    if (Lists(controls, control)) return void(Do("tap " + control));
+    if (driven_player::Lists(controls, control)) return void(Do("tap " + control));
   }
 }
 

@@ -7,7 +7,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace friend_game_online_test {
 
 constexpr int kFriendsTable = 3;
 
@@ -80,5 +80,5 @@ TEST_F(FriendGameOnline, AnInvitedFriendPlaysAWholeGameInTheInvitersHiddenRoomWh
   EXPECT_NE(bystander.Do("room"), nullptr) << "still waiting at the Veranda";
 }
 
-}  // namespace
+}  // namespace friend_game_online_test
 }  // namespace dicehaven

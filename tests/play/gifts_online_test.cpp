@@ -8,7 +8,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace gifts_online_test {
 
 constexpr int kFriendsTable = 3;
 
@@ -123,5 +123,5 @@ TEST_F(OnlineGifts, InRoomGiftMessagesThatNameTheWrongPlayerAreDropped) {
   EXPECT_TRUE(Until([&] { return rival().CanTap("giftRequest:accept"); }));
 }
 
-}  // namespace
+}  // namespace gifts_online_test
 }  // namespace dicehaven

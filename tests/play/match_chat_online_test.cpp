@@ -8,7 +8,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace match_chat_online_test {
 
 constexpr int kTeaHouse = 1;
 
@@ -152,5 +152,5 @@ TEST_F(OnlineChat, AnAcceptedRequestMakesFriendsAndAnAnswerNobodyAskedForIsSkipp
   EXPECT_FALSE(Core().isIngameFriendRequestSent());
 }
 
-}  // namespace
+}  // namespace match_chat_online_test
 }  // namespace dicehaven

@@ -14,7 +14,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace online_test {
 
 using testing::IsEmpty;
 
@@ -440,5 +440,5 @@ TEST_F(Online, ATurnTimeNobodyAskedForIsIgnored) {
   EXPECT_TRUE(rival().CanTap("roll"));
 }
 
-}  // namespace
+}  // namespace online_test
 }  // namespace dicehaven

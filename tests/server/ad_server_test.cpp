@@ -16,7 +16,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace ad_server_test {
 
 using server::AdFormat;
 using server::AdSource;
@@ -458,5 +458,5 @@ TEST(AdServerOnTheServerTest, TakesTheGamesIdsAndTheOperatorsChangesAtOnce) {
                                       Not(HasSubstr(id("tapsell_key"))), Not(HasSubstr(id("adivery_app_id")))));
 }
 
-}  // namespace
+}  // namespace ad_server_test
 }  // namespace dicehaven

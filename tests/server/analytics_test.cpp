@@ -9,7 +9,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace analytics_test {
 
 using server::Json;
 
@@ -188,5 +188,5 @@ TEST(AnalyticsServerTest, TheBackendPortServesAnalyticsWithinTheBytesOfABatch) {
   EXPECT_THAT(server.Admin({"events"}), testing::EndsWith("\tClick\t1"));
 }
 
-}  // namespace
+}  // namespace analytics_test
 }  // namespace dicehaven

@@ -21,7 +21,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace backend_test {
 
 using server::Json;
 using testing::AllOf;
@@ -665,5 +665,5 @@ TEST_F(BackendTest, ServesItsCountryAndOnlyTwoLetterFlags) {
   }
 }
 
-}  // namespace
+}  // namespace backend_test
 }  // namespace dicehaven

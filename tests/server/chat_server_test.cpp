@@ -10,7 +10,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace chat_server_test {
 
 using Keys = QnmKeyCodes;
 using testing::AllOf;
@@ -290,5 +290,5 @@ TEST_F(ChatServerTest, BansAndDeletionsLast) {
   EXPECT_EQ(reader.Await(Keys::Global).content, banned.Record("sorry"));
 }
 
-}  // namespace
+}  // namespace chat_server_test
 }  // namespace dicehaven

@@ -11,7 +11,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace connection_limits_test {
 
 // Each port lets an address hold only its share, and a crowd from one address keeps nobody else out.
 TEST(ConnectionLimitsTest, AnAddressHoldsNoMoreThanItsShareOfEachPort) {
@@ -65,5 +65,5 @@ TEST(ConnectionLimitsTest, WhenDescriptorsRunShortTheLongestSilentMakeRoomAndLog
   EXPECT_THAT(server.LogText(), testing::HasSubstr("closed to make room"));
 }
 
-}  // namespace
+}  // namespace connection_limits_test
 }  // namespace dicehaven

@@ -7,7 +7,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace credential_check_test {
 
 using Keys = QnmKeyCodes;
 using testing::HasSubstr;
@@ -61,5 +61,5 @@ TEST(CredentialCheckTest, AnotherNakamaIsAskedAndNobodyIsAdmittedWithoutItsAnswe
   EXPECT_EQ(rooms.Admin({"chatters"}).find(ann.id), 0u);
 }
 
-}  // namespace
+}  // namespace credential_check_test
 }  // namespace dicehaven

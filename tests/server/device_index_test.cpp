@@ -6,7 +6,7 @@
 #include <string>
 
 namespace dicehaven::server {
-namespace {
+namespace device_index_test {
 
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
@@ -26,5 +26,5 @@ TEST(DeviceIndexTest, FindsEveryRowOfAHashAfterGrowing) {
   EXPECT_THAT(DeviceIndex().RowsOf("hash-1"), IsEmpty());
 }
 
-}  // namespace
+}  // namespace device_index_test
 }  // namespace dicehaven::server

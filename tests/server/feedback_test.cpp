@@ -6,7 +6,7 @@
 #include "server/feedback/feedback.h"
 
 namespace dicehaven {
-namespace {
+namespace feedback_test {
 
 using testing::HasSubstr;
 using testing::Not;
@@ -109,5 +109,5 @@ TEST_F(FeedbackTest, AnAddressSendsTenAnHour) {
   EXPECT_EQ(Post("kind=contact&text=hello").status, 200);
 }
 
-}  // namespace
+}  // namespace feedback_test
 }  // namespace dicehaven

@@ -8,7 +8,7 @@
 #include "server/backend/reset_schedule.h"
 
 namespace dicehaven::server {
-namespace {
+namespace ranking_test {
 
 TEST(RankingTest, AgreesWithASortedListWhileItGrowsAndEmpties) {
   RandomSource random(5);
@@ -45,5 +45,5 @@ TEST(ResetScheduleTest, FindsTheNextReset) {
   for (const char* cron : {"0 0 1 * *", "0 24 * * 1", "* * * * *", "weekly"}) EXPECT_FALSE(ResetSchedule::Parse(cron));
 }
 
-}  // namespace
+}  // namespace ranking_test
 }  // namespace dicehaven::server

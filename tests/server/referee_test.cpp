@@ -8,7 +8,7 @@
 #include "net/protocol/op_codes.h"
 
 namespace dicehaven::server {
-namespace {
+namespace referee_test {
 
 using namespace std::chrono_literals;
 
@@ -192,5 +192,5 @@ TEST(DrawRollTest, TheServersDiceAreFair) {
   EXPECT_LT(chi_square, 66.6);
 }
 
-}  // namespace
+}  // namespace referee_test
 }  // namespace dicehaven::server

@@ -11,7 +11,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace room_server_test {
 
 using Keys = QnmKeyCodes;
 using testing::AnyOf;
@@ -626,5 +626,5 @@ TEST_F(RejoinTest, OneCutOffPlaysOnWhenBackInTimeAndLosesWhenAwayTooLong) {
   EXPECT_EQ(result, ann_on_turn ? "2-normal" : "1-normal");
 }
 
-}  // namespace
+}  // namespace room_server_test
 }  // namespace dicehaven

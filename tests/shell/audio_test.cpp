@@ -2,7 +2,7 @@
 #include "shell/audio/audio_service.h"
 
 namespace dicehaven {
-namespace {
+namespace audio_test {
 
 class Audio : public GameTest {
  protected:
@@ -53,5 +53,5 @@ TEST_F(Audio, TheMusicFollowsThePlaceAndTheSetting) {
   EXPECT_EQ(music.Volume(), 0);
 }
 
-}  // namespace
+}  // namespace audio_test
 }  // namespace dicehaven

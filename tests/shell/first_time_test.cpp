@@ -6,7 +6,7 @@
 #include "shell/mascot/bartender.h"
 
 namespace dicehaven {
-namespace {
+namespace first_time_test {
 
 class Welcome : public GameTest {
  protected:
@@ -98,5 +98,5 @@ TEST_F(Welcome, PatchNotesComeOnceForEachVersion) {
   EXPECT_TRUE(game().CanTap("settings"));
 }
 
-}  // namespace
+}  // namespace first_time_test
 }  // namespace dicehaven

@@ -5,7 +5,7 @@
 #include "shell/shell_texts.h"
 
 namespace dicehaven {
-namespace {
+namespace input_service_test {
 
 class Hub : public GameTest {
  protected:
@@ -43,5 +43,5 @@ TEST_F(Hub, TheCubeOffersNoRaiseOffline) {
   EXPECT_TRUE(TapSays("cube", kNoRaisePossible));
 }
 
-}  // namespace
+}  // namespace input_service_test
 }  // namespace dicehaven

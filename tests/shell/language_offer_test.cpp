@@ -11,7 +11,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace language_offer_test {
 
 constexpr char kSilencedKey[] = "DoNotShowLanguageSuggestion";
 
@@ -118,5 +118,5 @@ TEST_F(LanguageOffer, TheSwitchSilencesItUntilSwitchedOff) {
   EXPECT_EQ(LanguageService::Current(), GameLanguage::English);
 }
 
-}  // namespace
+}  // namespace language_offer_test
 }  // namespace dicehaven

@@ -5,7 +5,7 @@
 #include "shell/language/language_service.h"
 
 namespace dicehaven {
-namespace {
+namespace language_test {
 
 class Languages : public GameTest {
  protected:
@@ -85,5 +85,5 @@ TEST_F(Languages, ALabelsDigitsAreOfOneKindTheLanguagesOwn) {
   }
 }
 
-}  // namespace
+}  // namespace language_test
 }  // namespace dicehaven

@@ -13,7 +13,7 @@
 #include "support/session_bus.h"
 
 namespace dicehaven {
-namespace {
+namespace notifications_test {
 
 namespace fs = std::filesystem;
 using namespace std::chrono;
@@ -170,5 +170,5 @@ TEST_F(NotificationsTest, WithoutABusNothingIsShownAndTheNotifyRunSaysSo) {
   EXPECT_FALSE(fs::exists(options.settings.profile + "/notifications-shown"));
 }
 
-}  // namespace
+}  // namespace notifications_test
 }  // namespace dicehaven

@@ -17,7 +17,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace rate_us_test {
 
 using testing::IsEmpty;
 using Mode = TableValues::GameMode;
@@ -283,5 +283,5 @@ TEST_F(RewardedRateUs, WaitsForTheThirdStartAndNeverComesInTheStoreBuild) {
   EXPECT_EQ(Prefs::GetInt(PrefsKeys::LoginsNumkey()), -1);
 }
 
-}  // namespace
+}  // namespace rate_us_test
 }  // namespace dicehaven

@@ -7,7 +7,7 @@
 #include "shell/reminders/reminders.h"
 
 namespace dicehaven {
-namespace {
+namespace reminders_test {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -131,5 +131,5 @@ TEST_F(RemindersTest, UserDataTwiceListsEachReminderOnceAndARowLeadsThereAndGoes
   EXPECT_EQ(std::ranges::count(Listed(), UnclaimedDailyReward), 1);
 }
 
-}  // namespace
+}  // namespace reminders_test
 }  // namespace dicehaven

@@ -8,7 +8,7 @@
 #include "engine/widgets.h"
 
 namespace dicehaven {
-namespace {
+namespace settings_test {
 
 Toggle FindSwitch(const Node& node, const std::string& name) {
   const Toggle toggle = node.As<Button>().As<Toggle>();
@@ -184,5 +184,5 @@ TEST_F(SettingsPage, BackSlidesTheDrawerInBeforeItAsksToLeave) {
   EXPECT_TRUE(game().CanTap("exit:accept"));
 }
 
-}  // namespace
+}  // namespace settings_test
 }  // namespace dicehaven

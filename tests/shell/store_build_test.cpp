@@ -10,7 +10,7 @@
 #include "shell/store_build/bazar_feature.h"
 
 namespace dicehaven {
-namespace {
+namespace store_build_test {
 
 using testing::Contains;
 using testing::Not;
@@ -88,5 +88,5 @@ TEST_F(StoreBuild, OtherBuildsHaveNoModeAndShowEverything) {
   EXPECT_THAT(Avatars(), Contains(7));
 }
 
-}  // namespace
+}  // namespace store_build_test
 }  // namespace dicehaven

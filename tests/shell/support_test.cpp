@@ -9,7 +9,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace support_test {
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -181,5 +181,5 @@ TEST_F(BugReportTest, WithTheServerDownTheReportStaysAndNothingIsCounted) {
   EXPECT_FALSE(Core().isGlobalLoading());
 }
 
-}  // namespace
+}  // namespace support_test
 }  // namespace dicehaven

@@ -7,7 +7,7 @@
 #include "shell/language/language_service.h"
 
 namespace dicehaven {
-namespace {
+namespace swiping_test {
 
 using Swiping = GameTest;
 using std::nullopt;
@@ -85,5 +85,5 @@ TEST(SwipedTabs, TheLeaderboardStaysInItsRow) {
   EXPECT_EQ(LeaderboardTabAfterSwipe(8, -1), 7);
 }
 
-}  // namespace
+}  // namespace swiping_test
 }  // namespace dicehaven

@@ -8,7 +8,7 @@
 #include "shell/tips/tips.h"
 
 namespace dicehaven {
-namespace {
+namespace tips_test {
 
 class TipsTest : public ServerTest {
  protected:
@@ -103,5 +103,5 @@ TEST_F(TipsTest, TipsTurnEveryThirtySecondsFromTheLastTitleData) {
   EXPECT_NE(TipInSight(tips), second);
 }
 
-}  // namespace
+}  // namespace tips_test
 }  // namespace dicehaven

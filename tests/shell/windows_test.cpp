@@ -11,7 +11,7 @@
 #include "support/saving_notes.h"
 
 namespace dicehaven {
-namespace {
+namespace windows_test {
 
 class GlobalWindows : public GameTest {
  protected:
@@ -134,5 +134,5 @@ TEST_F(GlobalWindows, TheSavingSignComesAndGoes) {
   EXPECT_FALSE(ShowsAfter(0.8, "Saving"));
 }
 
-}  // namespace
+}  // namespace windows_test
 }  // namespace dicehaven

@@ -5,7 +5,7 @@
 #include "soak/soak.h"
 
 namespace dicehaven {
-namespace {
+namespace backend_data_test {
 
 using Records = std::map<std::string, std::string>;
 
@@ -73,5 +73,5 @@ TEST_P(BackendData, NoUserDataBreaksTheGame) {
 
 SOAK_WITH_SEEDS(BackendData, 3);
 
-}  // namespace
+}  // namespace backend_data_test
 }  // namespace dicehaven

@@ -10,7 +10,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace bad_network_friends_test {
 
 constexpr double kStep = 0.25;
 constexpr int kLinesARound = 4;
@@ -313,5 +313,5 @@ TEST_P(BadNetworkBetweenFriends, InviteAndChatWithEveryLineOnceAndNobodyLeftWait
 
 SOAK_WITH_SEEDS(BadNetworkBetweenFriends, 25);
 
-}  // namespace
+}  // namespace bad_network_friends_test
 }  // namespace dicehaven

@@ -9,7 +9,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace bad_network_restarts_test {
 
 constexpr double kStep = 0.25;
 constexpr int kBoxes = 40;
@@ -263,5 +263,5 @@ TEST_P(BadNetworkRestarts, BoxesAreNeitherPaidTwiceNorLostAndNoGiftArrivesTwice)
 
 SOAK_WITH_SEEDS(BadNetworkRestarts, 25);
 
-}  // namespace
+}  // namespace bad_network_restarts_test
 }  // namespace dicehaven

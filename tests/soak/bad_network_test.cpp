@@ -7,7 +7,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace bad_network_test {
 
 // The Tea House: a Normal table, not the festival's.
 constexpr int kTable = 1;
@@ -123,5 +123,5 @@ TEST_P(BadNetwork, AGameEndsWithAtMostOneWinnerWhoIsPaidOnce) {
 
 SOAK_WITH_SEEDS(BadNetwork, 200);
 
-}  // namespace
+}  // namespace bad_network_test
 }  // namespace dicehaven

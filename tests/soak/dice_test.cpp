@@ -4,7 +4,7 @@
 #include "soak/soak.h"
 
 namespace dicehaven {
-namespace {
+namespace dice_test {
 
 using Dice = SoakTest;
 
@@ -39,5 +39,5 @@ TEST_P(Dice, TwoLaunchesDoNotRollAlike) {
 
 SOAK_WITH_SEEDS(Dice, 5);
 
-}  // namespace
+}  // namespace dice_test
 }  // namespace dicehaven

@@ -18,7 +18,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace kill_test {
 
 constexpr char kStartsKey[] = "TimesUserOpenedApp";
 // The user data that holds when the daily reward was last taken.
@@ -484,5 +484,5 @@ TEST_P(Killing, PaysEveryPrizeOfAMiniFestivalOnce) {
 
 SOAK_WITH_SEEDS(Killing, 10);
 
-}  // namespace
+}  // namespace kill_test
 }  // namespace dicehaven

@@ -10,7 +10,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace monkey_test {
 
 constexpr int kStepsBetweenWaysBack = 100;
 // A soak's run of a seed taps its way through the whole game: every screen has a few controls, and most have many.
@@ -166,5 +166,5 @@ TEST_P(Monkey, WithAServerThatComesAndGoes) {
 
 SOAK_WITH_SEEDS(Monkey, 10);
 
-}  // namespace
+}  // namespace monkey_test
 }  // namespace dicehaven

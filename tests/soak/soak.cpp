@@ -7,22 +7,22 @@
 #include "driver/commands.h"
 
 namespace dicehaven {
-namespace {
+namespace soak {
 
 std::optional<int> FirstSeedOfSoak() {
   const char* text = std::getenv("DICEHAVEN_SOAK");
   return text ? ParseInt(text) : std::nullopt;
 }
 
-}  // namespace
+}  // namespace soak
 
 std::vector<int> SoakTest::Seeds(int count_in_a_soak) {
   std::vector<int> seeds(Rounds(1, count_in_a_soak));
-  std::iota(seeds.begin(), seeds.end(), FirstSeedOfSoak().value_or(1));
+  std::iota(seeds.begin(), seeds.end(), soak::FirstSeedOfSoak().value_or(1));
   return seeds;
 }
 
-int SoakTest::Rounds(int ordinarily, int in_a_soak) { return FirstSeedOfSoak() ? in_a_soak : ordinarily; }
+int SoakTest::Rounds(int ordinarily, int in_a_soak) { return soak::FirstSeedOfSoak() ? in_a_soak : ordinarily; }
 
 std::string SoakTest::Sight() {
   std::string sight;

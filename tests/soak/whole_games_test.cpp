@@ -34,7 +34,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "soak/soak.h"
 
 namespace dicehaven {
-namespace {
+namespace whole_games_test {
 
 constexpr int kTable = 5;
 constexpr double kLongestGameSeconds = 3600;
@@ -265,5 +265,5 @@ TEST_P(WholeGames, EndFairlyAndLeaveNothingBehind) {
 
 SOAK_WITH_SEEDS(WholeGames, 25);
 
-}  // namespace
+}  // namespace whole_games_test
 }  // namespace dicehaven

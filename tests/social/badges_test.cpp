@@ -6,7 +6,7 @@
 #include "net/protocol/property_keys.h"
 
 namespace dicehaven {
-namespace {
+namespace badges_test {
 
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
@@ -90,5 +90,5 @@ TEST_F(BadgesTest, ACardReplacesTheBadgesOfItsSeatOnly) {
   EXPECT_EQ(BadgesService::GetBadgeData(), "ModeratorÆChampionÆPlusAccount1Month");
 }
 
-}  // namespace
+}  // namespace badges_test
 }  // namespace dicehaven

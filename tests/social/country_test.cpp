@@ -7,7 +7,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace country_test {
 
 using Answers = std::map<std::string, std::string>;
 using testing::ElementsAre;
@@ -152,5 +152,5 @@ TEST_F(CountryTest, TheOwnFlagIsTriedTwentyTimesAndAPeersOnlyIfItIsTwoLetters) {
   EXPECT_EQ(Asked().back(), "/flags/us");
 }
 
-}  // namespace
+}  // namespace country_test
 }  // namespace dicehaven

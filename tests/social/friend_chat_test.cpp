@@ -9,7 +9,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace friend_chat_test {
 
 using Keys = QnmKeyCodes;
 using testing::Contains;
@@ -314,5 +314,5 @@ TEST(PrivateMessagesTest, CommandsAreKnownByTheirLastWord) {
   EXPECT_EQ(PrivateMessage::Parse("GameInvitation|A")->Argument(), "");
 }
 
-}  // namespace
+}  // namespace friend_chat_test
 }  // namespace dicehaven

@@ -7,7 +7,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace friend_invitation_test {
 
 using Keys = QnmKeyCodes;
 using testing::ElementsAre;
@@ -159,5 +159,5 @@ TEST_F(FriendInvitationTest, AnUnansweredInviterTimesOutAfter30Seconds) {
   EXPECT_FALSE(Core().hasCreatingGameFromFriendsSection());
 }
 
-}  // namespace
+}  // namespace friend_invitation_test
 }  // namespace dicehaven

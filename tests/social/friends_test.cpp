@@ -8,7 +8,7 @@
 #include "support/bare_clients.h"
 
 namespace dicehaven {
-namespace {
+namespace friends_test {
 
 using testing::HasSubstr;
 using testing::Not;
@@ -254,5 +254,5 @@ TEST_F(PlayfabSharedProfileTest, TakesTheFiguresFromTheProfileAndPlacesFromZero)
   EXPECT_EQ(card.flag, "TR");
 }
 
-}  // namespace
+}  // namespace friends_test
 }  // namespace dicehaven

@@ -9,7 +9,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace ingame_chat_test {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -256,5 +256,5 @@ TEST_F(MatchChatMarksTest, TheRivalsBarSitsBetweenTheButtonsAndTheBoard) {
   }
 }
 
-}  // namespace
+}  // namespace ingame_chat_test
 }  // namespace dicehaven

@@ -17,7 +17,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace profile_test {
 
 using testing::HasSubstr;
 using testing::MatchesRegex;
@@ -326,5 +326,5 @@ TEST_F(ProfileTest, FakePlayersBorrowOnlyAllowedLatinNamesOfOthers) {
   EXPECT_EQ(pool, std::vector<std::string>(5, "Omid"));
 }
 
-}  // namespace
+}  // namespace profile_test
 }  // namespace dicehaven

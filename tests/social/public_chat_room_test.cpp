@@ -13,7 +13,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace public_chat_room_test {
 
 using Keys = QnmKeyCodes;
 using Json = nlohmann::json;
@@ -405,5 +405,5 @@ TEST_F(PublicChatRoomTest, AModeratorsBanMutesForItsDaysAndClosesTheRoom) {
   EXPECT_TRUE(game().Shows("You chat ability  has been muted by the server!"));
 }
 
-}  // namespace
+}  // namespace public_chat_room_test
 }  // namespace dicehaven

@@ -21,6 +21,7 @@
 #include "engine/internal/particle_flight.h"
 #include "engine/internal/picture.h"
 #include "engine/internal/scene_access.h"
+#include "engine/internal/toss.h"
 #include "engine/internal/view_elements.h"
 #include "engine/navigation.h"
 
@@ -46,6 +47,7 @@ bool RegisterTypes() {
   qmlRegisterType<FlatTurn>("Dicehaven", 1, 0, "FlatTurn");
   qmlRegisterType<SolidPose>("Dicehaven", 1, 0, "SolidPose");
   qmlRegisterType<ParticleFlight>("Dicehaven", 1, 0, "ParticleFlight");
+  qmlRegisterType<Toss>("Dicehaven", 1, 0, "Toss");
   qmlRegisterSingletonType<Stage>("Dicehaven", 1, 0, "Stage", [](QQmlEngine*, QJSEngine*) { return g_stage; });
   return true;
 }

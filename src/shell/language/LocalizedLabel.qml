@@ -7,6 +7,8 @@ TextElement {
     property var words
     readonly property bool _isTranslated: words instanceof Object
     readonly property string _typed: (_isTranslated ? words[Language.current] : words) ?? ""
+    // What is shaped and shown of it.
+    property string _source: _typed
     // Whether lines begin on the right where the label stands: the language's way for its own words, the text's way
     // for a plain string.
     readonly property bool startsOnRight: _isTranslated ? Language.rightToLeft : rightToLeft
@@ -22,6 +24,6 @@ TextElement {
     // A language's own words read its way, foreign ones from the left, where they also wrap; a plain string reads the
     // way of its letters.
     rightToLeft: _isTranslated ? Language.rightToLeft && !_isForeign(_typed) : Stage.isPersianWord(_typed)
-    content: !_typed ? "" : !rightToLeft ? (Language.rightToLeft && !asTyped ? Stage.localDigits(_typed, Language.current) : _typed)
-             : asTyped ? Stage.convertToPersian(_typed) : Stage.shaped(_typed, Language.current)
+    content: !_source ? "" : !rightToLeft ? (Language.rightToLeft && !asTyped ? Stage.localDigits(_source, Language.current) : _source)
+             : asTyped ? Stage.convertToPersian(_source) : Stage.shaped(_source, Language.current)
 }

@@ -8,7 +8,7 @@
 #include "match/table_fixture.h"
 
 namespace dicehaven {
-namespace {
+namespace board_screen_test {
 
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
@@ -168,5 +168,5 @@ TEST_F(BoardScreen, FifteenCheckersFitAPointABarAndATray) {
   ExpectEveryCheckerInItsSlot();
 }
 
-}  // namespace
+}  // namespace board_screen_test
 }  // namespace dicehaven

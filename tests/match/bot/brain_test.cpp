@@ -11,7 +11,7 @@
 #include "match/rules/moves.h"
 
 namespace dicehaven::bot {
-namespace {
+namespace brain_test {
 
 using GreedyAI::getPlay;
 using testing::ElementsAre;
@@ -298,5 +298,5 @@ TEST_F(BotTreeSearch, HitsTheCheckerThatIsAboutToWin) {
   EXPECT_GT(search.maxDepth, 2);
 }
 
-}  // namespace
+}  // namespace brain_test
 }  // namespace dicehaven::bot

@@ -6,7 +6,7 @@
 #include "bench/judge.h"
 
 namespace dicehaven::bot {
-namespace {
+namespace judge_test {
 
 // The mover's last two checkers, one on the bar, and the opponent's last one pip from bearing off.
 JudgedPosition ARaceToHit() {
@@ -70,5 +70,5 @@ TEST(BotJudge, ItsFileKeepsWhatItRatedAndSkipsWhatMakesNoSense) {
   }
 }
 
-}  // namespace
+}  // namespace judge_test
 }  // namespace dicehaven::bot

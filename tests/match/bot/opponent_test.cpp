@@ -22,7 +22,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace opponent_test {
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -461,5 +461,5 @@ TEST_F(BotOnline, OneWhoLeftFindsTheNextMatchAtOnce) {
   EXPECT_TRUE(game().WaitUntil([] { return Game().gameState().State == GameState::NormalGame; }));
 }
 
-}  // namespace
+}  // namespace opponent_test
 }  // namespace dicehaven

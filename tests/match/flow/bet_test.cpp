@@ -6,7 +6,7 @@
 #include "net/protocol/op_codes.h"
 
 namespace dicehaven {
-namespace {
+namespace bet_test {
 
 class Cube : public TableFixture {
  protected:
@@ -118,5 +118,5 @@ TEST_F(Cube, TheComputersDropEndsTheMatch) {
   EXPECT_EQ(OwnPurse().coins, 5100);
 }
 
-}  // namespace
+}  // namespace bet_test
 }  // namespace dicehaven

@@ -12,7 +12,7 @@
 #include "shell/language/language_service.h"
 
 namespace dicehaven {
-namespace {
+namespace course_test {
 
 class Course : public TableFixture {
  protected:
@@ -311,5 +311,5 @@ TEST(Tables, AnEntryThatLacksAKeyIsNamedWithItsFile) {
   }
 }
 
-}  // namespace
+}  // namespace course_test
 }  // namespace dicehaven

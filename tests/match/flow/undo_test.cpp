@@ -3,7 +3,7 @@
 #include "match/table_fixture.h"
 
 namespace dicehaven {
-namespace {
+namespace undo_test {
 
 using Undo = TableFixture;
 
@@ -85,5 +85,5 @@ TEST_F(Analyses, FollowTheBoardAndStartAfreshWithEachGame) {
   EXPECT_FALSE(Game().hasFirstBlood());
 }
 
-}  // namespace
+}  // namespace undo_test
 }  // namespace dicehaven

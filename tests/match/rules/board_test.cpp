@@ -9,7 +9,7 @@
 #include "match/rules/win_chance.h"
 
 namespace dicehaven {
-namespace {
+namespace board_test {
 
 using ::testing::EndsWith;
 using ::testing::StartsWith;
@@ -95,5 +95,5 @@ TEST(MatchResult, ReadsNamesAndNumbersOnly) {
     EXPECT_FALSE(MatchResult::Parse(text)) << text;
 }
 
-}  // namespace
+}  // namespace board_test
 }  // namespace dicehaven

@@ -6,7 +6,7 @@
 #include "match/rules/result.h"
 
 namespace dicehaven {
-namespace {
+namespace moves_test {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -86,5 +86,5 @@ TEST(Moves, RandomGamesEndAndEveryStepIsLegalAlone) {
   }
 }
 
-}  // namespace
+}  // namespace moves_test
 }  // namespace dicehaven

@@ -6,7 +6,7 @@
 #include "match/rules/moves.h"
 
 namespace dicehaven {
-namespace {
+namespace shots_test {
 
 TEST(Shots, KnownCounts) {
   for (const auto& [distance, shots] :
@@ -55,5 +55,5 @@ TEST(Shots, AgreeWithPlayingEveryRoll) {
   }
 }
 
-}  // namespace
+}  // namespace shots_test
 }  // namespace dicehaven

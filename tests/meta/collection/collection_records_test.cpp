@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace dicehaven {
-namespace {
+namespace collection_records_test {
 
 TEST(CollectionRecords, AnIdListGrowsAndKeepsWhatItDoesNotUnderstand) {
   IdList list("999-x--12");
@@ -49,5 +49,5 @@ TEST(CollectionRecords, EmptyBadAndRepeatedSkinRecordsAreSkipped) {
   EXPECT_TRUE(OwnedSkins::Parse("").skins.empty());
 }
 
-}  // namespace
+}  // namespace collection_records_test
 }  // namespace dicehaven

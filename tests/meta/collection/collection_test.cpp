@@ -9,7 +9,7 @@
 #include "net/protocol/op_codes.h"
 
 namespace dicehaven {
-namespace {
+namespace collection_test {
 
 using testing::AnyOf;
 using testing::Contains;
@@ -258,5 +258,5 @@ TEST_F(CollectionTest, InAMatchFavouritesComeFirstAndStickersShowInBubbles) {
   EXPECT_THAT(PicturesInSight("stickers/"), testing::IsEmpty());
 }
 
-}  // namespace
+}  // namespace collection_test
 }  // namespace dicehaven

@@ -10,7 +10,7 @@
 #include "meta/progression/achievement_catalogue.h"
 
 namespace dicehaven {
-namespace {
+namespace item_catalogue_test {
 
 using enum CollectionItemType;
 
@@ -91,5 +91,5 @@ TEST(ItemCatalogue, AMistakeNamesTheFileTheEntryAndTheKey) {
   }
 }
 
-}  // namespace
+}  // namespace item_catalogue_test
 }  // namespace dicehaven

@@ -3,7 +3,7 @@
 #include "meta/economy/lootbox_view/sub_loot_view.h"
 
 namespace dicehaven {
-namespace {
+namespace box_opening_test {
 
 // A box opened against the real backend and the box's own systems, from the press to the next box.
 class BoxOpeningTest : public ServerTest {
@@ -100,5 +100,5 @@ TEST_F(BoxOpeningTest, ABoxLeftHalfOpenComesBackWithItsCardsAndPaysNoCardTwice) 
   EXPECT_EQ(Statistic("Lootbox"), std::to_string(won_boxes + BoxesInTheCards()));
 }
 
-}  // namespace
+}  // namespace box_opening_test
 }  // namespace dicehaven

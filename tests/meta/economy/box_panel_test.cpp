@@ -7,7 +7,7 @@
 #include "shell/language/language_service.h"
 
 namespace dicehaven {
-namespace {
+namespace box_panel_test {
 
 struct HeardRequests final : IAnyOnLootBoxClickedListener {
   void OnAnyOnLootBoxClicked(CoreEntity&, LootboxQualityType grade) override { grades.push_back(grade); }
@@ -320,5 +320,5 @@ TEST_F(BoxPanelTest, ACardTurnedBeforeARestartStaysTurned) {
   EXPECT_EQ(Core().ticket().Value, 0);
 }
 
-}  // namespace
+}  // namespace box_panel_test
 }  // namespace dicehaven

@@ -8,7 +8,7 @@
 #include "shell/shell_texts.h"
 
 namespace dicehaven {
-namespace {
+namespace daily_reward_test {
 
 using daily::CountdownDigits;
 using testing::Contains;
@@ -241,5 +241,5 @@ TEST_F(DailyRewardTest, FiveCreditVideosPayMoreEachAndATicketThenTheButtonIsOff)
   EXPECT_FALSE(game().CanTap("ad:close"));
 }
 
-}  // namespace
+}  // namespace daily_reward_test
 }  // namespace dicehaven

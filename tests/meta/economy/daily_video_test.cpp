@@ -6,7 +6,7 @@
 #include "engine/prefs.h"
 
 namespace dicehaven {
-namespace {
+namespace daily_video_test {
 
 using testing::ElementsAre;
 using State = DailyVideoState;
@@ -136,5 +136,5 @@ TEST_F(DailyVideoTest, APlayerShortOfCoinsIsOfferedTheSlotsWhileOneIsLeft) {
   }
 }
 
-}  // namespace
+}  // namespace daily_video_test
 }  // namespace dicehaven

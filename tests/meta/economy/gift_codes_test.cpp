@@ -5,7 +5,7 @@
 #include "meta/economy/plus/plus_texts.h"
 
 namespace dicehaven {
-namespace {
+namespace gift_codes_test {
 
 class GiftCodesTest : public ServerTest {
  protected:
@@ -149,5 +149,5 @@ TEST_F(GiftCodesTest, WithoutTheBackendACodeIsRefusedAtOnceAndNoCoverStays) {
   EXPECT_TRUE(game().Shows(plus_texts::kCodeNotFound.en));
 }
 
-}  // namespace
+}  // namespace gift_codes_test
 }  // namespace dicehaven

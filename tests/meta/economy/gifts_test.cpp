@@ -5,7 +5,7 @@
 #include "meta/economy/unsent_changes.h"
 
 namespace dicehaven {
-namespace {
+namespace gifts_test {
 
 constexpr char kNotEnoughGifts[] = "You haven't purchased a gift yet, check the shop please.";
 
@@ -165,5 +165,5 @@ TEST_F(Gifts, TheMatchOffersNoGiftAtATableAgainstTheComputer) {
   EXPECT_FALSE(game().CanTap("match:gift"));
 }
 
-}  // namespace
+}  // namespace gifts_test
 }  // namespace dicehaven

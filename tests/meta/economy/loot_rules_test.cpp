@@ -7,7 +7,7 @@
 #include "meta/economy/lootbox/stored_opening.h"
 
 namespace dicehaven {
-namespace {
+namespace loot_rules_test {
 
 const LootChances kExample = *ParseLootChances(
     "Ticket-20_Sticker-15_Title-10_CheckerSet-10_Plus-5_Golden-5_Common-60_Rare-25_Epic-10", LootChances{});
@@ -123,5 +123,5 @@ TEST(StoredOpeningTest, ReadsWhatItWritesAndNothingElse) {
   }
 }
 
-}  // namespace
+}  // namespace loot_rules_test
 }  // namespace dicehaven

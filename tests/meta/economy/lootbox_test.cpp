@@ -10,7 +10,7 @@
 #include "support/killed_game.h"
 
 namespace dicehaven {
-namespace {
+namespace lootbox_test {
 
 struct ReadyToReset final : IAnyLootReadyToResetListener {
   void OnAnyLootReadyToReset(CoreEntity&) override { ++heard; }
@@ -274,5 +274,5 @@ TEST_F(LootboxTest, APressWhoseAnswerNeverCameCountsOnlyIfTheBackendLoweredTheBo
   }
 }
 
-}  // namespace
+}  // namespace lootbox_test
 }  // namespace dicehaven

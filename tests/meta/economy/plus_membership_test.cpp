@@ -6,7 +6,7 @@
 #include "meta/economy/plus/plus_texts.h"
 
 namespace dicehaven {
-namespace {
+namespace plus_membership_test {
 
 constexpr const char* kExpiryKey = PrefsKeys::GetPlusMemberShipExpirationDate();
 constexpr int kPlusAvatar = 22;
@@ -194,5 +194,5 @@ TEST_F(PlusPerksTest, AMemberTakesTheDaysTicketsAndTheGiftOnce) {
   EXPECT_TRUE(game().Shows(plus_texts::kGiftAlreadyTaken.en));
 }
 
-}  // namespace
+}  // namespace plus_membership_test
 }  // namespace dicehaven

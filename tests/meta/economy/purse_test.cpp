@@ -11,7 +11,7 @@
 #include "meta/economy/purse_views.h"
 
 namespace dicehaven {
-namespace {
+namespace purse_test {
 
 class PurseTest : public GameTest {
  protected:
@@ -169,5 +169,5 @@ TEST_F(PurseTest, TooFewTicketsAreExplained) {
   EXPECT_TRUE(game().Shows("Not enough tickets"));
 }
 
-}  // namespace
+}  // namespace purse_test
 }  // namespace dicehaven

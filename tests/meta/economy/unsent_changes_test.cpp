@@ -3,7 +3,7 @@
 #include "backend/server_test.h"
 
 namespace dicehaven {
-namespace {
+namespace unsent_changes_test {
 
 class UnsentChangeTest : public ServerTest {
  protected:
@@ -36,5 +36,5 @@ TEST_F(UnsentChangeTest, AMarkedRecordGoesWithItsAnswer) {
   EXPECT_NE(server_.Admin({"data", "get", OwnId()}).find("1-2-0-3"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace unsent_changes_test
 }  // namespace dicehaven

@@ -7,7 +7,7 @@
 #include "match/flow/table_list.h"
 
 namespace dicehaven {
-namespace {
+namespace video_offering_test {
 
 constexpr char kFirstTimeKey[] = "PassedFirtTimeShowingVidOffering";
 
@@ -193,5 +193,5 @@ TEST_F(VideoOfferTest, AMatchAgainstTheComputerOffersOnceAfterFifteenToThirtyFiv
   EXPECT_FALSE(Core().hasCurrentVideoOffering());
 }
 
-}  // namespace
+}  // namespace video_offering_test
 }  // namespace dicehaven

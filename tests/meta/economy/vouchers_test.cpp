@@ -9,7 +9,7 @@
 #include "shell/language/language_service.h"
 
 namespace dicehaven {
-namespace {
+namespace vouchers_test {
 
 using testing::Optional;
 
@@ -322,5 +322,5 @@ TEST_F(VouchersTest, APackIsOwedOnlyOnceTheBackendHasTakenItsTickets) {
   }
 }
 
-}  // namespace
+}  // namespace vouchers_test
 }  // namespace dicehaven

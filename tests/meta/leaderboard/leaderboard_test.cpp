@@ -6,7 +6,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace leaderboard_test {
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -141,5 +141,5 @@ TEST_F(PlayFabLeaderboard, ABoardNobodyHasScoredOnSaysSo) {
   Quit();
 }
 
-}  // namespace
+}  // namespace leaderboard_test
 }  // namespace dicehaven

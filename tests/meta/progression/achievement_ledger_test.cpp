@@ -7,7 +7,7 @@
 #include "meta/quests/battle_pass_service.h"
 
 namespace dicehaven {
-namespace {
+namespace achievement_ledger_test {
 
 using Entry = AchievementLedger::Entry;
 using ::testing::ElementsAre;
@@ -92,5 +92,5 @@ TEST(ReplaceRewardString, ReplacesTheFirstEqualItemOrGivesNone) {
   EXPECT_EQ(BattlePassService::ReplaceRewardString("", "a", "c"), std::nullopt);
 }
 
-}  // namespace
+}  // namespace achievement_ledger_test
 }  // namespace dicehaven

@@ -7,7 +7,7 @@
 #include "meta/progression/achievements/granted_achievement.h"
 
 namespace dicehaven {
-namespace {
+namespace achievement_panel_test {
 
 AchievementService& Panel() { return *AchievementService::instance; }
 
@@ -231,5 +231,5 @@ TEST_F(AchievementPanelTest, TheDebugGrantWinsACardAgainAndCelebratesIt) {
   EXPECT_TRUE(card.IsGranted);
 }
 
-}  // namespace
+}  // namespace achievement_panel_test
 }  // namespace dicehaven

@@ -10,7 +10,7 @@
 #include "meta/progression/achievements/achievement_feature.h"
 
 namespace dicehaven {
-namespace {
+namespace achievement_rewards_test {
 
 namespace texts = achievement_claim_texts;
 
@@ -245,5 +245,5 @@ TEST_F(AchievementRewardsTest, NothingIsGrantedAtAWatchedOrCustomTable) {
   EXPECT_EQ(Ledger(), "");
 }
 
-}  // namespace
+}  // namespace achievement_rewards_test
 }  // namespace dicehaven

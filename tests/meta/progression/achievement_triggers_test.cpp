@@ -12,7 +12,7 @@
 #include "meta/progression/achievements/achievement_triggers.h"
 
 namespace dicehaven {
-namespace {
+namespace achievement_triggers_test {
 
 using namespace achievement_rules;
 using testing::ElementsAre;
@@ -365,5 +365,5 @@ TEST_P(TriggersInAMatch, AnOnlineWinByTheRivalsLastPipAndAMatchWithFriends) {
   EXPECT_THAT(Frame().requested, ElementsAre(23));
 }
 
-}  // namespace
+}  // namespace achievement_triggers_test
 }  // namespace dicehaven

@@ -7,7 +7,7 @@
 #include "play/driven_player.h"
 
 namespace dicehaven {
-namespace {
+namespace achievements_earned_test {
 
 constexpr int kCasualTable = 1;
 constexpr int kOfflineTable = 4;
@@ -94,5 +94,5 @@ TEST_F(AchievementsEarnedTest, AFirstOnlineGammonEarnsTwoCardsThatBothWaitAfterA
   EXPECT_TRUE(game().CanTap("ach:claim:2"));
 }
 
-}  // namespace
+}  // namespace achievements_earned_test
 }  // namespace dicehaven

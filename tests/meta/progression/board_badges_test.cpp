@@ -9,7 +9,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace board_badges_test {
 
 using testing::ElementsAre;
 
@@ -199,5 +199,5 @@ TEST_F(BoardBadges, TheRivalsBadgesShowWhatARecordHoldsAndAreDimmedAgainAtTheMen
   EXPECT_EQ(Game().GetGroup(GameMatcher::RivalBoardBadgeId).Count(), 10u);
 }
 
-}  // namespace
+}  // namespace board_badges_test
 }  // namespace dicehaven

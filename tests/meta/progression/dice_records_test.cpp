@@ -12,7 +12,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace dice_records_test {
 
 std::string AllCounts(int count) { return Join(std::vector<std::string>(36, std::to_string(count)), "-"); }
 
@@ -147,5 +147,5 @@ TEST_F(DiceRecordsOnServer, ARunBetweenTwoUploadsKeepsItsRollsAtTheNextStart) {
   EXPECT_FALSE(Prefs::HasKey("Unsent_DiceRecords"));
 }
 
-}  // namespace
+}  // namespace dice_records_test
 }  // namespace dicehaven

@@ -4,7 +4,7 @@
 #include "meta/collection/item_services.h"
 
 namespace dicehaven {
-namespace {
+namespace golden_test {
 
 using GoldenItems = GameTest;
 
@@ -32,5 +32,5 @@ TEST_F(GoldenItems, TheDevicesAndTheAccountsAreMergedAndNoneIsLost) {
   Quit();
 }
 
-}  // namespace
+}  // namespace golden_test
 }  // namespace dicehaven

@@ -10,7 +10,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace match_rewards_test {
 
 using testing::ElementsAre;
 
@@ -188,5 +188,5 @@ INSTANTIATE_TEST_SUITE_P(
                     Ending{"LossInTwo", Seat::Two, false, WinType::backgammon, 10, {1, 0, 0, 0, 0, 1}}),
     testing::PrintToStringParamName());
 
-}  // namespace
+}  // namespace match_rewards_test
 }  // namespace dicehaven

@@ -4,7 +4,7 @@
 #include "meta/progression/rating.h"
 
 namespace dicehaven {
-namespace {
+namespace standing_test {
 
 TEST(Standing, ADivisionIsFullAtAHundred) {
   using enum RankMode;
@@ -35,5 +35,5 @@ TEST_F(StoredStanding, IsLoadedAndSurplusExperienceCarriesOver) {
   EXPECT_EQ(Prefs::GetInt("Experience"), 5);
 }
 
-}  // namespace
+}  // namespace standing_test
 }  // namespace dicehaven

@@ -10,7 +10,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace weekly_points_test {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -135,5 +135,5 @@ TEST_F(WeeklyPointsOnScreen, StayHiddenAfterAMatchAgainstTheComputerOrAFriend) {
   EXPECT_THAT(Arrows(), IsEmpty());
 }
 
-}  // namespace
+}  // namespace weekly_points_test
 }  // namespace dicehaven

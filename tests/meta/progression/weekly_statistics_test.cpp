@@ -13,7 +13,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace weekly_statistics_test {
 
 using namespace std::chrono;
 using testing::Optional;
@@ -319,5 +319,5 @@ INSTANTIATE_TEST_SUITE_P(WeeklyStatistics, WeeklyLogin,
                                          Login{"ShownLastYear", 2025y / 1 / 3, 362, 11, true}),
                          testing::PrintToStringParamName());
 
-}  // namespace
+}  // namespace weekly_statistics_test
 }  // namespace dicehaven

@@ -12,7 +12,7 @@
 #include "meta/quests/battle_pass/reward_table.h"
 
 namespace dicehaven {
-namespace {
+namespace battle_pass_tables_test {
 
 using testing::ElementsAre;
 using Type = BattlePassRewardType;
@@ -175,5 +175,5 @@ TEST(BattlePassPoints, DependOnTheTableAndTheEnd) {
   }
 }
 
-}  // namespace
+}  // namespace battle_pass_tables_test
 }  // namespace dicehaven

@@ -18,7 +18,7 @@
 #include "support/test_server.h"
 
 namespace dicehaven {
-namespace {
+namespace battle_pass_test {
 
 using namespace std::chrono;
 
@@ -275,5 +275,5 @@ TEST_F(BattlePassMatch, AnOfflineGammonLossPaysFive) {
   EXPECT_EQ(Points(), before + 5);
 }
 
-}  // namespace
+}  // namespace battle_pass_test
 }  // namespace dicehaven

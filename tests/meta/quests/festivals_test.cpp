@@ -16,7 +16,7 @@
 #include "shell/audio/audio_service.h"
 
 namespace dicehaven {
-namespace {
+namespace festivals_test {
 
 using Record = MiniFestivalRecord;
 
@@ -407,5 +407,5 @@ TEST_F(ValentineTest, ItsPanelPlaysItsMusicAndOpensByItselfOnceAPrizeWaits) {
   EXPECT_FALSE(game().CanTap("festivalValentine:close"));
 }
 
-}  // namespace
+}  // namespace festivals_test
 }  // namespace dicehaven

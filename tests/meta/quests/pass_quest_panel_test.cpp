@@ -12,7 +12,7 @@
 #include "shell/navigation/panelflow_service.h"
 
 namespace dicehaven {
-namespace {
+namespace pass_quest_panel_test {
 
 class PassQuestPanelTest : public ServerTest {
  protected:
@@ -118,5 +118,5 @@ TEST_F(PassQuestMatchTest, AWinAgainstTheComputerCompletesItsQuestOnceAlsoAfterA
   EXPECT_FALSE(BattlePassService::instance->IsQuestStateChanged) << "a quest that comes back complete pays nothing";
 }
 
-}  // namespace
+}  // namespace pass_quest_panel_test
 }  // namespace dicehaven

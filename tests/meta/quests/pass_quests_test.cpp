@@ -12,7 +12,7 @@
 #include "meta/quests/pass_quests/pass_quests.h"
 
 namespace dicehaven {
-namespace {
+namespace pass_quests_test {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -395,5 +395,5 @@ TEST_F(PassQuests, WithoutABattlePassNothingIsDrawnOrCounted) {
   EXPECT_EQ(Stored(), "37▲1-0▲4-0▲7-0");
 }
 
-}  // namespace
+}  // namespace pass_quests_test
 }  // namespace dicehaven

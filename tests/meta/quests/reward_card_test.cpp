@@ -6,7 +6,7 @@
 #include "shell/audio/audio_service.h"
 
 namespace dicehaven {
-namespace {
+namespace reward_card_test {
 
 using testing::Contains;
 using Type = BattlePassRewardType;
@@ -94,5 +94,5 @@ TEST_F(RewardCardTest, ANameThatIsNoNumberOrNoItemsIdOnlySounds) {
   EXPECT_TRUE(game().Errors().empty());
 }
 
-}  // namespace
+}  // namespace reward_card_test
 }  // namespace dicehaven

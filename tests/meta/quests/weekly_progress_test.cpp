@@ -18,7 +18,7 @@
 #include "play/driven_player.h"
 
 namespace dicehaven {
-namespace {
+namespace weekly_progress_test {
 
 using namespace std::chrono;
 using Record = WeeklyProgressRecord;
@@ -404,5 +404,5 @@ INSTANTIATE_TEST_SUITE_P(WeeklyProgress, WeeklyQuestHits,
                                          Opening{"SecondInSeatTwo", Seat::Two, true}),
                          testing::PrintToStringParamName());
 
-}  // namespace
+}  // namespace weekly_progress_test
 }  // namespace dicehaven

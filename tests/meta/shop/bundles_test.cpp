@@ -14,7 +14,7 @@
 #include "meta/shop/shop_bundle_product.h"
 
 namespace dicehaven {
-namespace {
+namespace bundles_test {
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -252,5 +252,5 @@ TEST_F(BundlesOnTheServerTest, AHistoryFromTheBackendWithASpecialOfferWithdrawsT
   EXPECT_FALSE(game().CanTap("shop:bundle"));
 }
 
-}  // namespace
+}  // namespace bundles_test
 }  // namespace dicehaven

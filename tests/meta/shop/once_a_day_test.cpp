@@ -5,7 +5,7 @@
 #include "engine/prefs.h"
 
 namespace dicehaven {
-namespace {
+namespace once_a_day_test {
 
 constexpr char kKey[] = "TicketWithCreditDay";
 
@@ -42,5 +42,5 @@ TEST_F(OnceADayTest, AKeyOfOldAloneIsRefusedOnItsDayOfEveryMonthUntilTheNextGran
   ExpectRefusals({{{2027, 3, 6}, true}, {{2027, 4, 6}, false}, {{2027, 4, 5}, false}});
 }
 
-}  // namespace
+}  // namespace once_a_day_test
 }  // namespace dicehaven

@@ -4,7 +4,7 @@
 #include "meta/shop/product_rules.h"
 
 namespace dicehaven {
-namespace {
+namespace product_rules_test {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -59,5 +59,5 @@ TEST(PriceFigureTest, WholePricesHaveNoFraction) {
   EXPECT_THAT((std::vector{PriceFigure(50), PriceFigure(12.5f), PriceFigure(0)}), ElementsAre("50", "12.5", "0"));
 }
 
-}  // namespace
+}  // namespace product_rules_test
 }  // namespace dicehaven

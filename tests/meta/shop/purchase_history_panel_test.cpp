@@ -6,7 +6,7 @@
 #include "meta/shop/shop_products.h"
 
 namespace dicehaven {
-namespace {
+namespace purchase_history_panel_test {
 
 using testing::Contains;
 using testing::Not;
@@ -77,5 +77,5 @@ TEST_F(PurchaseHistoryPanelTest, EachRecordIsARowNamedByTheShopAndOneAlreadyShow
   for (const PurchaseHistoryDataPair& record : more) EXPECT_EQ(Shown(record.PurchaseDate), 1u);
 }
 
-}  // namespace
+}  // namespace purchase_history_panel_test
 }  // namespace dicehaven

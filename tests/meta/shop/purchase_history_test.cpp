@@ -3,7 +3,7 @@
 #include "engine/prefs.h"
 
 namespace dicehaven {
-namespace {
+namespace purchase_history_test {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -92,5 +92,5 @@ TEST_F(PurchaseHistoryTest, PurchasesOfOneFrameAreAllAddedInOrderAndKeptAcrossAR
   EXPECT_THAT(Held(), ElementsAre(kA, kB, kA));
 }
 
-}  // namespace
+}  // namespace purchase_history_test
 }  // namespace dicehaven

@@ -8,7 +8,7 @@
 #include "support/bare_clients.h"
 
 namespace dicehaven {
-namespace {
+namespace shop_cards_test {
 
 ShopProduct& Card(int id) {
   for (RevuvirizShopProduct* card : MarketsService::instance->All_Products) {
@@ -208,5 +208,5 @@ TEST_F(OfflineShopCardsTest, AnUnpricedCoinBoxTapIsTheNoInternetNoticeAndNoCover
   EXPECT_FALSE(game().Shows("5000 Coins"));
 }
 
-}  // namespace
+}  // namespace shop_cards_test
 }  // namespace dicehaven

@@ -7,7 +7,7 @@
 #include "meta/shop/window_texts.h"
 
 namespace dicehaven {
-namespace {
+namespace shop_window_test {
 
 ShopProduct& Card(int id) {
   for (ShopProduct* card : MarketsService::instance->LootProducts) {
@@ -142,5 +142,5 @@ TEST_F(ShopWindowTest, TheTotalOfPurchasesStartsAtNoneAndIsKeptAsTheBackendGives
   EXPECT_EQ(Prefs::GetInt("TotalPurchases"), 120000);
 }
 
-}  // namespace
+}  // namespace shop_window_test
 }  // namespace dicehaven

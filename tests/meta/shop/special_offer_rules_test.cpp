@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 namespace dicehaven::special_offer {
-namespace {
+namespace special_offer_rules_test {
 
 TEST(SpecialOfferRulesTest, TheOfferFollowsTheWinsAndWhatIsLeftOfPlus) {
   struct Case {
@@ -82,5 +82,5 @@ TEST(SpecialOfferRulesTest, TheCountdownRunsAnHourPastFriday) {
   EXPECT_EQ(seconds, 3600);
 }
 
-}  // namespace
+}  // namespace special_offer_rules_test
 }  // namespace dicehaven::special_offer

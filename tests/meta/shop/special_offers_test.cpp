@@ -4,7 +4,7 @@
 #include "meta/shop/special_offer_texts.h"
 
 namespace dicehaven {
-namespace {
+namespace special_offers_test {
 
 // By the backend's clock, which the server starts where a test says.
 constexpr char kFridayNight[] = "2027-03-05 23:30:00";
@@ -161,5 +161,5 @@ TEST_F(SpecialOffersTest, WithTheBackendGoneTheButtonSaysSoAndLeavesNoCover) {
   EXPECT_TRUE(Core().hasSpecialOffer());
 }
 
-}  // namespace
+}  // namespace special_offers_test
 }  // namespace dicehaven

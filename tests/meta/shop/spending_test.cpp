@@ -13,7 +13,7 @@
 #include "meta/shop/spending_texts.h"
 
 namespace dicehaven {
-namespace {
+namespace spending_test {
 
 using testing::Contains;
 using testing::Not;
@@ -250,5 +250,5 @@ TEST_F(OfflineSpendingTest, NothingIsSpentAndOnlyCoinsAndTicketsSaySo) {
   EXPECT_EQ(grants, 0);
 }
 
-}  // namespace
+}  // namespace spending_test
 }  // namespace dicehaven

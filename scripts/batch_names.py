@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+"""Fails on a name that a file of a batched target declares where the other files of its batch would meet it.
+
+    scripts/batch_names.py TARGET STAMP FILE...    names each such declaration by file and line; touches STAMP if none
+
+A target built in batches (CMake's unity build) compiles a dozen of its files as one. There two files that declare the
+same helper, even each in an unnamed namespace, stop the build, and a helper that differs from another only in its
+parameters quietly becomes an overload of it, called by the wrong file. So each file declares what it has inside a
+namespace named after itself: `namespace undo_test` in undo_test.cpp. Outside it a file defines only the members of
+classes declared elsewhere (a qualified name) and what its own header, the .h of its name beside it, declares; it may
+declare a class ahead and a function of C. A `using` there, and an unnamed namespace, would reach every file after it.
+"""
+
+import pathlib
+import re
+import sys
+
+IDENTIFIER = re.compile(r"[A-Za-z_]\w*")
+
+
+def blank_out(text):
+    """The text with its comments, literals and preprocessor lines turned to spaces, its line breaks kept."""
+    out = []
+    i, n = 0, len(text)
+    line_start = True
+    while i < n:
+        c = text[i]
+        if line_start and c in " \t":
+            out.append(c)
+            i += 1
+            continue
+        if line_start and c == "#":
+            # A directive runs to the end of its line, and on past a backslash at the end.
+            while i < n and not (text[i] == "\n" and text[i - 1] != "\\"):
+                out.append("\n" if text[i] == "\n" else " ")
+                i += 1
+            continue
+        line_start = False
+        if text.startswith("//", i):
+            while i < n and text[i] != "\n":
+                out.append(" ")
+                i += 1
+            continue
+        if text.startswith("/*", i):
+            end = text.find("*/", i + 2)
+            end = n if end < 0 else end + 2
+            out.extend("\n" if ch == "\n" else " " for ch in text[i:end])
+            i = end
+            continue
+        raw = re.match(r'(?:u8|[uUL])?R"([^()\\\s]{0,16})\(', text[i:i + 24])
+        if raw and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
+            end = text.find(")" + raw.group(1) + '"', i + raw.end())
+            end = n if end < 0 else end + len(raw.group(1)) + 2
+            out.append('""')
+            out.extend("\n" if ch == "\n" else " " for ch in text[i + 2:end])
+            i = end
+            continue
+        if c in "\"'":
+            # A digit separator is no literal: 1'000.
+            if c == "'" and i > 0 and text[i - 1].isalnum():
+                out.append(" ")
+                i += 1
+                continue
+            j = i + 1
+            while j < n and text[j] != c and text[j] != "\n":
+                j += 2 if text[j] == "\\" else 1
+            out.append(c + " " * (min(j, n - 1) - i - 1) + c)
+            i = j + 1
+            continue
+        out.append(c)
+        if c == "\n":
+            line_start = True
+        i += 1
+    return "".join(out)
+
+
+def declared_name(head):
+    """The name that a declaration at namespace scope declares, as written: qualified or not."""
+    head = re.sub(r"\[\[.*?\]\]", " ", head)
+    kind = re.match(r"\s*(?:template\s*<.*>\s*)?(?:class|struct|union|enum(?:\s+class)?)\s+([\w:]+)", head, re.S)
+    if kind:
+        return kind.group(1)
+    depth, cut = 0, len(head)
+    # Before the parameters of a function, or the value of a variable; template arguments are skipped.
+    for k, ch in enumerate(head):
+        if ch == "<":
+            depth += 1
+        elif ch == ">":
+            depth -= 1
+        elif depth <= 0 and ch in "(=":
+            cut = k
+            break
+    words = re.findall(r"(?:::)?[A-Za-z_~][\w]*(?:\s*<[^;{}]*?>)?(?:\s*::\s*~?[A-Za-z_]\w*(?:\s*<[^;{}]*?>)?)*",
+                       head[:cut])
+    return re.sub(r"\s+", "", words[-1]) if words else ""
+
+
+def own_header_names(path):
+    header = path.with_suffix(".h")
+    return set(IDENTIFIER.findall(blank_out(header.read_text()))) if header.exists() else set()
+
+
+def check_file(path):
+    """The faults of one file, as messages."""
+    stem = path.stem
+    text = blank_out(path.read_text())
+    header = own_header_names(path)
+    faults = []
+    # For each open brace at namespace scope, the names it opens: "" for an unnamed namespace, None for extern "C".
+    scopes = []
+    head, head_line = "", 1
+    i, n, line = 0, len(text), 1
+
+    def inside_own():
+        return any(stem in names for names in scopes)
+
+    # What an unnamed namespace holds is named by the namespace's own fault.
+    def inside_unnamed():
+        return any("" in names for names in scopes)
+
+    def judge(statement, at):
+        words = statement.split()
+        if not words or inside_own() or inside_unnamed():
+            return
+        if words[0] in ("extern", "static_assert") or re.fullmatch(r"(class|struct|union)\s+\w+", statement.strip()):
+            return
+        if words[0] == "using":
+            faults.append(f"{path}:{at}: `{' '.join(words)}` outside namespace {stem}")
+            return
+        name = declared_name(statement)
+        if "::" in name.lstrip(":") or name.split("<")[0].lstrip(":~") in header:
+            return
+        faults.append(f"{path}:{at}: {name or statement.strip()} is declared outside namespace {stem}")
+
+    while i < n:
+        c = text[i]
+        if c == "\n":
+            line += 1
+        if not head.strip():
+            head_line = line
+        if c == ";":
+            judge(head, head_line)
+            head = ""
+        elif c == "{":
+            opener = re.fullmatch(r"\s*(?:inline\s+)?namespace\s*([\w:]*)\s*", head)
+            if opener:
+                names = opener.group(1).split("::") if opener.group(1) else [""]
+                if names == [""] and not inside_own() and not inside_unnamed():
+                    faults.append(f"{path}:{head_line}: an unnamed namespace outside namespace {stem}")
+                scopes.append(names)
+                head = ""
+            elif re.fullmatch(r'\s*extern\s+""\s*', head):
+                scopes.append([None])
+                head = ""
+            else:
+                judge(head, head_line)
+                depth = 1
+                i += 1
+                while i < n and depth:
+                    depth += {"{": 1, "}": -1}.get(text[i], 0)
+                    line += text[i] == "\n"
+                    i += 1
+                # A class ends at its semicolon, a function at its brace.
+                rest = re.match(r"\s*;", text[i:])
+                if rest:
+                    line += rest.group(0).count("\n")
+                    i += rest.end()
+                head = ""
+                continue
+        elif c == "}":
+            if scopes:
+                scopes.pop()
+            head = ""
+        else:
+            head += c
+        i += 1
+    return faults
+
+
+def main(arguments):
+    target, stamp, files = arguments[0], pathlib.Path(arguments[1]), [pathlib.Path(f) for f in arguments[2:]]
+    faults, stems = [], {}
+    for path in files:
+        if path.stem in stems:
+            faults.append(f"{path}: shares its name with {stems[path.stem]}, and so its namespace")
+        stems[path.stem] = path
+        faults.extend(check_file(path))
+    if faults:
+        print("\n".join(faults), file=sys.stderr)
+        print(f"{target} compiles its files a dozen to one: each keeps its declarations in a namespace named after "
+              "itself (scripts/batch_names.py says what else it may have)", file=sys.stderr)
+        return 1
+    stamp.touch()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

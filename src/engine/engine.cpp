@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
 #include <QAbstractAnimation>
 #include <QElapsedTimer>
 #include <QFont>
@@ -72,6 +73,10 @@ void StartQt(const EngineOptions& options) {
   });
   // Qt has just adopted the user's locale, which numbers must not follow.
   std::setlocale(LC_NUMERIC, "C");
+  // A picture's pixels are blocks of a quarter of a megabyte to 15 MB, decoded, scaled and let go of as pages come and
+  // go. Each is mapped apart and goes back to the system when it is freed; otherwise the allocator raises this
+  // threshold after the first such block is freed, keeps the later ones in its heap, and gives little of them back.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 }
 
 // Puts Qt's animations and timers on the game's clock.

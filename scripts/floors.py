@@ -29,7 +29,7 @@ FLOORS = [
     ("plain", [
         "match/rules/", "match/bot/brain/", "net/protocol/", "net/rooms/", "backend/wire/",
         "meta/collection/collection_records", "meta/collection/item_catalogue",
-        "meta/progression/achievement_catalogue", "backend/playfab/operator_texts",
+        "meta/progression/achievement_catalogue", "backend/playfab/operator_texts", "social/identity/guest_names",
         "ads/ad_types.h", "app/game_pages.h", "backend/facade/records.h",
         "backend/playfab/playfab_types.h", "match/bot/bot_types.h", "match/flow/flow_types.h", "match/flow/table_values",
         "meta/collection/collection_types.h", "meta/economy/economy_types.h",

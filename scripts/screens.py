@@ -23,6 +23,8 @@ A way there is a list of the driver's commands (docs/architecture.md), and a few
     reach CONTROL        drags the row or column of CONTROL (a table's card, a row of the test panel) until a tap
                          reaches it
     sit TABLE            reaches the table's card and taps it until the player is seated there
+    server stop|start    stops the screen's server, or starts it again on the same data and ports; a way that stops
+                         it has it started again at its end, whatever became of the way
     shot NAME            the screenshot NAME.png
 Every screen starts at the menu (the driver's --skip-intro) in its language, chosen under Settings, unless its
 options say "intro", in which case it starts at the loading screen of a fresh profile in English.
@@ -31,6 +33,7 @@ options say "intro", in which case it starts at the loading screen of a fresh pr
 import argparse
 import concurrent.futures
 import datetime
+import http.server
 import json
 import os
 import pathlib
@@ -284,6 +287,10 @@ SCREENS = [
            "match given up. The machine sleeps and wakes (the driver's pause and resume), which closes the connection",
            ["sit 1", "until roll 60", "pause", "wait 1", "resume", "until reconnect:accept 20", "shot reconnect",
             "tap reconnect:decline", "wait 2", "shot reconnect-forfeited"]),
+    Screen("reconnect-failed", "The offer to come back once more, after a try that could not reach the table: the "
+           "server is stopped in an online match at the Tea House, the offer taken, and the server started again",
+           ["sit 1", "until roll 60", "server stop", "until reconnect:accept 30", "tap reconnect:accept",
+            "wait 1", "until reconnect:accept 30", "wait 0.5", "shot reconnect-failed", "server start"]),
     Screen("unfinished", "A start with a match left running: the game quits in a match and starts again, and a table "
            "is chosen. First the match left was against the computer, at the Courtyard; then, its Play taken at the "
            "Tea House, one online",
@@ -330,12 +337,12 @@ SCREENS = [
            "one chosen",
            ["admin data set {me} BoardSkins '4-1|4-2'", "restart", "reach table:4", "until skins:4 10",
             "tap skins:4", "wait 1.5", "shot board-skins", "tap skin:2", "wait 2", "shot board-skin-chosen"]),
-    Screen("yalda", "Yalda's greeting from the festive button. No calendar brings Yalda now: the operator's "
-           "EditPrefs stores it as the festival of the moment, which a mini festival's day keeps (--debug with "
-           "--festival-day 02-14)",
+    Screen("yalda", "Yalda's greeting from the festive button, and a poem drawn from the script's own web folder of "
+           "poems. No calendar brings Yalda now: the operator's EditPrefs stores it as the festival of the moment, "
+           "which a mini festival's day keeps (--debug with --festival-day 02-14)",
            ["admin data set {me} EditPrefs 'CurrentFestival╝Yalda╝string'", "restart --debug --festival-day 02-14",
             "wait 2", "restart --debug --festival-day 02-14", "until festive 20", "shot menu-yalda", "tap festive",
-            "wait 1.5", "shot yalda"],
+            "wait 1.5", "shot yalda", "tap poem", "wait 2.5", "shot yalda-poem"],
            options=["--debug", "--festival-day 02-14"]),
     Screen("player-card", "Another player's card, from the leaderboard and from the face across the board. The "
            "rival (Kaveh) takes friend requests, which makes its card public from its next upload of records, a "
@@ -355,13 +362,61 @@ class Failure(Exception):
     pass
 
 
+# The web folder of the Yalda panel's poems, which the games' settings name; set once it serves.
+POEMS = None
+# The picture of a poem that it serves for every number, a couplet of this script's own on a page of the tea house.
+POEM_DRAWING = """<svg xmlns="http://www.w3.org/2000/svg" width="900" height="1100">
+  <rect width="900" height="1100" fill="#15222E"/>
+  <rect x="12" y="12" width="876" height="1076" rx="40" fill="#F3E6C8"/>
+  <rect x="30" y="30" width="840" height="1040" rx="28" fill="none" stroke="#8C2F39" stroke-width="6"/>
+  <rect x="52" y="52" width="796" height="996" rx="20" fill="none" stroke="#C99A3B" stroke-width="3"/>
+  <circle cx="450" cy="230" r="90" fill="#B3263A"/><circle cx="420" cy="200" r="14" fill="#F7C9C0"/>
+  <path d="M450 140 l-16 -34 h32 z" fill="#5B7F3A"/>
+  <g font-family="Noto Naskh Arabic" font-size="64" fill="#2A1E14" text-anchor="middle">
+    <text x="450" y="480">در این شب دراز، انار و چای و یار</text>
+    <text x="450" y="600">سپیده می‌رسد، دل را نگه دار</text>
+  </g>
+  <path d="M250 700 h400" stroke="#C99A3B" stroke-width="4"/>
+  <text x="450" y="820" font-family="Noto Serif" font-size="44" fill="#8C2F39" text-anchor="middle">A poem for the longest night</text>
+</svg>
+"""
+
+
+def serve_poems(build, folder, port):
+    """Draws the poem's picture and serves it as every N.jpg of http://127.0.0.1:PORT/poems/ until the script ends."""
+    global POEMS
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / "poem.svg").write_text(POEM_DRAWING, encoding="utf-8")
+    subprocess.run(["rsvg-convert", "-o", str(folder / "poem.png"), str(folder / "poem.svg")], check=True)
+    subprocess.run([str(build / "jpeg-maker"), str(folder / "poem.png"), str(folder / "poem.jpg")], check=True)
+    picture = (folder / "poem.jpg").read_bytes()
+
+    class Poems(http.server.BaseHTTPRequestHandler):
+        def do_GET(self):
+            found = re.fullmatch(r"/poems/\d+\.jpg", self.path)
+            self.send_response(200 if found else 404)
+            self.send_header("Content-Type", "image/jpeg")
+            self.send_header("Content-Length", str(len(picture) if found else 0))
+            self.end_headers()
+            if found:
+                self.wfile.write(picture)
+
+        def log_message(self, *arguments):
+            pass
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), Poems)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    POEMS = f"http://127.0.0.1:{port}/poems/"
+
+
 class Game:
     """A dicehaven-drive on a profile of its own, spoken to by lines."""
 
     def __init__(self, build, profile, options, server, size):
         self.log = open(profile.with_suffix(".log"), "a")
         config = profile.with_suffix(".toml")
-        config.write_text(f"[window]\nwidth = {size[0]}\nheight = {size[1]}\n")
+        config.write_text(f"[window]\nwidth = {size[0]}\nheight = {size[1]}\n" +
+                          (f"[links]\npoem_pictures = \"{POEMS}\"\n" if POEMS else ""))
         words = [str(build / "dicehaven-drive"), "--profile", str(profile), "--config", str(config),
                  "--server", "127.0.0.1", "--backend-port", str(server.backend_port),
                  "--room-port", str(server.room_port), "--seed", "1"]
@@ -402,19 +457,32 @@ class Server:
         self.folder = folder
         self.backend_port = backend_port
         self.room_port = backend_port + 1
+        self.options = list(options)
         self.log = open(folder / "server.log", "a")
-        words = [str(build / "dicehaven-server"), "--data", str(folder / "data"),
+        self.process = None
+        self.start()
+
+    def start(self):
+        words = [str(self.build / "dicehaven-server"), "--data", str(self.folder / "data"),
                  "--backend-port", str(self.backend_port), "--room-port", str(self.room_port),
                  # Every screen makes new accounts, many a minute.
-                 "--accounts-per-address", "100000", "--connections-per-address", "1000", *options]
+                 "--accounts-per-address", "100000", "--connections-per-address", "1000", *self.options]
         self.process = subprocess.Popen(words, stdout=subprocess.PIPE, stderr=self.log, text=True)
         for line in self.process.stdout:
             if "ready" in line:
                 break
         else:
-            raise Failure(f"the server did not start; see {folder / 'server.log'}")
+            raise Failure(f"the server did not start; see {self.folder / 'server.log'}")
         # The rest of its output goes to the log, lest a full pipe stop it.
         threading.Thread(target=shutil.copyfileobj, args=(self.process.stdout, self.log), daemon=True).start()
+
+    def running(self):
+        return self.process is not None and self.process.poll() is None
+
+    def stop(self):
+        if self.running():
+            self.process.terminate()
+            self.process.wait()
 
     def admin(self, words):
         done = subprocess.run([str(self.build / "dicehaven-server"), "--data", str(self.folder / "data"), "admin",
@@ -424,8 +492,7 @@ class Server:
         return done.stdout
 
     def close(self):
-        self.process.terminate()
-        self.process.wait()
+        self.stop()
         self.log.close()
 
 
@@ -550,6 +617,8 @@ class Walk:
             if words[:2] == ["title", "set"]:
                 self.title_keys.append(words[2])
             self.server.admin(words)
+        elif word == "server":
+            self.server.stop() if rest == "stop" else self.server.start()
         elif word == "choose-language":
             self.choose_language()
         elif word == "restart":
@@ -621,6 +690,8 @@ class Walk:
         finally:
             for game in self.games.values():
                 game.close()
+            if not self.server.running():
+                self.server.start()
             for key in self.title_keys:
                 self.server.admin(["title", "reset", key])
         return self.taken
@@ -665,6 +736,8 @@ def main():
     failures = []
     lock = threading.Lock()
     work = pathlib.Path(tempfile.mkdtemp(prefix="dicehaven-screens-"))
+    # Below the servers' ports.
+    serve_poems(arguments.build, work / "poems", arguments.port - 1)
 
     def worker(number):
         servers = {}

@@ -90,7 +90,8 @@ char32_t ZeroFor(std::u32string_view text, GameLanguage language) {
   return language == GameLanguage::Farsi ? kPersianZero : kArabicZero;
 }
 
-// Letters join across diacritics, and across nothing else.
+// Letters join across diacritics, and across nothing else. Digits become those from `zero` on, or stay as they are
+// where it is 0.
 std::u32string JoinLetters(std::u32string_view line, char32_t zero) {
   struct Glyph {
     const Letter* letter;
@@ -104,7 +105,7 @@ std::u32string JoinLetters(std::u32string_view line, char32_t zero) {
     } else if (IsDiacritic(c) && !glyphs.empty()) {
       glyphs.back().text += c;
     } else {
-      const auto digit = DigitValue(c);
+      const auto digit = zero ? DigitValue(c) : std::optional<int>();
       glyphs.push_back({Find(kAlphabet, c), {digit ? zero + *digit : c}});
     }
   }
@@ -156,23 +157,26 @@ std::u32string InDisplayOrder(std::u32string_view line) {
   return {from_the_right.rbegin(), from_the_right.rend()};
 }
 
+// Fix, or the same with the digits kept as they were typed.
+std::string FixWith(std::string_view unfixed, GameLanguage language, bool keep_digits) {
+  const char32_t zero = ZeroFor(DecodeUtf8(unfixed), language);
+  // A text of Latin words alone reads as it was written, to its closing full stop.
+  const bool latin = zero == '0';
+  auto lines = Split(unfixed, "\n");
+  for (std::string& line : lines) {
+    const std::u32string joined = JoinLetters(DecodeUtf8(line), keep_digits ? 0 : zero);
+    line = EncodeUtf8(latin ? joined : InDisplayOrder(joined));
+  }
+  return Join(lines, "\n");
+}
+
 }  // namespace
 
 bool IsPersianWord(std::string_view text) {
   return std::ranges::any_of(DecodeUtf8(text), [](char32_t c) { return Find(kAlphabet, c) != nullptr; });
 }
 
-std::string Fix(std::string_view unfixed, GameLanguage language) {
-  const char32_t zero = ZeroFor(DecodeUtf8(unfixed), language);
-  // A text of Latin words alone reads as it was written, to its closing full stop.
-  const bool latin = zero == '0';
-  auto lines = Split(unfixed, "\n");
-  for (std::string& line : lines) {
-    const std::u32string joined = JoinLetters(DecodeUtf8(line), zero);
-    line = EncodeUtf8(latin ? joined : InDisplayOrder(joined));
-  }
-  return Join(lines, "\n");
-}
+std::string Fix(std::string_view unfixed, GameLanguage language) { return FixWith(unfixed, language, false); }
 
 std::string LocalDigits(std::string_view text, GameLanguage language) {
   if (language != GameLanguage::Farsi && language != GameLanguage::Arabic) return std::string(text);
@@ -201,7 +205,7 @@ std::string ReverseText(std::string_view source) {
 std::string ConvertToPersian(std::string_view text) {
   std::u32string bare = DecodeUtf8(Trim(text));
   std::erase_if(bare, IsDiacritic);
-  return ReverseText(Fix(EncodeUtf8(bare), GameLanguage::Arabic));
+  return ReverseText(FixWith(EncodeUtf8(bare), GameLanguage::Arabic, true));
 }
 
 char32_t MirroredBracket(char32_t character) {

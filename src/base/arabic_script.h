@@ -25,7 +25,8 @@ std::string LocalDigits(std::string_view text, GameLanguage language);
 // wraps at the end of the sentence and not at its start.
 std::string ReverseText(std::string_view source);
 
-// A name or a chat line for a right-to-left element: trimmed, without diacritics, shaped and reversed.
+// A player's own words, a name or a chat line, for a right-to-left element: trimmed, without diacritics, shaped and
+// reversed. Its digits stay the kind the player typed: they are the player's text, not the game's numbers.
 std::string ConvertToPersian(std::string_view text);
 
 // ')' for '(' and so on; any other character as it is.

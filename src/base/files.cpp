@@ -20,6 +20,16 @@ bool WriteAll(int file, std::string_view content) {
   return true;
 }
 
+void WriteThrough(const std::string& draft, const std::string& path, std::string_view content, Durability durability) {
+  const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  const bool replaced = file >= 0 && WriteAll(file, content) &&
+                        (durability == Durability::Later || ::fdatasync(file) == 0) &&
+                        ::rename(draft.c_str(), path.c_str()) == 0;
+  const int error = errno;
+  if (file >= 0) ::close(file);
+  if (!replaced) throw std::system_error(error, std::generic_category(), "cannot write " + path);
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -32,14 +42,11 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 void WritePrivateFile(const std::string& path, std::string_view content, Durability durability) {
-  const std::string draft = path + ".new";
-  const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  const bool replaced = file >= 0 && WriteAll(file, content) &&
-                        (durability == Durability::Later || ::fdatasync(file) == 0) &&
-                        ::rename(draft.c_str(), path.c_str()) == 0;
-  const int error = errno;
-  if (file >= 0) ::close(file);
-  if (!replaced) throw std::system_error(error, std::generic_category(), "cannot write " + path);
+  WriteThrough(path + ".new", path, content, durability);
+}
+
+void WriteNewPrivateFile(const std::string& path, const std::string& draft, std::string_view content) {
+  WriteThrough(draft, path, content, Durability::Later);
 }
 
 bool SyncFile(const std::string& path) {

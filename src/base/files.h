@@ -19,6 +19,9 @@ enum class Durability {
 
 // Replaces the file in one step. Only its owner may read it. Throws std::system_error.
 void WritePrivateFile(const std::string& path, std::string_view content, Durability durability = Durability::Now);
+// Writes a file whole, first as `draft`, under a name that no file has: unlike a rename over a file, a rename onto a
+// free name does not wait for the disk. Only its owner may read it. Throws std::system_error.
+void WriteNewPrivateFile(const std::string& path, const std::string& draft, std::string_view content);
 // Waits until the disk holds what has been written to the file. False when it could not be told.
 bool SyncFile(const std::string& path);
 

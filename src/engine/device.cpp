@@ -56,7 +56,7 @@ std::string LoadOrMakeDeviceId() {
   } else if (id.empty()) {
     id = QUuid::createUuid().toString(QUuid::Id128).toStdString();
     // A new profile has no settings either.
-    if (std::filesystem::exists(Device::ProfilePath(kSettingsFile))) {
+    if (Prefs::Exist(Device::ProfilePath(kSettingsFile))) {
       Log::Warning("The profile's device-id and its copy are gone; a new id makes this a new player");
     }
     WritePrivateFile(path, id + '\n');

@@ -12,6 +12,7 @@
 #include <clocale>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 
 #include "base/guard.h"
 #include "base/per_run.h"
@@ -188,14 +189,18 @@ void Engine::Run() {
   QTimer pace;
   QElapsedTimer since_last_frame;
   std::exception_ptr failure;
-  // Outside a frame, so that the pause lands before the machine sleeps.
-  SleepWatch sleep([&](bool sleeping) {
-    try {
-      SetPaused(sleeping);
-    } catch (...) {
-      failure = std::current_exception();
-      QCoreApplication::exit();
-    }
+  // Outside a frame, so that the pause lands before the machine sleeps. It is watched from the first frame on, since
+  // reaching the system bus takes a moment that the first frame does not wait for.
+  std::optional<SleepWatch> sleep;
+  parts_->stage.AfterTheNextFrame(&pace, [&] {
+    sleep.emplace([&](bool sleeping) {
+      try {
+        SetPaused(sleeping);
+      } catch (...) {
+        failure = std::current_exception();
+        QCoreApplication::exit();
+      }
+    });
   });
   pace.setTimerType(Qt::PreciseTimer);
   pace.callOnTimeout([&] {
@@ -203,7 +208,7 @@ void Engine::Run() {
     since_last_frame.start();
     try {
       // Losing the focus or being minimised is no pause: two windows must be able to play each other.
-      SetPaused(QGuiApplication::applicationState() == Qt::ApplicationSuspended || sleep.sleeping());
+      SetPaused(QGuiApplication::applicationState() == Qt::ApplicationSuspended || (sleep && sleep->sleeping()));
       Frame(std::min(seconds, kLongestFrame));
     } catch (...) {
       failure = std::current_exception();

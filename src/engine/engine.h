@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/vec2.h"
 #include "engine/notifications.h"
@@ -16,6 +17,9 @@ struct EngineOptions {
   std::string profile;
   // A QML type of the game, or the path of a .qml file.
   std::string first_scene;
+  // The sprites that the first scene's `BorderImage`s draw. In a window they are decoded on Qt's pool while that
+  // scene compiles, and handed to Qt's cache of pictures as it is made, so that its first frame does not decode them.
+  std::vector<std::string> first_scene_frames;
   Vec2 window_size = {1600, 900};
   Renderer renderer = Renderer::Automatic;
   // No window and no sound device; time moves only with Frame.

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <condition_variable>
 #include <filesystem>
+#include <iterator>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <vector>
 
 #include "base/files.h"
 #include "base/log.h"
+#include "base/numbers.h"
 #include "base/per_run.h"
 
 namespace dicehaven {
@@ -16,23 +19,51 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The frame that changes the settings replaces their file before it ends, which a kill cannot undo; this waits on a
-// thread of its own until the disk has the file too, so that no frame waits for the disk.
+std::string NumberedPath(const std::string& path, int64_t number) { return fmt::format("{}.{}", path, number); }
+
+// The numbers of the files written beside `path` and not yet renamed over it, newest first.
+std::vector<int64_t> NumberedFiles(const std::string& path) {
+  const std::filesystem::path settled(path);
+  const std::string prefix = settled.filename().string() + '.';
+  std::vector<int64_t> numbers;
+  std::error_code unreadable;
+  for (const auto& entry : std::filesystem::directory_iterator(settled.parent_path(), unreadable)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const std::string_view digits = std::string_view(name).substr(prefix.size());
+    const std::optional<int64_t> number = ParseInt64(digits);
+    if (number && *number > 0 && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+      numbers.push_back(*number);
+    }
+  }
+  std::ranges::sort(numbers, std::greater());
+  return numbers;
+}
+
+// The frame that changes the settings writes them whole under a name of their own, PATH.1, PATH.2 and so on, which a
+// kill cannot undo: a rename onto a free name is quick, where one over the last file waits in the frame while the
+// file system writes the new one out (on a busy disk 0.8 ms as a rule, and up to 10). On a thread of its own, the
+// keeper waits until the disk has the newest, takes the older ones away and renames it over PATH. A start reads the
+// newest that is whole.
 class Keeper {
  public:
-  explicit Keeper(std::string path) : path_(std::move(path)), thread_([this](std::stop_token stop) { Serve(stop); }) {}
+  Keeper(std::string path, std::vector<int64_t> unsettled)
+      : path_(std::move(path)),
+        unsettled_(std::move(unsettled)),
+        thread_([this](std::stop_token stop) { Serve(stop); }) {}
 
-  void Replaced() {
+  void Written(int64_t number) {
     {
       const std::scoped_lock lock(mutex_);
-      due_ = true;
+      unsettled_.push_back(number);
+      newest_ = number;
     }
     waking_.notify_one();
   }
 
   void WaitForTheDisk() {
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [this] { return !due_ && !syncing_; });
+    done_.wait(lock, [this] { return !newest_ && !settling_; });
   }
 
   // Whether a sync has failed since the last call. The log is the main thread's, so the failure is told from there.
@@ -44,25 +75,46 @@ class Keeper {
  private:
   void Serve(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
-    // Asked to stop, it still syncs what is due.
-    while (waking_.wait(lock, stop, [this] { return due_; })) {
-      due_ = false;
-      syncing_ = true;
+    // Asked to stop, it still settles what is due.
+    while (waking_.wait(lock, stop, [this] { return newest_.has_value(); })) {
+      const int64_t newest = *std::exchange(newest_, std::nullopt);
+      settling_ = true;
       lock.unlock();
-      const bool synced = SyncFile(path_);
+      const bool settled = Settle(newest);
       lock.lock();
-      failed_ |= !synced;
-      syncing_ = false;
+      if (settled) std::erase_if(unsettled_, [&](int64_t number) { return number <= newest; });
+      failed_ |= !settled;
+      settling_ = false;
       done_.notify_all();
     }
+  }
+
+  // An older file left beside the settled one would be read before it, so they go first. What fails is tried again
+  // with the next file.
+  bool Settle(int64_t newest) {
+    const std::string file = NumberedPath(path_, newest);
+    if (!SyncFile(file)) return false;
+    std::vector<int64_t> older;
+    {
+      const std::scoped_lock lock(mutex_);
+      std::ranges::copy_if(unsettled_, std::back_inserter(older), [&](int64_t number) { return number < newest; });
+    }
+    for (const int64_t number : older) {
+      std::error_code failure;
+      std::filesystem::remove(NumberedPath(path_, number), failure);
+      if (failure) return false;
+    }
+    return ::rename(file.c_str(), path_.c_str()) == 0;
   }
 
   const std::string path_;
   std::mutex mutex_;
   std::condition_variable_any waking_;
   std::condition_variable done_;
-  bool due_ = false;
-  bool syncing_ = false;
+  // Written and not yet taken away.
+  std::vector<int64_t> unsettled_;
+  std::optional<int64_t> newest_;
+  bool settling_ = false;
   bool failed_ = false;
   // Last, so that it starts when the rest is ready, and is stopped and joined before the rest goes.
   std::jthread thread_;
@@ -72,6 +124,10 @@ struct Store {
   Json values = Json::object();
   std::string path;
   bool changed = false;
+  // Of the next file written.
+  int64_t number = 1;
+  // Those found at the start.
+  std::vector<int64_t> unsettled;
   // Made with the first change.
   std::unique_ptr<Keeper> keeper;
 };
@@ -90,11 +146,23 @@ void Put(std::string_view key, Json value) {
   store.changed = true;
 }
 
-void SetAside(const std::string& path) {
+std::string SetAside(const std::string& path) {
   std::string aside = path + ".damaged";
   for (int number = 2; std::filesystem::exists(aside); ++number) aside = fmt::format("{}.damaged-{}", path, number);
   std::filesystem::rename(path, aside);
-  Log::Error("The stored settings cannot be read; the file is kept as {} and the game starts afresh", aside);
+  return aside;
+}
+
+enum class Found { Nothing, Damaged, Whole };
+
+// Nothing when there is no such file any more.
+Found ReadInto(const std::string& path, Json& values) {
+  const std::optional<std::string> text = ReadFile(path);
+  if (!text) return Found::Nothing;
+  Json read = Json::parse(*text, nullptr, false);
+  if (!read.is_object()) return Found::Damaged;
+  values = std::move(read);
+  return Found::Whole;
 }
 
 }  // namespace
@@ -143,16 +211,28 @@ void Prefs::DeleteAll() {
   store.changed = true;
 }
 
+// Only a failure of the machine before a sync can leave a numbered file that is not whole; the one before it is.
 void Prefs::Open(const std::string& path) {
   Store& store = PerRun<Store>() = {.path = path};
-  if (!std::filesystem::exists(path)) return;
-  Json stored = Json::parse(ReadFile(path).value_or(""), nullptr, false);
-  if (stored.is_object()) {
-    store.values = std::move(stored);
-  } else {
-    SetAside(path);
+  for (const int64_t number : NumberedFiles(path)) {
+    store.number = std::max(store.number, number + 1);
+    const std::string file = NumberedPath(path, number);
+    Json read;
+    const Found found = ReadInto(file, read);
+    if (found == Found::Damaged) {
+      Log::Warning("The stored settings {} cannot be read; the file is kept as {}", file, SetAside(file));
+    } else if (found == Found::Whole) {
+      if (store.unsettled.empty()) store.values = std::move(read);
+      store.unsettled.push_back(number);
+    }
+  }
+  if (!store.unsettled.empty() || !std::filesystem::exists(path)) return;
+  if (ReadInto(path, store.values) != Found::Whole) {
+    Log::Error("The stored settings cannot be read; the file is kept as {} and the game starts afresh", SetAside(path));
   }
 }
+
+bool Prefs::Exist(const std::string& path) { return std::filesystem::exists(path) || !NumberedFiles(path).empty(); }
 
 void Prefs::Save() {
   Store& store = PerRun<Store>();
@@ -162,9 +242,11 @@ void Prefs::Save() {
   }
   // A write that fails is tried again with the next change, not in every frame.
   if (!std::exchange(store.changed, false) || store.path.empty()) return;
-  WritePrivateFile(store.path, store.values.dump(1, ' ', false, Json::error_handler_t::replace), Durability::Later);
-  if (!store.keeper) store.keeper = std::make_unique<Keeper>(store.path);
-  store.keeper->Replaced();
+  const int64_t number = store.number++;
+  WriteNewPrivateFile(NumberedPath(store.path, number), store.path + ".new",
+                      store.values.dump(1, ' ', false, Json::error_handler_t::replace));
+  if (!store.keeper) store.keeper = std::make_unique<Keeper>(store.path, std::move(store.unsettled));
+  store.keeper->Written(number);
 }
 
 void Prefs::Flush() {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-// The stored settings of this device. The changes of a frame replace the file, all or none, at the frame's end, which a
-// kill cannot undo; a thread of their own waits until the disk has them. Reading a key that is absent, or holds another
+// The stored settings of this device. The changes of a frame are written, all or none, at the frame's end, which a kill
+// cannot undo; a thread of their own waits until the disk has them. Reading a key that is absent, or holds another
 // type, gives the fallback.
 namespace dicehaven::Prefs {
 
@@ -25,8 +25,11 @@ void DeleteKey(std::string_view key);
 void DeleteAll();
 
 // Reads the file and keeps it up to date from now on; without this the settings live in memory. A damaged file is set
-// aside.
+// aside. Until the disk holds a frame's changes, they are in a file beside it, `PATH.NUMBER`, which a start reads
+// first.
 void Open(const std::string& path);
+// Whether there are stored settings at that path.
+bool Exist(const std::string& path);
 // Writes now, if anything has changed. Throws std::system_error.
 void Save();
 // Saves, and waits until the disk itself has it all.

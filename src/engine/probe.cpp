@@ -6,6 +6,7 @@
 #include <ranges>
 
 #include "engine/clock.h"
+#include "engine/internal/picture.h"
 #include "engine/internal/scene_access.h"
 #include "engine/internal/stage.h"
 
@@ -204,6 +205,11 @@ void Probe::SaveScreenshot(const std::string& path) {
 
 void Probe::DrawFrame() { Stage::Get().Draw(); }
 bool Probe::NeedsDrawing() { return Stage::Get().needs_drawing(); }
+
+Probe::Textures Probe::TexturesInMemory() {
+  const TextureMemory memory = dicehaven::TexturesInMemory();
+  return {.count = memory.textures, .bytes = memory.bytes};
+}
 
 void Probe::OnFrameDrawn(std::function<void()> listener) {
   QObject::connect(&Stage::Get().window(), &QQuickWindow::frameSwapped, std::move(listener));

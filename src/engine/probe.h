@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,6 +46,12 @@ void SaveScreenshot(const std::string& path);
 void DrawFrame();
 // Whether anything has changed since the last drawing, so that a real window would draw again.
 bool NeedsDrawing();
+// The pictures' textures alive now: how many, and their bytes.
+struct Textures {
+  int count;
+  int64_t bytes;
+};
+Textures TexturesInMemory();
 // Hears of each frame that a real window has drawn.
 void OnFrameDrawn(std::function<void()> listener);
 

@@ -104,7 +104,10 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   // Before the festivals, the mini festivals, the week and the battle pass, which take what it announces.
   Add<EventScheduleFeature>(contexts);
 
+  // The claims of the pass, the week and the mini festivals: before the features that keep what they pay.
   Add<BattlePassClaimsFeature>(contexts);
+  Add<WeeklyClaimsFeature>(contexts);
+  Add<MiniFestivalClaimsFeature>(contexts);
 
   // Welcome, festivals and company.
   Add<LootboxFeature>(contexts);

@@ -1,3 +1,8 @@
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <set>
+
 #include "app/game_controller.h"
 #include "app/scene_manager.h"
 #include "base/arabic_script.h"
@@ -5,6 +10,7 @@
 #include "ecs/ecs.h"
 #include "engine/device.h"
 #include "engine/prefs.h"
+#include "main/launch.h"
 #include "shell/shell_texts.h"
 
 namespace dicehaven {
@@ -47,6 +53,25 @@ TEST_F(StartUp, TheLoadingScreenSpeaksTheStoredLanguageFromItsFirstFrame) {
     EXPECT_TRUE(game().Shows(ReverseText(Fix("0 / 100", shown)))) << language;
     EXPECT_FALSE(game().Shows("0 / 100")) << language;
   }
+}
+
+void CollectFrames(const QQuickItem& item, std::set<std::string>& sprites) {
+  if (item.inherits("QQuickBorderImage")) {
+    const std::string path = item.property("source").toUrl().toLocalFile().toStdString();
+    sprites.insert(path.substr(path.rfind("/art/") + 5, path.size() - path.rfind("/art/") - 9));
+  }
+  for (const QQuickItem* child : item.childItems()) CollectFrames(*child, sprites);
+}
+
+// A window decodes them ahead of the loading screen's first frame, which decodes any other one itself.
+TEST_F(StartUp, TheFramesDecodedAheadAreThoseThatTheLoadingScreenDraws) {
+  Launch();
+  std::set<std::string> drawn;
+  for (QWindow* window : QGuiApplication::allWindows()) {
+    if (auto* quick = qobject_cast<QQuickWindow*>(window)) CollectFrames(*quick->contentItem(), drawn);
+  }
+  const std::vector<std::string> ahead = EngineOptionsFor(options.settings).first_scene_frames;
+  EXPECT_EQ(drawn, std::set(ahead.begin(), ahead.end()));
 }
 
 TEST_F(StartUp, AWideWindowGetsBarsBesideTheCanvas) {

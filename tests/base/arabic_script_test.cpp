@@ -79,7 +79,9 @@ TEST(ArabicScript, ALoneNumberTakesTheDigitsOfTheLanguage) {
 
 TEST(ArabicScript, FreeTextIsTrimmedBareAndReversedLineByLine) {
   EXPECT_EQ(ReverseText("ab\ncd"), "ba\ndc\n");
-  EXPECT_EQ(ConvertToPersian(" بَد 12 "), "\uFE91\uFEAA \u0662\u0661\n");
+  // A player's digits, of whichever kind, stay as typed.
+  EXPECT_EQ(ConvertToPersian(" بَد 12 "), "\uFE91\uFEAA 21\n");
+  EXPECT_EQ(ConvertToPersian("علی۹٩"), "\uFECB\uFEE0\uFEF0\u0669\u06F9\n");
   EXPECT_TRUE(IsPersianWord("x ة"));
   EXPECT_FALSE(IsPersianWord("Иван 12"));
 }

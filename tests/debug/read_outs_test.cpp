@@ -1,11 +1,11 @@
 // The developer's read-outs of a debug run beside the notes on saving and uploading.
 
-#include "base/arabic_script.h"
 #include "driver/game_test.h"
 #include "engine/prefs.h"
 #include "engine/probe.h"
 #include "engine/scenes.h"
 #include "engine/widgets.h"
+#include "support/saving_notes.h"
 #include "support/test_server.h"
 
 namespace dicehaven {
@@ -43,28 +43,20 @@ class ReadOuts : public GameTest {
 
 // The round trip to the room server continues the row of notes, in the corner where the language begins.
 TEST_F(ReadOuts, ThePingStandsBesideTheNotes) {
-  struct Case {
-    const char* language;
-    std::vector<std::string> notes;
-  };
-  const Case cases[] = {
-      {"English", {"Saving", "Uploading"}},
-      {"Farsi",
-       {ReverseText(Fix("در حال ذخیره", GameLanguage::Farsi)), ReverseText(Fix("در حال ارسال", GameLanguage::Farsi))}},
-  };
-  for (const Case& one : cases) {
-    EditStoredSettings([&] { Prefs::SetString("Lang", one.language); });
+  for (const SavingNotes& one : SavingNotesOfEachWay()) {
+    const std::string language(NameOf(one.language));
+    EditStoredSettings([&] { Prefs::SetString("Lang", language); });
     LaunchToMenu();
-    ASSERT_TRUE(game().WaitUntil([] { return PingShown().has_value(); }, 20)) << one.language;
+    ASSERT_TRUE(game().WaitUntil([] { return PingShown().has_value(); }, 20)) << language;
     Core().CreateEntity().isShowGlobalSyncWindow(true);
     Core().CreateEntity().isUploadingDataToServerStarted(true);
     game().Wait(1);
     const auto ping = BoxOf(PingShown().value_or(""), false);
-    ASSERT_TRUE(ping) << one.language;
-    for (const std::string& text : one.notes) {
+    ASSERT_TRUE(ping) << language;
+    for (const std::string& text : {one.saving, one.uploading}) {
       const auto note = BoxOf(text, true);
-      ASSERT_TRUE(note) << one.language << ": " << text;
-      EXPECT_FALSE(ping->Overlaps(*note)) << one.language << ": " << text;
+      ASSERT_TRUE(note) << language << ": " << text;
+      EXPECT_FALSE(ping->Overlaps(*note)) << language << ": " << text;
     }
   }
 }

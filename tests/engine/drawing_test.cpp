@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "driver/game_test.h"
 #include "engine/probe.h"
+#include "engine/view.h"
 
 namespace dicehaven {
 namespace drawing_test {
@@ -67,6 +68,55 @@ TEST_F(Drawing, PicturesPaintedAheadLookAsThosePaintedInTheFrame) {
   }
   ASSERT_EQ(shots[0].size(), QSize(1600, 900));
   EXPECT_TRUE(shots[0] == shots[1]);
+}
+
+struct PageOfPictures final : Service<PageOfPictures> {
+  Node page = Field("page");
+};
+REGISTER_VIEW(PageOfPictures);
+
+// A page hidden for a while lets go of its drawings' textures, one hidden for a moment keeps them, and either comes
+// back into sight as it was. A texture shared with a picture still in sight stays, and so does a small one.
+TEST_F(Drawing, AHiddenPageLetsGoOfItsPicturesAndComesBackAsItWas) {
+  const std::string scene =
+      "View { type: 'PageOfPictures' }"
+      "Picture { x: 100; y: 100; width: 300; height: 300; sprite: 'ui/box_night' }"
+      "Item { id: page; anchors.fill: parent;"
+      "  Picture { anchors.fill: parent; fit: Picture.Stretch; sprite: 'backgrounds/hall' }"
+      "  Picture { x: 100; y: 100; width: 300; height: 300; sprite: 'ui/box_night' }"
+      "  Picture { x: 600; y: 500; width: 1600; height: 400; sprite: 'ui/logo'; color: '#C04040'; mirror: true }"
+      "  Picture { x: 600; y: 1000; width: 200; height: 50; sprite: 'ui/logo' } }";
+  for (const bool ahead : {false, true}) {
+    options.window_size = {1600, 900};
+    options.paint_ahead = ahead;
+    LaunchScene(scene);
+    const std::string shot = options.settings.profile + "/shot.png";
+    const auto take = [&] {
+      Probe::SaveScreenshot(shot);
+      return QImage(QString::fromStdString(shot)).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage before = take();
+    const Probe::Textures shown = Probe::TexturesInMemory();
+    ASSERT_EQ(shown.count, 4);
+    const Node& page = PageOfPictures::instance->page;
+
+    page.SetActive(false);
+    game().Wait(0.5);
+    Probe::DrawFrame();
+    EXPECT_EQ(Probe::TexturesInMemory().bytes, shown.bytes) << ahead;
+    page.SetActive(true);
+    EXPECT_TRUE(take() == before) << ahead;
+
+    page.SetActive(false);
+    game().Wait(3);
+    Probe::DrawFrame();
+    const Probe::Textures hidden = Probe::TexturesInMemory();
+    EXPECT_EQ(hidden.count, 2) << ahead;
+    EXPECT_LT(hidden.bytes, shown.bytes / 20) << ahead;
+    page.SetActive(true);
+    EXPECT_TRUE(take() == before) << ahead;
+    EXPECT_EQ(Probe::TexturesInMemory().bytes, shown.bytes) << ahead;
+  }
 }
 
 // Some log lines begin with a mark, which the game's own fonts lack: another font draws it, not an empty box.

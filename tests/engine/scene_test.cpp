@@ -18,10 +18,12 @@
 namespace dicehaven {
 namespace scene_test {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
+using testing::UnorderedElementsAre;
 
 struct Playground final : Service<Playground> {
   void Create() override {
@@ -49,6 +51,24 @@ struct Playground final : Service<Playground> {
   std::optional<Swipe> last_swipe;
 };
 REGISTER_VIEW(Playground);
+
+// What a start would read now: the newest of the files written beside the settled one, or that one. One that is gone
+// by the time it is read has been renamed over the settled file.
+std::string NewestStoredSettings() {
+  const std::string path = Device::ProfilePath("stored-settings.json");
+  int64_t newest = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path())) {
+    const std::string name = entry.path().filename();
+    if (name.size() > 21 && name.starts_with("stored-settings.json.") &&
+        name.find_first_not_of("0123456789", 21) == std::string::npos) {
+      newest = std::max<int64_t>(newest, std::stoll(name.substr(21)));
+    }
+  }
+  if (newest > 0) {
+    if (const auto text = ReadFile(fmt::format("{}.{}", path, newest))) return *text;
+  }
+  return ReadFile(path).value_or("");
+}
 
 struct Token final : View {
   void Create() override { Note("created"); }
@@ -447,9 +467,9 @@ TEST_F(Scene, StoredSettingsAndTheDeviceIdSurviveARestart) {
   Prefs::SetInt("Credit", 7);
   Prefs::SetFloat("Volume", 1);
   Prefs::SetString("Name", "شیرین");
-  // The file holds them when the frame that changed them ends, whatever happens to the game then.
+  // A file holds them when the frame that changed them ends, whatever happens to the game then.
   game().Frame();
-  EXPECT_THAT(ReadFile(Device::ProfilePath("stored-settings.json")).value(), HasSubstr("Credit"));
+  EXPECT_THAT(NewestStoredSettings(), HasSubstr("Credit"));
 
   Open();
   EXPECT_EQ(Device::Id(), id);
@@ -509,6 +529,45 @@ TEST_F(Scene, AStoredSettingsWriteThatFailsIsReportedAndTheNextChangeIsWritten) 
   game().Frame();
   Open();
   EXPECT_EQ(Prefs::GetInt("Credit"), 9);
+}
+
+// A kill before the disk had the last changes leaves them beside the settled file, under numbers that grow. The next
+// start reads the newest that is whole, and its first change leaves one file, with what was read.
+TEST_F(Scene, AStartReadsTheNewestStoredSettingsAndTheNextChangeSettlesThem) {
+  const std::string path = options.settings.profile + "/stored-settings.json";
+  Quit();
+  std::filesystem::create_directories(options.settings.profile);
+  const std::pair<std::string, std::string> files[] = {
+      {"", R"({"Credit": 1, "Old": 1})"},
+      {".5", R"({"Credit": 5})"},
+      {".12", R"({"Credit": 12, "Name": "x"})"},
+      // Only a failure of the machine leaves a file that is not whole.
+      {".13", R"({"Credit": 1)"},
+      {".12.new", "{"},
+      {".damaged", "["},
+  };
+  for (const auto& [suffix, text] : files) std::ofstream(path + suffix) << text;
+  Open();
+  EXPECT_EQ(Prefs::GetInt("Credit"), 12);
+  EXPECT_FALSE(Prefs::HasKey("Old"));
+  EXPECT_EQ(ReadFile(path + ".13.damaged"), R"({"Credit": 1)");
+
+  Prefs::SetInt("Level", 3);
+  Prefs::Flush();
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(options.settings.profile)) {
+    if (entry.path().filename().string().starts_with("stored-settings")) left.push_back(entry.path().filename());
+  }
+  EXPECT_THAT(left, UnorderedElementsAre("stored-settings.json", "stored-settings.json.12.new",
+                                         "stored-settings.json.damaged", "stored-settings.json.13.damaged"));
+  EXPECT_THAT(ReadFile(path).value(), AllOf(HasSubstr(R"("Credit": 12)"), HasSubstr(R"("Level": 3)")));
+
+  // Numbering goes on past the files found, so a newer one never takes an older one's number.
+  Prefs::SetInt("Level", 4);
+  game().Frame();
+  EXPECT_THAT(NewestStoredSettings(), HasSubstr(R"("Level": 4)"));
+  Open();
+  EXPECT_EQ(Prefs::GetInt("Level"), 4);
 }
 
 TEST_F(Scene, DamagedStoredSettingsAreSetAsideNeverOverwritten) {

@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "driver/game_test.h"
 #include "engine/device.h"
 #include "engine/probe.h"
@@ -133,7 +134,7 @@ class NameLabels : public GameTest {
           required property int index
           y: 600 + 60 * index
           content: "look " + index + " " + modelData.lineCount + (modelData.contentWidth <= modelData.width ? " fits" : " spills")
-                   + (modelData.truncated ? " cut" : " whole") + (modelData.rightToLeft ? " rtl" : " ltr")
+                   + (modelData.shortened ? " cut" : " whole") + (modelData.rightToLeft ? " rtl" : " ltr")
                    + (modelData.effectiveHorizontalAlignment === Text.AlignRight ? " right"
                       : modelData.effectiveHorizontalAlignment === Text.AlignLeft ? " left" : " centre")
         }}
@@ -156,6 +157,34 @@ TEST_F(NameLabels, KeepToOneLineAndTheirOwnDirection) {
 // A label's words read their own way and a leading one keeps to where its lines begin, whatever mirroring its parents
 // have: a row's caption in Persian stands on the right, away from the figure at the row's other end; English words
 // that a language shows for want of its own read from the left.
+// A Persian name that ends in digits, too long for its box, keeps its beginning and the start of its number, and the
+// ellipsis stands where it ends: past the digits, on the left. Its digits are the ones its player typed.
+TEST_F(NameLabels, ALongNameIsCutAtItsOwnEnd) {
+  for (const char* language : {"en", "fa"}) {
+    LaunchScene(fmt::format(R"(
+      Component.onCompleted: Language.current = "{}"
+      NameLabel {{ width: 320; size: 46; words: "بازيکن مهمان673329711" }})",
+                            language));
+    game().Wait(0.5);
+    const std::vector<std::string> texts = game().Texts();
+    ASSERT_EQ(texts.size(), 1u) << language;
+    // Shaped text is kept from the right: the first letter, joined to the next, and at the other end the digits,
+    // backwards, and the ellipsis.
+    std::u32string shown = DecodeUtf8(Trim(texts.front()));
+    ASSERT_GE(shown.size(), 2u) << language;
+    EXPECT_EQ(shown.front(), U'\uFE91') << language;
+    ASSERT_EQ(shown.back(), U'…') << language;
+    shown.pop_back();
+    std::string digits;
+    while (!shown.empty() && shown.back() >= '0' && shown.back() <= '9') {
+      digits += static_cast<char>(shown.back());
+      shown.pop_back();
+    }
+    EXPECT_FALSE(digits.empty()) << language;
+    EXPECT_TRUE(std::string_view("673329711").starts_with(digits)) << language << ": " << digits;
+  }
+}
+
 TEST_F(NameLabels, LabelsReadTheirOwnWayAndLeadFromWhereTheirLinesBegin) {
   const auto look = [&](std::string_view language) {
     LaunchScene(fmt::format(R"(

@@ -8,6 +8,7 @@
 #include "shell/navigation/panelflow_service.h"
 #include "shell/shell_texts.h"
 #include "shell/windows/global_pop_up.h"
+#include "support/saving_notes.h"
 
 namespace dicehaven {
 namespace windows_test {
@@ -77,19 +78,7 @@ TEST_F(GlobalWindows, TheHeaderRunsOnlyTheActionOfTheRequestThatLasts) {
 
 // Both notes stand in the bottom corner where a line begins, the saving note first and the upload's beside it.
 TEST_F(GlobalWindows, TheNotesOfSavingStandInTheCornerWhereALineBegins) {
-  struct Case {
-    GameLanguage language;
-    std::string saving, uploading;
-    bool on_the_right;
-  };
-  const Case cases[] = {
-      {GameLanguage::English, "Saving", "Uploading", false},
-      {GameLanguage::Farsi, ReverseText(Fix("در حال ذخیره", GameLanguage::Farsi)),
-       ReverseText(Fix("در حال ارسال", GameLanguage::Farsi)), true},
-      {GameLanguage::Arabic, ReverseText(Fix("جارٍ الحفظ", GameLanguage::Arabic)),
-       ReverseText(Fix("جارٍ الرفع", GameLanguage::Arabic)), true},
-  };
-  for (const Case& one : cases) {
+  for (const SavingNotes& one : SavingNotesOfEachWay()) {
     LanguageService::Pick(one.language);
     Core().CreateEntity().isShowGlobalSyncWindow(true);
     Core().CreateEntity().isUploadingDataToServerStarted(true);
@@ -97,8 +86,8 @@ TEST_F(GlobalWindows, TheNotesOfSavingStandInTheCornerWhereALineBegins) {
     const auto saving = WhereItReads(one.saving), uploading = WhereItReads(one.uploading);
     ASSERT_TRUE(saving && uploading) << NameOf(one.language);
     EXPECT_GT(saving->y, 1300) << NameOf(one.language);
-    EXPECT_LT(one.on_the_right ? 2560 - saving->x : saving->x, 400) << NameOf(one.language);
-    EXPECT_EQ(uploading->x < saving->x, one.on_the_right) << NameOf(one.language);
+    EXPECT_LT(one.from_the_right ? 2560 - saving->x : saving->x, 400) << NameOf(one.language);
+    EXPECT_EQ(uploading->x < saving->x, one.from_the_right) << NameOf(one.language);
     EXPECT_LT(std::abs(uploading->x - saving->x), 600) << NameOf(one.language);
     game().Wait(4);
   }
@@ -107,24 +96,13 @@ TEST_F(GlobalWindows, TheNotesOfSavingStandInTheCornerWhereALineBegins) {
 // The notes cover no control: not the daily reward, which takes the menu's corner where a line begins, nor the Roll
 // button of a match, whose buttons keep their sides in every language.
 TEST_F(GlobalWindows, TheNotesOfSavingCoverNoControl) {
-  struct Case {
-    const char* language;
-    std::vector<std::string> notes;
-  };
-  const Case cases[] = {
-      {"English", {"Saving", "Uploading"}},
-      {"Farsi",
-       {ReverseText(Fix("در حال ذخیره", GameLanguage::Farsi)), ReverseText(Fix("در حال ارسال", GameLanguage::Farsi))}},
-      {"Arabic",
-       {ReverseText(Fix("جارٍ الحفظ", GameLanguage::Arabic)), ReverseText(Fix("جارٍ الرفع", GameLanguage::Arabic))}},
-  };
-  for (const Case& one : cases) {
+  for (const SavingNotes& one : SavingNotesOfEachWay()) {
     const auto covered = [&] {
       Core().CreateEntity().isShowGlobalSyncWindow(true);
       Core().CreateEntity().isUploadingDataToServerStarted(true);
       game().Wait(1);
       std::vector<std::string> covered;
-      for (const std::string& text : one.notes) {
+      for (const std::string& text : {one.saving, one.uploading}) {
         const auto label = FindText(text);
         if (!label) return std::vector<std::string>{"no note " + text};
         const Node note = label->Parent();
@@ -139,14 +117,14 @@ TEST_F(GlobalWindows, TheNotesOfSavingCoverNoControl) {
       return covered;
     };
     EditStoredSettings([&] {
-      Prefs::SetString("Lang", one.language);
+      Prefs::SetString("Lang", std::string(NameOf(one.language)));
       Prefs::DeleteKey("GameInProgress");
     });
     LaunchToMenu();
-    EXPECT_THAT(covered(), testing::IsEmpty()) << one.language << " menu";
+    EXPECT_THAT(covered(), testing::IsEmpty()) << NameOf(one.language) << " menu";
     game().Tap("play:5");
     game().WaitFor("roll");
-    EXPECT_THAT(covered(), testing::IsEmpty()) << one.language << " match";
+    EXPECT_THAT(covered(), testing::IsEmpty()) << NameOf(one.language) << " match";
   }
 }
 

@@ -1,10 +1,12 @@
 // The game is killed while it starts, or while it stores a setting in every frame; and with a server, while it opens
-// boxes, buys, redeems gift codes, or claims the daily reward and the battle pass's rewards.
+// boxes, buys, redeems gift codes, claims the daily reward, the battle pass's rewards, the daily quests, the week's
+// boxes and the prizes of a mini festival.
 
 #include <fstream>
 #include <thread>
 
 #include "backend/facade/logins.h"
+#include "base/date_time.h"
 #include "base/text.h"
 #include "engine/prefs.h"
 #include "meta/economy/lootbox/loot_rules.h"
@@ -57,14 +59,21 @@ struct CardsPaid {
   int boxes = 0;
 };
 
-constexpr const char* kKinds[] = {"a box",   "packs", "a new code", "a code tried before", "the daily reward",
-                                  "the pass"};
+constexpr const char* kKinds[] = {
+    "a box", "packs", "a new code", "a code tried before", "the daily reward", "the pass", "the daily quests"};
 constexpr int kKindCount = std::size(kKinds);
 
 // The button says so once the daily reward is taken.
 constexpr char kDailyRewardTaken[] = "Collected";
 // The levels of the pass whose cards are in sight as its page opens.
 constexpr int kPassLevels = 7;
+// The week's track: the boxes below the seventh, which is legendary, pay a normal box each at every hundred points.
+constexpr int kNormalMilestones = 6;
+// The day's quests other than the first, which is for Plus members.
+constexpr int kQuestSlots[] = {1, 2, 3};
+// The prizes of Nowruz that pay what the books hold, with no Plus: coins, tickets, a box and common vouchers.
+constexpr int kFestivalPrizes[] = {1, 2, 3, 4, 5, 6};
+constexpr char kNowruzUtc[] = "2026-03-25 08:30:00";
 
 class Killing : public SoakTest {
  protected:
@@ -96,14 +105,16 @@ class Killing : public SoakTest {
 
   // The driver as a program on the same profile and server, given these commands and killed when it goes. An
   // interstitial would cover what it taps.
-  KilledGame Victim(const std::string& commands) {
+  KilledGame Victim(const std::string& commands, const std::string& again = "") {
+    return KilledGame(VictimArguments(), commands, again);
+  }
+  std::vector<std::string> VictimArguments() {
     Quit();
     const std::string ads = options.settings.profile + "/ads.toml";
     std::ofstream(ads) << "[ads]\nserver = \"" << options.settings.ads.server << "\"\n";
-    return KilledGame({"--config=" + ads, "--skip-intro", "--profile=" + options.settings.profile,
-                       "--backend-port=" + std::to_string(server_->backend_port()),
-                       "--room-port=" + std::to_string(server_->room_port())},
-                      commands);
+    return {"--config=" + ads, "--skip-intro", "--profile=" + options.settings.profile,
+            "--backend-port=" + std::to_string(server_->backend_port()),
+            "--room-port=" + std::to_string(server_->room_port())};
   }
 
   // Reads some of the victim's answers, then lets it run a moment longer: the kill falls anywhere in what the commands
@@ -282,6 +293,107 @@ class Killing : public SoakTest {
     EXPECT_EQ(Agreed(), expected) << "the record: " << Prefs::GetString(key);
   }
 
+  // The week's record is set on the account with the day's quests done and none claimed, and points that ready a few
+  // of its boxes; some of the claims and the boxes are tapped. Each that the week holds as claimed has paid once, and
+  // added its points, and no other has.
+  void ClaimQuests(const Holdings& before) {
+    std::map<int, Holdings> pays;
+    std::map<int, int> points_of, amounts;
+    for (const CoreEntity& quest : Core().GetGroup(CoreMatcher::DailyQuest)) {
+      const int slot = quest.dailyQuest().Id;
+      const int amount = quest.rewardAmount().value;
+      pays[slot] = quest.rewardType().value == MyDailyRewardType::ticket ? Holdings{.tickets = amount}
+                                                                         : Holdings{.coins = amount};
+      points_of[slot] = quest.xpAmount().value;
+      amounts[slot] = quest.questAmount().value;
+    }
+    ASSERT_EQ(pays.size(), 4u) << "the day's quests are not built";
+    // Below 600, so that the quests' points never reach the seventh box.
+    const int points = chance.Range(0, kNormalMilestones) * 100 + chance.Range(0, 100);
+    server_->Admin(
+        {"data", "set", id_, "WeeklyProgressData",
+         fmt::format("{}%0%0-1-True|1-{}-True|2-{}-True|3-{}-True", points, amounts[1], amounts[2], amounts[3])});
+    std::vector<std::string> taps;
+    for (const int slot : kQuestSlots) taps.push_back(fmt::format("quest:claim:{}", slot));
+    for (int box = 1; box <= kNormalMilestones; ++box) taps.push_back(fmt::format("weekly:box:{}", box));
+    chance.Shuffle(taps);
+    taps.resize(chance.Range(1, 5));
+    std::string commands = "wait 3\ntap weeklyQuests\nwait 1\n";
+    for (const std::string& tap : taps) commands += fmt::format("tap {}\nwait {}\n", tap, chance.Range(0, 10) / 10.0);
+    // The account's record is today's, and the device holds none of its own.
+    const int today = QnDateTime::Now().DayOfYear();
+    Quit();
+    EditStoredSettings([&] {
+      Prefs::SetInt("LastLogin_WeeklyProgress", today);
+      Prefs::DeleteKey("WeeklyProgressData");
+      Prefs::DeleteKey("Unsent_WeeklyProgressData");
+    });
+    KillSomewhereIn(commands);
+    LogIn();
+    ASSERT_TRUE(Core().hasWeeklyProgress()) << "the week was not loaded";
+    Holdings expected = before;
+    int expected_points = points;
+    for (const CoreEntity& quest : Core().GetGroup(CoreMatcher::DailyQuest)) {
+      const int slot = quest.dailyQuest().Id;
+      if (!quest.isRewardClaimed()) continue;
+      ASSERT_TRUE(std::ranges::count(taps, fmt::format("quest:claim:{}", slot))) << "claimed untapped: " << slot;
+      expected.coins += pays[slot].coins;
+      expected.tickets += pays[slot].tickets;
+      expected_points += points_of[slot];
+    }
+    for (const CoreEntity& milestone : Core().GetGroup(CoreMatcher::WeeklyReward)) {
+      const int box = milestone.weeklyReward().value;
+      if (!milestone.isRewardClaimed()) continue;
+      ASSERT_TRUE(std::ranges::count(taps, fmt::format("weekly:box:{}", box))) << "claimed untapped: box " << box;
+      ASSERT_LE(box, kNormalMilestones);
+      expected.boxes += 1;
+    }
+    EXPECT_EQ(Core().weeklyProgress().value, expected_points);
+    EXPECT_EQ(Agreed(), expected) << "the week: " << Prefs::GetString("WeeklyProgressData");
+  }
+
+  // The festival's record is set on the account with every prize open and none claimed, and a few of the prizes that
+  // pay what the books hold are tapped. Each prize that the record holds as claimed has paid once, and no other.
+  void ClaimFestivalPrizes(const Holdings& before) {
+    std::map<int, Holdings> pays;
+    for (const CoreEntity& prize : Core().GetGroup(CoreMatcher::MiniFestivalPrize)) {
+      const int index = prize.miniFestivalPrize().Index, amount = prize.numberOfPrize().value;
+      switch (prize.miniFestivalPrizeType().value) {
+        case PrizeType::Credit: pays[index] = {.coins = amount}; break;
+        case PrizeType::Ticket: pays[index] = {.tickets = amount}; break;
+        case PrizeType::CommonBox: pays[index] = {.boxes = amount}; break;
+        case PrizeType::RareVoucher: pays[index] = {.vouchers = amount}; break;
+        default: break;
+      }
+    }
+    for (const int index : kFestivalPrizes) ASSERT_TRUE(pays.contains(index)) << "prize " << index << " pays elsewhere";
+    server_->Admin({"data", "set", id_, "MiniFestival", "Nowruz|10|0-0-0-0-0-0-0-0-0-0"});
+    std::vector<int> taps(std::begin(kFestivalPrizes), std::end(kFestivalPrizes));
+    chance.Shuffle(taps);
+    taps.resize(chance.Range(1, 4));
+    std::string commands = "wait 3\ntap festival:Nowruz\nwait 5\n";
+    for (const int index : taps)
+      commands += fmt::format("tap Nowruz:prize:{}\nwait {}\n", index, chance.Range(0, 10) / 10.0);
+    Quit();
+    EditStoredSettings([&] {
+      Prefs::DeleteKey("MiniFestival");
+      Prefs::DeleteKey("Unsent_MiniFestival");
+    });
+    KillSomewhereIn(commands);
+    LogIn();
+    Holdings expected = before;
+    for (const CoreEntity& prize : Core().GetGroup(CoreMatcher::MiniFestivalPrize)) {
+      const int index = prize.miniFestivalPrize().Index;
+      if (!prize.isRewardClaimed()) continue;
+      ASSERT_TRUE(std::ranges::count(taps, index)) << "claimed untapped: " << index;
+      expected.coins += pays[index].coins;
+      expected.tickets += pays[index].tickets;
+      expected.boxes += pays[index].boxes;
+      expected.vouchers += pays[index].vouchers;
+    }
+    EXPECT_EQ(Agreed(), expected) << "the record: " << Prefs::GetString("MiniFestival");
+  }
+
   // As the backend's record of the player's codes holds it.
   bool IsUsed(const std::string& code) const {
     for (const std::string& line : Split(server_->Admin({"data", "get", id_}), "\n")) {
@@ -345,10 +457,27 @@ TEST_P(Killing, PaysEveryBoxPackGiftAndClaimOnceAndLosesNone) {
         if (!tried.empty()) RedeemACode(before, chance.Pick(tried));
         break;
       case 4: TakeTheDailyReward(before); break;
-      default: ClaimPassRewards(before);
+      case 5: ClaimPassRewards(before); break;
+      default: ClaimQuests(before);
     }
     ASSERT_FALSE(HasFatalFailure());
     std::cout << fmt::format("round {}, {}: {} -> {}\n", round, kKinds[kind], ::testing::PrintToString(before),
+                             ::testing::PrintToString(OnTheDevice()));
+  }
+}
+
+// On a day of Nowruz, whose prizes are claims of their own.
+TEST_P(Killing, PaysEveryPrizeOfAMiniFestivalOnce) {
+  TestServer server({"--clock", kNowruzUtc});
+  MakeThePlayer(server);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(Core().hasMiniFestivalEvent() && Core().miniFestivalEvent().value == MiniFestival::Nowruz);
+  for (int round = 0; round < Rounds(2, 10); ++round) {
+    const Holdings before = Agreed();
+    SCOPED_TRACE(fmt::format("round {}, holding {}", round, ::testing::PrintToString(before)));
+    ClaimFestivalPrizes(before);
+    ASSERT_FALSE(HasFatalFailure());
+    std::cout << fmt::format("round {}, the festival: {} -> {}\n", round, ::testing::PrintToString(before),
                              ::testing::PrintToString(OnTheDevice()));
   }
 }

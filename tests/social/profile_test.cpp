@@ -70,7 +70,8 @@ TEST_F(ProfileTest, ATypedNameReachesTheAccountAndReturnsToAWipedDevice) {
   const TestServer server;
   options.settings.backend_port = server.backend_port();
   LaunchToMenu().Wait(3);
-  EXPECT_THAT(Account().DisplayName, MatchesRegex("Guest Player[0-9]+"));
+  const std::string guest = Account().DisplayName;
+  EXPECT_THAT(guest, MatchesRegex("Guest Player[0-9]+"));
   // Neither the success panel nor the demand for a name covers the menu.
   OpenDetails();
   game().Tap("profile:copy");
@@ -81,7 +82,7 @@ TEST_F(ProfileTest, ATypedNameReachesTheAccountAndReturnsToAWipedDevice) {
   EXPECT_TRUE(game().Shows("Using Special characters are not allowed in names!"));
   Enter("rename:name", "  ");
   EXPECT_TRUE(game().Shows("Please enter a name!"));
-  EXPECT_EQ(MyName(), "Guest Player");
+  EXPECT_EQ(MyName(), guest);
 
   Core().ReplaceMyAvatar(12);
   Enter("rename:name", "شیرین");
@@ -98,6 +99,29 @@ TEST_F(ProfileTest, ATypedNameReachesTheAccountAndReturnsToAWipedDevice) {
   ASSERT_EQ(Device::Id(), device);
   EXPECT_EQ(MyName(), "شیرین");
   EXPECT_EQ(Account().DisplayName, "شیرین");
+}
+
+// The account numbers a guest once. The device goes by that number in the player's language, and what it sends of the
+// name on its own, with an avatar or at a login, is the account's name and never the device's.
+TEST_F(ProfileTest, AGuestKeepsTheNumberTheAccountGaveIt) {
+  const TestServer server;
+  options.settings.backend_port = server.backend_port();
+  EditStoredSettings([] { Prefs::SetString("Lang", "Farsi"); });
+  LaunchToMenu().Wait(3);
+  const std::string guest = Account().DisplayName;
+  ASSERT_THAT(guest, MatchesRegex("Guest Player[0-9]+"));
+  const std::string persian = kGuestNames.fa + guest.substr(std::string_view(kGuestName).size());
+  EXPECT_EQ(MyName(), persian);
+
+  Core().ReplaceMyAvatar(12);
+  game().Wait(2);
+  EXPECT_THAT(Account().AvatarUrl, testing::StartsWith("12"));
+  EXPECT_EQ(Account().DisplayName, guest);
+
+  LaunchToMenu().Wait(3);
+  EXPECT_EQ(Account().DisplayName, guest);
+  EXPECT_EQ(MyName(), persian);
+  EXPECT_EQ(Prefs::GetString("MyName"), guest);
 }
 
 TEST_F(ProfileTest, AGuestsNameFollowsTheLanguageAndAChosenNameDoesNot) {

@@ -15,6 +15,7 @@
 #include "engine/device.h"
 #include "engine/prefs.h"
 #include "meta/collection/item_catalogue.h"
+#include "social/identity/guest_names.h"
 
 namespace dicehaven {
 namespace {
@@ -54,7 +55,7 @@ std::optional<NakamaServer> ServerToUse() {
 }
 
 std::string OwnMetadata(CoreContext& core) {
-  return QnJsonConverter::DictionaryToJson({{"name", core.myName().Value},
+  return QnJsonConverter::DictionaryToJson({{"name", AccountNameOf(core.myName().Value)},
                                             {"avatar", std::to_string(core.myAvatar().Index)},
                                             {"title", std::to_string(core.myTitle().Index)}});
 }
@@ -115,7 +116,7 @@ void NakamaService::GetSelfUserProfile(OnResult<NakamaUser> done) { GetUserProfi
 
 void NakamaService::UpdateUserProfile(std::string name, std::string avatar, OnResult<NakamaUser> done,
                                       OnFailure failed) {
-  if (name.empty()) name = Core().myName().Value;
+  if (name.empty()) name = AccountNameOf(Core().myName().Value);
   if (avatar.empty()) avatar = std::to_string(Core().myAvatar().Index);
   WhenConnected(failed,
                 [=, this] { link_.UpdateProfile(name, avatar, SendOnly ? OnResult<NakamaUser>() : done, failed); });

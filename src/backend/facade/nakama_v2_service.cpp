@@ -11,6 +11,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "engine/prefs.h"
+#include "social/identity/guest_names.h"
 
 namespace dicehaven {
 namespace {
@@ -122,7 +123,8 @@ void Nakama_V2Service::UpdateUserProfile(const std::string& name, const std::str
                                          OnFailure failed) {
   if (!Connected()) return;
   CoreContext& core = Core();
-  link_.UpdateProfile(name.empty() ? core.myName().Value : name,
+  // The device names a guest in the player's language; the account keeps the guest's own name.
+  link_.UpdateProfile(name.empty() ? AccountNameOf(core.myName().Value) : name,
                       avatar.empty() ? fmt::format("{}|{}", core.myAvatar().Index, core.myTitle().Index) : avatar, done,
                       failed);
 }

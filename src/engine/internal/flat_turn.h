@@ -25,6 +25,8 @@ class SolidPose : public QObject {
   void posed();
 
  private:
+  friend class Toss;
+
   void SetProgress(qreal progress);
   void SetSpin(qreal spin);
   void SetSpinBy(qreal spin_by);

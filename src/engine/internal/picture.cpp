@@ -3,10 +3,12 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QQmlInfo>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QThreadPool>
+#include <chrono>
 #include <functional>
 #include <future>
 #include <map>
@@ -41,6 +43,11 @@ namespace {
 constexpr qreal kLargePicture = 900;
 // A picture painted ahead that no frame has drawn by then had changed its look in the meantime.
 constexpr int kFramesToKeepUnclaimed = 300;
+// A picture hidden this long lets go of a texture this large, and is painted again when it comes back into sight: the
+// menu and the pages left for a match hold none of their drawings. One hidden for a moment, as a blink, keeps its
+// texture, and so does a small one, such as an icon, which costs little to keep and would cost a frame a decoding.
+constexpr int kFramesHiddenBeforeLettingGo = 60;
+constexpr int64_t kBytesWorthLettingGo = 256 * 1024;
 
 // What painting a look starts from, gathered beforehand so that painting touches nothing shared.
 struct Source {
@@ -62,12 +69,16 @@ struct Gallery {
   // By path.
   QHash<QString, QSize> rendition_sizes;
   QHash<QString, QImage> downloaded;
-  // The sprite read last: a tint or a radial fill that is being animated asks for it in every frame.
+  // The sprite read last: a tint or a radial fill that is being animated asks for it in every frame. It is let go of
+  // once a frame has passed without it.
   std::pair<QString, QImage> recent;
+  int recent_in_frame = 0;
   std::map<Look, std::weak_ptr<QSGTexture>> textures;
   std::map<Look, Ahead> painted_ahead;
   // By path.
   std::map<QString, Ahead> decoded_ahead;
+  // Drawn pictures that have been hidden.
+  std::vector<QPointer<Picture>> hidden;
   int frame = 0;
 };
 
@@ -157,7 +168,10 @@ Source SourceFor(const Look& look) {
     }
   }
   if (gallery.downloaded.contains(sprite)) return {.decoded = gallery.downloaded[sprite]};
-  if (gallery.recent.first == sprite) return {.decoded = gallery.recent.second};
+  if (gallery.recent.first == sprite) {
+    gallery.recent_in_frame = gallery.frame;
+    return {.decoded = gallery.recent.second};
+  }
   return {.path = SpritePath(sprite)};
 }
 
@@ -174,7 +188,11 @@ QImage Paint(const Look& look, const Source& source, QImage image) {
       image = image.copy((image.width() - look.crop_width) / 2, (image.height() - look.crop_height) / 2,
                          look.crop_width, look.crop_height);
     }
-    image = image.scaled(look.width, look.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (image.width() != look.width || image.height() != look.height) {
+      // Scaling works on premultiplied pixels; converted in place, the decoded drawing is not copied for it.
+      if (image.format() == QImage::Format_ARGB32) image.convertTo(QImage::Format_ARGB32_Premultiplied);
+      image = image.scaled(look.width, look.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
   }
   if (look.tint != qRgb(255, 255, 255) || look.greyed) Recolor(image, look.tint, look.greyed);
   if (look.corner_radius != 0) image = Cut(image, Outline(image.rect(), look.corner_radius));
@@ -194,6 +212,7 @@ QImage PaintNow(const Look& look) {
   QImage decoded = Decode(source);
   if (source.decoded.isNull() && !source.shown_size && decoded.width() < kLargePicture) {
     gallery.recent = {ToQt(look.sprite), decoded};
+    gallery.recent_in_frame = gallery.frame;
   }
   return Paint(look, source, std::move(decoded));
 }
@@ -223,6 +242,22 @@ void DecodeAhead(const QString& sprite) {
                                   .asked_in_frame = gallery.frame};
 }
 
+// A look that is being painted on another thread, and has no texture yet.
+bool StillBeingPainted(const Look& look) {
+  Gallery& gallery = PerRun<Gallery>();
+  const auto ahead = gallery.painted_ahead.find(look);
+  if (ahead == gallery.painted_ahead.end()) return false;
+  if (const auto drawn = gallery.textures.find(look); drawn != gallery.textures.end() && !drawn->second.expired())
+    return false;
+  return ahead->second.image.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+qreal OpacityInSight(const QQuickItem& item) {
+  qreal opacity = 1;
+  for (const QQuickItem* up = &item; up && opacity > 0; up = up->parentItem()) opacity *= up->opacity();
+  return opacity;
+}
+
 std::shared_ptr<QSGTexture> TextureFor(const Look& look, const QQuickWindow& window) {
   auto& textures = PerRun<Gallery>().textures;
   if (auto texture = textures[look].lock()) return texture;
@@ -247,7 +282,7 @@ struct PictureNode final : QSGNode {
 QString SpritePath(const QString& sprite) { return ToQt(DataPath("art/")) + sprite + ".png"; }
 bool SpriteExists(const Sprite& sprite) { return SpriteSize(ToQt(sprite.name)).isValid(); }
 
-void ForgetPicturesPaintedInVain() {
+void TidyPictures() {
   Gallery& gallery = PerRun<Gallery>();
   ++gallery.frame;
   const auto unclaimed = [&](const auto& entry) {
@@ -255,6 +290,21 @@ void ForgetPicturesPaintedInVain() {
   };
   std::erase_if(gallery.painted_ahead, unclaimed);
   std::erase_if(gallery.decoded_ahead, unclaimed);
+  if (gallery.frame - gallery.recent_in_frame > 1) gallery.recent = {};
+  std::erase_if(gallery.hidden, [&](const QPointer<Picture>& picture) {
+    return !picture || picture->LetGoIfHiddenSince(gallery.frame - kFramesHiddenBeforeLettingGo);
+  });
+}
+
+TextureMemory TexturesInMemory() {
+  TextureMemory memory;
+  for (const auto& [look, held] : PerRun<Gallery>().textures) {
+    if (const auto texture = held.lock()) {
+      ++memory.textures;
+      memory.bytes += int64_t{4} * texture->textureSize().width() * texture->textureSize().height();
+    }
+  }
+  return memory;
 }
 
 std::optional<Sprite> DecodeSprite(std::string_view bytes) {
@@ -274,6 +324,7 @@ Picture::Picture() {
     connect(this, signal, this, &QQuickItem::update);
   }
   connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
+  connect(this, &QQuickItem::visibleChanged, this, &Picture::NoteHiding);
   connect(this, &QQuickItem::visibleChanged, this, &Picture::PaintAheadIfShown);
   connect(&Stage::Get(), &Stage::resized, this, &QQuickItem::update);
 }
@@ -295,6 +346,21 @@ void Picture::geometryChange(const QRectF& now, const QRectF& before) {
   if (now.size() == before.size()) return;
   update();
   PaintAheadIfShown();
+}
+
+void Picture::NoteHiding() {
+  letting_go_ = false;
+  if (isVisible() || !drawn_ || texture_bytes_ < kBytesWorthLettingGo) return;
+  hidden_in_frame_ = PerRun<Gallery>().frame;
+  PerRun<Gallery>().hidden.emplace_back(this);
+}
+
+bool Picture::LetGoIfHiddenSince(int frame) {
+  if (isVisible()) return true;
+  if (hidden_in_frame_ > frame) return false;
+  letting_go_ = true;
+  update();
+  return true;
 }
 
 bool Picture::Shown() const { return isVisible() && !sprite_size_.isEmpty() && !size().isEmpty() && fill_ > 0; }
@@ -331,15 +397,28 @@ Look Picture::LookFor(QSizeF shown) const {
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-  // A hidden picture is not decoded, but keeps what it has.
-  if (!isVisible()) return old;
+  // A hidden picture is not decoded, and keeps what it has until it has been hidden for a while.
+  if (!isVisible()) {
+    if (!letting_go_) return old;
+    letting_go_ = false;
+    drawn_ = false;
+    delete old;
+    return nullptr;
+  }
   if (!Shown()) {
     delete old;
     return nullptr;
   }
 
   const QRectF shown = ShownRect();
-  const auto texture = TextureFor(LookFor(shown.size()), *window());
+  const Look look = LookFor(shown.size());
+  // A page comes into sight from transparent: while it is, its pictures being painted on other threads are waited for
+  // by no frame.
+  if (OpacityInSight(*this) == 0 && StillBeingPainted(look)) {
+    update();
+    return old;
+  }
+  const auto texture = TextureFor(look, *window());
   drawn_ = true;
 
   const qreal across = fill_method_ == Horizontal ? std::min(fill_, 1.) : 1;
@@ -352,6 +431,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
   auto* node = old ? static_cast<PictureNode*>(old) : new PictureNode(window()->createImageNode());
   if (node->texture != texture) node->image->setTexture(texture.get());
+  texture_bytes_ = int64_t{4} * texture->textureSize().width() * texture->textureSize().height();
   node->texture = texture;
   node->image->setRect(filled_part(shown));
   node->image->setSourceRect(filled_part(QRectF({}, texture->textureSize())));

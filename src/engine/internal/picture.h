@@ -2,12 +2,21 @@
 
 #include <QColor>
 #include <QQuickItem>
+#include <cstdint>
 
 namespace dicehaven {
 
 QString SpritePath(const QString& sprite);
-// Once a frame: lets go of pictures painted ahead that no frame has drawn for a while.
-void ForgetPicturesPaintedInVain();
+// Once a frame: lets go of pictures painted ahead that no frame has drawn for a while, and of the textures of
+// pictures hidden for a while.
+void TidyPictures();
+
+struct TextureMemory {
+  int textures = 0;
+  int64_t bytes = 0;
+};
+// The pictures' textures alive now.
+TextureMemory TexturesInMemory();
 
 // QML's `Picture`: a sprite, tinted, cut or partly filled without a shader, so that every renderer can draw it.
 class Picture : public QQuickItem {
@@ -30,6 +39,9 @@ class Picture : public QQuickItem {
   Q_ENUM(FillMethod)
 
   Picture();
+  // A picture hidden since that frame or before lets go of its texture at the next drawing. False while it is to be
+  // asked again.
+  bool LetGoIfHiddenSince(int frame);
 
  signals:
   void spriteChanged();
@@ -41,6 +53,7 @@ class Picture : public QQuickItem {
   void componentComplete() override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
   void TakeSpriteSize();
+  void NoteHiding();
   bool Shown() const;
   QRectF ShownRect() const;
   // Where the engine paints ahead, a picture that is made, resized or shown before it is first drawn is painted on
@@ -59,6 +72,9 @@ class Picture : public QQuickItem {
   FillMethod fill_method_ = Horizontal;
   QSize sprite_size_;
   bool drawn_ = false;
+  bool letting_go_ = false;
+  int hidden_in_frame_ = 0;
+  int64_t texture_bytes_ = 0;
 };
 
 }  // namespace dicehaven

@@ -1,8 +1,8 @@
 #include "engine/internal/sleep_watch.h"
 
-#include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusReply>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 
 #include "base/log.h"
 
@@ -12,20 +12,18 @@ namespace {
 constexpr char kLogin[] = "org.freedesktop.login1";
 constexpr char kManagerPath[] = "/org/freedesktop/login1";
 constexpr char kManager[] = "org.freedesktop.login1.Manager";
-// The game's start waits for logind's answer this long at most.
-constexpr int kPatienceMilliseconds = 1000;
 
 }  // namespace
 
-SleepWatch::SleepWatch(std::function<void(bool)> on_change) : on_change_(std::move(on_change)) {
-  QDBusConnection bus = QDBusConnection::systemBus();
-  if (!bus.isConnected()) {
+SleepWatch::SleepWatch(std::function<void(bool)> on_change, QDBusConnection bus)
+    : on_change_(std::move(on_change)), bus_(std::move(bus)) {
+  if (!bus_.isConnected()) {
     Log::Info("There is no system bus, so the game does not pause when the machine sleeps");
     return;
   }
-  if (!bus.connect(kLogin, kManagerPath, kManager, "PrepareForSleep", this, SLOT(PrepareForSleep(bool)))) {
+  if (!bus_.connect(kLogin, kManagerPath, kManager, "PrepareForSleep", this, SLOT(PrepareForSleep(bool)))) {
     Log::Info("The system bus does not announce sleep, so the game does not pause when the machine sleeps: {}",
-              bus.lastError().message().toStdString());
+              bus_.lastError().message().toStdString());
     return;
   }
   DelaySleep();
@@ -49,13 +47,18 @@ void SleepWatch::DelaySleep() {
           << "Dicehaven"
           << "The game pauses first"
           << "delay";
-  const QDBusReply<QDBusUnixFileDescriptor> lock =
-      QDBusConnection::systemBus().call(inhibit, QDBus::Block, kPatienceMilliseconds);
-  if (lock.isValid()) {
-    delay_ = lock.value();
-  } else {
-    Log::Info("The machine may sleep before the game pauses: {}", lock.error().message().toStdString());
-  }
+  auto* answer = new QDBusPendingCallWatcher(bus_.asyncCall(inhibit), this);
+  connect(answer, &QDBusPendingCallWatcher::finished, this, [this, answer] {
+    // It holds the answer, and so a copy of the lock.
+    answer->deleteLater();
+    const QDBusPendingReply<QDBusUnixFileDescriptor> lock = *answer;
+    if (lock.isError()) {
+      Log::Info("The machine may sleep before the game pauses: {}", lock.error().message().toStdString());
+    } else if (!sleeping_) {
+      // A lock that comes once the machine has begun to sleep would hold the sleep up; it goes as it came.
+      delay_ = lock.value();
+    }
+  });
 }
 
 }  // namespace dicehaven

@@ -1,5 +1,6 @@
 #include "engine/internal/stage.h"
 
+#include <private/qquickpixmapcache_p.h>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QQmlComponent>
@@ -20,6 +21,7 @@
 #include "engine/internal/particle_flight.h"
 #include "engine/internal/picture.h"
 #include "engine/internal/scene_access.h"
+#include "engine/internal/toss.h"
 #include "engine/internal/view_elements.h"
 #include "engine/navigation.h"
 
@@ -45,6 +47,7 @@ bool RegisterTypes() {
   qmlRegisterType<FlatTurn>("Dicehaven", 1, 0, "FlatTurn");
   qmlRegisterType<SolidPose>("Dicehaven", 1, 0, "SolidPose");
   qmlRegisterType<ParticleFlight>("Dicehaven", 1, 0, "ParticleFlight");
+  qmlRegisterType<Toss>("Dicehaven", 1, 0, "Toss");
   qmlRegisterSingletonType<Stage>("Dicehaven", 1, 0, "Stage", [](QQmlEngine*, QJSEngine*) { return g_stage; });
   return true;
 }
@@ -89,7 +92,10 @@ class Stage::Loading final : private QQmlIncubator {
   void Advance() {
     ThrowIfAny(component_.errors());
     if (!component_.isReady()) return;
-    if (isNull()) component_.create(*this);
+    if (isNull()) {
+      stage_.HandOverFramesAhead();
+      component_.create(*this);
+    }
     if (!isReady()) stage_.incubation_.incubateFor(kLoadingMillisecondsPerFrame);
     ThrowIfAny(errors());
     if (!asked_for_) return;
@@ -171,6 +177,12 @@ Stage::Stage(const EngineOptions& options) : paints_ahead_(options.paint_ahead) 
         [icon, path = art("ui/app_icon").toLocalFile()] { icon->set_value(IconSizes(QImage(path))); });
     window_->setMinimumSize({640, 360});
     window_->show();
+    for (const std::string& sprite : options.first_scene_frames) {
+      auto decoded = std::make_shared<std::promise<QImage>>();
+      frames_ahead_.emplace_back(art(ToQt(sprite)), decoded->get_future());
+      QThreadPool::globalInstance()->start(
+          [decoded, path = SpritePath(ToQt(sprite))] { decoded->set_value(QImage(path)); });
+    }
   }
 }
 
@@ -248,7 +260,7 @@ void Stage::AdvanceLoads(bool finish) {
 
 void Stage::EndFrame() {
   for (const auto& item : std::exchange(doomed_, {})) delete item.data();
-  ForgetPicturesPaintedInVain();
+  TidyPictures();
   // Lists build their spare rows in the background.
   if (loads_.empty() && incubation_.incubatingObjectCount() > 0) {
     incubation_.incubateFor(kSpareRowsMillisecondsPerFrame);
@@ -300,14 +312,27 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
 void Stage::SetIconAfterTheNextFrame() {
   if (!icon_.valid()) return;
   // The frame that first shows a scene waits for nothing that it does not show.
-  connect(
-      window_.get(), &QQuickWindow::frameSwapped, this,
-      [this] {
-        QIcon icon;
-        for (const QImage& size : icon_.get()) icon.addPixmap(QPixmap::fromImage(size));
-        window_->setIcon(icon);
-      },
-      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+  AfterTheNextFrame(this, [this] {
+    QIcon icon;
+    for (const QImage& size : icon_.get()) icon.addPixmap(QPixmap::fromImage(size));
+    window_->setIcon(icon);
+  });
+}
+
+void Stage::AfterTheNextFrame(QObject* owner, std::function<void()> work) {
+  if (headless()) return;
+  connect(window_.get(), &QQuickWindow::frameSwapped, owner, std::move(work),
+          static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+// Qt's `BorderImage` decodes its drawing on the main thread as it is made, unless Qt's cache already holds it.
+void Stage::HandOverFramesAhead() {
+  if (frames_ahead_.empty()) return;
+  for (auto& [url, decoding] : std::exchange(frames_ahead_, {})) {
+    frames_held_.push_back(std::make_unique<QQuickPixmap>(url, decoding.get()));
+  }
+  // By then the scene's own items hold what they draw.
+  AfterTheNextFrame(this, [this] { frames_held_.clear(); });
 }
 
 void Stage::ShowSurround() {

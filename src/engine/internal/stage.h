@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "engine/scenes.h"
 
+class QQuickPixmap;
 class QQuickRenderControl;
 
 namespace dicehaven {
@@ -60,6 +61,8 @@ class Stage final : public QObject {
   void ShowSurround();
   // Once the first scene is made.
   void SetIconAfterTheNextFrame();
+  // Calls `work` once the window has shown its next frame, unless `owner` is gone by then. Without a window, never.
+  void AfterTheNextFrame(QObject* owner, std::function<void()> work);
 
   void DeleteAtEndOfFrame(QQuickItem* item) { doomed_.emplace_back(item); }
   void EndFrame();
@@ -85,6 +88,7 @@ class Stage final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void FitCanvas();
   void DetectSwipe(QPointF release);
+  void HandOverFramesAhead();
 
   QQmlEngine qml_;
   QQmlIncubationController incubation_;
@@ -96,6 +100,9 @@ class Stage final : public QObject {
   QImage picture_;
   // The window's, decoded on Qt's pool.
   std::shared_future<std::vector<QImage>> icon_;
+  // The first scene's frames, decoding on Qt's pool; then held in Qt's cache until that scene's first frame is drawn.
+  std::vector<std::pair<QUrl, std::future<QImage>>> frames_ahead_;
+  std::vector<std::unique_ptr<QQuickPixmap>> frames_held_;
   bool needs_drawing_ = true;
   bool paints_ahead_;
   QTimer resize_pause_;

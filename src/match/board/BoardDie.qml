@@ -7,15 +7,13 @@ Item {
 
     required property int dieId
     required property Item corner
-    // Its six pictures, the one that ends up on top first.
-    property var faces: []
     property bool onBoard: false
     property bool inCorner: false
     property bool available: false
 
     property bool ownThrow: true
     // 1 as it leaves the hand, 0 at rest.
-    property real tumble: 0
+    property alias tumble: toss.progress
     property real restAngle: 0
     // A used die darkens; one that faded could not be read against the inlay.
     property real spent: available ? 0 : 1
@@ -23,11 +21,7 @@ Item {
     readonly property point half: ownThrow ? BoardGeometry.rightHalf : BoardGeometry.leftHalf
     readonly property real offset: [-76, 76, -228, 228][dieId - 1]
     readonly property real towardsHand: ownThrow ? 1 : -1
-    // Three hops, each lower than the last.
-    readonly property real hop: Math.abs(Math.sin(2.5 * Math.PI * Math.sqrt(tumble))) * tumble
 
-    x: half.x + offset + tumble * (120 * towardsHand + offset)
-    y: half.y + towardsHand * tumble * (380 + 110 * dieId)
     visible: opacity > 0
     opacity: onBoard ? 1 : 0
     // The extra moves of a double pop up beside the thrown dice.
@@ -37,30 +31,46 @@ Item {
     Behavior on spent { NumberAnimation { duration: 200 } }
 
     View { type: "DiceView" }
+    // Three hops, each lower than the last.
+    Toss {
+        id: toss
+        item: die
+        rest: Qt.point(die.half.x + die.offset, die.half.y)
+        from: Qt.point(120 * die.towardsHand + die.offset, die.towardsHand * (380 + 110 * die.dieId))
+        hops: 2.5
+        lifted: body
+        liftBy: 0.7
+        shadow: shadow
+        shadowAt: Qt.point(4, 8)
+        shadowBy: Qt.point(40, 70)
+        pose: pose
+    }
     SolidPose {
         id: pose
-        progress: die.tumble
         spin: die.restAngle
         spinBy: die.offset * 2
         tiltBy: (430 + 70 * die.dieId) * die.towardsHand
         axis: Qt.vector3d(-1, 0.55, 0)
     }
 
-    Picture { x: 4 + 40 * die.hop - width / 2; y: 8 + 70 * die.hop - height / 2; sprite: "board/die_shadow"; rotation: die.restAngle }
+    Picture { id: shadow; sprite: "board/die_shadow"; rotation: die.restAngle }
+    // Its pictures are written by its view, the face that ends up on top first.
     Item {
-        scale: 1 + 0.7 * die.hop
+        id: body
 
         // Fills the gaps between the rounded corners of the faces.
         Picture {
+            id: gap
             anchors.centerIn: parent
-            visible: die.tumble > 0
+            visible: toss.moving
             width: BoardGeometry.die * 1.12
             height: width
-            sprite: die.faces[0] ?? ""
             round: true
             color: "#B0B0B0"
         }
         Repeater {
+            id: faces
+
             // Each face is the top one turned about x and y by these angles.
             model: [[0, 0], [90, 0], [0, 90], [0, -90], [-90, 0], [180, 0]]
 
@@ -73,7 +83,6 @@ Item {
                 visible: turned.inView
                 width: BoardGeometry.die
                 height: width
-                sprite: die.faces[index] ?? ""
                 transform: FlatTurn {
                     id: turned
                     solid: pose
@@ -95,12 +104,12 @@ Item {
     }
 
     Picture {
+        id: cornerFace
         parent: die.corner
         visible: die.inCorner
         opacity: die.available ? 1 : 0.3
         width: die.corner.parent.height
         height: width
-        sprite: die.faces[0] ?? ""
 
         Behavior on opacity { NumberAnimation { duration: 200 } }
     }

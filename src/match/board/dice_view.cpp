@@ -11,17 +11,18 @@ namespace dicehaven {
 namespace {
 
 // The faces of the turn player's dice, that of `number` first and its opposite last.
-std::vector<SceneValue> FacesShowing(int number) {
+std::array<Sprite, kDieFaces> FacesShowing(int number) {
   const auto usual = PlayerLooks::Get().DiceFaces(std::nullopt);
   const std::vector<Sprite>& own = BackgammonSerivce::instance->LookOf(SeatOnTurn().value_or(Seat::One)).DiceSetSprites;
   const auto face = [&](int n) { return std::ssize(own) == kDieFaces ? own[n - 1] : usual[n - 1]; };
 
   const int opposite = kDieFaces + 1 - number;
-  std::vector<SceneValue> faces = {face(number)};
+  std::array<Sprite, kDieFaces> faces = {face(number)};
+  int next = 1;
   for (int side = 1; side <= kDieFaces; ++side) {
-    if (side != number && side != opposite) faces.push_back(face(side));
+    if (side != number && side != opposite) faces[next++] = face(side);
   }
-  faces.push_back(face(opposite));
+  faces[next] = face(opposite);
   return faces;
 }
 
@@ -39,9 +40,21 @@ void DiceView::Show() const {
   node().Set("inCorner", true);
 }
 
+void DiceView::Create() {
+  for (int face = 0; face < kDieFaces; ++face) faces_[face] = face_maker_.Call("itemAt", face).As<Image>();
+  faces_[kDieFaces] = gap_;
+  faces_[kDieFaces + 1] = corner_face_;
+}
+
+// Each picture is written only when its face changes: a roll of another number moves most faces, and a turn of the
+// other player all of them only if their dice look different.
 void DiceView::OnDice(GameEntity& die, int number) {
   if (number == 0) return Hide();
-  node().Set("faces", FacesShowing(number));
+  const std::array<Sprite, kDieFaces> faces = FacesShowing(number);
+  for (int i = 0; i < std::ssize(faces_); ++i) {
+    const Sprite& face = faces[i < kDieFaces ? i : 0];
+    if (shown_[i] != face) faces_[i].SetSprite(shown_[i] = face);
+  }
   node().Set("ownThrow", IsOwnTurn());
   if (!die.isRolling()) Show();
 }

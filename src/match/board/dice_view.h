@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
+
 #include "ecs/ecs.h"
 #include "engine/view.h"
+#include "engine/widgets.h"
+#include "match/rules/die.h"
 
 namespace dicehaven {
 
@@ -25,10 +29,18 @@ class DiceView final : public View,
   void OnAvailableToPlay(GameEntity&) override { node().Set("available", true); }
   void OnAvailableToPlayRemoved(GameEntity&) override;
 
+  void Create() override;
   bool IsExtraMove() const { return id > 2; }
   void Show() const;
 
   const Animator animator_ = Field("animator");
+  const Node face_maker_ = Field("faces");
+  const Image gap_ = Field("gap");
+  const Image corner_face_ = Field("cornerFace");
+  // The six faces of the solid, the face that ends up on top first and its opposite last; then the filling between
+  // them and the die in the corner, which show the top face too.
+  std::array<Image, kDieFaces + 2> faces_;
+  std::array<Sprite, kDieFaces + 2> shown_;
 };
 
 }  // namespace dicehaven

@@ -66,9 +66,11 @@ void PointerView::OnPointer(GameEntity&) {
   debug_text_.SetText(fmt::format("view ID: {}\nreal id: {}", Id, place()));
 }
 
+// Every place is counted again after each move, and most counts stand: writing one wakes the pile's bindings all the
+// same.
 void PointerView::OnNumberOfCheckers(GameEntity&, int count) {
-  node().Set("count", count);
-  node().Set("pileHeight", PileHeight());
+  if (std::exchange(shown_count_, count) != count) node().Set("count", count);
+  if (const int height = PileHeight(); std::exchange(shown_height_, height) != height) node().Set("pileHeight", height);
 }
 
 void PointerView::OnHighlighted(GameEntity& pointer) {

@@ -59,6 +59,9 @@ class PointerView final : public View,
   // Where the tap that is being handled hit the board; nothing when the click came from a drop.
   std::optional<Vec2> tap_;
   CheckerView* dragged_ = nullptr;
+  // What the scene shows; it starts with an empty pile.
+  int shown_count_ = 0;
+  int shown_height_ = 0;
 };
 
 }  // namespace dicehaven

@@ -16,6 +16,10 @@ Item {
     readonly property alias flag: flag
     readonly property alias badges: badges
     readonly property alias frame: league
+    // The room for the name, which may reach past the portrait's column where the face's card is wider.
+    property real nameWidth: width - 32
+    // How much larger the face is drawn than its own size, which lets a long name shrink further and still be read.
+    property real shownScale: 1
 
     // The left edge of something `width` wide that stands `x` from where a line begins.
     function lead(x, width) { return Language.fromStart(x, width, face.width) }
@@ -40,7 +44,14 @@ Item {
     // right.
     Flag { id: flag; x: face.lead(18, width); y: 212; z: 1 }
     LevelStar { x: face.lead(222, width); y: 196; z: 1; width: 96; words: face.level; visible: face.level !== "" }
-    NameLabel { x: 16; y: 304; width: face.width - 2 * x; size: 46; words: face.playerName }
+    NameLabel {
+        x: (face.width - width) / 2
+        y: 304
+        width: face.nameWidth
+        size: 46
+        minimumPixelSize: Math.ceil(Theme.smallestSize / face.shownScale)
+        words: face.playerName
+    }
     Label { x: 12; y: 368; width: face.width - 2 * x; size: 34; color: face.goldenTitle ? Theme.brass : Theme.muted; words: face.title }
     BadgeRow { id: badges; anchors.horizontalCenter: parent.horizontalCenter; y: 388; badgeSize: 54; room: face.width - 16 }
 }

@@ -65,8 +65,9 @@ Panel {
 
     ScoreSide { id: leftSide; x: 240 - 300 * (1 - screen.arrived); opacity: screen.arrived }
     ScoreSide { id: rightSide; x: screen.width - width - leftSide.x; opacity: screen.arrived }
-    PlayerFace { id: seatOneFace; parent: rightSide.seat }
-    PlayerFace { id: seatTwoFace; parent: leftSide.seat }
+    // A name takes the width of its card.
+    PlayerFace { id: seatOneFace; parent: rightSide.seat; nameWidth: rightSide.room; shownScale: rightSide.seatScale }
+    PlayerFace { id: seatTwoFace; parent: leftSide.seat; nameWidth: leftSide.room; shownScale: leftSide.seatScale }
 
     // He ends level with the cards, which leaves the row under them to the pop-ups.
     BartenderNiche { id: niche; anchors.horizontalCenter: parent.horizontalCenter; y: 372; scale: 0.78; transformOrigin: Item.Top }

@@ -5,6 +5,9 @@ import Dicehaven
 Item {
     readonly property alias seat: seat
     readonly property alias halo: halo
+    readonly property real seatScale: seat.scale
+    // The width of the card, less its margins, in the seat's own units.
+    readonly property real room: (width - 2 * Theme.gap) / seat.scale
 
     y: 360
     width: 560

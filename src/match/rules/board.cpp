@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <limits>
 #include <vector>
@@ -17,13 +18,28 @@ int IndexOf(Seat owner, int id) { return (SeatId(owner) - 1) * kCheckersPerSeat 
 
 bool CanHold(Seat owner, Place place) { return IsPoint(place) || place == BarOf(owner) || place == TrayOf(owner); }
 
+// Exactly `N` fields between the separators, empty ones too, or nothing. A board is read after every move, so its
+// fields are not copied.
+template <size_t N>
+std::optional<std::array<std::string_view, N>> Fields(std::string_view text, char separator) {
+  std::array<std::string_view, N> fields;
+  for (size_t i = 0; i < N; ++i) {
+    const size_t end = i + 1 < N ? text.find(separator) : text.npos;
+    if (i + 1 < N && end == text.npos) return std::nullopt;
+    fields[i] = text.substr(0, end);
+    text.remove_prefix(end == text.npos ? text.size() : end + 1);
+  }
+  if (fields[N - 1].find(separator) != text.npos) return std::nullopt;
+  return fields;
+}
+
 std::optional<CheckerRecord> ParseRecord(std::string_view text) {
-  const auto fields = Split(text, "|");
-  if (fields.size() != 4) return std::nullopt;
-  const int id = ParseInt(fields[0]).value_or(-1);
-  const auto owner = SeatWithId(ParseInt(fields[1]).value_or(0));
-  const auto place = ParseInt(fields[2]);
-  const int stack_index = ParseInt(fields[3]).value_or(-1);
+  const auto fields = Fields<4>(text, '|');
+  if (!fields) return std::nullopt;
+  const int id = ParseInt((*fields)[0]).value_or(-1);
+  const auto owner = SeatWithId(ParseInt((*fields)[1]).value_or(0));
+  const auto place = ParseInt((*fields)[2]);
+  const int stack_index = ParseInt((*fields)[3]).value_or(-1);
   if (id < 0 || id >= kCheckersPerSeat || !owner || !place || !CanHold(*owner, *place) || stack_index < 0) {
     return std::nullopt;
   }
@@ -57,13 +73,13 @@ Board Board::WithCheckers(std::initializer_list<Place> seat_one, std::initialize
 }
 
 std::optional<Board> Board::Parse(std::string_view text) {
-  const auto texts = Split(text, "_");
-  if (texts.size() != kCheckerCount) return std::nullopt;
+  const auto texts = Fields<kCheckerCount>(text, '_');
+  if (!texts) return std::nullopt;
 
   Records records;
   std::bitset<kCheckerCount> named;
   for (int i = 0; i < kCheckerCount; ++i) {
-    const auto record = ParseRecord(texts[i]);
+    const auto record = ParseRecord((*texts)[i]);
     if (!record) return std::nullopt;
     records[i] = *record;
     named.set(IndexOf(record->owner, record->id));

@@ -10,6 +10,7 @@
 #include "meta/collection/item_services.h"
 #include "meta/economy/currency_flights.h"
 #include "meta/progression/achievements/achievement_ledger.h"
+#include "meta/quests/battle_pass/battle_pass_view.h"
 #include "meta/quests/battle_pass/bp_service_2025.h"
 #include "meta/quests/battle_pass/reward_table.h"
 #include "shell/audio/audio_service.h"
@@ -25,11 +26,11 @@ BattlePassRewardCard* CardOf(const std::vector<BattlePassRewardCard*>& cards, in
   return found == cards.end() ? nullptr : *found;
 }
 
-void AddReward(BattlePassRewardCard& card, const BattlePassRewardRow& row, const BattlePassRewardRow::Reward& reward,
+void AddReward(BattlePassRewardCard* card, const BattlePassRewardRow& row, const BattlePassRewardRow::Reward& reward,
                RewardUnlockType track) {
   CoreEntity& entity = Core().CreateEntity();
-  // Heard before it is set, so that the card draws it at the end of this frame.
-  entity.Listen(card);
+  // Heard before it is set, so that the card draws it at the end of this frame. A card made later hears it then.
+  if (card) entity.Listen(*card);
   entity.AddBattlePassReward(row.id, row.level, reward.type, reward.id_or_amount, row.rarity, track);
 }
 
@@ -68,16 +69,24 @@ void BattlePassService::CreateEssentials(FestivalMode mode) {
     const std::pair<RewardUnlockType, const BattlePassRewardRow::Reward*> tracks[] = {
         {RewardUnlockType::Premium, &row.premium}, {RewardUnlockType::Free, &row.free}};
     for (const auto& [track, reward] : tracks) {
-      BattlePassRewardCard* card =
-          CardOf(track == RewardUnlockType::Premium ? RewardsViewList : FreeRewardsViewList, row.id);
-      if (card) {
-        AddReward(*card, row, *reward, track);
-      } else {
+      if (!HasRewardPanel(row.id)) {
         Log::Warning("No {} card has the id {} of {}: that reward is not paid", EnumName(track), row.id,
                      BattlePassRewardTableName(mode));
+        continue;
       }
+      AddReward(CardOf(track == RewardUnlockType::Premium ? RewardsViewList : FreeRewardsViewList, row.id), row,
+                *reward, track);
     }
   }
+}
+
+CoreEntity* BattlePassService::RewardOf(int id, RewardUnlockType track) const {
+  if (!CreatedEssentials) return nullptr;
+  for (CoreEntity& reward : Core().GetGroup(CoreMatcher::BattlePassReward)) {
+    const auto& shown = reward.battlePassReward();
+    if (shown.Id == id && shown.UnlockType == track) return &reward;
+  }
+  return nullptr;
 }
 
 void BattlePassService::ClaimBattlePassReward(int id, bool is_premium, bool is_free, CoreEntity& reward) {

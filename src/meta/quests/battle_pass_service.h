@@ -35,10 +35,13 @@ class BattlePassService final : public Service<BattlePassService> {
   std::vector<BattlePassRewardCard*> RewardsViewList;
   std::vector<BattlePassRewardCard*> FreeRewardsViewList;
 
-  // Reads the season's reward table into the cards, on the first call of a run only, whatever the season. A row
-  // whose id no card of a track has gives no reward on that track: it pays nothing, with a line in the log.
+  // Reads the season's reward table into the cards, on the first call of a run only, whatever the season, and into
+  // those made later as they come. A row whose id no panel of the strip has gives no reward on either track: it pays
+  // nothing, with a line in the log.
   void CreateEssentials(FestivalMode mode);
   bool CreatedEssentials = false;
+  // The reward of that id on that track, once the table has been read.
+  CoreEntity* RewardOf(int id, RewardUnlockType track) const;
 
   // Pays the reward of that id on the track the flags name, and records the claim of `reward`, paid or not.
   void ClaimBattlePassReward(int id, bool is_premium, bool is_free, CoreEntity& reward);

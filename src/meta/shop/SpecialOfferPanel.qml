@@ -27,7 +27,8 @@ Dialog {
         property Item dicePicture: dicePair
         property Item diceFace: diceOne
         property list<Item> digits: [h1, h2, m1, m2, s1, s2]
-        property var timeSprites: [0, 1, 2, 3, 4, 5, 6, 7, 8, 9].map(digit => "lootbox/digit_" + digit)
+        // In the language's own digits: the view reads them each time it sets the clock.
+        property var timeSprites: [0, 1, 2, 3, 4, 5, 6, 7, 8, 9].map(digit => Language.digitSprite("lootbox", digit))
     }
     // Says when the panel is in sight, so that its countdown stops as it closes.
     View { type: "SpecialOfferMonoHandler" }

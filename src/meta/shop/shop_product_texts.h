@@ -14,6 +14,7 @@ inline const CountedText kBoxes{
     .tr = "{} Kutu",
     .ar = {"صندوق واحد", "صندوقان", "{} صناديق", "{} صندوقًا", "{} صندوق"},
 };
+// The Persian has always run its bracket on from the word before, with no space, and keeps it so.
 inline const CountedText kLegendaryBoxes{
     .fa = "{} عدد جعبه شانسی(زیرخاکی)",
     .en = {"{} Legendary Box", "{} Legendary Boxes"},

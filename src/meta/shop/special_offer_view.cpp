@@ -123,9 +123,10 @@ Routine SpecialOfferView::CountDown() {
 
 void SpecialOfferView::OnAnySpecialOfferRemainingTime(CoreEntity&, int hours, int minutes, int seconds) {
   const auto digits = special_offer::Digits({hours, minutes, seconds});
+  const std::vector<Sprite> sprites = TimeSprites();
   for (size_t place = 0; place < digits_.size() && place < digits.size(); ++place) {
     const auto digit = static_cast<size_t>(digits[place]);
-    if (digit < time_sprites_.size()) digits_[place].SetSprite(time_sprites_[digit]);
+    if (digit < sprites.size()) digits_[place].SetSprite(sprites[digit]);
   }
 }
 

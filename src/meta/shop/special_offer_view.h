@@ -48,8 +48,8 @@ class SpecialOfferView final : public Service<SpecialOfferView>,
   const Image dice_face_ = Field("diceFace");
   // Hours, minutes and seconds, tens and units.
   const std::vector<Image> digits_ = Field("digits");
-  // The pictures of 0 to 9.
-  const std::vector<Sprite> time_sprites_ = Field("timeSprites");
+  // The pictures of 0 to 9, in the figures of the language of the moment.
+  std::vector<Sprite> TimeSprites() const { return Field("timeSprites"); }
 
   RoutineHandle countdown_;
 };

@@ -49,7 +49,7 @@ class MatchmakingFaceView final : public View {
     league_.Set("rank", RankService::instance->FrameOf(card));
     golden_ring_.SetActive(card.Get(PlayerKeys::kGoldenData).starts_with('1'));
     LanguageService::SetAllLanguagesString(level_, std::to_string(number(PlayerKeys::kLevel)));
-    LanguageService::SetAllLanguagesString(name_, card.Get(PlayerKeys::kName));
+    LanguageService::SetPlayersText(name_, card.Get(PlayerKeys::kName));
     LanguageService::SetText(title_, TitleService::instance->FindOrDefault(number(PlayerKeys::kTitle)).MyText);
   }
 

@@ -21,7 +21,7 @@ void ShowPlayer(const std::string& metadata, const Image& avatar, const Text& na
   std::vector<std::string> fields = Split(metadata, "-");
   fields.resize(kNameField + 1);
   avatar.SetSprite(AvatarService::instance->FindOrDefault(ParseInt(fields[kAvatarField]).value_or(0)).MyImage);
-  LanguageService::SetAllLanguagesString(name, fields[kNameField]);
+  LanguageService::SetPlayersText(name, fields[kNameField]);
 }
 
 const BoardData& TableOrFirstOnline(int id) {

@@ -7,9 +7,15 @@ TextElement {
     property var words
     readonly property bool _isTranslated: words instanceof Object
     readonly property string _typed: (_isTranslated ? words[Language.current] : words) ?? ""
+    // What is shaped and shown of it.
+    property string _source: _typed
     // Whether lines begin on the right where the label stands: the language's way for its own words, the text's way
     // for a plain string.
     readonly property bool startsOnRight: _isTranslated ? Language.rightToLeft : rightToLeft
+
+    // What a player wrote, a name or a chat line, whose digits stay the kind the player typed; the game's own words and
+    // numbers take the language's digits.
+    property bool asTyped: false
 
     // Words in Latin or Cyrillic letters alone, such as the English that a language without words of its own shows
     // (the tips in Arabic).
@@ -18,6 +24,6 @@ TextElement {
     // A language's own words read its way, foreign ones from the left, where they also wrap; a plain string reads the
     // way of its letters.
     rightToLeft: _isTranslated ? Language.rightToLeft && !_isForeign(_typed) : Stage.isPersianWord(_typed)
-    content: !_typed ? "" : !rightToLeft ? (Language.rightToLeft ? Stage.localDigits(_typed, Language.current) : _typed)
-             : _isTranslated ? Stage.shaped(_typed, Language.current) : Stage.convertToPersian(_typed)
+    content: !_source ? "" : !rightToLeft ? (Language.rightToLeft && !asTyped ? Stage.localDigits(_source, Language.current) : _source)
+             : asTyped ? Stage.convertToPersian(_source) : Stage.shaped(_source, Language.current)
 }

@@ -21,6 +21,11 @@ struct Worded : Handle {
   static constexpr const char* kMark = "words";
 };
 
+// A LocalizedLabel, which can keep a player's digits as they were typed.
+struct TypedWords : Handle {
+  static constexpr const char* kMark = "asTyped";
+};
+
 // A bare text element is written once, and does not follow the language.
 void Write(const Text& element, std::string_view text, bool right_to_left) {
   element.SetRightToLeft(right_to_left);
@@ -103,6 +108,18 @@ void LanguageService::SetText(const Handle& target, const LocalizedText& text) {
 void LanguageService::SetAllLanguagesString(const Handle& target, std::string_view text) {
   if (target.As<Worded>()) return target.Set("words", text);
   Write(target.As<Text>(), text, IsPersianWord(text));
+}
+
+void LanguageService::SetPlayersText(const Handle& target, std::string_view text) {
+  if (target.As<Worded>()) {
+    // A control that only hands its words to its label shows the game's words, not a player's.
+    if (const auto label = target.As<TypedWords>()) label.Set("asTyped", true);
+    return target.Set("words", text);
+  }
+  const Text element = target.As<Text>();
+  const bool right_to_left = IsPersianWord(text);
+  element.SetRightToLeft(right_to_left);
+  element.SetText(right_to_left ? ConvertToPersian(text) : std::string(text));
 }
 
 void LanguageService::CopyLcm(const Handle& from, const Handle& to) {

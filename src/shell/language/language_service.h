@@ -22,8 +22,12 @@ struct LanguageService {
 
   // `target` is a label, or any control that has `words`.
   static void SetText(const Handle& target, const LocalizedText& text);
-  // A number, a name or a chat line, the same in every language. One with Persian or Arabic letters is shaped.
+  // A number, or other words of the game's that are the same in every language. One with Persian or Arabic letters is
+  // shaped, and its digits are those of the language.
   static void SetAllLanguagesString(const Handle& target, std::string_view text);
+  // What a player wrote, a name or a chat line. One with Persian or Arabic letters is shaped; its digits stay the kind
+  // the player typed.
+  static void SetPlayersText(const Handle& target, std::string_view text);
   // The six texts that `from` shows.
   static void CopyLcm(const Handle& from, const Handle& to);
 

@@ -56,7 +56,7 @@ void ChatFrameView::Start() {
 void ChatFrameView::SetChatHeaderNameAndAvatar(const std::string& name, int avatarId, bool isOnline,
                                                const std::string& playfabId) {
   CurrentFriendChattingPlayfabId = playfabId;
-  LanguageService::SetAllLanguagesString(FriendHeaderNameText, name);
+  LanguageService::SetPlayersText(FriendHeaderNameText, name);
   if (const AvatarView* avatar = AvatarService::instance->Find(avatarId)) {
     FriendHeaderAvatarImage.SetSprite(avatar->MyImage);
   }
@@ -106,7 +106,7 @@ void FriendsChatMessageView::OnChatMessage(CoreEntity& message, const std::strin
                                            const std::string&, int) {
   if (leaving_) return;
   LinkedEntity = message;
-  LanguageService::SetAllLanguagesString(MyText, Msg);
+  LanguageService::SetPlayersText(MyText, Msg);
   const float coefficient = IsPersianWord(Msg) ? FrameScalePersianCoef : FrameScaleEnglishCoef;
   const float width = std::min(widest_, coefficient * static_cast<float>(std::max(kNarrowestLine, Utf16Length(Msg))));
   // The height follows the wrapped text.

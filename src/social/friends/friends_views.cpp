@@ -183,7 +183,7 @@ void FriendsService::ShowFoundPlayer(const PlayerProfileModel& profile) {
   SearchEnded();
   found_card_.SetActive(true);
   ShowAvatar(found_avatar_, AvatarIdOf(profile.AvatarUrl).value_or(-1));
-  LanguageService::SetAllLanguagesString(found_name_, profile.DisplayName);
+  LanguageService::SetPlayersText(found_name_, profile.DisplayName);
   ShowPopUp(friends_texts::kPlayerFound, 4, Rgba::Green());
 }
 
@@ -251,7 +251,7 @@ void FriendsPanelView::OnAnyAddingOnlineFriendFailed(CoreEntity&) {
 
 void FriendsPanelView::OnAnyRequestRemoveOnlineFriend(CoreEntity&, const std::string& id) {
   const CoreEntity* friend_ = FindFriend(Core(), id);
-  LanguageService::SetAllLanguagesString(remove_name_, friend_ ? friend_->onlineFriendName().Name : kUnknownName);
+  LanguageService::SetPlayersText(remove_name_, friend_ ? friend_->onlineFriendName().Name : kUnknownName);
   RemoveFriendPanel.Show();
 }
 
@@ -270,7 +270,7 @@ void FriendsPanelView::OnAnyGotNewChatMessageFromANoneFriend(CoreEntity&, const 
   BackendService::GetAccountInfo(
       {.PlayFabId = sender},
       [name = stranger_name_](const GetAccountInfoResult& account) {
-        LanguageService::SetAllLanguagesString(name, account.AccountInfo.TitleInfo.DisplayName);
+        LanguageService::SetPlayersText(name, account.AccountInfo.TitleInfo.DisplayName);
       },
       [](const PlayFabError& error) { Log::Info("A stranger's name could not be had: {}", error.ErrorMessage); });
   ShowWaitingMarks();
@@ -349,7 +349,7 @@ void FriendView::OnCoreDestroyed(CoreEntity& friend_) {
 void FriendView::OnOnlineFriendName(CoreEntity& friend_, const std::string& name) {
   if (!Shows(friend_)) return;
   MyName = name;
-  LanguageService::SetAllLanguagesString(NameText, name);
+  LanguageService::SetPlayersText(NameText, name);
 }
 
 // The rows settle top to bottom, one after the other.
@@ -459,7 +459,7 @@ void FriendRequestView::OnFriendRequest(CoreEntity& request, const std::string& 
   const auto shown = lifetime_.Bind([this](const NakamaUser& user) {
     LoadinGameObject.SetActive(false);
     avatar.SetSprite(AvatarService::instance->FindOrDefault(AvatarIdOf(user.AvatarUrl).value_or(-1)).MyImage);
-    LanguageService::SetAllLanguagesString(nameText, user.DisplayName);
+    LanguageService::SetPlayersText(nameText, user.DisplayName);
   });
   const auto failed = [name = nameText, loading = LoadinGameObject] {
     loading.SetActive(false);
@@ -520,7 +520,7 @@ void SearchedFriendObject::SetMyInfo(const std::string& id, int avatar_id, int p
   const LocalizedText country =
       Core().hasUserIp() ? CountryName(Core().userIp().ShortCode, Core().userIp().Country) : LocalizedText{};
   node().Set("country", LanguageService::Words(country));
-  LanguageService::SetAllLanguagesString(NameText, name);
+  LanguageService::SetPlayersText(NameText, name);
   if (const AvatarView* avatar = AvatarService::instance->Find(avatar_id)) {
     MyAvatar.SetSprite(avatar->MyImage);
     FeMaleGameObject.SetActive(avatar->MyType == AvatarType::Woman);

@@ -35,13 +35,15 @@ Account& TheAccount() { return PerRun<Account>(); }
 
 bool IsRead() { return HasBeenRead(AccountPart::Profile); }
 
-// The stored name is the last one that the backend has confirmed.
-void StoreMyName() { Prefs::SetString(PrefsKeys::GetMyNameKey(), Core().myName().Value); }
+// The stored name is the last one that the backend has confirmed, as the backend has it.
+void StoreMyName() { Prefs::SetString(PrefsKeys::GetMyNameKey(), AccountNameOf(Core().myName().Value)); }
 
 void TakeOver(const PlayerProfileModel& profile) {
   CoreContext& core = Core();
   if (!profile.DisplayName.empty() && !TheAccount().name_before_typing) {
-    if (!core.hasMyName() || core.myName().Value != profile.DisplayName) core.ReplaceMyName(profile.DisplayName);
+    if (!core.hasMyName() || AccountNameOf(core.myName().Value) != profile.DisplayName) {
+      core.ReplaceMyName(profile.DisplayName);
+    }
     StoreMyName();
   }
   // Nakama's may go on with the title: "12|3".
@@ -117,17 +119,21 @@ class CreateDefaultNameWithPlayfabAuthenticate final : public CoreReactiveSystem
     return stored.empty() || (number && number->empty());
   }
 
+  // The device takes the number too, so that the player goes by the name that others see, in the player's language.
   static void Offer(const std::string& name, int attempt) {
-    const auto taken = [](const auto&) {
-      if (!TheAccount().name_before_typing) StoreMyName();
+    const std::string numbered = name + std::to_string(Random().Range(0, kGuestNumbers));
+    const auto taken = [numbered](const auto&) {
+      if (!TheAccount().name_before_typing) {
+        Core().ReplaceMyName(numbered);
+        StoreMyName();
+      }
       Finish();
     };
     const auto refused = [attempt](const PlayFabError& error) {
       Log::Warning("Guest name {} of {} was refused: {}", attempt, kGuestNameAttempts, error.ErrorMessage);
-      attempt < kGuestNameAttempts&& IsGuest() ? Offer(Core().myName().Value, attempt + 1) : Finish();
+      attempt < kGuestNameAttempts&& IsGuest() ? Offer(AccountNameOf(Core().myName().Value), attempt + 1) : Finish();
     };
-    PlayFabClientAPI::UpdateUserTitleDisplayName(
-        {.DisplayName = name + std::to_string(Random().Range(0, kGuestNumbers))}, taken, refused);
+    PlayFabClientAPI::UpdateUserTitleDisplayName({.DisplayName = numbered}, taken, refused);
   }
 
   static void Finish() { TheAccount().awaits_guest_name = false; }

@@ -109,16 +109,6 @@ class TranslateGuestNameSystem final : public CoreReactiveSystem {
 
 }  // namespace
 
-std::optional<std::string_view> GuestNumber(std::string_view name) {
-  for (const GameLanguage language : kGameLanguages) {
-    const std::string& guest = kGuestNames.In(language);
-    if (!name.starts_with(guest)) continue;
-    const std::string_view number = name.substr(guest.size());
-    if (std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) return number;
-  }
-  return std::nullopt;
-}
-
 bool NameService::IsNameAllowed(std::string_view name) {
   const std::u32string characters = DecodeUtf8(name);
   for (size_t at = 0; at < characters.size(); ++at) {
@@ -149,7 +139,7 @@ void NameService::ShowDisplayNameOf(const std::string& id, const Text& element, 
       {.PlayFabId = id},
       [element, unknown = std::string(unknown)](const GetAccountInfoResult& result) {
         const std::string& name = result.AccountInfo.TitleInfo.DisplayName;
-        LanguageService::SetAllLanguagesString(element, name.empty() ? unknown : name);
+        LanguageService::SetPlayersText(element, name.empty() ? unknown : name);
       },
       [element, id, unknown = std::string(unknown)](const PlayFabError& error) {
         Log::Warning("The name of {} could not be looked up: {}", id, error.ErrorMessage);

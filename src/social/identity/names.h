@@ -1,26 +1,13 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "base/localized_text.h"
 #include "ecs/ecs.h"
 #include "engine/widgets.h"
+#include "social/identity/guest_names.h"
 
 namespace dicehaven {
-
-// The name of a player who has not chosen one, which the account takes with a number after it.
-inline constexpr char kGuestName[] = "Guest Player";
-// What the player sees of it, in the player's language. The Russian is the English, as the name rule has no Cyrillic.
-inline const LocalizedText kGuestNames{.fa = "بازيکن مهمان",
-                                       .en = kGuestName,
-                                       .es = "Jugador invitado",
-                                       .ru = kGuestName,
-                                       .tr = "Misafir Oyuncu",
-                                       .ar = "لاعب ضيف"};
-// The number after a guest's name in any language, empty where there is none yet; nothing for a chosen name.
-std::optional<std::string_view> GuestNumber(std::string_view name);
 
 struct NameService {
   // Latin, Persian and Arabic letters, the signs a Persian or Arabic name is written with, digits of the three kinds

@@ -56,7 +56,7 @@ class ProfileView final : public View,
   }
 
   void OnAnyMyName(CoreEntity&, const std::string& name) override {
-    for (const Text& text : NameTexts) LanguageService::SetAllLanguagesString(text, name);
+    for (const Text& text : NameTexts) LanguageService::SetPlayersText(text, name);
     NameInputField.SetText(NameToEdit());
   }
 

@@ -221,7 +221,7 @@ void SharedProfileView::OnAnySharedProfileData(CoreEntity&, const std::string& i
                                                const std::string& flag) {
   Popup.Show();
   playfabId = id;
-  LanguageService::SetAllLanguagesString(Name_Text, name);
+  LanguageService::SetPlayersText(Name_Text, name);
 
   const TitleView& title = FoundOrFirst(TitleService::instance->TitleViews, titleId);
   LanguageService::SetText(Title_Text, title.MyText);

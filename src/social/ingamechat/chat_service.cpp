@@ -34,7 +34,7 @@ REGISTER_VIEW(IngameChatNotificationView);
 
 void IngameChatView::OnIngameChatMessage(CoreEntity&, const std::string& text, IngameChatMessageType type) {
   ChatService::instance->ShowBubbles(type == IngameChatMessageType::Sent, text);
-  LanguageService::SetAllLanguagesString(text_, text);
+  LanguageService::SetPlayersText(text_, text);
   const float width = WidthFor(text, default_frame_width_, frame_width_per_character_, kMostFrameWidth);
   frame_.Set("width", width);
 }
@@ -87,7 +87,7 @@ void ChatService::ShowBubbles(bool is_mine, std::string text) {
 
 Routine ChatService::Show(Bubble& bubble, std::string text) {
   bubble.parent.SetActive(true);
-  LanguageService::SetAllLanguagesString(bubble.text, text);
+  LanguageService::SetPlayersText(bubble.text, text);
   const float width = WidthFor(text, bubble_base_width_, bubble_width_per_character_, bubble_max_width_);
   bubble.parent.Set("width", width);
   co_await Seconds(kBubbleSeconds);
@@ -107,7 +107,7 @@ void IngameChatPanelMonoHandler::OnEnable() { Core().isOnIngameChatPanel(true); 
 void IngameChatPanelMonoHandler::OnDisable() { Core().isOnIngameChatPanel(false); }
 
 void IngameChatPanelMonoHandler::SetRightPersianMessageIntoFakeText() {
-  LanguageService::SetAllLanguagesString(fake_text_, input_.GetText());
+  LanguageService::SetPlayersText(fake_text_, input_.GetText());
 }
 
 void IngameChatNotificationView::Start() {

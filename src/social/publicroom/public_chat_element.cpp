@@ -135,7 +135,7 @@ void PublicChatElement::OnPublicChatMessageReceived(CoreEntity& entity, PublicCh
   switch (type) {
     case PublicChatMessageType::Regular:
     case PublicChatMessageType::Sticker:
-      LanguageService::SetAllLanguagesString(NameText, NameLine(name));
+      LanguageService::SetPlayersText(NameText, NameLine(name));
       node().Set("indent", badge_spaces + room.AvatarSpaces);
       if (type == PublicChatMessageType::Sticker) ShowSticker(body, golden);
       break;
@@ -156,7 +156,7 @@ void PublicChatElement::OnPublicChatMessageReceived(CoreEntity& entity, PublicCh
     }
     case PublicChatMessageType::ForceMute: break;
   }
-  if (!_isSticker) LanguageService::SetAllLanguagesString(MessageText, TrimmedEnd(body));
+  if (!_isSticker) LanguageService::SetPlayersText(MessageText, TrimmedEnd(body));
 }
 
 int PublicChatElement::ShowBadges(const std::string& badges) {

@@ -65,7 +65,7 @@ void PublicChatRoomView::OnAnyShowPublicChatRoomProfile(CoreEntity&, const std::
   } else {
     Log::Warning("A sender's chosen items cannot be read: {}", defaults);
   }
-  LanguageService::SetAllLanguagesString(ProfilePanelName, name);
+  LanguageService::SetPlayersText(ProfilePanelName, name);
   LanguageService::SetAllLanguagesString(ProfilePanelId, playfabId);
   SetNumber(ProfilePanelWins, wins);
   SetNumber(ProfilePanelGammons, gammons);
@@ -118,8 +118,7 @@ void PublicChatRoomView::RefreshGiftGivers() {
   const auto fill = WhileAlive([this](const GetLeaderboardResult& board) {
     for (size_t row = 0; row < LeaderboardNameTexts.size(); ++row) {
       const bool filled = row < board.Leaderboard.size();
-      LanguageService::SetAllLanguagesString(LeaderboardNameTexts[row],
-                                             filled ? board.Leaderboard[row].DisplayName : "");
+      LanguageService::SetPlayersText(LeaderboardNameTexts[row], filled ? board.Leaderboard[row].DisplayName : "");
       LanguageService::SetAllLanguagesString(LeaderboardScoreTexts[row],
                                              filled ? std::to_string(board.Leaderboard[row].StatValue) : "");
     }

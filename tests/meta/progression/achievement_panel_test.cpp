@@ -2,6 +2,7 @@
 #include "base/enum_names.h"
 #include "driver/game_test.h"
 #include "engine/prefs.h"
+#include "match/flow/flow_types.h"
 #include "meta/progression/achievements/achievement_views.h"
 #include "meta/progression/achievements/granted_achievement.h"
 
@@ -157,6 +158,30 @@ TEST_F(AchievementPanelTest, ARewardedGrantOfACardPlaysThePopUpAndEachOfSeveralI
   const std::string today = QnDateTime::Now().ToNewString();
   EXPECT_TRUE(game().Shows(today.substr(0, today.find(' '))));
   ASSERT_TRUE(game().WaitUntil([&] { return game().Shows(second->card().Title.en); }, 6));
+  ASSERT_TRUE(game().WaitUntil([&] { return !shown(); }, 6));
+}
+
+// The score screen's question of a rematch is not covered: the celebration waits for its answer, and one put while the
+// celebration shows cuts it short, to come again whole.
+TEST_F(AchievementPanelTest, TheCelebrationGivesWayToTheQuestionOfARematch) {
+  LaunchToMenu();
+  const AchievementUi& card = *TwoOfOnePage().first;
+  const auto shown = [&] { return game().Shows("Achievement won!"); };
+  Core().ReplaceRematchState(RematchState::RequestReceived);
+  Core().CreateEntity().AddGrantAchievment(card.card().index);
+  game().Wait(2);
+  EXPECT_FALSE(shown());
+
+  Core().RemoveRematchState();
+  ASSERT_TRUE(game().WaitUntil(shown, 2));
+  Core().ReplaceRematchState(RematchState::RequestSent);
+  EXPECT_TRUE(game().WaitUntil([&] { return !shown(); }, 0.5));
+  game().Wait(4);
+  EXPECT_FALSE(shown());
+
+  Core().ReplaceRematchState(RematchState::RequestAccepted);
+  ASSERT_TRUE(game().WaitUntil(shown, 2));
+  EXPECT_TRUE(game().Shows(card.card().Title.en));
   ASSERT_TRUE(game().WaitUntil([&] { return !shown(); }, 6));
 }
 

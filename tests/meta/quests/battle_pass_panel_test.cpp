@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "app/scene_manager.h"
 #include "app/settings.h"
+#include "app/version.h"
 #include "backend/server_test.h"
 #include "base/enum_names.h"
 #include "driver/match_probe.h"
@@ -17,6 +19,7 @@
 #include "meta/collection/item_services.h"
 #include "meta/quests/battle_pass/battle_pass_view.h"
 #include "meta/quests/battle_pass/bp_service_2025.h"
+#include "meta/quests/battle_pass_service.h"
 #include "meta/quests/pass_quests/pass_quest_catalogue.h"
 #include "meta/quests/pass_quests/pass_quests.h"
 #include "play/driven_player.h"
@@ -148,6 +151,43 @@ TEST_F(BattlePassPanelTest, ATapClaimsAFreeRewardAndAPremiumOneOnTheFreeTrackSay
   game().Wait(1);
   EXPECT_FALSE(game().CanTap("battlePass:levelUp"));
   EXPECT_TRUE(game().CanTap("shop:back"));
+}
+
+// The season announced as the scene comes in has its table read before the strip's panels are made, in the frames
+// after: the cards show and pay their rewards as those made before it do.
+TEST_F(BattlePassPanelTest, CardsMadeAfterTheSeasonsTableWasReadShowAndPayTheirRewards) {
+  EditStoredSettings([] {
+    Prefs::SetInt("FirstTimeStep", 7);
+    Prefs::SetString("PatchNotes", kGameVersion);
+  });
+  Launch();
+  ASSERT_TRUE(game().WaitUntil([] { return BattlePassView::instance != nullptr; }));
+  Prefs::SetString(Key("Fall"), "1▲7▲-1▲-1");
+  Prefs::SetInt(fmt::format("BpIntroduction_Fall_{}", QnDateTime::Now().Year), 1);
+  Core().CreateEntity().AddCreateEvent(ScheduledEventType::BattlePass, MiniFestival::None, FestivalMode::Fall,
+                                       QnDateTime(2026, 1, 5, 23, 59, 59));
+  game().Frame();
+  ASSERT_TRUE(BattlePassService::instance->CreatedEssentials);
+  EXPECT_LT(BattlePassService::instance->RewardsViewList.size(), 54U);
+  ASSERT_TRUE(game().WaitUntil([] { return DorrikSceneManager::instance->IsFinished(); }, 10));
+  // What a start through the loading screen brings over the menu.
+  for (int popUp = 0; popUp < 4 && !game().CanTap("battlePass"); ++popUp) {
+    game().Wait(2);
+    for (const std::string& control : game().Controls()) {
+      if (control.ends_with(":close")) game().Tap(control);
+    }
+  }
+
+  OpenThePage();
+  EXPECT_TRUE(game().Shows("7/100"));
+  EXPECT_TRUE(game().Shows("Claim"));
+  const int coins = Core().credit().Value;
+  game().Tap("battlePass:free:1");
+  game().Wait(1);
+  EXPECT_GT(Core().credit().Value, coins);
+  EXPECT_EQ(Prefs::GetString(Key("Fall")), "1▲7▲1▲");
+  // The premium track's first card keeps its lock on the free track, and its claim with it.
+  EXPECT_FALSE(game().Shows("Claim"));
 }
 
 // A premium reward that waits for Plus keeps its lock and offers no claim until the track is Premium. A dice set shows

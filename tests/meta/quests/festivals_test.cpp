@@ -1,6 +1,7 @@
 // The calendar of the mini festivals and the seasons, the festival of the moment, and the mini festivals' record,
 // prizes and panels.
 
+#include "app/prefs_keys.h"
 #include "backend/server_test.h"
 #include "base/enum_names.h"
 #include "driver/match_probe.h"
@@ -242,6 +243,18 @@ TEST_F(FestivalsTest, TheRecordComesBackAndAClaimPaysOnce) {
   EXPECT_EQ(Core().commonVoucher().value, common + 3);
   EXPECT_EQ(Core().rareVoucher().value, rare);
   EXPECT_EQ(OnTheAccount(), "Nowruz|7|1-1-1-0-1-0-1-0-0-0");
+}
+
+// A game killed after the frame of a claim has stored both the claim and the boxes it paid, or neither.
+TEST_F(FestivalsTest, AClaimIsStoredInTheFrameOfItsPayment) {
+  Arrive("Nowruz|7|1-1-0-0");
+  OpenThePanel();
+  const int boxes = Core().numberOfOwnedLootBoxes().Value_Normal;
+  Prize(3)->isOnClaimRewardClicked(true);
+  game().Frame();
+  EXPECT_EQ(Prefs::GetString(PrefsKeys::MiniFestivalKey()), "Nowruz|7|1-1-1-0-0-0-0-0-0-0");
+  EXPECT_EQ(Core().numberOfOwnedLootBoxes().Value_Normal, boxes + 1);
+  EXPECT_EQ(Prefs::GetInt(PrefsKeys::GetNumberOfOwnedLootBoxKey()), boxes + 1);
 }
 
 // Another festival's record starts the new one at nothing.

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "app/prefs_keys.h"
 #include "backend/server_test.h"
 #include "driver/match_probe.h"
 #include "engine/prefs.h"
@@ -222,6 +223,26 @@ TEST_F(WeeklyProgressTest, AClaimMadeWhileTheServerIsDownIsPaidOnceAcrossARestar
   EXPECT_FALSE(Prefs::HasKey("Unsent_WeeklyProgressData"));
   Open();
   EXPECT_FALSE(game().CanTap("quest:claim:2"));
+}
+
+// A game killed after the frame of a claim has stored both the claim and what it paid, or neither.
+TEST_F(WeeklyProgressTest, AClaimIsStoredInTheFrameOfItsPayment) {
+  Arrive(kStored);
+  Open();
+  const int coins = Core().credit().Value, boxes = Core().numberOfOwnedLootBoxes().Value_Normal;
+  Quest(2)->isOnClaimRewardClicked(true);
+  game().Frame();
+  EXPECT_EQ(Prefs::GetString(PrefsKeys::WeeklyProgressDataKey()), kClaimedTheWins);
+  EXPECT_EQ(Core().credit().Value, coins + 250);
+  EXPECT_EQ(Prefs::GetInt("Credit"), coins + 250);
+
+  game().Wait(0.5);
+  ASSERT_TRUE(Milestone(1)->isRewardAvailable());
+  Milestone(1)->isOnClaimRewardClicked(true);
+  game().Frame();
+  EXPECT_EQ(Prefs::GetString(PrefsKeys::WeeklyProgressDataKey()), "140%0-1%0-1-True|1-3-True|2-2-False|3-0-True");
+  EXPECT_EQ(Core().numberOfOwnedLootBoxes().Value_Normal, boxes + 1);
+  EXPECT_EQ(Prefs::GetInt(PrefsKeys::GetNumberOfOwnedLootBoxKey()), boxes + 1);
 }
 
 TEST_F(WeeklyProgressTest, OnlineGamesAgainstStrangersCountAndOfflineOnesDoNot) {

@@ -32,7 +32,8 @@ Dialog {
         property Item boostedPopup: popup
         property Item bartender: niche.bartender
         property list<Item> digits: popup.menuButton.digits
-        property var timeSprites: [0, 1, 2, 3, 4, 5, 6, 7, 8, 9].map(digit => "daily/digit_" + digit)
+        // In the language's own digits: the view reads them each time it sets the clock.
+        property var timeSprites: [0, 1, 2, 3, 4, 5, 6, 7, 8, 9].map(digit => Language.digitSprite("daily", digit))
     }
     View { type: "DailyRewardAudioMono" }
     Binding { target: popup.menuButton; property: "valueWords"; value: rewardValue.words }

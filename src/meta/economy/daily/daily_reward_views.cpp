@@ -45,10 +45,11 @@ void DailyRewardView::OnAnyCurrentValueOfDailyReward(CoreEntity&, int value) {
 
 void DailyRewardView::OnAnyDecreasingTimerCore(CoreEntity& entity, float seconds) {
   if (!entity.isDailyRewardRemainingTime() || !Core().isOnMainMenu()) return;
-  const auto digits = daily::CountdownDigits(seconds, static_cast<int>(time_sprites_.size()));
+  const std::vector<Sprite> sprites = TimeSprites();
+  const auto digits = daily::CountdownDigits(seconds, static_cast<int>(sprites.size()));
   if (!digits) return;
   for (size_t place = 0; place < digits_.size() && place < digits->size(); ++place) {
-    digits_[place].SetSprite(time_sprites_.at(static_cast<size_t>((*digits)[place])));
+    digits_[place].SetSprite(sprites.at(static_cast<size_t>((*digits)[place])));
   }
 }
 

@@ -43,6 +43,8 @@ class DailyRewardView final : public Service<DailyRewardView>,
   void OnEnterNode();
 
   void ShowParticleIfDue() const;
+  // The pictures of 0 to 9, in the figures of the language of the moment.
+  std::vector<Sprite> TimeSprites() const { return Field("timeSprites"); }
   void OnCollected();
   void OnCollectionFailed();
 
@@ -58,8 +60,6 @@ class DailyRewardView final : public Service<DailyRewardView>,
   const Ref<Bartender> bartender_ = Field("bartender");
   // H1, H2, M1, M2, S1, S2.
   const std::vector<Image> digits_ = Field("digits");
-  const std::vector<Sprite> time_sprites_ = Field("timeSprites");
-
   bool got_ip_once_ = false;
   bool collecting_ = false;
 };

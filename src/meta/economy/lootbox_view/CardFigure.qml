@@ -1,8 +1,8 @@
 import QtQuick
 import Dicehaven
 
-// A count on a card, in the cards' own brass figures. Words that are not a count, such as a completed item's, show as a
-// label.
+// A count on a card, in the cards' own brass figures of the language's digits. Words that are not a count, such as a
+// completed item's, show as a label.
 Item {
     id: figure
 
@@ -28,12 +28,13 @@ Item {
                 id: glyph
 
                 required property string modelData
-                readonly property bool isDigit: modelData >= "0" && modelData <= "9"
+                readonly property int digit: "0123456789".indexOf(modelData)
+                readonly property bool isDigit: digit >= 0
 
                 width: isDigit ? figure.size * 0.67 : mark.contentWidth
                 height: figure.size
 
-                Picture { anchors.fill: parent; visible: glyph.isDigit; sprite: glyph.isDigit ? "lootbox/digit_" + glyph.modelData : "" }
+                Picture { anchors.fill: parent; visible: glyph.isDigit; sprite: glyph.isDigit ? Language.digitSprite("lootbox", glyph.digit) : "" }
                 Label {
                     id: mark
                     anchors.centerIn: parent

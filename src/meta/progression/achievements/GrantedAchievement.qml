@@ -2,7 +2,7 @@ import QtQuick
 import Dicehaven
 
 // The pop-up of a won achievement: sparks, then the card springs up with a puff, stays a moment and fades. It takes
-// no tap, so the screen below goes on.
+// no tap, so the screen below goes on; it waits for an ad and for the question of a rematch, and gives way to one.
 Item {
     id: popUp
 
@@ -89,6 +89,12 @@ Item {
             ClipEvent { handler: "ShowPoof" }
             PauseAnimation { duration: 2600 }
             NumberAnimation { target: show; property: "opacity"; to: 0; duration: 320 }
+            PropertyAction { target: show; property: "visible"; value: false }
+        }
+        // Cut short, to come again later from the start.
+        Clip {
+            name: "AchievementEarn_Hide"
+            NumberAnimation { target: show; property: "opacity"; to: 0; duration: 160 }
             PropertyAction { target: show; property: "visible"; value: false }
         }
     }

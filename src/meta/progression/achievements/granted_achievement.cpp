@@ -3,6 +3,7 @@
 #include "ads/networks/ad_player.h"
 #include "app/prefs_keys.h"
 #include "engine/prefs.h"
+#include "match/flow/flow_types.h"
 #include "meta/progression/achievements/achievement_feature.h"
 #include "meta/progression/achievements/achievement_views.h"
 #include "shell/audio/audio_service.h"
@@ -12,6 +13,12 @@ namespace dicehaven {
 namespace {
 
 constexpr const char* kShowClip = "AchievementEarn_Show";
+constexpr const char* kHideClip = "AchievementEarn_Hide";
+
+// The question of a rematch, asked or put, in the dialog that waits for its answer.
+bool ARematchIsAsked() {
+  return Core().hasRematchState() && Core().rematchState().State != RematchState::RequestAccepted;
+}
 
 }  // namespace
 
@@ -30,12 +37,17 @@ void GrantedAchievementView::OnAnyGrantAchievment(CoreEntity& grant, int index) 
 
 Routine GrantedAchievementView::ShowInTurn() {
   while (!waiting_.empty()) {
-    // A match ends with an ad as often as with a grant; the celebration comes once the ad is closed.
-    co_await Until([] { return !AnAdCoversTheGame(); });
+    // A match ends with an ad as often as with a grant, and a rematch is asked on its score screen: the celebration
+    // comes once the ad is closed and the question answered, and gives way to a question put while it shows.
+    co_await Until([] { return !AnAdCoversTheGame() && !ARematchIsAsked(); });
     Show(waiting_.front());
-    waiting_.pop_front();
     co_await NextFrame();
-    co_await Until([&animator = animator_] { return animator.CurrentClip() != kShowClip; });
+    co_await Until([&animator = animator_] { return animator.CurrentClip() != kShowClip || ARematchIsAsked(); });
+    if (animator_.CurrentClip() == kShowClip) {
+      animator_.Play(kHideClip);
+      continue;
+    }
+    waiting_.pop_front();
   }
 }
 

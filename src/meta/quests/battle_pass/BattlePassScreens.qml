@@ -38,6 +38,7 @@ Item {
         property real xpBarTextChangeDuration: 0.2
         property Item rewardsList: rewards
         property Component levelPanel: levelPanel
+        property Item progressHandle: handle
         property list<Item> freeSignObjects: [freeSign]
         property list<Item> premiumSignObjects: [premiumSign]
         property list<Item> loadingObjects: [loading]

@@ -111,6 +111,8 @@ int RewardPanelOf(int level) {
   return marked <= 50 ? marked - 1 : 49 + (marked - 50) / 5;
 }
 
+bool HasRewardPanel(int level) { return level >= 1 && level <= kBattlePassCapLevel && (level <= 50 || level % 5 == 0); }
+
 void BattlePassRewardView::Create() {
   Expose("OnClicked", &BattlePassRewardView::OnClicked);
   const std::string parent = node().Parent().Get("objectName").As<std::string>();
@@ -120,9 +122,25 @@ void BattlePassRewardView::Create() {
     Log::Warning("A reward card's panel \"{}\" names no level", parent);
   }
   unlockType = node().Get("premium").As<bool>() ? RewardUnlockType::Premium : RewardUnlockType::Free;
-  BattlePassService::instance->AddRewardCard(*this, unlockType);
   pictureSize = rewardImage.Size();
+  ProgressImage.SetFill(0);
   ShowMarks();
+  BattlePassService::instance->AddRewardCard(*this, unlockType);
+  if (CoreEntity* reward = BattlePassService::instance->RewardOf(id, unlockType)) HearFrom(*reward);
+}
+
+void BattlePassRewardView::HearFrom(CoreEntity& reward) {
+  reward.Listen(*this);
+  const auto& shown = reward.battlePassReward();
+  OnBattlePassReward(reward, shown.Id, shown.AvailableAtLevel, shown.Type, shown.IdOrAmount, shown.Rarity,
+                     shown.UnlockType);
+  if (reward.hasBattlePassRewardProgressState()) {
+    OnBattlePassRewardProgressState(reward, reward.battlePassRewardProgressState().state);
+  }
+  if (reward.isRewardAvailable()) OnRewardAvailable(reward);
+  if (CoreEntity* pass = RunningBattlePass(); pass && pass->hasBattlePassType()) {
+    OnAnyBattlePassType(*pass, pass->battlePassType().Type);
+  }
 }
 
 void BattlePassRewardView::OnBattlePassReward(CoreEntity& reward, int, int available_at_level, Type type,
@@ -245,7 +263,7 @@ void BattlePassRewardView::OnClicked() {
 REGISTER_VIEW(BattlePassRewardView);
 
 // The mark sits on the card and is drawn over it; at the last level it is there but unseen.
-void BattlePassProgressHandle::OnAnyBpCurrentLevel(CoreEntity&, int level) {
+void BattlePassProgressHandle::Place(int level) {
   const auto& cards = BattlePassService::instance->RewardsViewList;
   const int marked = MarkedRewardLevel(level);
   const auto target = std::ranges::find_if(cards, [marked](const BattlePassRewardCard* card) {

@@ -65,26 +65,43 @@ void BattlePassView::Create() {
   Expose("OnDoNotShowThisPanelClicked_Summer", &BattlePassView::OnDoNotShowThisPanelClicked_Summer);
   Expose("OnDoNotShowThisPanelClicked_Fall", &BattlePassView::OnDoNotShowThisPanelClicked_Fall);
   Expose("OnDoNotShowThisPanelClicked_Spring", &BattlePassView::OnDoNotShowThisPanelClicked_Spring);
-
-  // A panel of two cards for every level that pays, premium above free; the cards take their places on their tracks
-  // as they are made, before the season's table is read.
-  const Node strip = RewardsScrollbar.Container();
-  for (int level = 1; level <= kBattlePassCapLevel; level += level < 50 ? 1 : 5) {
-    level_panel_.Instantiate(strip, {{"level", level}});
-  }
 }
 
 void BattlePassView::Start() {
   Core().Listen(*this);
   for (const Node& star : ExperienceStars) ExperienceStarsStartingPoses.push_back(star.Position());
   SetActive(ExperienceStars, false);
-  for (BattlePassRewardCard* card : BattlePassService::instance->RewardsViewList) {
-    if (auto* view = dynamic_cast<BattlePassRewardView*>(card)) view->Progress().SetFill(0);
-  }
   SetActive(NewQuestObjects, false);
   MenuButton.SetActive(false);
   QuestProgressText.SetActive(false);
   GeneralProgressParent.SetPosition(GlobalBarOutTransform);
+  StartRoutine(MakeLevelPanels());
+}
+
+// The panels.
+
+// A panel of two cards for every level that pays, premium above free; the cards take their places on their tracks
+// as they are made. They are a tenth of the making of the whole scene, and nothing shows them before the page opens:
+// the frame that brings the scene in leaves them to the frames after it, which are the loading screen's.
+Routine BattlePassView::MakeLevelPanels() {
+  constexpr int kPanelsAFrame = 3;
+  while (next_panel_level_ <= kBattlePassCapLevel) {
+    co_await NextFrame();
+    for (int made = 0; made < kPanelsAFrame && next_panel_level_ <= kBattlePassCapLevel; ++made) MakeLevelPanel();
+  }
+}
+
+void BattlePassView::MakeLevelPanel() {
+  level_panel_.Instantiate(RewardsScrollbar.Container(), {{"level", next_panel_level_}});
+  next_panel_level_ += next_panel_level_ < 50 ? 1 : 5;
+  if (next_panel_level_ > kBattlePassCapLevel) {
+    const CoreEntity* pass = RunningBattlePass();
+    if (pass && pass->hasBpCurrentLevel()) progress_handle_->Place(pass->bpCurrentLevel().vlu);
+  }
+}
+
+void BattlePassView::MakeRemainingLevelPanels() {
+  while (next_panel_level_ <= kBattlePassCapLevel) MakeLevelPanel();
 }
 
 // Level, price and points.
@@ -294,6 +311,7 @@ void BattlePassView::OnBattlePassPanel(bool enter) {
   onBpPanel = enter;
   Core().ReplaceWhatIsPlayerDoing(enter ? GamePagesToBrows::BattlePass : GamePagesToBrows::MainMenu);
   if (enter) {
+    MakeRemainingLevelPanels();
     GeneralProgressParent.KillTweens();
     StageTheBar(BarHome, 1);
     GeneralProgressParent.SetPosition(GlobalBarOutTransform_BpPopup);

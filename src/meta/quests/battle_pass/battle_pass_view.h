@@ -14,6 +14,8 @@ namespace dicehaven {
 int MarkedRewardLevel(int level);
 // The place of that level's panel on the strip, which holds one for each level that pays.
 int RewardPanelOf(int level);
+// Whether the strip has a panel of that level: each up to 50, then every fifth.
+bool HasRewardPanel(int level);
 
 // What a season dresses: the backgrounds of the menu, matchmaking and the match, and the festival table's pictures.
 struct FestivalTheme {
@@ -74,6 +76,12 @@ class BattlePassView final : public Service<BattlePassView>,
   void Create() override;
   void Start() override;
 
+  // The strip's panels are made after the scene has come in, a few a frame, or at once when the page opens first.
+  Routine MakeLevelPanels();
+  void MakeLevelPanel();
+  void MakeRemainingLevelPanels();
+  int next_panel_level_ = 1;
+
   void OnAnyBpActivate(CoreEntity&) override;
   void OnAnyBattlePassType(CoreEntity&, BattlePassType type) override;
   void OnAnyBpProgressCap(CoreEntity&, int cap) override;
@@ -133,6 +141,7 @@ class BattlePassView final : public Service<BattlePassView>,
   // The page.
   const SnapList RewardsScrollbar = Field("rewardsList");
   const Prefab level_panel_ = Field("levelPanel");
+  const Ref<class BattlePassProgressHandle> progress_handle_ = Field("progressHandle");
   const std::vector<Node> Free_Sign_Objects = Field("freeSignObjects");
   const std::vector<Node> Premium_Sign_Objects = Field("premiumSignObjects");
   const std::vector<Node> LoadingObjects = Field("loadingObjects");
@@ -189,6 +198,8 @@ class BattlePassRewardView final : public View, public BattlePassRewardCard, pub
   void OnAnyBattlePassType(CoreEntity&, BattlePassType) override;
   void OnBattlePassRewardProgressState(CoreEntity&, RewardProgressState state) override;
   void OnClicked();
+  // A card made after the season's table was read hears its reward from then on, and is shown what it missed.
+  void HearFrom(CoreEntity& reward);
 
   void Draw(BattlePassRewardType type, int id_or_amount);
   void ClearPicture();
@@ -224,8 +235,13 @@ class BattlePassRewardView final : public View, public BattlePassRewardCard, pub
 // The mark of the current level on the strip of rewards: it sits on the premium card of that level, or of the last
 // level below it that has a reward, and brings that card into view.
 class BattlePassProgressHandle final : public View, public IAnyBpCurrentLevelListener {
+ public:
+  // On the card of that level, once it is made.
+  void Place(int level);
+
+ private:
   void Start() override { Core().Listen(*this); }
-  void OnAnyBpCurrentLevel(CoreEntity&, int level) override;
+  void OnAnyBpCurrentLevel(CoreEntity&, int level) override { Place(level); }
 
   const SnapList scrollList = Field("scrollList");
   const Vec2 localPos = Field("localPos");

@@ -68,6 +68,8 @@ Item {
         id: yaldaPanel
         name: "yalda"
         title: FestivalTexts.yalda
+        // Tall enough for the greeting above the poem's button.
+        height: 960
         hideOn: ["Start_Game"]
 
         Picture { anchors.horizontalCenter: parent.horizontalCenter; y: yaldaPanel.body.y; width: 300; height: 300; sprite: "festivals/yalda" }

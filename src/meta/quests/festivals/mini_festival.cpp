@@ -412,11 +412,14 @@ void MiniFestivalService::Create() {
 
 REGISTER_VIEW(MiniFestivalService);
 
+MiniFestivalClaimsFeature::MiniFestivalClaimsFeature(Contexts& contexts) : Feature("MiniFestivalClaimsFeature") {
+  Add<ClaimRewradWhenOnClaimRewardClickSystem>(contexts);
+}
+
 MiniFestivalEventFeature::MiniFestivalEventFeature(Contexts& contexts) : Feature("MiniFestivalEventFeature") {
   Add<CreateMiniFestivalWithCreateEventSystem>(contexts);
   Add<CreateMiniFestivalPrizeSystem>(contexts);
   Add<LoadMiniFestivalEventProgressWhenMiniFestivalEventSystem>(contexts, sent_);
-  Add<ClaimRewradWhenOnClaimRewardClickSystem>(contexts);
   Add<IncreaseMiniFestivalEventProgressWhenWinnerSystem>(contexts);
   Add<SaveMiniFestivalEventProgressSystem>(contexts, sent_);
   Add<SaveMiniFestivalRewardClaimedSystem>(contexts, sent_);

@@ -27,6 +27,13 @@ class MiniFestivalEventFeature final : public Feature {
   Sent sent_;
 };
 
+// The claims of the prizes, which pay and are recorded in one frame: this runs before the features that keep the
+// boxes, coins, tickets and vouchers, and the festival's own feature stores the record after it.
+class MiniFestivalClaimsFeature final : public Feature {
+ public:
+  explicit MiniFestivalClaimsFeature(Contexts& contexts);
+};
+
 // One prize of a festival, set in the scene: the points it asks (`Id`), what it pays and how much, whether Plus is
 // needed, and its pictures. It is given the prize's entity as the festival starts, and shows it locked, ready or
 // claimed.

@@ -461,6 +461,13 @@ void WeeklyProgressService::Create() {
 
 REGISTER_VIEW(WeeklyProgressService);
 
+WeeklyClaimsFeature::WeeklyClaimsFeature(Contexts& contexts) : Feature("WeeklyClaimsFeature") {
+  Add<CreateClaimReward_DailyQuestWhenClickOnClaimRewardSystem>(contexts);
+  Add<ClaimReward_DailyQuestSystem>(contexts);
+  Add<CreateClaimReward_WeeklyRewardWhenClickOnClaimRewardSystem>(contexts);
+  Add<ClaimReward_WeeklyRewardSystem>(contexts);
+}
+
 WeeklyProgressFeature::WeeklyProgressFeature(Contexts& contexts) : Feature("WeeklyProgressFeature") {
   Add<LoadWeeklyProgressDataSystem>(contexts, loaded_);
   Add<LoadWeeklyProgressWeeklyProgressDataSystem>(contexts, loaded_);
@@ -468,11 +475,7 @@ WeeklyProgressFeature::WeeklyProgressFeature(Contexts& contexts) : Feature("Week
   Add<UpdateQuestProgressWhenTurnSystem>(contexts);
   Add<UpdateQuestProgressWhenFirstBloodSystem>(contexts);
   Add<CreateRewardAvailableWhenQuestProgressSystem>(contexts);
-  Add<CreateClaimReward_DailyQuestWhenClickOnClaimRewardSystem>(contexts);
-  Add<ClaimReward_DailyQuestSystem>(contexts);
   Add<CreateRewardAvailableWhenWeeklyProgressSystem>(contexts);
-  Add<CreateClaimReward_WeeklyRewardWhenClickOnClaimRewardSystem>(contexts);
-  Add<ClaimReward_WeeklyRewardSystem>(contexts);
   Add<SaveQuestProgressSystem>(contexts);
   Add<SaveWeeklyProgressSystem>(contexts);
   Add<SaveWeeklyProgressWhenClaimRewardSystem>(contexts);

@@ -28,6 +28,14 @@ class WeeklyProgressFeature final : public Feature {
   LoadedDay loaded_;
 };
 
+// The claims of the quests and the boxes. A claim pays and records itself in one frame, so that a game that ends in
+// between has done both or neither: this runs before the features that keep the coins, tickets and boxes, which store
+// them in the frame they are paid, and the week's own feature stores the record after them.
+class WeeklyClaimsFeature final : public Feature {
+ public:
+  explicit WeeklyClaimsFeature(Contexts& contexts);
+};
+
 // One quest slot of a day: what it counts, how far, and what it pays.
 struct DailyQuestSlot {
   MyDailyQuestType questType = MyDailyQuestType::Login;

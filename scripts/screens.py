@@ -22,6 +22,8 @@ A way there is a list of the driver's commands (docs/architecture.md), and a few
     until-text TEXT [S]  the same, until TEXT is in sight
     reach CONTROL        drags the row or column of CONTROL (a table's card, a row of the test panel) until a tap
                          reaches it
+    row-start CONTROL    drags the row of CONTROL towards its start until it moves no more, the first card in the
+                         middle, wherever the row rested
     sit TABLE            reaches the table's card and taps it until the player is seated there
     server stop|start    stops the screen's server, or starts it again on the same data and ports; a way that stops
                          it has it started again at its end, whatever became of the way
@@ -103,7 +105,7 @@ SCREENS = [
            "greeting from the festive button",
            ["shot menu", "tap festive", "wait 1", "shot menu-greeting"]),
     Screen("side-tables", "The lobby dragged to the first and to the last tables; a tap on a side card centres it",
-           ["reach table:4", "shot side-tables-start", "tap table:5", "wait 1", "shot side-tables-tapped",
+           ["row-start table:4", "shot side-tables-start", "tap table:5", "wait 1", "shot side-tables-tapped",
             "reach table:11", "shot side-tables-end"]),
     Screen("match-computer", "A table against the computer: the VS screen, the first roll, the moves, the end",
            ["reach table:4", "tap table:4", "wait 1", "tap table:4", "wait 0.4", "shot vs-waiting", "wait 1",
@@ -593,6 +595,23 @@ class Walk:
                 towards_start = False
         raise Failure(f"no drag brings {control} into reach")
 
+    def row_start(self, who, control):
+        """Drags the row of CONTROL towards its start until it moves no more."""
+        game = self.game(who)
+        prefix = control.split(":")[0] + ":"
+        for _ in range(30):
+            controls = game.do("controls")
+            fellows = [each for each in controls
+                       if each.startswith(prefix) and each.count(":") == 1 and " " not in each]
+            if len(fellows) < 2:
+                self.wait(0.5)
+                continue
+            game.do(f"drag {fellows[0]} {fellows[len(fellows) // 2]}")
+            self.wait(0.8)
+            if game.do("controls") == controls and control in controls:
+                return
+        raise Failure(f"the row of {control} does not come to its start")
+
     def play(self, who):
         """A player on turn rolls, moves a lit checker or ends the turn, whichever is possible now."""
         game = self.game(who)
@@ -644,6 +663,8 @@ class Walk:
             self.until(lambda: any(text in shown for shown in game.do("texts")), text, float(seconds))
         elif word == "reach":
             self.reach(who, rest)
+        elif word == "row-start":
+            self.row_start(who, rest)
         elif word == "sit":
             # The first tap may only bring the card to the middle.
             self.reach(who, f"table:{rest}")

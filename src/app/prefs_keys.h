@@ -73,6 +73,8 @@ constexpr const char* GetDailyCreditVideoKey() { return "DailyCreditVideoRemaini
 constexpr const char* GetGiftsStockKey() { return "GiftsStock"; }
 constexpr const char* GetGiftsGivenKey() { return "GiftsGiven"; }
 constexpr const char* GetGiftsReceivedKey() { return "GiftsReceived"; }
+// The friend whose gift this player has accepted by the friend chat, until it arrives.
+constexpr const char* GiftAcceptedFromKey() { return "GiftAcceptedFrom"; }
 constexpr const char* GetNumberOfOwnedLootBoxKey() { return "NumberOfLootBoxes"; }
 constexpr const char* GetNumberOfOwnedLegendaryLootBoxKey() { return "NumberOfLegendaryLootBoxes"; }
 constexpr const char* GetPlusMemberShipExpirationDate() { return "PlusExpirationDate"; }

@@ -51,6 +51,9 @@ constexpr std::array kLamAlef{
 };
 // clang-format on
 constexpr char32_t kLam = 0x644;
+// The isolate that `AsTyped` puts round a player's text, and its end.
+constexpr char32_t kTypedStart = 0x2068;
+constexpr char32_t kTypedEnd = 0x2069;
 constexpr char32_t kArabicZero = 0x660;
 constexpr char32_t kPersianZero = 0x6F0;
 
@@ -91,21 +94,26 @@ char32_t ZeroFor(std::u32string_view text, GameLanguage language) {
 }
 
 // Letters join across diacritics, and across nothing else. Digits become those from `zero` on, or stay as they are
-// where it is 0.
+// where it is 0 and between the marks of a player's text, which are dropped.
 std::u32string JoinLetters(std::u32string_view line, char32_t zero) {
   struct Glyph {
     const Letter* letter;
     std::u32string text;
   };
   std::vector<Glyph> glyphs;
+  bool typed = false;
   for (const char32_t c : line) {
+    if (c == kTypedStart || c == kTypedEnd) {
+      typed = c == kTypedStart;
+      continue;
+    }
     const bool after_lam = !glyphs.empty() && glyphs.back().letter && glyphs.back().letter->typed == kLam;
     if (const Letter* ligature = after_lam ? Find(kLamAlef, c) : nullptr) {
       glyphs.back().letter = ligature;
     } else if (IsDiacritic(c) && !glyphs.empty()) {
       glyphs.back().text += c;
     } else {
-      const auto digit = zero ? DigitValue(c) : std::optional<int>();
+      const auto digit = zero && !typed ? DigitValue(c) : std::optional<int>();
       glyphs.push_back({Find(kAlphabet, c), {digit ? zero + *digit : c}});
     }
   }
@@ -191,6 +199,8 @@ std::string LocalDigits(std::string_view text, GameLanguage language) {
   }
   return EncodeUtf8(characters);
 }
+
+std::string AsTyped(std::string_view text) { return "\u2068" + std::string(text) + "\u2069"; }
 
 std::string ReverseText(std::string_view source) {
   std::string reversed;

@@ -17,6 +17,10 @@ bool IsPersianWord(std::string_view text);
 // Arabic, and Latin in a text that is all Latin words, such as an English one, which reads as it was written.
 std::string Fix(std::string_view unfixed, GameLanguage language);
 
+// A player's text, a name, to be put inside words of the game's: `Fix` keeps its digits the kind the player typed
+// while the rest take the language's. The marks round it are dropped as the text is shaped.
+std::string AsTyped(std::string_view text);
+
 // A text without letters, a count, a price, a time or a date, with its digits in the kind the language reads: Persian's
 // own for Persian, Arabic-Indic for Arabic. Any other text, and any text in another language, as it is.
 std::string LocalDigits(std::string_view text, GameLanguage language);

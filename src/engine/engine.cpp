@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
 #include <QAbstractAnimation>
 #include <QElapsedTimer>
 #include <QFont>
@@ -21,6 +22,7 @@
 #include "engine/internal/sleep_watch.h"
 #include "engine/internal/stage.h"
 #include "engine/internal/view_elements.h"
+#include "engine/net/held_sends.h"
 #include "engine/net/network.h"
 #include "engine/prefs.h"
 
@@ -71,6 +73,10 @@ void StartQt(const EngineOptions& options) {
   });
   // Qt has just adopted the user's locale, which numbers must not follow.
   std::setlocale(LC_NUMERIC, "C");
+  // A picture's pixels are blocks of a quarter of a megabyte to 15 MB, decoded, scaled and let go of as pages come and
+  // go. Each is mapped apart and goes back to the system when it is freed; otherwise the allocator raises this
+  // threshold after the first such block is freed, keeps the later ones in its heap, and gives little of them back.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 }
 
 // Puts Qt's animations and timers on the game's clock.
@@ -154,6 +160,7 @@ void Engine::Frame(double seconds) {
   Stage& stage = parts_->stage;
   Views& views = Views::Get();
 
+  net_internal::HoldSends();
   // Qt starts its animations, and deletes what QML has let go, through posted events.
   QCoreApplication::sendPostedEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -173,6 +180,8 @@ void Engine::Frame(double seconds) {
   views.NotifySightChanges();
 
   Guarded("stored settings", Prefs::Save);
+  // Only now, so that a game ended at any moment has told no server or peer what it does not keep.
+  net_internal::ReleaseSends();
   stage.EndFrame();
 }
 

@@ -1,6 +1,9 @@
 #include "engine/probe.h"
 
+#include <private/qquickitem_p.h>
+#include <private/qquickwindow_p.h>
 #include <QGuiApplication>
+#include <QQmlContext>
 #include <QQuickWindow>
 #include <algorithm>
 #include <ranges>
@@ -209,6 +212,23 @@ bool Probe::NeedsDrawing() { return Stage::Get().needs_drawing(); }
 Probe::Textures Probe::TexturesInMemory() {
   const TextureMemory memory = dicehaven::TexturesInMemory();
   return {.count = memory.textures, .bytes = memory.bytes};
+}
+
+std::vector<std::string> Probe::DirtyItems() {
+  std::vector<std::string> lines;
+  for (QQuickItem* item = QQuickWindowPrivate::get(&Stage::Get().window())->dirtyItemList; item;
+       item = QQuickItemPrivate::get(item)->nextDirtyItem) {
+    const QQmlContext* context = qmlContext(item);
+    QString line = QString::fromLatin1(item->metaObject()->className()) + ' ' +
+                   (context ? context->baseUrl().fileName() : QString()) + ' ' +
+                   QQuickItemPrivate::get(item)->dirtyToString();
+    for (const char* detail : {"sprite", "text"}) {
+      if (const QVariant value = item->property(detail); value.isValid())
+        line += ' ' + value.toString().left(40).simplified();
+    }
+    lines.push_back(line.toStdString());
+  }
+  return lines;
 }
 
 void Probe::OnFrameDrawn(std::function<void()> listener) {

@@ -52,6 +52,9 @@ struct Textures {
   int64_t bytes;
 };
 Textures TexturesInMemory();
+// The items that the next drawing shows changed, one line each: the item's type, its file, what changed in it and, for
+// a picture or a text, its sprite or words. For measuring what a drawing costs.
+std::vector<std::string> DirtyItems();
 // Hears of each frame that a real window has drawn.
 void OnFrameDrawn(std::function<void()> listener);
 

@@ -123,6 +123,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
 
   // The rooms and their tables.
   Add<StickerMessagesFeature>(contexts);
+  Add<GiftArrivalsFeature>(contexts);
   Add<PlusMembershipFeature>(contexts);
   Add<OnlineFeatures>(contexts);
   Add<GameVariantFeature>(contexts);

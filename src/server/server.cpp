@@ -65,8 +65,10 @@ void RunHere(const std::function<void()>& action) { action(); }
 constexpr size_t kDescriptorsForTheBackend = 1000;
 constexpr size_t kDescriptorsForFiles = 16;
 
-Admission AdmissionTo(const Settings& settings, size_t reserved_descriptors) {
-  return {.per_address = settings.connections_per_address, .reserved_descriptors = reserved_descriptors};
+// The ports share one count of their connections, since they share the process's descriptors.
+Admission AdmissionTo(const Settings& settings, size_t reserved_descriptors,
+                      const std::shared_ptr<std::atomic<size_t>>& held) {
+  return {.per_address = settings.connections_per_address, .reserved_descriptors = reserved_descriptors, .held = held};
 }
 
 // Where the games are told to find this server. A wildcard is no address to go to.
@@ -81,14 +83,14 @@ class Server final : private HttpService {
   Server(const DataFolder& folder, const Settings& settings)
       : geography_(settings.country),
         holdings_(folder, settings),
-        room_port_(settings.listen, settings.room_port, AdmissionTo(settings, kDescriptorsForTheBackend)),
+        room_port_(settings.listen, settings.room_port, AdmissionTo(settings, kDescriptorsForTheBackend, held_)),
         console_port_("127.0.0.1", 0, settings.patience),
         check_(holdings_.backend.get(), settings),
         ads_(settings.ads, holdings_.ad_tally) {
     // Beside another Nakama, which may well have the usual port, countries and flags are served only on request.
     if (holdings_.backend || settings.backend_port) {
       backend_port_.emplace(settings.listen, settings.backend_port.value_or(kDefaultBackendPort), settings.patience,
-                            AdmissionTo(settings, kDescriptorsForFiles));
+                            AdmissionTo(settings, kDescriptorsForFiles, held_));
     }
     if (holdings_.backend) {
       holdings_.backend->Ship({{"host", PublicHost(settings)},
@@ -148,6 +150,7 @@ class Server final : private HttpService {
 
   Geography geography_;
   Holdings holdings_;
+  const std::shared_ptr<std::atomic<size_t>> held_ = std::make_shared<std::atomic<size_t>>(0);
   TcpServer room_port_;
   HttpServer console_port_;
   std::optional<HttpServer> backend_port_;

@@ -31,11 +31,11 @@ TEST(ArabicScript, NumbersAndLatinWordsKeepTheirReadingOrder) {
   EXPECT_EQ(Fix("و Ali (pro)", GameLanguage::Arabic), "Ali (pro) \uFEED");
 }
 
-// One kind of digit to a text, the language's own, whichever kinds were typed and filled in; a text of Latin words
-// keeps Latin ones, and reads as it was written, to its last mark.
+// One kind of digit to a text, the language's own, whichever kinds were typed and filled in, but for a player's name
+// inside it; a text of Latin words keeps Latin ones, and reads as it was written, to its last mark.
 TEST(ArabicScript, DigitsAreOfOneKindThatOfTheLanguage) {
   struct Case {
-    const char* typed;
+    std::string typed;
     GameLanguage language;
     const char* shaped;
   };
@@ -50,6 +50,8 @@ TEST(ArabicScript, DigitsAreOfOneKindThatOfTheLanguage) {
       {"Press \u0661 more", GameLanguage::Arabic, "Press 1 more"},
       {"16 x", GameLanguage::Arabic, "x \u0661\u0666"},
       {"Error: 149, please wait...", GameLanguage::Arabic, "Error: 149, please wait..."},
+      // A name inside the game's words keeps the digits its player typed.
+      {"\u0628 " + AsTyped("\u0628 12") + " 3", GameLanguage::Farsi, "\u06F3 12 \uFE8F \uFE8F"},
   };
   for (const auto& [typed, language, shaped] : cases) EXPECT_EQ(Fix(typed, language), shaped) << typed;
 }

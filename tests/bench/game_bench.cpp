@@ -1,10 +1,13 @@
 // Measures the whole game, and prints rows for the table of docs/performance.md. The launches need a display.
 //
 //   game-bench [frames | launches]
+//   game-bench drawings [TAPS] only the match, each drawing on a line: its milliseconds, the tap before it and the
+//                              items that Qt held changed before it
 //   game-bench logic [TAPS]    only the match, none of its frames drawn and nothing printed: to be run under
 //                              callgrind with --collect-atstart=no --toggle-collect='*FrameOfTheMatch*'
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -119,6 +122,27 @@ void MeasureMatch(Driver& game) {
   Row("Peak memory in a match", fmt::format("{} MB", PeakMegabytes()), "at most 220 MB");
 }
 
+void ListMatchDrawings(int taps) {
+  FreshDevice device;
+  device.settings.skip_intro = true;
+  Driver game({.settings = device.settings, .seed = 1});
+  game.Wait(5);
+  RandomSource chance(1);
+  RandomPlayer player(game, chance);
+  player.ChooseTable(kTable);
+  for (int tap = 0; tap < taps; ++tap) {
+    player.Act();
+    for (int frame = 0; frame < kFramesBetweenTaps; ++frame) {
+      game.Frame();
+      if (!Probe::NeedsDrawing()) continue;
+      const std::vector<std::string> changed = Probe::DirtyItems();
+      Timings drawing;
+      drawing.Time(Probe::DrawFrame);
+      fmt::print("{:.2f}\t{}\t{}\n", drawing.Percentile(50), tap, fmt::join(changed, " | "));
+    }
+  }
+}
+
 // Apart, so that a profiler can count the match's frames alone.
 [[gnu::noinline]] void FrameOfTheMatch(Driver& game) { game.Frame(); }
 
@@ -191,6 +215,7 @@ int main(int argc, char** argv) {
   using namespace dicehaven;
   const std::string_view part = argc > 1 ? argv[1] : "";
   if (part == "first-frame" || part == "main-scene") LaunchUntilDrawn(part == "main-scene");
+  if (part == "drawings") ListMatchDrawings(argc > 2 ? std::stoi(argv[2]) : kTapsInAMatch);
   if (part == "logic") PlayMatchUndrawn(argc > 2 ? std::stoi(argv[2]) : kTapsInAMatch);
   if (part.empty() || part == "frames") MeasureFrames();
   if (part.empty() || part == "launches") MeasureLaunches();

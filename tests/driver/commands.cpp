@@ -38,6 +38,12 @@ Command Action(std::function<void(Driver&, const std::string&)> act) {
 
 void Wait(Driver& driver, const std::string& seconds) { driver.Wait(Required(ParseFloat(seconds), "wait SECONDS")); }
 
+// For a peer, whose words come in the wall clock's time: the game runs at that pace until the control is in reach.
+void Await(Driver& driver, const std::string& control) {
+  constexpr double kPatienceSeconds = 20;
+  if (!driver.WaitUntilInRealTime([&] { return driver.CanTap(control); }, kPatienceSeconds)) driver.Tap(control);
+}
+
 void Drag(Driver& driver, const std::string& arguments) {
   const auto [from, to] = TwoWords(arguments, "drag NAME NAME");
   driver.Drag(from, to);
@@ -73,6 +79,7 @@ void ForceDice(Driver&, const std::string& arguments) {
 
 const std::map<std::string, Command, std::less<>> kCommands = {
     {"wait", Action(Wait)},
+    {"await", Action(Await)},
     {"controls", [](Driver& driver, auto&) { return driver.Controls(); }},
     {"tap", Action(&Driver::Tap)},
     {"drag", Action(Drag)},

@@ -1,7 +1,10 @@
+#include <fmt/format.h>
+
 #include <QGlyphRun>
 #include <QImage>
 #include <QRawFont>
 #include <QTextLayout>
+#include <cmath>
 
 #include "base/files.h"
 #include "driver/game_test.h"
@@ -131,6 +134,62 @@ TEST_F(Drawing, TheMarksOfTheLogLinesComeFromAFontThatHasThem) {
     ASSERT_EQ(runs.size(), 1);
     EXPECT_TRUE(runs[0].rawFont().supportsCharacter(static_cast<uint>(mark)))
         << std::hex << static_cast<uint>(mark) << " falls to " << runs[0].rawFont().familyName().toStdString();
+  }
+}
+
+// The lid that opens a board is painted a column at a time. Beside the same lid turned in perspective by a matrix, at
+// each stage of its turn, it shows the same pixels but along its edges: the same pictures, the same shade, on the
+// same side of the hinge.
+TEST_F(Drawing, APaintedLidLooksAsOneTurnedInPerspective) {
+  // The lid is 500 × 800; the reference stands 1200 to the right of it, which in this window is 750 pixels.
+  const auto lids = [](double angle) {
+    return fmt::format(
+        "HingedLid {{ x: 700; y: 300; width: 500; height: 800; angle: {0}; depth: 2000; outside: 'board/walnut_door';\n"
+        "  inside: 'board/walnut'; shade: 0.45; radius: 30 }}\n"
+        "Item {{ x: 1900; y: 700\n"
+        "  transform: Matrix4x4 {{ matrix: Qt.matrix4x4({1}, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -{2} / 2000, 0, 0, 1) "
+        "}}\n"
+        "  Item {{ y: -400; width: 500; height: 800\n"
+        "    Picture {{ anchors.fill: parent; visible: {1} > 0; sprite: 'board/walnut_door'; fit: Picture.Stretch }}\n"
+        "    Item {{ anchors.fill: parent; visible: {1} <= 0; clip: true\n"
+        "      Picture {{ x: 500 - width; mirror: true; sprite: 'board/walnut' }} }}\n"
+        "    Rectangle {{ anchors.fill: parent; radius: 30; color: 'black'; opacity: 0.45 * {2} }} }} }}",
+        angle, std::cos(angle), std::sin(angle));
+  };
+  for (const double angle : {0.0, 0.4, 1.1, 1.5, 1.7, 2.3, 2.9}) {
+    options.window_size = {1600, 900};
+    LaunchScene(lids(angle));
+    const std::string path = options.settings.profile + "/shot.png";
+    Probe::SaveScreenshot(path);
+    const QImage shot = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shot.size(), QSize(1600, 900));
+
+    // Where either lid may reach. Along its outline the two may differ by a pixel, and so may the fine lines along
+    // its top and bottom edges; but no column inside it may differ, as one would where the lid's columns were painted
+    // out of place or left out.
+    const QRect area(120, 60, 640, 790);
+    const auto lit = [&](int x, int y) { return qGray(shot.pixel(x + 750, y)) > 0; };
+    int inside = 0, astray = 0;
+    double worst_column = 0;
+    for (int x = area.left(); x <= area.right(); ++x) {
+      int column = 0, column_astray = 0;
+      for (int y = area.top(); y <= area.bottom(); ++y) {
+        if (!lit(x - 2, y) || !lit(x, y) || !lit(x + 2, y) || !lit(x, y - 1) || !lit(x, y + 1)) continue;
+        ++column;
+        const QRgb painted = shot.pixel(x, y), turned = shot.pixel(x + 750, y);
+        column_astray += std::max({std::abs(qRed(painted) - qRed(turned)), std::abs(qGreen(painted) - qGreen(turned)),
+                                   std::abs(qBlue(painted) - qBlue(turned))}) > 40;
+      }
+      inside += column;
+      astray += column_astray;
+      if (column > 100) worst_column = std::max(worst_column, column_astray / static_cast<double>(column));
+    }
+    EXPECT_LT(astray, 0.01 * std::max(inside, 1)) << angle << ": " << astray << " of " << inside;
+    // Nearly edgewise, a pixel's column holds so much of the lid that either way of drawing it picks from it at will.
+    if (std::abs(std::cos(angle)) > 0.3) {
+      EXPECT_GT(inside, 20'000) << angle;
+      EXPECT_LT(worst_column, 0.1) << angle;
+    }
   }
 }
 

@@ -141,6 +141,36 @@ TEST_F(ChatServerTest, TextsReachTheirAudienceUnderTheProvenSender) {
   EXPECT_THAT(eve.Drain(), IsEmpty());
 }
 
+// Its giver has paid a gift, so one whispered to a player who is away waits for that player's next connection, and
+// comes once. Any other private text goes nowhere.
+TEST_F(ChatServerTest, AGiftForAPlayerWhoIsAwayWaitsForTheNextConnection) {
+  const BarePlayer carl = BareHttpClient(server.backend_port()).LogIn("carl");
+  const std::string gift = "SentActualGift|" + ann.player.id;
+  for (const std::string& text : {"hello|" + ann.player.id, gift, "GiftRequestAccepted|" + ann.player.id}) {
+    ann.Send({text, "", "", carl.id, Keys::Whisper});
+  }
+  ann.Drain();
+  const auto whispers_at_a_connection = [&] {
+    BareRoomClient client(server.room_port());
+    client.ShowCredential("nakama:" + carl.token);
+    client.Request(Keys::StorePlayfabId, carl.id);
+    // Served once the connection is the player's.
+    client.Request(Keys::UnSubscription, "none");
+    std::vector<QnmNetworkMessage> whispers;
+    bool served = false;
+    for (int drains = 0; !served && drains < 500; ++drains) {
+      for (const QnmNetworkMessage& message : client.Drain()) {
+        if (message.keyCode == Keys::Whisper) whispers.push_back(message);
+        served = served || message.keyCode == Keys::UnSubscriptionDelivery;
+      }
+    }
+    return whispers;
+  };
+  EXPECT_THAT(whispers_at_a_connection(),
+              ElementsAre(QnmNetworkMessage{gift, "", ann.player.id, carl.id, Keys::Whisper}));
+  EXPECT_THAT(whispers_at_a_connection(), IsEmpty());
+}
+
 TEST_F(ChatServerTest, TheLastHundredTextsAreReplayedAcrossARestart) {
   Texts expected;
   for (int batch = 0; batch < 6; ++batch) {

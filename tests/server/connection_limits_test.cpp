@@ -65,5 +65,27 @@ TEST(ConnectionLimitsTest, WhenDescriptorsRunShortTheLongestSilentMakeRoomAndLog
   EXPECT_THAT(server.LogText(), testing::HasSubstr("closed to make room"));
 }
 
+// A crowd on both ports at once, more than the descriptors: the room port leaves the backend its share whatever the
+// backend holds, and the backend turns out its longest waiting rather than the newcomer.
+TEST(ConnectionLimitsTest, WhenBothPortsAreCrowdedTheLongestWaitingMakeRoomForLogins) {
+  const rlimit few{.rlim_cur = 600, .rlim_max = 600};
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+  TestServer server({"--connections-per-address", "1000"});
+  // As many as this process may hold beside the logins, more than the server may.
+  std::vector<Loopback> crowd;
+  for (int i = 0; i < 570; ++i) crowd.emplace_back(i % 3 == 0 ? server.room_port() : server.backend_port());
+  for (int i = 0; i < 20; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(BareHttpClient(server.backend_port(), "127.0.0.2").LogIn("ann").token.empty());
+  }
+  // The server has closed these, where the room port's greet or silence would leave them open.
+  const auto closed = std::ranges::count_if(crowd, [](const Loopback& connection) {
+    char byte = 0;
+    return ::recv(connection.descriptor(), &byte, 1, MSG_DONTWAIT | MSG_PEEK) == 0;
+  });
+  EXPECT_GT(closed, 0) << "the crowd makes room, not the newcomers";
+  EXPECT_THAT(server.LogText(), testing::Not(testing::HasSubstr("Cannot accept")));
+}
+
 }  // namespace connection_limits_test
 }  // namespace dicehaven

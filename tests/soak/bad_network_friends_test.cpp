@@ -257,7 +257,8 @@ class BadNetworkBetweenFriends : public SoakTest {
     if (inviter.CanTap("match:exit")) {
       inviter.Do("tap match:exit");
       Wait(0.5);
-      inviter.Do("tap exit:accept");
+      // A cut meanwhile puts the offer to come back in its place; the taps below go on from either.
+      if (inviter.CanTap("exit:accept")) inviter.Do("tap exit:accept");
     }
     for (DrivenPlayer* player : {&me(), &pal()}) {
       ASSERT_TRUE(Until(

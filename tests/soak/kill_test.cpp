@@ -1,10 +1,11 @@
 // The game is killed while it starts, or while it stores a setting in every frame; and with a server, while it opens
 // boxes, buys, redeems gift codes, claims the daily reward, the battle pass's rewards, the daily quests, the week's
-// boxes and the prizes of a mini festival.
+// boxes and the prizes of a mini festival, and gives a friend a gift or takes one.
 
 #include <fstream>
 #include <thread>
 
+#include "backend/facade/backend_service.h"
 #include "backend/facade/logins.h"
 #include "base/date_time.h"
 #include "base/text.h"
@@ -13,6 +14,7 @@
 #include "meta/economy/plus/plus_texts.h"
 #include "meta/quests/battle_pass/battle_pass_record.h"
 #include "meta/quests/battle_pass/bp_service_2025.h"
+#include "play/driven_player.h"
 #include "soak/soak.h"
 #include "support/killed_game.h"
 #include "support/test_server.h"
@@ -74,6 +76,36 @@ constexpr int kQuestSlots[] = {1, 2, 3};
 // The prizes of Nowruz that pay what the books hold, with no Plus: coins, tickets, a box and common vouchers.
 constexpr int kFestivalPrizes[] = {1, 2, 3, 4, 5, 6};
 constexpr char kNowruzUtc[] = "2026-03-25 08:30:00";
+
+// Gifts in stock on either side, for every round of a soak.
+constexpr int kGifts = 40;
+constexpr int kPlusDaysOfAGift = 7;
+constexpr int kSecondsInADay = 24 * 60 * 60;
+// A step of the friend's game, between looks at what it shows.
+constexpr char kPalStep[] = "wait 0.1";
+
+// What the gifts between two players have to answer for, on one side.
+struct GiftBooks {
+  int stock = 0;
+  int given = 0;
+  int received = 0;
+  // Whole days of Plus from now, or none.
+  std::optional<int> plus_days;
+
+  friend bool operator==(const GiftBooks&, const GiftBooks&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const GiftBooks& books) {
+    return out << fmt::format("{} in stock, {} given, {} received, {} days of Plus", books.stock, books.given,
+                              books.received, books.plus_days ? std::to_string(*books.plus_days) : "no");
+  }
+};
+
+int DaysFromNow(const QnDateTime& when) {
+  return static_cast<int>((when.ToUnixSeconds() - QnDateTime::Now().ToUnixSeconds()) / kSecondsInADay);
+}
+std::optional<int> PlusDaysUntil(const std::string& expiry) {
+  if (expiry.empty() || !QnDateTime::IsParsable(expiry)) return std::nullopt;
+  return DaysFromNow(QnDateTime::Parse(expiry));
+}
 
 class Killing : public SoakTest {
  protected:
@@ -394,6 +426,182 @@ class Killing : public SoakTest {
     EXPECT_EQ(Agreed(), expected) << "the record: " << Prefs::GetString("MiniFestival");
   }
 
+  // A second player on a profile of its own, the player's friend on the backend, waits at its friends page with gifts
+  // in stock; so does the player.
+  void MakeAFriend() {
+    pal_.emplace(options.settings, -GetParam() & 0xFFFFFF);
+    pal().Do("wait 2");
+    pal_id_ = pal().Do("id").get<std::string>();
+    // More than three gifts received take Plus from an account that has bought nothing, at its next load; both have.
+    for (const std::string& id : {id_, pal_id_}) server_->Admin({"data", "set", id, "TotalShopPurchaseIRT", "1"});
+    Core().CreateEntity().AddBuyingGiftSuccessful(kGifts);
+    game().Wait(1);
+    if (game().CanTap("giftBought:accept")) game().Tap("giftBought:accept");
+    server_->Admin({"stat", "set", pal_id_, "GiftsStock", std::to_string(kGifts)});
+    // The gifts' panel reads the counts again.
+    pal().Do("tap gifts");
+    ASSERT_TRUE(PalUntil([&] { return PalBooks().stock == kGifts; }, 10)) << PalBooks();
+    pal().Do("tap gifts:close");
+    pal().Do("wait 0.5");
+
+    BackendService::AddFriend({.FriendPlayFabId = pal_id_});
+    game().Wait(1);
+    for (const char* tap : {"tap friends", "tap friends:requests"}) {
+      pal().Do(tap);
+      pal().Do("wait 0.5");
+    }
+    ASSERT_TRUE(PalUntil([&] { return pal().CanTap("request0:accept"); }, 10)) << "no request reached the friend";
+    pal().Do("tap request0:accept");
+    pal().Do("wait 1");
+    pal().Do("tap friends:list");
+    ASSERT_TRUE(PalUntil([&] { return pal().CanTap("friend0:gift"); }, 20)) << "the friend does not see the player";
+    ASSERT_EQ(MyBooks().stock, kGifts);
+  }
+
+  DrivenPlayer& pal() { return *pal_; }
+
+  // A step of the friend's game; it acknowledges every note of a gift, and the word that the player is busy, but the
+  // request, which `requests` answers. The victim's game, if one runs, keeps going meanwhile, and what it says is let
+  // go.
+  void PalStep(const char* requests = nullptr) {
+    pal().Do(kPalStep);
+    if (victim_) {
+      while (victim_->AnswerWithin(0)) {
+      }
+    }
+    for (const std::string& control : pal().Do("controls").get<std::vector<std::string>>()) {
+      if (control == "giftRequest:accept") {
+        if (requests) pal().Do(fmt::format("tap giftRequest:{}", requests));
+      } else if ((control.starts_with("gift") && control.ends_with(":accept")) || control == "friendBusy:accept") {
+        pal().Do("tap " + control);
+      }
+    }
+  }
+  bool PalUntil(const std::function<bool()>& condition, double at_most_seconds, const char* requests = nullptr) {
+    for (double passed = 0; passed < at_most_seconds; passed += 0.1) {
+      if (condition()) return true;
+      PalStep(requests);
+    }
+    return condition();
+  }
+  // Lets the victim run for up to so long, reading what it says, before it is killed.
+  void LetRun(KilledGame& victim, int most_microseconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(chance.Range(0, most_microseconds));
+    while (std::chrono::steady_clock::now() < end) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+      std::ignore = victim.AnswerWithin(static_cast<int>(left.count()));
+    }
+  }
+  // The victim, started on these commands, and then `again` until it is killed, which is the caller's to do.
+  KilledGame& StartVictim(const std::string& commands, const std::string& again) {
+    victim_.emplace(VictimArguments(), commands, again);
+    return *victim_;
+  }
+
+  // The player's gifts as the game of this process holds them.
+  static GiftBooks MyBooks() {
+    CoreContext& core = Core();
+    std::optional<int> days;
+    if (core.hasPlusMembershipExpirationTime()) days = DaysFromNow(core.plusMembershipExpirationTime().ExpirationDate);
+    return {core.myCurrentGiftsStock().Number, core.myNumberOfGiftsToOtherPlayers().Number,
+            core.myReceivedGifts().Number, days};
+  }
+  // The friend's, as its game has stored them.
+  GiftBooks PalBooks() {
+    const auto stored = [&](const char* key) {
+      const nlohmann::json value = pal().Do(fmt::format("stored {}", key));
+      return value.is_null() ? std::string() : value.get<std::string>();
+    };
+    const auto count = [&](const char* key) { return stored(key).empty() ? 0 : std::stoi(stored(key)); };
+    return {count("GiftsStock"), count("GiftsGiven"), count("GiftsReceived"),
+            PlusDaysUntil(stored("PlusExpirationDate"))};
+  }
+  // As the backend has them for `id`.
+  GiftBooks BackendBooks(const std::string& id) const {
+    const auto statistic = [&](const char* name) {
+      try {
+        const std::string value = server_->Admin({"stat", "get", id, name});
+        return value.empty() ? 0 : std::stoi(value);
+      } catch (const std::runtime_error&) {
+        return 0;
+      }
+    };
+    std::string expiry;
+    try {
+      expiry = server_->Admin({"data", "get", id, "PlusDate"});
+    } catch (const std::runtime_error&) {
+    }
+    return {statistic("GiftsStock"), statistic("GiftsGiven"), statistic("GiftsReceived"), PlusDaysUntil(expiry)};
+  }
+
+  // The friend's game has seen the player's go, so that what it sees next is the victim's.
+  void SeeMeGone() {
+    Quit();
+    EXPECT_TRUE(PalUntil([&] { return !pal().CanTap("friend0:gift"); }, 15)) << "the friend still sees the player";
+  }
+
+  // The player gives, and is killed somewhere before, during or after the exchange; the friend accepts whatever it
+  // is asked.
+  void GiveAGift() {
+    SeeMeGone();
+    KilledGame& victim = StartVictim("wait 2\ntap friends\nawait friend0:gift\ntap friend0:gift\n", "wait 0.05\n");
+    // Mostly in the exchange, which takes a few of the friend's steps.
+    const int answers = OneIn(5) ? chance.Range(0, 4) : 4;
+    for (int count = 0; count < answers; ++count) victim.NextAnswer();
+    if (answers < 4) {
+      LetRun(victim, 2'500'000);
+    } else {
+      for (int steps = chance.Range(0, 6); steps > 0; --steps) PalStep("accept");
+      LetRun(victim, 150'000);
+    }
+    victim_.reset();
+  }
+
+  // The friend gives, and the player accepts and is killed somewhere before, during or after the exchange.
+  void TakeAGift() {
+    SeeMeGone();
+    KilledGame& victim = StartVictim("wait 2\ntap friends\nwait 1\n", "tap giftRequest:accept\nwait 0.05\n");
+    const int answers = OneIn(5) ? chance.Range(0, 3) : 3;
+    for (int count = 0; count < answers; ++count) victim.NextAnswer();
+    if (answers < 3) {
+      LetRun(victim, 2'500'000);
+    } else if (PalUntil([&] { return pal().CanTap("friend0:gift"); }, 20)) {
+      pal().Do("tap friend0:gift");
+      for (int steps = chance.Range(0, 6); steps > 0; --steps) PalStep();
+      LetRun(victim, 150'000);
+    }
+    victim_.reset();
+  }
+
+  // After the victim's kill and the next start: each side's counts agree with its backend's, the stock and the given
+  // count add up, and each gift that one side counts as given the other counts as received, with its Plus days.
+  void ExpectTheGiftsToAddUp() {
+    // What was on its way lands, and a request left over is declined.
+    for (int step = 0; step < 20; ++step) PalStep("decline");
+    LogIn();
+    GiftBooks mine = MyBooks(), pals = PalBooks();
+    for (int tries = 0; tries < 30 && (BackendBooks(id_) != mine || BackendBooks(pal_id_) != pals); ++tries) {
+      game().Wait(0.5);
+      PalStep("decline");
+      mine = MyBooks();
+      pals = PalBooks();
+    }
+    EXPECT_EQ(BackendBooks(id_), mine) << "the player's backend, and device";
+    EXPECT_EQ(BackendBooks(pal_id_), pals) << "the friend's backend, and device";
+    EXPECT_EQ(mine.stock + mine.given, kGifts) << mine;
+    EXPECT_EQ(pals.stock + pals.given, kGifts) << pals;
+    EXPECT_EQ(pals.received, mine.given) << "given by the player: " << mine << "; the friend: " << pals;
+    EXPECT_EQ(mine.received, pals.given) << "given by the friend: " << pals << "; the player: " << mine;
+    // The first gift began the membership a little before now.
+    for (const GiftBooks& books : {mine, pals}) {
+      if (books.received == 0) continue;
+      ASSERT_TRUE(books.plus_days) << books;
+      EXPECT_THAT(*books.plus_days,
+                  testing::AnyOf(kPlusDaysOfAGift * books.received - 1, kPlusDaysOfAGift * books.received))
+          << books;
+    }
+  }
+
   // As the backend's record of the player's codes holds it.
   bool IsUsed(const std::string& code) const {
     for (const std::string& line : Split(server_->Admin({"data", "get", id_}), "\n")) {
@@ -405,6 +613,9 @@ class Killing : public SoakTest {
  private:
   TestServer* server_ = nullptr;
   std::string id_;
+  std::optional<RemotePlayer> pal_;
+  std::string pal_id_;
+  std::optional<KilledGame> victim_;
 };
 
 TEST_P(Killing, LeavesTheStoredSettingsWhole) {
@@ -464,6 +675,23 @@ TEST_P(Killing, PaysEveryBoxPackGiftAndClaimOnceAndLosesNone) {
     std::cout << fmt::format("round {}, {}: {} -> {}\n", round, kKinds[kind], ::testing::PrintToString(before),
                              ::testing::PrintToString(OnTheDevice()));
   }
+}
+
+TEST_P(Killing, CountsEveryGiftBetweenFriendsOnceOnBothSides) {
+  TestServer server(TestServer::WithLoopbackLimits());
+  MakeThePlayer(server);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_NO_FATAL_FAILURE(MakeAFriend());
+  for (int round = 0; round < Rounds(2, 20); ++round) {
+    const bool giving = Rounds(round % 2 == 0, OneIn(2));
+    SCOPED_TRACE(fmt::format("round {}, {}", round, giving ? "giving" : "taking"));
+    giving ? GiveAGift() : TakeAGift();
+    ExpectTheGiftsToAddUp();
+    if (HasFailure()) return;
+    std::cout << fmt::format("round {}, {}: the player {}; the friend {}\n", round, giving ? "giving" : "taking",
+                             ::testing::PrintToString(MyBooks()), ::testing::PrintToString(PalBooks()));
+  }
+  EXPECT_THAT(pal().Do("errors"), testing::IsEmpty());
 }
 
 // On a day of Nowruz, whose prizes are claims of their own.

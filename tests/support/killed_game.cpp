@@ -83,12 +83,18 @@ KilledGame::~KilledGame() {
 }
 
 std::string KilledGame::NextAnswer(int patience) {
+  std::optional<std::string> line = AnswerWithin(patience * 1000);
+  if (!line) throw std::runtime_error("the game has not answered for " + std::to_string(patience) + " s");
+  return *std::move(line);
+}
+
+std::optional<std::string> KilledGame::AnswerWithin(int milliseconds) {
   size_t end = 0;
   while ((end = unread_.find('\n')) == std::string::npos) {
     pollfd waiting{.fd = answers_, .events = POLLIN};
-    const int ready = ::poll(&waiting, 1, patience * 1000);
+    const int ready = ::poll(&waiting, 1, milliseconds);
     if (ready < 0 && errno == EINTR) continue;
-    if (ready == 0) throw std::runtime_error("the game has not answered for " + std::to_string(patience) + " s");
+    if (ready == 0) return std::nullopt;
     char chunk[4096];
     const ssize_t size = ::read(answers_, chunk, sizeof chunk);
     if (size < 0 && errno == EINTR) continue;

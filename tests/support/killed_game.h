@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ class KilledGame {
   // The driver's next line. Throws once the game has ended by itself, or when no line has come for `patience`
   // seconds of the wall clock.
   std::string NextAnswer(int patience = 120);
+  // The driver's next line if one comes within so many milliseconds; throws once the game has ended by itself.
+  std::optional<std::string> AnswerWithin(int milliseconds);
 
  private:
   pid_t game_ = 0;

@@ -18,6 +18,7 @@
 #include "engine/display_text.h"
 #include "engine/internal/clip_player.h"
 #include "engine/internal/flat_turn.h"
+#include "engine/internal/hinged_lid.h"
 #include "engine/internal/particle_flight.h"
 #include "engine/internal/picture.h"
 #include "engine/internal/scene_access.h"
@@ -46,6 +47,7 @@ bool RegisterTypes() {
   qmlRegisterType<ClipPlayer>("Dicehaven", 1, 0, "ClipPlayer");
   qmlRegisterType<FlatTurn>("Dicehaven", 1, 0, "FlatTurn");
   qmlRegisterType<SolidPose>("Dicehaven", 1, 0, "SolidPose");
+  qmlRegisterType<HingedLid>("Dicehaven", 1, 0, "HingedLid");
   qmlRegisterType<ParticleFlight>("Dicehaven", 1, 0, "ParticleFlight");
   qmlRegisterType<Toss>("Dicehaven", 1, 0, "Toss");
   qmlRegisterSingletonType<Stage>("Dicehaven", 1, 0, "Stage", [](QQmlEngine*, QJSEngine*) { return g_stage; });

@@ -38,7 +38,13 @@ struct Exchange : QObject {
   // The host asked about last, and whether it is this machine: the question comes every second.
   std::string known_host;
   bool known_host_is_loopback = false;
+  // While a frame runs, what it sends waits here, in its order.
+  bool holding = false;
+  std::vector<std::function<void()>> held_sends;
 };
+
+// Sends now, or at the end of the frame that runs (held_sends.h).
+void SendAfterTheFrame(std::function<void()> send);
 
 // One request's or connection's way into the queue. Its callbacks keep their order, and are dropped with it.
 class Line {

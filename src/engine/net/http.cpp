@@ -82,12 +82,14 @@ void Fetch(const HttpRequest& request, std::function<void(const HttpResponse&)> 
   if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) {
     return Network::Post([done = std::move(done)] { done({.failure = "Not a web address"}); });
   }
-  auto& web = PerRun<WebAccess>();
-  QNetworkReply* reply = request.method == "GET"
-                             ? web.get(ToQt(request, url))
-                             : web.sendCustomRequest(ToQt(request, url), QByteArray::fromStdString(request.method),
-                                                     QByteArray::fromStdString(request.body));
-  new Transfer(*reply, request.time_out, std::move(done));
+  SendAfterTheFrame([request, url, done = std::move(done)]() mutable {
+    auto& web = PerRun<WebAccess>();
+    QNetworkReply* reply = request.method == "GET"
+                               ? web.get(ToQt(request, url))
+                               : web.sendCustomRequest(ToQt(request, url), QByteArray::fromStdString(request.method),
+                                                       QByteArray::fromStdString(request.body));
+    new Transfer(*reply, request.time_out, std::move(done));
+  });
 }
 
 std::string UrlEncode(std::string_view text) {

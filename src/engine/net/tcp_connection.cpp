@@ -1,6 +1,7 @@
 #include "engine/net/tcp_connection.h"
 
 #include <QNetworkProxy>
+#include <QPointer>
 #include <QTcpSocket>
 
 #include "base/guard.h"
@@ -26,10 +27,16 @@ class TcpConnection::Socket final : public QObject {
 
   bool IsOpen() const { return socket_ && socket_->state() == QAbstractSocket::ConnectedState && !closed_; }
 
+  // The bytes of a frame go together, once it has stored its settings; a close sends what is held first.
   void Send(std::string_view bytes) {
     if (!socket_ || closed_) return;
-    socket_->write(bytes.data(), static_cast<qint64>(bytes.size()));
-    if (IsOpen()) socket_->flush();
+    const bool first = held_.empty();
+    held_.append(bytes);
+    if (first) {
+      SendAfterTheFrame([self = QPointer<Socket>(this)] {
+        if (self) self->WriteHeld();
+      });
+    }
   }
 
   void Close(const std::string& reason) {
@@ -54,7 +61,15 @@ class TcpConnection::Socket final : public QObject {
     if (handlers->arrived) Guarded("a TCP transport", [&] { handlers->arrived(bytes); });
   }
 
+  void WriteHeld() {
+    if (held_.empty() || !socket_ || closed_) return held_.clear();
+    socket_->write(held_.data(), static_cast<qint64>(held_.size()));
+    held_.clear();
+    if (IsOpen()) socket_->flush();
+  }
+
   void HangUp() {
+    WriteHeld();
     closed_ = true;
     connecting_.Settle();
     if (!socket_) return;
@@ -67,6 +82,7 @@ class TcpConnection::Socket final : public QObject {
   Owned<QTcpSocket> socket_;
   OwedAnswer connecting_;
   bool closed_ = false;
+  std::string held_;
 };
 
 TcpConnection::TcpConnection(const std::string& host, int port, Handlers handlers, WallDuration connect_time_out)

@@ -27,29 +27,20 @@ Item {
         Rectangle { width: BoardGeometry.hinge * Math.max(0, 1 - 1.6 * board.openness); height: board.height; color: "black"; opacity: 0.35 }
     }
 
+    // What the lid is dressed in: its outside, and the picture whose left half is its inside.
+    Picture { id: door; visible: false; sprite: "board/walnut_door" }
+    Picture { id: leftHalf; visible: false; sprite: "board/walnut" }
+
     // The lid, turned about the hinge and growing a little as it comes nearer.
-    Item {
+    HingedLid {
         x: BoardGeometry.hinge
-        y: board.height / 2
-        transform: Matrix4x4 {
-            matrix: Qt.matrix4x4(Math.cos(board.angle), 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -Math.sin(board.angle) / 5000, 0, 0, 1)
-        }
-
-        Item {
-            y: -height / 2
-            width: BoardGeometry.hinge
-            height: board.height
-
-            Picture { id: door; anchors.fill: parent; visible: board.openness < 0.5; sprite: "board/walnut_door"; fit: Picture.Stretch }
-            Item {
-                anchors.fill: parent
-                visible: !door.visible
-                clip: true
-
-                Picture { id: leftHalf; x: BoardGeometry.hinge - width; mirror: true; sprite: "board/walnut" }
-            }
-            Rectangle { anchors.fill: parent; radius: 30; color: "black"; opacity: 0.45 * Math.sin(board.angle) }
-        }
+        width: BoardGeometry.hinge
+        height: board.height
+        angle: board.angle
+        outside: door.sprite
+        inside: leftHalf.sprite
+        shade: 0.45
+        radius: 30
     }
 
     Picture { id: whole; visible: board.openness >= 1; sprite: "board/walnut" }

@@ -7,6 +7,9 @@
 
 namespace dicehaven {
 
+// The gift of Plus between two players as the friend chat carries it: the command word of a private text.
+inline constexpr char kActualGiftChatWord[] = "SentActualGift";
+
 // What a message between the members of a room is about. Both sides number by this table, so codes that nobody sends
 // any more keep their places.
 struct OpCodes {

@@ -9,6 +9,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "net/protocol/key_codes.h"
+#include "net/protocol/op_codes.h"
 #include "net/protocol/public_chat_record.h"
 #include "server/send.h"
 
@@ -27,6 +28,16 @@ constexpr size_t kMaxTextBytes = 4096;
 constexpr size_t kMaxNameBytes = 128;
 constexpr size_t kMaxFriends = 1000;
 constexpr size_t kMaxSubscriptions = 16;
+// A gift waits this long for a player who is away, and so many wait for one player, and for all.
+constexpr int64_t kKeptGiftSeconds = 24 * 60 * 60;
+constexpr size_t kMaxKeptGiftsPerPlayer = 50;
+constexpr size_t kMaxKeptGifts = 100'000;
+
+// A private text whose command word is a gift: its payload's last field, before the sender's id.
+bool IsGift(std::string_view text) {
+  const std::vector<std::string> fields = Split(text, "|");
+  return fields.size() >= 2 && fields[fields.size() - 2] == kActualGiftChatWord;
+}
 
 }  // namespace
 
@@ -47,6 +58,7 @@ void ChatServer::Audiences::Tell(const std::string& topic, const MessageView& me
 void ChatServer::Add(ConnectionId connection, const std::string& id, bool moderates) {
   chatters_[connection] = {.connection = connection, .playfabId = id, .moderates = moderates};
   connection_of_[id] = connection;
+  DeliverKeptGifts(connection, id);
 }
 
 void ChatServer::Serve(ConnectionId connection, const QnmNetworkMessage& request) {
@@ -156,7 +168,11 @@ void ChatServer::Relay(const Chatter& sender, const QnmNetworkMessage& text) {
   const MessageView relayed{
       .content = text.content, .sender = sender.playfabId, .channel = text.channel, .keyCode = text.keyCode};
   if (text.keyCode == Keys::Whisper) {
-    if (const Chatter* addressee = Find(text.channel)) SendMessage(transport_, addressee->connection, relayed);
+    if (const Chatter* addressee = Find(text.channel)) {
+      SendMessage(transport_, addressee->connection, relayed);
+    } else if (IsGift(text.content)) {
+      KeepGift(text.channel, relayed.Copy());
+    }
     return;
   }
   if (const char* refusal = RefusalOfPublicText(sender, text)) {
@@ -184,6 +200,30 @@ const char* ChatServer::RefusalOfPublicText(const Chatter& sender, const QnmNetw
     return "its gift notice is not in the house's words";
   }
   return nullptr;
+}
+
+// Its giver has paid it, and hears nothing of where it went: a gift to a player who is away, as one is whose game has
+// just ended, waits for that player's next connection. When too many wait for one player, the oldest goes.
+void ChatServer::KeepGift(const std::string& addressee, QnmNetworkMessage text) {
+  if (addressee.empty() || addressee.size() > kMaxNameBytes || kept_gift_count_ >= kMaxKeptGifts) return;
+  std::deque<KeptGift>& kept = kept_gifts_[addressee];
+  if (kept.size() == kMaxKeptGiftsPerPlayer) {
+    kept.pop_front();
+    --kept_gift_count_;
+  }
+  kept.push_back({.text = std::move(text), .second = seconds_});
+  ++kept_gift_count_;
+  Log::Info("A gift for {}, who is away, waits for the next connection", addressee);
+}
+
+void ChatServer::DeliverKeptGifts(ConnectionId connection, const std::string& id) {
+  const auto found = kept_gifts_.find(id);
+  if (found == kept_gifts_.end()) return;
+  for (const KeptGift& gift : found->second) {
+    if (seconds_ - gift.second <= kKeptGiftSeconds) SendMessage(transport_, connection, MessageView::Of(gift.text));
+  }
+  kept_gift_count_ -= found->second.size();
+  kept_gifts_.erase(found);
 }
 
 const ChatServer::Chatter* ChatServer::Find(const std::string& id) const {

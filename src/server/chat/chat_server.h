@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -18,7 +19,8 @@ class ChatServer {
   ChatServer(Transport& transport, ChatArchive& archive) : transport_(transport), archive_(archive) {}
 
   // The id is a proven one, and so is whether its player moderates the public room. A connection that takes over from
-  // another is added before that one is removed, so that friends never hear that the player went offline.
+  // another is added before that one is removed, so that friends never hear that the player went offline. The gifts
+  // kept for the player arrive now.
   void Add(ConnectionId connection, const std::string& id, bool moderates = false);
   void Serve(ConnectionId connection, const QnmNetworkMessage& request);
   void Remove(ConnectionId connection);
@@ -59,6 +61,14 @@ class ChatServer {
   void Relay(const Chatter& sender, const QnmNetworkMessage& text);
   static const char* RefusalOfPublicText(const Chatter& sender, const QnmNetworkMessage& text);
   const Chatter* Find(const std::string& id) const;
+  void KeepGift(const std::string& addressee, QnmNetworkMessage text);
+  void DeliverKeptGifts(ConnectionId connection, const std::string& id);
+
+  // A gift whispered to a player who is away, with the second it was kept.
+  struct KeptGift {
+    QnmNetworkMessage text;
+    int64_t second = 0;
+  };
 
   Transport& transport_;
   ChatArchive& archive_;
@@ -67,6 +77,8 @@ class ChatServer {
   Audiences watchers_;
   Audiences channels_;
   int64_t seconds_ = 0;
+  std::unordered_map<std::string, std::deque<KeptGift>> kept_gifts_;
+  size_t kept_gift_count_ = 0;
 };
 
 }  // namespace dicehaven::server

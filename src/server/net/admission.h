@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <memory>
 
 namespace dicehaven::server {
 
@@ -12,6 +14,9 @@ struct Admission {
   // which stay for the other ports and the files. Beyond that a new connection comes in only if the port can close an
   // idle one for it.
   size_t reserved_descriptors = 0;
+  // The connections held by every port that shares this count, which is what the reserve is weighed against: ports of
+  // one process share its descriptors. A port given none counts its own alone.
+  std::shared_ptr<std::atomic<size_t>> held;
 };
 
 }  // namespace dicehaven::server

@@ -1,5 +1,6 @@
 #include "server/net/http_server.h"
 
+#include <algorithm>
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -7,6 +8,7 @@
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/websocket/stream.hpp>
 #include <deque>
+#include <list>
 #include <optional>
 
 #include "server/net/listener.h"
@@ -26,6 +28,8 @@ constexpr uint32_t kMaxHeaderBytes = 64 * 1024;
 constexpr auto kIdleLife = 150s;
 constexpr size_t kMaxSocketTextBytes = 4096;
 constexpr size_t kMaxQueuedSocketTexts = 256;
+// Of the connections that wait longest, before none is closed to make room.
+constexpr size_t kLooksForTheIdle = 16;
 // A quiet peer is pinged after half of this time and dropped after all of it.
 constexpr auto kSocketSilence = 30s;
 
@@ -108,19 +112,60 @@ std::optional<HttpResponse> Complaint(error_code error) {
   return HttpResponse{400, R"({"code":3,"message":"Malformed request."})"};
 }
 
+class HttpSession;
+
+}  // namespace
+
+// The sessions that wait for a request, the longest waiting first. Only the port's thread uses it.
+class HttpServer::Waiting {
+ public:
+  using Place = std::list<HttpSession*>::iterator;
+
+  Place Add(HttpSession* session) { return sessions_.insert(sessions_.end(), session); }
+  void Remove(Place place) { sessions_.erase(place); }
+  Place None() { return sessions_.end(); }
+
+  // Closes the one that has waited longest; false when none waits.
+  bool CloseTheLongestWaiting();
+
+ private:
+  std::list<HttpSession*> sessions_;
+};
+
+namespace {
+
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
  public:
-  HttpSession(Tcp::socket socket, Listener::Seat seat, HttpService& service, std::chrono::seconds patience)
+  HttpSession(Tcp::socket socket, Listener::Seat seat, HttpService& service, std::chrono::seconds patience,
+              HttpServer::Waiting& waiting)
       : socket_(std::move(socket)),
         seat_(std::move(seat)),
         deadline_(socket_.get_executor()),
         service_(service),
-        patience_(patience) {
+        patience_(patience),
+        waiting_(waiting),
+        place_(waiting.None()) {
     error_code ignored;
     peer_ = socket_.remote_endpoint(ignored).address().to_string();
   }
+  ~HttpSession() { StopWaiting(); }
+
+  bool HasInput() {
+    error_code error;
+    return socket_.available(error) > 0 || input_.size() > 0;
+  }
+
+  // To make room for a new connection: the descriptor and the seat are let go at once, the rest once the reads on
+  // their way have failed.
+  void CloseForRoom() {
+    StopWaiting();
+    error_code ignored;
+    socket_.close(ignored);
+    const Listener::Seat freed = std::move(seat_);
+  }
 
   void ReadRequest() {
+    StartWaiting();
     CloseAfter(patience_);
     parser_.emplace();
     parser_->header_limit(kMaxHeaderBytes);
@@ -145,6 +190,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   }
 
   void Serve() {
+    StopWaiting();
     deadline_.cancel();
     Message& message = parser_->get();
     HttpRequest request{.method = std::string(message.method_string()),
@@ -180,6 +226,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   // A connection may rest between requests far longer than it may take over one.
   void AwaitRequest() {
     if (input_.size() > 0) return ReadRequest();
+    StartWaiting();
     CloseAfter(kIdleLife);
     socket_.async_read_some(input_.prepare(1024), [self = shared_from_this()](error_code error, size_t size) {
       self->input_.commit(size);
@@ -202,11 +249,22 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
     });
   }
 
+  // At the back of the line, as the one that has waited least.
+  void StartWaiting() {
+    StopWaiting();
+    place_ = waiting_.Add(this);
+  }
+  void StopWaiting() {
+    if (place_ != waiting_.None()) waiting_.Remove(std::exchange(place_, waiting_.None()));
+  }
+
   Tcp::socket socket_;
   Listener::Seat seat_;
   asio::steady_timer deadline_;
   HttpService& service_;
   std::chrono::seconds patience_;
+  HttpServer::Waiting& waiting_;
+  HttpServer::Waiting::Place place_;
   std::string peer_;
   beast::flat_buffer input_;
   std::optional<http::request_parser<http::string_body>> parser_;
@@ -215,17 +273,34 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
 
 }  // namespace
 
+bool HttpServer::Waiting::CloseTheLongestWaiting() {
+  // One whose request has arrived but is not read yet is not idle: it goes to the back.
+  for (size_t looked = 0; looked < std::min<size_t>(sessions_.size(), kLooksForTheIdle); ++looked) {
+    HttpSession& session = *sessions_.front();
+    if (!session.HasInput()) {
+      session.CloseForRoom();
+      return true;
+    }
+    sessions_.splice(sessions_.end(), sessions_, sessions_.begin());
+  }
+  return false;
+}
+
 HttpServer::HttpServer(const std::string& address, uint16_t port, std::chrono::seconds patience, Admission admission)
-    : listener_(std::make_unique<Listener>(address, port, admission)), patience_(patience) {}
+    : waiting_(std::make_unique<Waiting>()),
+      listener_(std::make_unique<Listener>(address, port, admission)),
+      patience_(patience) {}
 
 HttpServer::~HttpServer() = default;
 
 uint16_t HttpServer::port() const { return listener_->port(); }
 
 void HttpServer::Start(HttpService& service) {
-  listener_->Start([&service, patience = patience_](Tcp::socket socket, Listener::Seat seat) {
-    std::make_shared<HttpSession>(std::move(socket), std::move(seat), service, patience)->ReadRequest();
-  });
+  listener_->Start(
+      [&service, patience = patience_, &waiting = *waiting_](Tcp::socket socket, Listener::Seat seat) {
+        std::make_shared<HttpSession>(std::move(socket), std::move(seat), service, patience, waiting)->ReadRequest();
+      },
+      [&waiting = *waiting_] { return waiting.CloseTheLongestWaiting(); });
 }
 
 void HttpServer::Stop() { listener_->Stop(); }

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <boost/asio/post.hpp>
+#include <cerrno>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -18,6 +20,8 @@ namespace dicehaven::server {
 // The connections open from each address, shared by the port's thread and whoever lets a seat go.
 class Listener::Occupancy {
  public:
+  explicit Occupancy(std::shared_ptr<std::atomic<size_t>> held) : held_(std::move(held)) {}
+
   std::optional<Seat> Take(const std::shared_ptr<Occupancy>& self, const std::string& address, int most) {
     const std::lock_guard lock(mutex_);
     Count& count = counts_[address];
@@ -27,19 +31,17 @@ class Listener::Occupancy {
       return std::nullopt;
     }
     ++count.open;
-    ++total_;
+    ++*held_;
     return Seat(self, address);
   }
 
-  size_t Total() {
-    const std::lock_guard lock(mutex_);
-    return total_;
-  }
+  // By every port that shares the count.
+  size_t Held() const { return held_->load(); }
 
   void Leave(const std::string& address) {
     const std::lock_guard lock(mutex_);
     const auto count = counts_.find(address);
-    --total_;
+    --*held_;
     count->second.told = false;
     if (--count->second.open == 0) counts_.erase(count);
   }
@@ -52,7 +54,7 @@ class Listener::Occupancy {
 
   std::mutex mutex_;
   std::unordered_map<std::string, Count> counts_;
-  size_t total_ = 0;
+  std::shared_ptr<std::atomic<size_t>> held_;
 };
 
 Listener::Seat::Seat(std::shared_ptr<Occupancy> occupancy, std::string address)
@@ -62,11 +64,31 @@ Listener::Seat::~Seat() {
   if (occupancy_) occupancy_->Leave(address_);
 }
 
+namespace {
+
+// The kernel shortens the queue to what the machine allows (net.core.somaxconn, 4,096 on Debian 12), so that an
+// operator who raises that gets it: a client that finds the queue full tries again only a second later.
+constexpr int kQueuedConnections = 65535;
+// After an accept that failed for want of memory, or whose freed descriptor another thread took first.
+constexpr auto kPauseAfterAFailedAccept = std::chrono::milliseconds(5);
+constexpr size_t kLetInAtOnce = 32;
+
+int OpenSpareDescriptor() { return ::open("/dev/null", O_RDONLY | O_CLOEXEC); }
+
+}  // namespace
+
 Listener::Listener(const std::string& address, uint16_t port, Admission admission)
-    : admission_(admission), occupancy_(std::make_shared<Occupancy>()) {
+    : admission_(admission),
+      occupancy_(
+          std::make_shared<Occupancy>(admission.held ? admission.held : std::make_shared<std::atomic<size_t>>(0))) {
   try {
     const Tcp::endpoint endpoint = *Tcp::resolver(loop_).resolve(address, std::to_string(port)).begin();
-    acceptor_ = Tcp::acceptor(loop_, endpoint, /*reuse_address=*/true);
+    acceptor_.open(endpoint.protocol());
+    acceptor_.set_option(Tcp::acceptor::reuse_address(true));
+    acceptor_.bind(endpoint);
+    acceptor_.listen(kQueuedConnections);
+    acceptor_.non_blocking(true);
+    protocol_ = endpoint.protocol();
   } catch (const boost::system::system_error& failure) {
     throw std::runtime_error(fmt::format("cannot listen on {} port {}: {}", address, port, failure.code().message()));
   }
@@ -85,7 +107,7 @@ void Listener::Start(OnConnection on_connection, MakeRoom make_room) {
   // A machine that allows few descriptors would otherwise leave the port none.
   const size_t reserve = std::min<size_t>(admission_.reserved_descriptors, files.rlim_cur / 4);
   most_open_ = files.rlim_cur - reserve;
-  spare_descriptor_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  spare_descriptor_ = OpenSpareDescriptor();
   Accept();
   thread_ = std::thread([this] { Run(); });
 }
@@ -95,43 +117,120 @@ void Listener::Stop() {
   if (thread_.joinable()) thread_.join();
 }
 
+// A connection that comes readies the queue; then the queue is emptied, so that a client does not wait for the
+// welcome of a crowd that came before it. The crowd is only counted and its seats taken, which is cheap, and the
+// clients are let in by turns of their addresses: one of each, then a second of each, and so on.
 void Listener::Accept() {
   acceptor_.async_accept([this](error_code error, Tcp::socket socket) {
     if (error == asio::error::no_descriptors && ShedOneWaiting()) return Accept();
-    if (error) {
-      Log::Warning("Cannot accept a connection: {}", error.message());
-      retry_.expires_after(std::chrono::milliseconds(500));
-      retry_.async_wait([this](error_code) { Accept(); });
-      return;
-    }
+    if (error) return Pause(error);
+    Arrive(std::move(socket));
+    TakeTheWaiting();
     Accept();
-    Admit(std::move(socket));
   });
 }
 
-void Listener::Admit(Tcp::socket socket) {
+// One line for a stall, however often it is tried again.
+void Listener::Pause(error_code error) {
+  if (!std::exchange(stalled_, true)) Log::Warning("Cannot accept a connection: {}", error.message());
+  retry_.expires_after(kPauseAfterAFailedAccept);
+  retry_.async_wait([this](error_code) {
+    TakeTheWaiting();
+    Accept();
+  });
+}
+
+void Listener::TakeTheWaiting() {
+  for (;;) {
+    const int waiting = ::accept4(acceptor_.native_handle(), nullptr, nullptr, SOCK_CLOEXEC);
+    if (waiting >= 0) {
+      error_code error;
+      Tcp::socket socket(loop_);
+      socket.assign(protocol_, waiting, error);
+      if (error) ::close(waiting);
+      if (!error) Arrive(std::move(socket));
+      continue;
+    }
+    if (errno == EINTR || errno == ECONNABORTED) continue;
+    if ((errno == EMFILE || errno == ENFILE) && ShedOneWaiting()) continue;
+    // A queue left waiting wakes nobody by itself.
+    if (errno != EAGAIN && errno != EWOULDBLOCK) TryAgainSoon();
+    break;
+  }
+  LetIn();
+}
+
+void Listener::TryAgainSoon() {
+  if (std::exchange(trying_again_, true)) return;
+  again_.expires_after(kPauseAfterAFailedAccept);
+  again_.async_wait([this](error_code) {
+    trying_again_ = false;
+    TakeTheWaiting();
+  });
+}
+
+// Counts the new connection, or turns it away at once.
+void Listener::Arrive(Tcp::socket socket) {
   error_code error;
   const Tcp::endpoint peer = socket.remote_endpoint(error);
   if (error) return;
-  auto seat = occupancy_->Take(occupancy_, peer.address().to_string(), admission_.per_address);
+  std::string address = peer.address().to_string();
+  auto seat = occupancy_->Take(occupancy_, address, admission_.per_address);
   if (!seat || (IsFull() && !(make_room_ && make_room_()))) return;
-  socket.set_option(Tcp::no_delay(true), error);
-  on_connection_(std::move(socket), std::move(*seat));
+  stalled_ = false;
+  const auto [line, is_new] = lines_.try_emplace(address);
+  line->second.push_back({std::move(socket), std::move(*seat)});
+  if (is_new) turns_.push_back(std::move(address));
 }
 
-// Counting the new connection, whose seat is taken already.
-bool Listener::IsFull() const { return occupancy_->Total() > most_open_; }
+// A few at a time, and then the queue is looked at again, so that a client who comes while a crowd is being let in
+// waits for one of the crowd, not for all of it.
+void Listener::LetIn() {
+  if (letting_in_) return;
+  std::vector<Arrival> some;
+  while (!turns_.empty() && some.size() < kLetInAtOnce) {
+    const auto line = lines_.find(turns_.front());
+    if (!line->second.empty()) {
+      some.push_back(std::move(line->second.front()));
+      line->second.pop_front();
+    }
+    if (line->second.empty()) {
+      lines_.erase(line);
+    } else {
+      turns_.push_back(std::move(turns_.front()));
+    }
+    turns_.pop_front();
+  }
+  if (!turns_.empty()) {
+    letting_in_ = true;
+    asio::post(loop_, [this] {
+      letting_in_ = false;
+      TakeTheWaiting();
+    });
+  }
+  // Whatever a handler throws, the rest of these are closed and give up their seats.
+  for (Arrival& arrival : some) {
+    error_code error;
+    arrival.socket.set_option(Tcp::no_delay(true), error);
+    on_connection_(std::move(arrival.socket), std::move(arrival.seat));
+  }
+}
+
+// Counting the new connection, whose seat is taken already, and those of the ports that share the count.
+bool Listener::IsFull() const { return occupancy_->Held() > most_open_; }
 
 // With no descriptor left, a waiting client would keep the accept failing, and everyone behind it waiting: an idle
 // connection makes room for it, or else it is taken with the spare descriptor and closed at once. False when neither
 // could be done.
 bool Listener::ShedOneWaiting() {
   if (make_room_ && make_room_()) return true;
+  // Another thread may have taken the descriptor that the spare gave up last time.
+  if (spare_descriptor_ < 0) spare_descriptor_ = OpenSpareDescriptor();
   if (spare_descriptor_ < 0) return false;
   ::close(spare_descriptor_);
   const int waiting = ::accept4(acceptor_.native_handle(), nullptr, nullptr, SOCK_CLOEXEC);
   if (waiting >= 0) ::close(waiting);
-  spare_descriptor_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  spare_descriptor_ = OpenSpareDescriptor();
   return waiting >= 0;
 }
 

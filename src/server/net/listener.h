@@ -3,10 +3,13 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <unordered_map>
+#include <vector>
 
 #include "server/net/admission.h"
 
@@ -18,7 +21,7 @@ using boost::system::error_code;
 using Tcp = asio::ip::tcp;
 
 // A listening port with the one thread that serves all its connections. It admits no address beyond its share, and
-// leaves some of the process's descriptors to others.
+// leaves some of the process's descriptors to others: to the ports that share its count of connections, and to files.
 class Listener {
  public:
   class Occupancy;
@@ -51,8 +54,18 @@ class Listener {
   void Stop();
 
  private:
+  // Taken from the queue, counted and holding its seat, but not yet handed on.
+  struct Arrival {
+    Tcp::socket socket;
+    Seat seat;
+  };
+
   void Accept();
-  void Admit(Tcp::socket socket);
+  void Pause(error_code error);
+  void TakeTheWaiting();
+  void TryAgainSoon();
+  void Arrive(Tcp::socket socket);
+  void LetIn();
   bool IsFull() const;
   bool ShedOneWaiting();
   void Run();
@@ -66,6 +79,16 @@ class Listener {
   MakeRoom make_room_;
   // Given up for a moment when no descriptor is left, so that a waiting client can be taken and turned away.
   int spare_descriptor_ = -1;
+  // Since an accept last failed.
+  bool stalled_ = false;
+  asio::steady_timer again_{loop_};
+  bool trying_again_ = false;
+  Tcp protocol_ = Tcp::v4();
+  // Those not handed on yet, by address, and the addresses in the order of their turns.
+  std::unordered_map<std::string, std::deque<Arrival>> lines_;
+  std::deque<std::string> turns_;
+  // Until the next few are let in.
+  bool letting_in_ = false;
   // How many connections the port may hold, out of the process's descriptors.
   size_t most_open_ = 0;
   std::thread thread_;

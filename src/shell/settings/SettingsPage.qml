@@ -86,7 +86,8 @@ Page {
                 width: parent.width
 
                 GiftCodeRow {}
-                Caption { id: versionText; width: parent.width }
+                // Short enough to keep clear of the card's border.
+                Caption { id: versionText; width: parent.width; height: 38 }
             }
         }
         SettingsGroup {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/player_looks.h"
+#include "base/arabic_script.h"
 #include "base/date_time.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -51,7 +52,7 @@ constexpr BadgeRule kBadgeRules[] = {
 // The receiver's own clock, without leading zeros.
 std::string NameLine(const std::string& name) {
   const QnDateTime now = QnDateTime::Now();
-  return fmt::format("{} ({}:{}) : ", name, now.Hour, now.Minute);
+  return fmt::format("{} ({}:{}) : ", AsTyped(name), now.Hour, now.Minute);
 }
 
 std::string TrimmedEnd(std::string_view text) {
@@ -135,7 +136,8 @@ void PublicChatElement::OnPublicChatMessageReceived(CoreEntity& entity, PublicCh
   switch (type) {
     case PublicChatMessageType::Regular:
     case PublicChatMessageType::Sticker:
-      LanguageService::SetPlayersText(NameText, NameLine(name));
+      // The name keeps its digits; the time of day is the game's, in the language's.
+      LanguageService::SetAllLanguagesString(NameText, NameLine(name));
       node().Set("indent", badge_spaces + room.AvatarSpaces);
       if (type == PublicChatMessageType::Sticker) ShowSticker(body, golden);
       break;

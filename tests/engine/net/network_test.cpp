@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <future>
 #include <optional>
 
 #include "base/per_run.h"
+#include "engine/net/held_sends.h"
 #include "engine/net/http.h"
 #include "engine/net/network_fixture.h"
 #include "engine/net/ping.h"
@@ -85,6 +87,31 @@ TEST_F(NetworkTest, AnswersOfOneFrameComeInTheOrderOfTheirRequests) {
   });
   Frame();
   EXPECT_THAT(heard_, ElementsAre("slow", "quick"));
+}
+
+// A frame's requests and bytes wait for its end, where the frame has stored its settings; they leave in their order.
+TEST_F(NetworkTest, WhatAFrameSendsLeavesAtItsEnd) {
+  const ScriptedHttpPeer web([](const auto& request) { return ScriptedHttpPeer::Answer{200, request.body}; });
+  std::promise<std::string> bytes;
+  std::future<std::string> read = bytes.get_future();
+  const ScriptedPeer peer([&](auto& caller) { bytes.set_value(caller.Read()); });
+  TcpConnection connection("127.0.0.1", peer.port(), {});
+  std::optional<HttpResponse> answer;
+  net_internal::HoldSends();
+  Fetch({"PUT", web.url(), {}, "kept"}, [&](const HttpResponse& response) { answer = response; });
+  connection.Send("first ");
+  connection.Send("second");
+  Network::AwaitOwedAnswers();
+  EXPECT_TRUE(web.requests().empty());
+  EXPECT_EQ(read.wait_for(50ms), std::future_status::timeout);
+
+  net_internal::ReleaseSends();
+  Network::AwaitOwedAnswers();
+  Network::Deliver();
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->body, "kept");
+  ASSERT_TRUE(RunUntil([&] { return read.wait_for(0ms) == std::future_status::ready; }));
+  EXPECT_EQ(read.get(), "first second");
 }
 
 TEST_F(NetworkTest, ATransportAnswersAndSettlesBeforeAnythingIsDelivered) {

@@ -1,5 +1,6 @@
 #include "app/prefs_keys.h"
 #include "backend/server_test.h"
+#include "base/date_time.h"
 #include "engine/prefs.h"
 #include "meta/economy/gifts/gift_messages.h"
 #include "meta/economy/unsent_changes.h"
@@ -9,11 +10,13 @@ namespace gifts_test {
 
 constexpr char kNotEnoughGifts[] = "You haven't purchased a gift yet, check the shop please.";
 
-// Hears every Plus extension, whoever takes it afterwards.
-struct PlusDays : IAnyBoughtPlusMemberShipListener {
-  void OnAnyBoughtPlusMemberShip(CoreEntity&, int days) override { total += days; }
-  int total = 0;
-};
+// The days of Plus held from now, rounded to the nearest; none without Plus.
+int PlusDays() {
+  if (!Core().hasPlusMembershipExpirationTime()) return 0;
+  const int64_t seconds =
+      Core().plusMembershipExpirationTime().ExpirationDate.ToUnixSeconds() - QnDateTime::Now().ToUnixSeconds();
+  return static_cast<int>((seconds + 12 * 60 * 60) / (24 * 60 * 60));
+}
 
 class Gifts : public ServerTest {
  protected:
@@ -106,6 +109,24 @@ TEST_F(Gifts, AFriendIsAskedFirstAndGiftedOnlyOnAcceptance) {
   EXPECT_EQ(Statistic("GiftsStock"), "0");
 }
 
+// A game may end at any moment. The receiver keeps its acceptance until the gift arrives, at the next start if need
+// be, and the frame of the arrival keeps the count, the Plus days and the end of the acceptance.
+TEST_F(Gifts, TheReceiverKeepsItsAcceptanceAndTheFrameOfTheArrivalKeepsTheGift) {
+  LogIn();
+  Hear("friend-b", "GiftRequestSent");
+  game().Tap("giftRequest:accept");
+  game().Wait(1);
+  EXPECT_EQ(Prefs::GetString(PrefsKeys::GiftAcceptedFromKey()), "friend-b");
+  LogIn();
+  ASSERT_FALSE(Prefs::HasKey(PrefsKeys::GetPlusMemberShipExpirationDate()));
+  EXPECT_TRUE(ReceiveGiftChatWord("friend-b", "SentActualGift"));
+  game().Frame();
+  EXPECT_EQ(Received(), 1);
+  EXPECT_EQ(Prefs::GetInt(PrefsKeys::GetGiftsReceivedKey()), 1);
+  EXPECT_TRUE(Prefs::HasKey(PrefsKeys::GetPlusMemberShipExpirationDate()));
+  EXPECT_FALSE(Prefs::HasKey(PrefsKeys::GiftAcceptedFromKey()));
+}
+
 TEST_F(Gifts, ADeclineLeavesTheStock) {
   LogIn();
   GiveStock(1);
@@ -119,8 +140,6 @@ TEST_F(Gifts, ADeclineLeavesTheStock) {
 
 TEST_F(Gifts, OnlyTheAcceptedGiverGivesAndOnlyOnce) {
   LogIn();
-  PlusDays plus;
-  Core().Listen(plus);
   Hear("friend-a", "SentActualGift");
   EXPECT_EQ(Received(), 0);
 
@@ -130,14 +149,14 @@ TEST_F(Gifts, OnlyTheAcceptedGiverGivesAndOnlyOnce) {
   game().Wait(1);
   EXPECT_EQ(ChatMessages("GiftRequestAccepted", "friend-a"), 1);
   EXPECT_FALSE(game().CanTap("giftRequest:accept"));
-  EXPECT_EQ(plus.total, 0);
+  EXPECT_EQ(PlusDays(), 0);
 
   Hear("friend-b", "SentActualGift");
   EXPECT_EQ(Received(), 0);
   Hear("friend-a", "SentActualGift");
   Hear("friend-a", "SentActualGift");
   EXPECT_EQ(Received(), 1);
-  EXPECT_EQ(plus.total, 7);
+  EXPECT_EQ(PlusDays(), 7);
   EXPECT_TRUE(game().CanTap("giftArrived:accept"));
   ASSERT_TRUE(game().WaitUntil([&] { return Statistic("GiftsReceived") == "1"; }, 3));
 }

@@ -101,6 +101,32 @@ TEST_F(PlusMembershipTest, TheUserDataTakesPlusAwayOrBringsALaterExpiry) {
   EXPECT_FALSE(Prefs::HasKey(kExpiryKey));
 }
 
+// The account's older date would undo an extension that it has not taken yet, as after a game ended before the
+// upload was answered: the device's wins, and is sent again.
+TEST_F(PlusMembershipTest, AnExtensionTheAccountHasNotTakenWinsOverTheLoadsDate) {
+  LaunchToMenu().Wait(0.5);
+  Extend({7});
+  game().Frame();
+  EXPECT_TRUE(Prefs::HasKey("Unsent_PlusDate"));
+  LaunchToMenu().Wait(0.5);
+  Load({{"PlusDate", {QnDateTime::Now().AddDays(3).ToNewString()}}});
+  game().Wait(2.1);
+  EXPECT_EQ(DaysLeft(), 7);
+  EXPECT_TRUE(Prefs::HasKey("Unsent_PlusDate"));
+}
+
+// A load's date comes a little after it; days that came meanwhile, as with a gift, stand.
+TEST_F(PlusMembershipTest, DaysThatComeBetweenALoadAndItsDateStand) {
+  LaunchToMenu().Wait(0.5);
+  Load({{"PlusDate", {QnDateTime::Now().AddDays(3).ToNewString()}}});
+  Extend({7});
+  game().Frame();
+  // As once the account has taken the extension.
+  Prefs::DeleteKey("Unsent_PlusDate");
+  game().Wait(2.1);
+  EXPECT_EQ(DaysLeft(), 7);
+}
+
 // Gifts received by an account that never bought anything take Plus away, but the load's own date gives it back.
 TEST_F(PlusMembershipTest, ManyGiftsWithoutAPurchaseTakePlusAwayUntilTheLoadsDate) {
   for (const int gifts : {3, 4}) {

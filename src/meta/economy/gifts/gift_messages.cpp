@@ -4,7 +4,9 @@
 #include <cctype>
 #include <optional>
 
+#include "app/prefs_keys.h"
 #include "base/log.h"
+#include "engine/prefs.h"
 #include "match/flow/seats.h"
 #include "match/match_room.h"
 #include "net/client/in_room_messages.h"
@@ -49,6 +51,7 @@ void ReceiveGift(GiftRoute route, const std::string& giver) {
     return Log::Warning("Ignoring a gift from {}: the accepted request was {}'s, or came the other way", giver,
                         accepted);
   core.RemoveAcceptedGiftRequester();
+  Prefs::DeleteKey(PrefsKeys::GiftAcceptedFromKey());
   core.CreateEntity().AddRecievedActualGift(giver);
 }
 

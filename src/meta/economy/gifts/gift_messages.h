@@ -21,7 +21,7 @@ struct GiftMessage {
 inline constexpr GiftMessage kGiftRequestMessage{OpCodes::IngameGiftRequestSent, "GiftRequestSent"};
 inline constexpr GiftMessage kGiftAcceptedMessage{OpCodes::IngameGiftRequestAccepted, "GiftRequestAccepted"};
 inline constexpr GiftMessage kGiftDeclinedMessage{OpCodes::IngameGiftRequestDeclined, "GiftRequestDeclined"};
-inline constexpr GiftMessage kActualGiftMessage{OpCodes::IngameSentActualGift, "SentActualGift"};
+inline constexpr GiftMessage kActualGiftMessage{OpCodes::IngameSentActualGift, kActualGiftChatWord};
 
 // Into the room while the player is in a match that nobody watches; by the friend chat otherwise.
 constexpr GiftRoute ChooseGiftRoute(bool on_main_menu, bool spectating, bool has_spectators) {

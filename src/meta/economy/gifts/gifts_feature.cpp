@@ -86,6 +86,8 @@ class LoadGiftDataInitializeSystem final : public InitializeSystem {
   void Initialize() override {
     SetCounts(core, {Prefs::GetInt(PrefsKeys::GetGiftsStockKey()), Prefs::GetInt(PrefsKeys::GetGiftsGivenKey()),
                      Prefs::GetInt(PrefsKeys::GetGiftsReceivedKey())});
+    const std::string accepted = Prefs::GetString(PrefsKeys::GiftAcceptedFromKey());
+    if (IsPlausibleBackendId(accepted)) core.ReplaceAcceptedGiftRequester(accepted, GiftRoute::FriendChat);
   }
 };
 
@@ -217,8 +219,13 @@ void Answer(CoreContext& core, const GiftMessage& answer) {
   const std::string giver = core.giftRequestReceived().FromPlayfabId;
   const GiftRoute route =
       core.hasGiftRequestReceivedRoute() ? core.giftRequestReceivedRoute().Value : GiftRoute::FriendChat;
+  if (answer.op_code == kGiftAcceptedMessage.op_code) {
+    core.ReplaceAcceptedGiftRequester(giver, route);
+    // Stored in this frame, before the answer goes in the next: a game that ends before the gift arrives still takes
+    // it when the server brings it at the next start. A match's room does not outlive the game.
+    if (route == GiftRoute::FriendChat) Prefs::SetString(PrefsKeys::GiftAcceptedFromKey(), giver);
+  }
   SendGiftMessage(answer, route, giver, giver);
-  if (answer.op_code == kGiftAcceptedMessage.op_code) core.ReplaceAcceptedGiftRequester(giver, route);
 }
 
 class SendGiftRequestAcceptedSystem final : public CoreReactiveSystem {
@@ -376,10 +383,13 @@ GiftsFeature::GiftsFeature(Contexts& contexts) : Feature("GiftsFeature") {
   Add<SendActualGiftSystem>(contexts);
   Add<RemoveGiftRequestSentSystem>(contexts);
   Add<DecreaseGiftStockWithSendActualGiftSystem>(contexts);
-  Add<IncreaseMyGiftsReceivedWithActualGiftReceivedSystem>(contexts);
   Add<IncreaseMyGivenGiftsWithActualGiftSentSystem>(contexts);
-  Add<ConsumeGiftWithActualGiftReceivedSystem>(contexts);
   Add<SendGiftStatisticsToPlayfabSystem>(contexts);
+}
+
+GiftArrivalsFeature::GiftArrivalsFeature(Contexts& contexts) : Feature("GiftArrivalsFeature") {
+  Add<IncreaseMyGiftsReceivedWithActualGiftReceivedSystem>(contexts);
+  Add<ConsumeGiftWithActualGiftReceivedSystem>(contexts);
 }
 
 }  // namespace dicehaven

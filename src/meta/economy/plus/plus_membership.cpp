@@ -14,6 +14,7 @@
 #include "meta/economy/economy_texts.h"
 #include "meta/economy/plus/plus_texts.h"
 #include "meta/economy/plus/plus_views.h"
+#include "meta/economy/unsent_changes.h"
 #include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {
@@ -39,6 +40,10 @@ constexpr int kLeastBonus = 5, kMostBonus = 15;
 constexpr int kMostGiftsWithoutPurchase = 3;
 // The gift comes with a membership that has more than a week to run.
 constexpr int kGiftDays = 7;
+
+// From an extension until the account has taken its "PlusDate", the device's expiry is the one that counts: a load
+// that brings the account's older date keeps the device's, and sends it again.
+const UnsentChange kUnsentExpiry{kPlusDateKey};
 
 QnDateTime Now() { return PlayfabTimeService::GetCurrentTime(); }
 
@@ -111,7 +116,8 @@ class LoadPlusFromPlayfabSystem final : public UserDataSystem {
     }
     const std::optional<std::string> plus_date =
         data.contains(kPlusDateKey) ? std::optional(ValueOf(data, kPlusDateKey)) : std::nullopt;
-    GameController::instance->DoActionWithDelay(kPlusDateDelaySeconds, [plus_date] { ApplyPlusDate(plus_date); });
+    GameController::instance->DoActionWithDelay(
+        kPlusDateDelaySeconds, [plus_date, held = HeldExpiry(core)] { ApplyPlusDate(plus_date, held); });
   }
 
   bool IsGiftedWithoutPurchase() const {
@@ -119,8 +125,14 @@ class LoadPlusFromPlayfabSystem final : public UserDataSystem {
            core.hasMyReceivedGifts() && core.myReceivedGifts().Number > kMostGiftsWithoutPurchase;
   }
 
-  // A later-than-now date wins, even over a later one of the device's.
-  static void ApplyPlusDate(const std::optional<std::string>& plus_date) {
+  // A later-than-now date wins, even over a later one of the device's, unless the account has yet to take that one, or
+  // the device's has changed since the load, as a gift that arrived meanwhile changes it.
+  static void ApplyPlusDate(const std::optional<std::string>& plus_date, const std::optional<QnDateTime>& held) {
+    if (kUnsentExpiry.IsMarked()) {
+      Log::Info("The Plus expiry on the device has not reached the account yet; it wins, and is sent again");
+      return PlusService::instance->UpdatePlayfab();
+    }
+    if (HeldExpiry(Core()) != held) return Log::Info("The Plus expiry has changed since the load, and stands");
     if (!plus_date) return;
     const auto expiry = ReadExpiry(*plus_date);
     if (!expiry || !expiry->BiggerThan(Now())) return;
@@ -389,6 +401,7 @@ class CreateNextPlusDailyTicketTimerWithOnPlusPanelSystem final : public CoreRea
 
 void RemoveOnce() {
   CoreContext& core = Core();
+  kUnsentExpiry.ClearIfLatest(kUnsentExpiry.Latest());
   core.isPlusAccount(false);
   Prefs::DeleteKey(PrefsKeys::GetPlusMemberShipExpirationDate());
   if (core.hasPlusMembershipExpirationTime()) core.RemovePlusMembershipExpirationTime();
@@ -425,11 +438,16 @@ void PlusService::BuyPlus(int days) { Core().CreateEntity().AddBoughtPlusMemberS
 
 void PlusService::UpdatePlayfab() {
   CoreContext& core = Core();
-  if (!IsBackendLoggedIn(core)) return RequestPlayfabLogin(Contexts::sharedInstance().game);
   const auto expiry = HeldExpiry(core);
+  if (expiry) kUnsentExpiry.Mark();
+  if (!IsBackendLoggedIn(core)) return RequestPlayfabLogin(Contexts::sharedInstance().game);
   if (!expiry) return;
   BackendService::UpdateUserData(
-      {.Data = {{kPlusDateKey, DateText(*expiry)}}}, [](const auto&) { Log::Info("The Plus expiry has gone up"); },
+      {.Data = {{kPlusDateKey, DateText(*expiry)}}},
+      [sequence = kUnsentExpiry.Latest()](const auto&) {
+        kUnsentExpiry.ClearIfLatest(sequence);
+        Log::Info("The Plus expiry has gone up");
+      },
       [](const PlayFabError&) {
         PlusService* service = PlusService::instance;
         if (!service || service->tries >= kMostRetries) return;

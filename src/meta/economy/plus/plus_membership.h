@@ -23,7 +23,8 @@ class PlusService final : public Service<PlusService> {
   static void BuyPlus(int days);
   static void TestAddPlus(int days) { BuyPlus(days); }
   // Sends the held expiry as "PlusDate", again at once after a failure, up to five times after each extension. Logged
-  // out, it asks for a login instead, after which the expiry goes up with it.
+  // out, it asks for a login instead, after which the expiry goes up with it. The expiry stays marked as unsent until
+  // the account has taken it.
   void UpdatePlayfab();
   // Takes the membership away, here and in the user data; a failed upload does it all again, five times in a run.
   void TestRemovePlus();

@@ -136,9 +136,10 @@ class Mixer final : public QIODevice {
 
 }  // namespace
 
-void OpenSoundDevice() {
+void OpenSoundDevice(const std::string& module_path) {
   // Never unloaded: the mixer's thread plays through it to the end of the process.
-  QLibrary module(QString::fromStdString(DataPath(std::string("../") + kSoundModule)));
+  QLibrary module(
+      QString::fromStdString(module_path.empty() ? DataPath(std::string("../") + kSoundModule) : module_path));
   const auto has_device =
       reinterpret_cast<decltype(&DicehavenHasSoundDevice)>(module.resolve("DicehavenHasSoundDevice"));
   const auto play = reinterpret_cast<decltype(&DicehavenPlaySound)>(module.resolve("DicehavenPlaySound"));

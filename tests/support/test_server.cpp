@@ -86,7 +86,9 @@ uint16_t PortIn(const std::string& ready_line, const std::string& name) {
 }  // namespace
 
 TestServer::TestServer(Words options, unsigned descriptors)
-    : options_(std::move(options)), descriptors_(descriptors), folder_(std::filesystem::temp_directory_path() / "dicehaven-server-XXXXXX") {
+    : options_(std::move(options)),
+      descriptors_(descriptors),
+      folder_(std::filesystem::temp_directory_path() / "dicehaven-server-XXXXXX") {
   if (!::mkdtemp(folder_.data())) throw std::runtime_error("no folder for the server");
   if (std::ranges::count(options_, "--country") == 0) options_.insert(options_.end(), {"--country", "US"});
   Start();

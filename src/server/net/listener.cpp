@@ -223,9 +223,8 @@ bool Listener::IsFull() const { return occupancy_->Held() > most_open_; }
 
 // Of those not handed on yet, the one that came first: each line's front came before the rest of its line.
 bool Listener::TurnAwayTheLongestWaiting() {
-  const auto first = std::ranges::min_element(lines_, {}, [](const auto& line) {
-    return line.second.empty() ? UINT64_MAX : line.second.front().number;
-  });
+  const auto first = std::ranges::min_element(
+      lines_, {}, [](const auto& line) { return line.second.empty() ? UINT64_MAX : line.second.front().number; });
   if (first == lines_.end() || first->second.empty()) return false;
   if (turned_away_++ % 1000 == 0) {
     Log::Warning("Waiting connections are closed to make room for new ones, the first come first: {} so far",

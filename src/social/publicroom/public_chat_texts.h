@@ -85,7 +85,7 @@ inline const LocalizedText kMuted{
 inline const LocalizedText kError{
     .fa = "خطا!",
     .en = "Error!",
-    .es = "Error!",
+    .es = "¡Error!",
     .ru = "Ошибка",
     .tr = "Hata",
     .ar = "خطأ",

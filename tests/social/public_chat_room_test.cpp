@@ -416,12 +416,12 @@ TEST_F(PublicChatRoomTest, AHouseNoticeIsReadInTheLanguageWithItsNumbersInTheLan
                         .ToText());
     game().Wait(0.5);
     const std::vector<std::string> texts = game().Texts();
-    const auto notice =
-        std::ranges::find_if(texts, [&](const std::string& text) { return text.find(shown_number) != text.npos; });
-    ASSERT_NE(notice, texts.end()) << kind << " in " << NameOf(language);
+    // The line that names both players and holds the number; the own guest name holds digits too.
+    const auto notice = std::ranges::find_if(texts, [&](const std::string& text) {
+      return text.find(shown_number) != text.npos && text.find('5') != text.npos && text.find('7') != text.npos;
+    });
+    ASSERT_NE(notice, texts.end()) << kind << " in " << NameOf(language) << ": " << testing::PrintToString(texts);
     EXPECT_EQ(notice->find_first_of(unshown_digits), std::string::npos) << *notice;
-    EXPECT_NE(notice->find('5'), std::string::npos) << *notice;
-    EXPECT_NE(notice->find('7'), std::string::npos) << *notice;
   }
 }
 

@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <tuple>
+
 #include "base/arabic_script.h"
 #include "base/enum_names.h"
 #include "driver/game_test.h"
@@ -422,6 +424,30 @@ TEST_F(PublicChatRoomTest, AHouseNoticeIsReadInTheLanguageWithItsNumbersInTheLan
     });
     ASSERT_NE(notice, texts.end()) << kind << " in " << NameOf(language) << ": " << testing::PrintToString(texts);
     EXPECT_EQ(notice->find_first_of(unshown_digits), std::string::npos) << *notice;
+  }
+}
+
+// Over a line, the sender's name keeps its digits and the time of day takes the language's: a Latin name reads from the
+// left, a Persian one from the right.
+TEST_F(PublicChatRoomTest, ALinesNameKeepsItsDigitsAndItsTimeTakesTheLanguages) {
+  OpenRoom();
+  const std::tuple<GameLanguage, const char*, char> cases[] = {{GameLanguage::Arabic, "Sara5", '5'},
+                                                               {GameLanguage::Farsi, "سارا6", '6'}};
+  int second = 0;
+  for (const auto& [language, name, digit] : cases) {
+    LanguageService::Pick(language);
+    Receive("sara", Text("sara", "9:5:" + std::to_string(second++), "salaam", name));
+    game().Wait(0.5);
+    const std::vector<std::string> texts = game().Texts();
+    const auto line = std::ranges::find_if(texts, [digit](const std::string& text) {
+      return text.find('(') != text.npos && text.find(digit) != text.npos;
+    });
+    ASSERT_NE(line, texts.end()) << name << ": " << testing::PrintToString(texts);
+    const std::string latin = "0123456789";
+    EXPECT_EQ(std::ranges::count_if(*line, [&](char c) { return latin.find(c) != latin.npos; }), 1) << *line;
+    EXPECT_TRUE(std::ranges::any_of(latin, [&](char c) {
+      return line->find(LocalDigits(std::string(1, c), language)) != std::string::npos;
+    })) << *line;
   }
 }
 

@@ -54,7 +54,9 @@ constexpr BadgeRule kBadgeRules[] = {
 // The receiver's own clock, without leading zeros.
 std::string NameLine(const std::string& name) {
   const QnDateTime now = QnDateTime::Now();
-  return fmt::format("{} ({}:{}) : ", AsTyped(name), now.Hour, now.Minute);
+  // The label keeps a name's digits as they were typed, so the time takes the language's here.
+  const std::string time = LocalDigits(fmt::format("{}:{}", now.Hour, now.Minute), LanguageService::Current());
+  return fmt::format("{} ({}) : ", AsTyped(name), time);
 }
 
 // A ban or gift notice in the receiver's language, the names keeping their digits and the days or gifts taking the

@@ -142,15 +142,11 @@ TEST_F(ChatServerTest, TextsReachTheirAudienceUnderTheProvenSender) {
 }
 
 // Its giver has paid a gift, so one whispered to a player who is away waits for that player's next connection, and
-// comes once. Any other private text goes nowhere.
+// comes once, even when the server is killed in between. Any other private text goes nowhere.
 TEST_F(ChatServerTest, AGiftForAPlayerWhoIsAwayWaitsForTheNextConnection) {
-  const BarePlayer carl = BareHttpClient(server.backend_port()).LogIn("carl");
   const std::string gift = "SentActualGift|" + ann.player.id;
-  for (const std::string& text : {"hello|" + ann.player.id, gift, "GiftRequestAccepted|" + ann.player.id}) {
-    ann.Send({text, "", "", carl.id, Keys::Whisper});
-  }
-  ann.Drain();
   const auto whispers_at_a_connection = [&] {
+    const BarePlayer carl = BareHttpClient(server.backend_port()).LogIn("carl");
     BareRoomClient client(server.room_port());
     client.ShowCredential("nakama:" + carl.token);
     client.Request(Keys::StorePlayfabId, carl.id);
@@ -166,9 +162,27 @@ TEST_F(ChatServerTest, AGiftForAPlayerWhoIsAwayWaitsForTheNextConnection) {
     }
     return whispers;
   };
-  EXPECT_THAT(whispers_at_a_connection(),
-              ElementsAre(QnmNetworkMessage{gift, "", ann.player.id, carl.id, Keys::Whisper}));
-  EXPECT_THAT(whispers_at_a_connection(), IsEmpty());
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "killed between the gift and the return" : "running all the while");
+    Chatter giver(server, "ann");
+    const std::string carl = BareHttpClient(server.backend_port()).LogIn("carl").id;
+    for (const std::string& text : {"hello|" + ann.player.id, gift, "GiftRequestAccepted|" + ann.player.id}) {
+      giver.Send({text, "", "", carl, Keys::Whisper});
+    }
+    // Served after the whispers, so the gift is kept by then.
+    giver.Request(Keys::UnSubscription, "none");
+    giver.Await(Keys::UnSubscriptionDelivery);
+    if (killed) {
+      server.Kill();
+      server.Start();
+    }
+    EXPECT_THAT(whispers_at_a_connection(),
+                ElementsAre(QnmNetworkMessage{gift, "", ann.player.id, carl, Keys::Whisper}));
+    EXPECT_THAT(whispers_at_a_connection(), IsEmpty());
+    server.Kill();
+    server.Start();
+    EXPECT_THAT(whispers_at_a_connection(), IsEmpty()) << "a gift delivered is forgotten on the disk too";
+  }
 }
 
 TEST_F(ChatServerTest, TheLastHundredTextsAreReplayedAcrossARestart) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <ctime>
 #include <utility>
 
 #include "base/log.h"
@@ -11,6 +12,7 @@
 #include "net/protocol/key_codes.h"
 #include "net/protocol/op_codes.h"
 #include "net/protocol/public_chat_record.h"
+#include "server/backend/database.h"
 #include "server/send.h"
 
 namespace dicehaven::server {
@@ -53,6 +55,16 @@ void ChatServer::Audiences::Tell(const std::string& topic, const MessageView& me
   if (audience == members_.end()) return;
   const std::string frame = Framed(message);
   for (const ConnectionId connection : audience->second) transport.Send(connection, frame);
+}
+
+ChatServer::ChatServer(Transport& transport, ChatArchive& archive, KeptGifts& gifts)
+    : transport_(transport), archive_(archive), gifts_(gifts) {
+  for (KeptGifts::Gift& gift : gifts_.All()) {
+    last_gift_number_ = std::max(last_gift_number_, gift.number);
+    ++kept_gift_count_;
+    std::string addressee = gift.addressee;
+    kept_gifts_[std::move(addressee)].push_back(std::move(gift));
+  }
 }
 
 void ChatServer::Add(ConnectionId connection, const std::string& id, bool moderates) {
@@ -203,24 +215,43 @@ const char* ChatServer::RefusalOfPublicText(const Chatter& sender, const QnmNetw
 }
 
 // Its giver has paid it, and hears nothing of where it went: a gift to a player who is away, as one is whose game has
-// just ended, waits for that player's next connection. When too many wait for one player, the oldest goes.
+// just ended, waits for that player's next connection, on the disk, so that a restart keeps it too. When too many wait
+// for one player, the oldest goes.
 void ChatServer::KeepGift(const std::string& addressee, QnmNetworkMessage text) {
   if (addressee.empty() || addressee.size() > kMaxNameBytes || kept_gift_count_ >= kMaxKeptGifts) return;
-  std::deque<KeptGift>& kept = kept_gifts_[addressee];
+  std::deque<KeptGifts::Gift>& kept = kept_gifts_[addressee];
+  const KeptGifts::Gift gift{
+      .number = ++last_gift_number_, .addressee = addressee, .text = std::move(text), .time = std::time(nullptr)};
+  try {
+    if (kept.size() == kMaxKeptGiftsPerPlayer) gifts_.Forget({kept.front().number});
+    gifts_.Keep(gift);
+  } catch (const DatabaseError& failure) {
+    Log::Error("A gift for {}, who is away, waits in memory only: {}", addressee, failure.what());
+  }
   if (kept.size() == kMaxKeptGiftsPerPlayer) {
     kept.pop_front();
     --kept_gift_count_;
   }
-  kept.push_back({.text = std::move(text), .second = seconds_});
+  kept.push_back(gift);
   ++kept_gift_count_;
   Log::Info("A gift for {}, who is away, waits for the next connection", addressee);
 }
 
+// Forgotten on the disk before they go, so that none arrives twice: one that the database cannot forget waits for the
+// connection after.
 void ChatServer::DeliverKeptGifts(ConnectionId connection, const std::string& id) {
   const auto found = kept_gifts_.find(id);
   if (found == kept_gifts_.end()) return;
-  for (const KeptGift& gift : found->second) {
-    if (seconds_ - gift.second <= kKeptGiftSeconds) SendMessage(transport_, connection, MessageView::Of(gift.text));
+  std::vector<int64_t> numbers;
+  for (const KeptGifts::Gift& gift : found->second) numbers.push_back(gift.number);
+  try {
+    gifts_.Forget(numbers);
+  } catch (const DatabaseError& failure) {
+    return Log::Error("The gifts kept for {} wait for another connection: {}", id, failure.what());
+  }
+  const int64_t now = std::time(nullptr);
+  for (const KeptGifts::Gift& gift : found->second) {
+    if (now - gift.time <= kKeptGiftSeconds) SendMessage(transport_, connection, MessageView::Of(gift.text));
   }
   kept_gift_count_ -= found->second.size();
   kept_gifts_.erase(found);

@@ -63,7 +63,7 @@ std::string Gateway::DescribeLoad() const {
 const char* Gateway::OnFrame(ConnectionId id, Peer& peer, Frame frame) {
   switch (frame.kind) {
     case FrameKind::Ping: SendControl(id, FrameKind::Pong, frame.body); return nullptr;
-    case FrameKind::Pong: return nullptr;
+    case FrameKind::Pong: chat_.OnPong(id, frame.body); return nullptr;
     case FrameKind::Credential: return OnCredential(id, peer, frame.body);
     case FrameKind::Message: break;
   }

@@ -25,6 +25,9 @@ class ChatServer {
   // kept for the player arrive now.
   void Add(ConnectionId connection, const std::string& id, bool moderates = false);
   void Serve(ConnectionId connection, const QnmNetworkMessage& request);
+  // The answer to a ping, which the connection sends once it has read everything that came before the ping.
+  void OnPong(ConnectionId connection, std::string_view body);
+  // The gifts that the connection has not been heard to read go back to waiting for the player.
   void Remove(ConnectionId connection);
 
   void OnSecond();
@@ -64,6 +67,7 @@ class ChatServer {
   static const char* RefusalOfPublicText(const Chatter& sender, const QnmNetworkMessage& text);
   const Chatter* Find(const std::string& id) const;
   void KeepGift(const std::string& addressee, QnmNetworkMessage text);
+  void SendGift(const Chatter& addressee, QnmNetworkMessage text);
   void DeliverKeptGifts(ConnectionId connection, const std::string& id);
 
   Transport& transport_;
@@ -78,6 +82,14 @@ class ChatServer {
   std::unordered_map<std::string, std::deque<KeptGifts::Gift>> kept_gifts_;
   size_t kept_gift_count_ = 0;
   int64_t last_gift_number_ = 0;
+  // The gifts sent to each connection that it has not been heard to read, each with the ping sent after it.
+  struct GiftOnItsWay {
+    std::string ping;
+    std::string addressee;
+    QnmNetworkMessage text;
+  };
+  std::map<ConnectionId, std::vector<GiftOnItsWay>> gifts_on_their_way_;
+  int64_t gift_pings_ = 0;
 };
 
 }  // namespace dicehaven::server

@@ -21,12 +21,12 @@ bool IsChatKey(int key_code) { return key_code >= Keys::Global && key_code <= Ke
 
 }  // namespace
 
-Gateway::Gateway(Transport& transport, Check check, ChatArchive& archive, const Settings& settings)
+Gateway::Gateway(Transport& transport, Check check, ChatArchive& archive, KeptGifts& gifts, const Settings& settings)
     : transport_(transport),
       check_(std::move(check)),
       settings_(settings),
       rooms_(transport, random_, settings),
-      chat_(transport, archive) {
+      chat_(transport, archive, gifts) {
   transport_.After(1s, [this] { OnSecond(); });
 }
 
@@ -63,7 +63,7 @@ std::string Gateway::DescribeLoad() const {
 const char* Gateway::OnFrame(ConnectionId id, Peer& peer, Frame frame) {
   switch (frame.kind) {
     case FrameKind::Ping: SendControl(id, FrameKind::Pong, frame.body); return nullptr;
-    case FrameKind::Pong: return nullptr;
+    case FrameKind::Pong: chat_.OnPong(id, frame.body); return nullptr;
     case FrameKind::Credential: return OnCredential(id, peer, frame.body);
     case FrameKind::Message: break;
   }

@@ -19,7 +19,7 @@ class Gateway final : public StreamService {
  public:
   using Check = std::function<void(Credential, CredentialCheck::Verdict)>;
 
-  Gateway(Transport& transport, Check check, ChatArchive& archive, const Settings& settings);
+  Gateway(Transport& transport, Check check, ChatArchive& archive, KeptGifts& gifts, const Settings& settings);
 
   void OnOpened(ConnectionId id, std::string address) override;
   void OnBytes(ConnectionId id, std::string_view bytes) override;

@@ -28,6 +28,7 @@ namespace {
 struct Holdings {
   Holdings(const DataFolder& folder, const Settings& settings)
       : archive(folder.Path("chat.json")),
+        gifts(folder.Path("gifts.sqlite")),
         ad_tally(folder.Path("ads.json")),
         analytics(InFolder(folder, settings.analytics.database), settings.analytics,
                   [offset = settings.clock_offset] { return UnixTime() + offset; }),
@@ -47,6 +48,7 @@ struct Holdings {
 
   std::unique_ptr<Backend> backend;
   ChatArchive archive;
+  KeptGifts gifts;
   AdTally ad_tally;
   Analytics analytics;
   Feedback feedback;
@@ -97,7 +99,8 @@ class Server final : private HttpService {
                                {"backend_port", std::to_string(backend_port_->port())},
                                {"room_port", std::to_string(room_port_.port())}});
     }
-    gateway_.emplace(room_port_, std::bind_front(&CredentialCheck::Check, &check_), holdings_.archive, settings);
+    gateway_.emplace(room_port_, std::bind_front(&CredentialCheck::Check, &check_), holdings_.archive, holdings_.gifts,
+                     settings);
     holdings_.console.Add(GatewayCommands(gateway_), std::bind_front(&Server::RunOnRoomThread, this));
     holdings_.console.Add(AdCommands(holdings_.ad_tally, &ads_), RunHere);
     holdings_.console.Announce(folder, console_port_.port());

@@ -88,9 +88,11 @@ class Network final : public server::Transport {
   Tasks timers_;
   Tasks posted_;
   server::Settings settings_;
+  // Each input starts with no gift kept.
+  server::KeptGifts gifts_{":memory:"};
   server::Gateway gateway_{*this,
                            [](Credential shown, auto verdict) { verdict(server::ProvenPlayer{.player = shown.token}); },
-                           Archive(), settings_};
+                           Archive(), gifts_, settings_};
 };
 
 }  // namespace dicehaven::fuzz

@@ -19,18 +19,9 @@ constexpr char kLost[] = "The match goes on, and so does the clock. Come back be
 constexpr char kStillLost[] =
     "The game could not reach the table. Check the connection and try again: the clock is still running.";
 
-// Acts as soon as the room has taken the player back, before the event that names them in it.
-class AtTheRejoin final : public IQnmCallbacks {
- public:
-  void Arm(std::function<void()> act) {
-    act_ = std::move(act);
-    DizozezaMirror::AddListener(*this);
-  }
-
- private:
-  void OnQnJoinedRoom() override {
-    if (const auto act = std::exchange(act_, nullptr)) act();
-  }
+// Hears the room client's events and does nothing, but where a test says.
+class Listener : public IQnmCallbacks {
+  void OnQnJoinedRoom() override {}
   void OnQnConnectedToMaster() override {}
   void OnQnDisconnected(const std::string&) override {}
   void OnQnCreatedRoom() override {}
@@ -45,14 +36,60 @@ class AtTheRejoin final : public IQnmCallbacks {
   void OnQnJoinedLobby() override {}
   void OnQnRoomListUpdate(const std::vector<std::shared_ptr<QnmRoom>>&) override {}
   void OnQnMessageReceived(const QnmNetworkMessage&) override {}
+};
+
+// Acts as soon as the room has taken the player back, before the event that names them in it.
+class AtTheRejoin final : public Listener {
+ public:
+  void Arm(std::function<void()> act) {
+    act_ = std::move(act);
+    DizozezaMirror::AddListener(*this);
+  }
+
+ private:
+  void OnQnJoinedRoom() override {
+    if (const auto act = std::exchange(act_, nullptr)) act();
+  }
 
   std::function<void()> act_;
+};
+
+// Cuts the connection as the room's start arrives, and takes the start away before any system has heard it: the room
+// has begun the match, and the game does not know.
+class AtTheStart final : public Listener {
+ public:
+  void Arm() {
+    armed_ = true;
+    DizozezaMirror::AddListener(*this);
+  }
+  bool cut() const { return cut_; }
+
+ private:
+  void OnQnRoomPropertiesUpdate(const PropertyTable& changes) override {
+    if (!armed_ || !changes.Has(RoomKeys::kStart)) return;
+    armed_ = false;
+    std::vector<GameEntity*> echoes;
+    for (GameEntity& echo : Game().GetGroup(GameMatcher::OnQnRoomPropertiesUpdate)) echoes.push_back(&echo);
+    for (GameEntity* echo : echoes) {
+      if (echo->onQnRoomPropertiesUpdate().propertiesThatChanged.Has(RoomKeys::kStart)) {
+        echo->RemoveOnQnRoomPropertiesUpdate();
+      }
+    }
+    DizozezaMirror::Disconnect();
+    cut_ = true;
+  }
+
+  bool armed_ = false, cut_ = false;
 };
 
 // The room client keeps its listeners as long as the game runs.
 AtTheRejoin& Rejoin() {
   static AtTheRejoin rejoin;
   return rejoin;
+}
+AtTheStart& LostStart() {
+  static AtTheStart start;
+  return start;
 }
 
 // The room names the player, but under a connection that no seat of the match has.
@@ -150,10 +187,14 @@ class ReconnectAsTheMatchOpens : public Reconnect {
     DizozezaMirror::Disconnect();
     game().WaitFor("reconnect:accept", 4);
     game().Tap("reconnect:accept");
+    ExpectTheMatchPaidOnce();
+  }
+
+  void ExpectTheMatchPaidOnce() {
     ASSERT_TRUE(game().WaitUntil(
         [] { return Game().isSelf() && DizozezaMirror::RoomProperties().Get(RoomKeys::kGameState) == "NormalGame"; },
         10));
-    EXPECT_EQ(Game().gameState().State, GameState::NormalGame);
+    EXPECT_TRUE(game().WaitUntil([] { return Game().gameState().State == GameState::NormalGame; }, 5));
     EXPECT_TRUE(game().WaitUntil([] { return DizozezaMirror::RoomProperties().Has(RoomKeys::kTurn); }, 10))
         << "the match goes on from its opening";
     EXPECT_GT(CurrentTable().EntryFee, 0);
@@ -171,6 +212,17 @@ TEST_F(ReconnectAsTheMatchOpens, ACutBeforeTheGamesStartComesBackToTheMatchPaidO
 // Cut after the start, whose opening the room may not have had: the master lays it out on the way back.
 TEST_F(ReconnectAsTheMatchOpens, ACutAfterTheGamesStartComesBackToTheMatchLaidOut) {
   ASSERT_NO_FATAL_FAILURE(CutAndComeBackAt([] { return Game().hasTurnNum(); }));
+}
+
+// Cut as the room's start was on its way: only the room knows that the match has begun, so the search asks for its room
+// again under the next connection, finds its seat kept, and makes the start that it never heard, paid once.
+TEST_F(ReconnectAsTheMatchOpens, AStartLostWithTheConnectionIsLearntFromTheRoom) {
+  coins_before_ = Core().credit().Value;
+  LostStart().Arm();
+  BoardDataConfigService::instance->Find(kOpenTable)->ChoseMe();
+  ASSERT_TRUE(game().WaitUntil([] { return LostStart().cut(); }, 30));
+  ExpectTheMatchPaidOnce();
+  EXPECT_FALSE(game().CanTap("reconnect:accept"));
 }
 
 TEST_F(Reconnect, ACutBetweenTheRejoinAndTheOwnSeatLeavesBothWaysOut) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "base/files.h"
 #include "net/protocol/public_chat_record.h"
@@ -78,6 +80,25 @@ struct Chatter : BareRoomClient {
 
 class ChatServerTest : public testing::Test {
  protected:
+  // The private texts that a new connection of the player hears before its first request is served.
+  std::vector<QnmNetworkMessage> WhispersAtANewConnectionOf(std::string_view name) {
+    const BarePlayer player = BareHttpClient(server.backend_port()).LogIn(name);
+    BareRoomClient client(server.room_port());
+    client.ShowCredential("nakama:" + player.token);
+    client.Request(Keys::StorePlayfabId, player.id);
+    // Served once the connection is the player's.
+    client.Request(Keys::UnSubscription, "none");
+    std::vector<QnmNetworkMessage> whispers;
+    bool served = false;
+    for (int drains = 0; !served && drains < 500; ++drains) {
+      for (const QnmNetworkMessage& message : client.Drain()) {
+        if (message.keyCode == Keys::Whisper) whispers.push_back(message);
+        served = served || message.keyCode == Keys::UnSubscriptionDelivery;
+      }
+    }
+    return whispers;
+  }
+
   TestServer server;
   Chatter ann{server, "ann"};
   Chatter bob{server, "bob"};
@@ -142,33 +163,60 @@ TEST_F(ChatServerTest, TextsReachTheirAudienceUnderTheProvenSender) {
 }
 
 // Its giver has paid a gift, so one whispered to a player who is away waits for that player's next connection, and
-// comes once. Any other private text goes nowhere.
+// comes once, even when the server is killed in between. Any other private text goes nowhere.
 TEST_F(ChatServerTest, AGiftForAPlayerWhoIsAwayWaitsForTheNextConnection) {
-  const BarePlayer carl = BareHttpClient(server.backend_port()).LogIn("carl");
   const std::string gift = "SentActualGift|" + ann.player.id;
-  for (const std::string& text : {"hello|" + ann.player.id, gift, "GiftRequestAccepted|" + ann.player.id}) {
-    ann.Send({text, "", "", carl.id, Keys::Whisper});
-  }
-  ann.Drain();
-  const auto whispers_at_a_connection = [&] {
-    BareRoomClient client(server.room_port());
-    client.ShowCredential("nakama:" + carl.token);
-    client.Request(Keys::StorePlayfabId, carl.id);
-    // Served once the connection is the player's.
-    client.Request(Keys::UnSubscription, "none");
-    std::vector<QnmNetworkMessage> whispers;
-    bool served = false;
-    for (int drains = 0; !served && drains < 500; ++drains) {
-      for (const QnmNetworkMessage& message : client.Drain()) {
-        if (message.keyCode == Keys::Whisper) whispers.push_back(message);
-        served = served || message.keyCode == Keys::UnSubscriptionDelivery;
-      }
+  const auto whispers_at_a_connection = [&] { return WhispersAtANewConnectionOf("carl"); };
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "killed between the gift and the return" : "running all the while");
+    Chatter giver(server, "ann");
+    const std::string carl = BareHttpClient(server.backend_port()).LogIn("carl").id;
+    for (const std::string& text : {"hello|" + ann.player.id, gift, "GiftRequestAccepted|" + ann.player.id}) {
+      giver.Send({text, "", "", carl, Keys::Whisper});
     }
-    return whispers;
-  };
-  EXPECT_THAT(whispers_at_a_connection(),
-              ElementsAre(QnmNetworkMessage{gift, "", ann.player.id, carl.id, Keys::Whisper}));
-  EXPECT_THAT(whispers_at_a_connection(), IsEmpty());
+    // Served after the whispers, so the gift is kept by then.
+    giver.Request(Keys::UnSubscription, "none");
+    giver.Await(Keys::UnSubscriptionDelivery);
+    if (killed) {
+      server.Kill();
+      server.Start();
+    }
+    EXPECT_THAT(whispers_at_a_connection(),
+                ElementsAre(QnmNetworkMessage{gift, "", ann.player.id, carl, Keys::Whisper}));
+    EXPECT_THAT(whispers_at_a_connection(), IsEmpty());
+    server.Kill();
+    server.Start();
+    EXPECT_THAT(whispers_at_a_connection(), IsEmpty()) << "a gift delivered is forgotten on the disk too";
+  }
+}
+
+// A gift passed on to a connection stands until the connection answers the ping sent after it: one that closed first,
+// as a game killed before reading does, has it again at the next connection. A game takes a gift only once, for the
+// request that it accepted, so a gift read and sent again counts once.
+TEST_F(ChatServerTest, AGiftThatAConnectionClosedWithoutReadingComesAtTheNext) {
+  const std::string gift = "SentActualGift|" + ann.player.id;
+  for (const bool read : {false, true}) {
+    SCOPED_TRACE(read ? "read" : "unread");
+    auto carl = std::make_unique<Chatter>(server, "carl");
+    ann.Send({gift, "", "", carl->player.id, Keys::Whisper});
+    ann.Request(Keys::UnSubscription, "none");
+    ann.Await(Keys::UnSubscriptionDelivery);
+    // Reading answers the ping that follows the gift, before the connection closes.
+    if (read) {
+      EXPECT_THAT(carl->Heard(Keys::Whisper), ElementsAre(gift));
+    }
+    const std::string id = carl->player.id;
+    carl.reset();
+    for (int looks = 0; looks < 500 && server.Admin({"chatters"}).find(id) != std::string::npos; ++looks) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const std::vector<QnmNetworkMessage> again = WhispersAtANewConnectionOf("carl");
+    if (read) {
+      EXPECT_THAT(again, IsEmpty());
+    } else {
+      EXPECT_THAT(again, ElementsAre(Field(&QnmNetworkMessage::content, gift)));
+    }
+  }
 }
 
 TEST_F(ChatServerTest, TheLastHundredTextsAreReplayedAcrossARestart) {

@@ -2,6 +2,7 @@
 
 #include "app/game_controller.h"
 #include "base/numbers.h"
+#include "engine/net/network.h"
 #include "engine/prefs.h"
 #include "match/board/backgammon_service.h"
 #include "match/flow/board_data.h"
@@ -57,10 +58,15 @@ RoomOptions NewRoom(const CoreContext& core) {
   return room;
 }
 
+void EndSearchAfterACut() {
+  MultiPlayerView::instance->OnExitMatchMakingClicked();
+  ShowPopUp(net_texts::kServerUnreachable, 3, Rgba::Red());
+}
+
 class AuthenticateToMasterServerSystem final : public GameReactiveSystem {
  public:
-  AuthenticateToMasterServerSystem(Contexts& contexts, bool& begun)
-      : GameReactiveSystem(contexts, Added(GameMatcher::OnAuthenticateToMasterClicked)), begun_(begun) {}
+  AuthenticateToMasterServerSystem(Contexts& contexts, MatchSearch& search)
+      : GameReactiveSystem(contexts, Added(GameMatcher::OnAuthenticateToMasterClicked)), search_(search) {}
 
  private:
   void ExecuteBatch(Batch<GameEntity>) override {
@@ -73,39 +79,47 @@ class AuthenticateToMasterServerSystem final : public GameReactiveSystem {
         !GameController::instance->DebugMode) {
       return ShowPopUp(net_texts::kAdInProgress, 5, Rgba::Red());
     }
-    begun_ = false;
+    search_ = {};
     game.ReplaceGameState(GameState::RandomMatchMaking);
     DizozezaMirror::ConnectToTheMaster("mirror multi player service", true);
   }
 
-  bool& begun_;
+  MatchSearch& search_;
 };
 
 class JoinRandomRoomWithDizozezaConnectedEventSystem final : public GameReactiveSystem {
  public:
-  explicit JoinRandomRoomWithDizozezaConnectedEventSystem(Contexts& contexts)
-      : GameReactiveSystem(contexts, Added(GameMatcher::OnQnConnectedToMaster)) {}
+  JoinRandomRoomWithDizozezaConnectedEventSystem(Contexts& contexts, const MatchSearch& search)
+      : GameReactiveSystem(contexts, Added(GameMatcher::OnQnConnectedToMaster)), search_(search) {}
 
  private:
   bool Filter(const GameEntity& report) const override { return report.isOnQnConnectedToMaster() && IsSearching(game); }
   void Execute(GameEntity&) override {
+    if (search_.asking_again) return DizozezaMirror::JoinRoom(search_.room);
     const bool invited = core.hasJoiningGameFromFriendsSection() && IsFriendsTable(core);
     if (invited) return DizozezaMirror::JoinRoom(core.joiningGameFromFriendsSection().roomName);
     const bool inviting = core.hasCreatingGameFromFriendsSection() && IsFriendsTable(core);
     if (BackgammonSerivce::instance->FastBotMatchmaking || inviting) return DizozezaMirror::CreateRoom(NewRoom(core));
     DizozezaMirror::JoinRandomRoom(SearchTerms(core.currentBoard().value));
   }
+
+  const MatchSearch& search_;
 };
 
 // The inviter's room is gone: the invitation has come to nothing.
 class EndInvitationWithJoinRoomFailedSystem final : public GameReactiveSystem {
  public:
-  explicit EndInvitationWithJoinRoomFailedSystem(Contexts& contexts)
-      : GameReactiveSystem(contexts, Added(GameMatcher::OnQnJoinRoomFailed)) {}
+  EndInvitationWithJoinRoomFailedSystem(Contexts& contexts, const MatchSearch& search)
+      : GameReactiveSystem(contexts, Added(GameMatcher::OnQnJoinRoomFailed)), search_(search) {}
 
  private:
-  bool Filter(const GameEntity&) const override { return IsSearching(game) && core.hasJoiningGameFromFriendsSection(); }
+  // A room asked for again after a cut ends the search in the way of a cut.
+  bool Filter(const GameEntity&) const override {
+    return IsSearching(game) && core.hasJoiningGameFromFriendsSection() && !search_.asked_again;
+  }
   void Execute(GameEntity&) override { core.CreateEntity().isFriendGameInvitationRequestTookTooLong(true); }
+
+  const MatchSearch& search_;
 };
 
 // An invitation that ends before its room is reached, by a time-out or a failed join, ends the search it began.
@@ -171,31 +185,82 @@ class LeaveRoomJoinedOnMenuSystem final : public GameReactiveSystem {
 // game's own start comes a few seconds later and the room's word of the opening later still.
 class NoteStartDuringTheSearchSystem final : public RoomPropertySystem {
  public:
-  NoteStartDuringTheSearchSystem(Contexts& contexts, bool& begun)
-      : RoomPropertySystem(contexts, RoomKeys::kStart), begun_(begun) {}
+  NoteStartDuringTheSearchSystem(Contexts& contexts, MatchSearch& search)
+      : RoomPropertySystem(contexts, RoomKeys::kStart), search_(search) {}
 
  private:
-  void OnValue(const std::string&) override { begun_ = IsSearching(game); }
+  void OnValue(const std::string&) override { search_.begun = IsSearching(game); }
 
-  bool& begun_;
+  MatchSearch& search_;
 };
 
 // Before the room's start there is no match to lose. After it the room keeps the seat, as it does for any match, and
-// the offer to come back stands for it.
+// the offer to come back stands for it. The start may have been on its way when the connection went, and only the
+// room can tell a start that was lost from one that never came: a search that sat in a room asks for it again, once,
+// under the next connection.
 class EndSearchWithDisconnectSystem final : public GameReactiveSystem {
  public:
-  EndSearchWithDisconnectSystem(Contexts& contexts, bool& begun)
-      : GameReactiveSystem(contexts, Added(GameMatcher::OnQnDisconnected)), begun_(begun) {}
+  EndSearchWithDisconnectSystem(Contexts& contexts, MatchSearch& search)
+      : GameReactiveSystem(contexts, Added(GameMatcher::OnQnDisconnected)), search_(search) {}
 
  private:
   bool Filter(const GameEntity&) const override { return IsSearching(game); }
   void Execute(GameEntity&) override {
-    if (std::exchange(begun_, false) && game.isSelf()) return game.ReplaceGameState(GameState::NormalGame);
-    MultiPlayerView::instance->OnExitMatchMakingClicked();
-    ShowPopUp(net_texts::kServerUnreachable, 3, Rgba::Red());
+    if (std::exchange(search_.begun, false) && game.isSelf()) return game.ReplaceGameState(GameState::NormalGame);
+    search_.asking_again = false;
+    if (!search_.room.empty() && !std::exchange(search_.asked_again, true)) {
+      search_.asking_again = true;
+      return DizozezaMirror::ConnectToTheMaster("a search cut off in its room", false);
+    }
+    EndSearchAfterACut();
   }
 
-  bool& begun_;
+  MatchSearch& search_;
+};
+
+// The room of the search, and, after a cut, what it answers when asked for again: no room, no match; a room that has
+// begun the match has kept the seat, and the start that the cut kept from the game is heard now; a room that has not
+// begun goes on with the search.
+class FollowTheRoomOfTheSearchSystem final : public GameReactiveSystem {
+ public:
+  FollowTheRoomOfTheSearchSystem(Contexts& contexts, MatchSearch& search)
+      : GameReactiveSystem(contexts, Added(GameMatcher::OnQnJoinedRoom), Added(GameMatcher::OnQnJoinRoomFailed)),
+        search_(search) {}
+
+ private:
+  bool Filter(const GameEntity&) const override { return IsSearching(game); }
+  void Execute(GameEntity& event) override {
+    const bool answers_the_cut = std::exchange(search_.asking_again, false);
+    if (event.isOnQnJoinRoomFailed()) {
+      if (answers_the_cut) EndSearchAfterACut();
+      return;
+    }
+    if (!DizozezaMirror::InRoom()) return;
+    search_.room = DizozezaMirror::CurrentRoom()->Name;
+    if (!answers_the_cut || !DizozezaMirror::RoomProperties().Has(RoomKeys::kStart)) return;
+    Log::Info("The room {} began the match while the connection was cut", search_.room);
+    search_.start_heard_late = true;
+    // As an echo would arrive, outside any system: every system of the start wakes to it, at once.
+    Network::Post([] { Game().CreateEntity().AddOnQnRoomPropertiesUpdate(PropertyTable{{RoomKeys::kStart, "0"}}); });
+  }
+
+  MatchSearch& search_;
+};
+
+// The match has gone on in the room meanwhile, so once the game's start is made the room is read back, as after any
+// rejoin.
+class ReadBackTheRoomWithLateStartSystem final : public GameReactiveSystem {
+ public:
+  ReadBackTheRoomWithLateStartSystem(Contexts& contexts, MatchSearch& search)
+      : GameReactiveSystem(contexts, Added(GameMatcher::StartGame)), search_(search) {}
+
+ private:
+  bool Filter(const GameEntity& start) const override { return start.isStartGame(); }
+  void Execute(GameEntity&) override {
+    if (std::exchange(search_.start_heard_late, false)) game.ReplaceReconnectState(ReconnectStateEnum::Reconnected);
+  }
+
+  MatchSearch& search_;
 };
 
 class ShowOpponentWithStartSystem final : public GameReactiveSystem {
@@ -219,15 +284,17 @@ class ShowOpponentWithStartSystem final : public GameReactiveSystem {
 }  // namespace
 
 BackgammonMirrorFeatures::BackgammonMirrorFeatures(Contexts& contexts) : Feature("MirrorFeatures") {
-  Add<AuthenticateToMasterServerSystem>(contexts, begun_);
-  Add<JoinRandomRoomWithDizozezaConnectedEventSystem>(contexts);
+  Add<AuthenticateToMasterServerSystem>(contexts, search_);
+  Add<JoinRandomRoomWithDizozezaConnectedEventSystem>(contexts, search_);
   Add<CreateRoomWithJoinRandomRoomFailedSystem>(contexts);
-  Add<EndInvitationWithJoinRoomFailedSystem>(contexts);
+  Add<EndInvitationWithJoinRoomFailedSystem>(contexts, search_);
   Add<EndSearchWithFriendGameSectionRemovedSystem>(contexts);
   Add<EndLonelyWaitInFriendsRoomSystem>(contexts);
   Add<LeaveRoomJoinedOnMenuSystem>(contexts);
-  Add<NoteStartDuringTheSearchSystem>(contexts, begun_);
-  Add<EndSearchWithDisconnectSystem>(contexts, begun_);
+  Add<NoteStartDuringTheSearchSystem>(contexts, search_);
+  Add<EndSearchWithDisconnectSystem>(contexts, search_);
+  Add<FollowTheRoomOfTheSearchSystem>(contexts, search_);
+  Add<ReadBackTheRoomWithLateStartSystem>(contexts, search_);
   Add<ShowOpponentWithStartSystem>(contexts);
 
   Add<ProcessManualDisconnectSystem>(contexts);

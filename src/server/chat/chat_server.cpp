@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <ctime>
 #include <utility>
 
 #include "base/log.h"
@@ -11,6 +12,7 @@
 #include "net/protocol/key_codes.h"
 #include "net/protocol/op_codes.h"
 #include "net/protocol/public_chat_record.h"
+#include "server/backend/database.h"
 #include "server/send.h"
 
 namespace dicehaven::server {
@@ -32,6 +34,9 @@ constexpr size_t kMaxSubscriptions = 16;
 constexpr int64_t kKeptGiftSeconds = 24 * 60 * 60;
 constexpr size_t kMaxKeptGiftsPerPlayer = 50;
 constexpr size_t kMaxKeptGifts = 100'000;
+// Marks the pings that follow gifts, which the server's own pings of a quiet connection never carry.
+constexpr char kGiftPing[] = "g";
+constexpr int64_t kGiftPingNumbers = 10'000'000;
 
 // A private text whose command word is a gift: its payload's last field, before the sender's id.
 bool IsGift(std::string_view text) {
@@ -55,6 +60,16 @@ void ChatServer::Audiences::Tell(const std::string& topic, const MessageView& me
   for (const ConnectionId connection : audience->second) transport.Send(connection, frame);
 }
 
+ChatServer::ChatServer(Transport& transport, ChatArchive& archive, KeptGifts& gifts)
+    : transport_(transport), archive_(archive), gifts_(gifts) {
+  for (KeptGifts::Gift& gift : gifts_.All()) {
+    last_gift_number_ = std::max(last_gift_number_, gift.number);
+    ++kept_gift_count_;
+    std::string addressee = gift.addressee;
+    kept_gifts_[std::move(addressee)].push_back(std::move(gift));
+  }
+}
+
 void ChatServer::Add(ConnectionId connection, const std::string& id, bool moderates) {
   chatters_[connection] = {.connection = connection, .playfabId = id, .moderates = moderates};
   connection_of_[id] = connection;
@@ -76,15 +91,38 @@ void ChatServer::Serve(ConnectionId connection, const QnmNetworkMessage& request
   }
 }
 
+void ChatServer::OnPong(ConnectionId connection, std::string_view body) {
+  const auto found = gifts_on_their_way_.find(connection);
+  if (found == gifts_on_their_way_.end()) return;
+  std::vector<GiftOnItsWay>& gifts = found->second;
+  const auto answered = std::ranges::find(gifts, body, &GiftOnItsWay::ping);
+  if (answered == gifts.end()) return;
+  gifts.erase(gifts.begin(), answered + 1);
+  if (gifts.empty()) gifts_on_their_way_.erase(found);
+}
+
 void ChatServer::Remove(ConnectionId connection) {
-  const auto entry = chatters_.extract(connection);
-  if (!entry) return;
-  const Chatter& chatter = entry.mapped();
-  for (const std::string& id : chatter.friendList) watchers_.Leave(id, connection);
-  for (const std::string& channel : chatter.roomSubscriptions) channels_.Leave(channel, connection);
-  if (connection_of_.at(chatter.playfabId) != connection) return;
-  connection_of_.erase(chatter.playfabId);
-  Announce(chatter.playfabId, kOffline);
+  auto on_their_way = gifts_on_their_way_.extract(connection);
+  if (const auto entry = chatters_.extract(connection)) {
+    const Chatter& chatter = entry.mapped();
+    for (const std::string& id : chatter.friendList) watchers_.Leave(id, connection);
+    for (const std::string& channel : chatter.roomSubscriptions) channels_.Leave(channel, connection);
+    if (connection_of_.at(chatter.playfabId) == connection) {
+      connection_of_.erase(chatter.playfabId);
+      Announce(chatter.playfabId, kOffline);
+    }
+  }
+  // Unanswered, they may have gone down with a game killed before it read them: the player's other connection, or
+  // else the next, has them again. One that was read after all counts once, since a game takes a gift only for a
+  // request that it accepted and was not yet given.
+  if (!on_their_way) return;
+  for (GiftOnItsWay& gift : on_their_way.mapped()) {
+    if (const Chatter* present = Find(gift.addressee)) {
+      SendGift(*present, std::move(gift.text));
+    } else {
+      KeepGift(gift.addressee, std::move(gift.text));
+    }
+  }
 }
 
 void ChatServer::OnSecond() {
@@ -168,7 +206,10 @@ void ChatServer::Relay(const Chatter& sender, const QnmNetworkMessage& text) {
   const MessageView relayed{
       .content = text.content, .sender = sender.playfabId, .channel = text.channel, .keyCode = text.keyCode};
   if (text.keyCode == Keys::Whisper) {
-    if (const Chatter* addressee = Find(text.channel)) {
+    const Chatter* addressee = Find(text.channel);
+    if (addressee && IsGift(text.content)) {
+      SendGift(*addressee, relayed.Copy());
+    } else if (addressee) {
       SendMessage(transport_, addressee->connection, relayed);
     } else if (IsGift(text.content)) {
       KeepGift(text.channel, relayed.Copy());
@@ -203,27 +244,61 @@ const char* ChatServer::RefusalOfPublicText(const Chatter& sender, const QnmNetw
 }
 
 // Its giver has paid it, and hears nothing of where it went: a gift to a player who is away, as one is whose game has
-// just ended, waits for that player's next connection. When too many wait for one player, the oldest goes.
+// just ended, waits for that player's next connection, on the disk, so that a restart keeps it too. When too many wait
+// for one player, the oldest goes.
 void ChatServer::KeepGift(const std::string& addressee, QnmNetworkMessage text) {
   if (addressee.empty() || addressee.size() > kMaxNameBytes || kept_gift_count_ >= kMaxKeptGifts) return;
-  std::deque<KeptGift>& kept = kept_gifts_[addressee];
+  std::deque<KeptGifts::Gift>& kept = kept_gifts_[addressee];
+  const KeptGifts::Gift gift{
+      .number = ++last_gift_number_, .addressee = addressee, .text = std::move(text), .time = std::time(nullptr)};
+  try {
+    if (kept.size() == kMaxKeptGiftsPerPlayer) gifts_.Forget({kept.front().number});
+    gifts_.Keep(gift);
+  } catch (const DatabaseError& failure) {
+    Log::Error("A gift for {}, who is away, waits in memory only: {}", addressee, failure.what());
+  }
   if (kept.size() == kMaxKeptGiftsPerPlayer) {
     kept.pop_front();
     --kept_gift_count_;
   }
-  kept.push_back({.text = std::move(text), .second = seconds_});
+  kept.push_back(gift);
   ++kept_gift_count_;
   Log::Info("A gift for {}, who is away, waits for the next connection", addressee);
 }
 
+// A gift that the server has passed on may still be lost with a game killed before it read it, while the server has not
+// yet seen the connection close: it stands until the ping sent after it is answered.
+void ChatServer::SendGift(const Chatter& addressee, QnmNetworkMessage text) {
+  std::vector<GiftOnItsWay>& on_its_way = gifts_on_their_way_[addressee.connection];
+  // A connection that never answers has no more waiting on it than a player who is away.
+  if (on_its_way.size() == kMaxKeptGiftsPerPlayer) on_its_way.erase(on_its_way.begin());
+  SendMessage(transport_, addressee.connection, MessageView::Of(text));
+  const std::string ping = kGiftPing + std::to_string(++gift_pings_ % kGiftPingNumbers);
+  std::string frame;
+  AppendFrame(frame, FrameKind::Ping, ping);
+  transport_.Send(addressee.connection, frame);
+  on_its_way.push_back({.ping = ping, .addressee = addressee.playfabId, .text = std::move(text)});
+}
+
+// Forgotten on the disk before they go, so that none arrives twice: one that the database cannot forget waits for the
+// connection after.
 void ChatServer::DeliverKeptGifts(ConnectionId connection, const std::string& id) {
   const auto found = kept_gifts_.find(id);
   if (found == kept_gifts_.end()) return;
-  for (const KeptGift& gift : found->second) {
-    if (seconds_ - gift.second <= kKeptGiftSeconds) SendMessage(transport_, connection, MessageView::Of(gift.text));
+  std::vector<int64_t> numbers;
+  for (const KeptGifts::Gift& gift : found->second) numbers.push_back(gift.number);
+  try {
+    gifts_.Forget(numbers);
+  } catch (const DatabaseError& failure) {
+    return Log::Error("The gifts kept for {} wait for another connection: {}", id, failure.what());
   }
-  kept_gift_count_ -= found->second.size();
+  const int64_t now = std::time(nullptr);
+  std::deque<KeptGifts::Gift> gifts = std::move(found->second);
+  kept_gift_count_ -= gifts.size();
   kept_gifts_.erase(found);
+  for (KeptGifts::Gift& gift : gifts) {
+    if (now - gift.time <= kKeptGiftSeconds) SendGift(chatters_.at(connection), std::move(gift.text));
+  }
 }
 
 const ChatServer::Chatter* ChatServer::Find(const std::string& id) const {

@@ -9,6 +9,7 @@
 
 #include "net/protocol/frames.h"
 #include "server/chat/chat_archive.h"
+#include "server/chat/kept_gifts.h"
 #include "server/net/transport.h"
 
 namespace dicehaven::server {
@@ -16,13 +17,17 @@ namespace dicehaven::server {
 // Friends' presence, channels, and public and private texts. It lives on the transport's thread.
 class ChatServer {
  public:
-  ChatServer(Transport& transport, ChatArchive& archive) : transport_(transport), archive_(archive) {}
+  // Takes up the gifts that were kept for players who are away before a restart.
+  ChatServer(Transport& transport, ChatArchive& archive, KeptGifts& gifts);
 
   // The id is a proven one, and so is whether its player moderates the public room. A connection that takes over from
   // another is added before that one is removed, so that friends never hear that the player went offline. The gifts
   // kept for the player arrive now.
   void Add(ConnectionId connection, const std::string& id, bool moderates = false);
   void Serve(ConnectionId connection, const QnmNetworkMessage& request);
+  // The answer to a ping, which the connection sends once it has read everything that came before the ping.
+  void OnPong(ConnectionId connection, std::string_view body);
+  // The gifts that the connection has not been heard to read go back to waiting for the player.
   void Remove(ConnectionId connection);
 
   void OnSecond();
@@ -62,23 +67,29 @@ class ChatServer {
   static const char* RefusalOfPublicText(const Chatter& sender, const QnmNetworkMessage& text);
   const Chatter* Find(const std::string& id) const;
   void KeepGift(const std::string& addressee, QnmNetworkMessage text);
+  void SendGift(const Chatter& addressee, QnmNetworkMessage text);
   void DeliverKeptGifts(ConnectionId connection, const std::string& id);
-
-  // A gift whispered to a player who is away, with the second it was kept.
-  struct KeptGift {
-    QnmNetworkMessage text;
-    int64_t second = 0;
-  };
 
   Transport& transport_;
   ChatArchive& archive_;
+  KeptGifts& gifts_;
   std::map<ConnectionId, Chatter> chatters_;
   std::unordered_map<std::string, ConnectionId> connection_of_;
   Audiences watchers_;
   Audiences channels_;
   int64_t seconds_ = 0;
-  std::unordered_map<std::string, std::deque<KeptGift>> kept_gifts_;
+  // What the database holds, by addressee, oldest first.
+  std::unordered_map<std::string, std::deque<KeptGifts::Gift>> kept_gifts_;
   size_t kept_gift_count_ = 0;
+  int64_t last_gift_number_ = 0;
+  // The gifts sent to each connection that it has not been heard to read, each with the ping sent after it.
+  struct GiftOnItsWay {
+    std::string ping;
+    std::string addressee;
+    QnmNetworkMessage text;
+  };
+  std::map<ConnectionId, std::vector<GiftOnItsWay>> gifts_on_their_way_;
+  int64_t gift_pings_ = 0;
 };
 
 }  // namespace dicehaven::server

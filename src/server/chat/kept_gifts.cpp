@@ -1,0 +1,55 @@
+#include "server/chat/kept_gifts.h"
+
+#include "server/backend/database.h"
+
+namespace dicehaven::server {
+namespace {
+
+constexpr Database::Sql kSchema = R"(
+    CREATE TABLE IF NOT EXISTS gifts (
+      number INTEGER PRIMARY KEY, addressee TEXT NOT NULL, time INTEGER NOT NULL, content TEXT NOT NULL,
+      sender TEXT NOT NULL, channel TEXT NOT NULL, key_code INTEGER NOT NULL);)";
+
+}  // namespace
+
+KeptGifts::KeptGifts(const std::string& path) : database_(std::make_unique<Database>(path)) {
+  database_->Script(kSchema);
+}
+
+KeptGifts::~KeptGifts() = default;
+
+std::vector<KeptGifts::Gift> KeptGifts::All() {
+  std::vector<Gift> gifts;
+  Rows rows =
+      database_->Query("SELECT number, addressee, time, content, sender, channel, key_code FROM gifts ORDER BY number");
+  while (rows.Next()) {
+    gifts.push_back({.number = rows.Number(0),
+                     .addressee = rows.Text(1),
+                     .text = {.content = rows.Text(3),
+                              .sender = rows.Text(4),
+                              .channel = rows.Text(5),
+                              .keyCode = static_cast<int32_t>(rows.Number(6))},
+                     .time = rows.Number(2)});
+  }
+  return gifts;
+}
+
+void KeptGifts::Keep(const Gift& gift) {
+  database_->Run(
+      "INSERT INTO gifts (number, addressee, time, content, sender, channel, key_code) VALUES (?, ?, ?, ?, ?, ?, ?)",
+      gift.number, gift.addressee, gift.time, gift.text.content, gift.text.sender, gift.text.channel,
+      int64_t{gift.text.keyCode});
+}
+
+void KeptGifts::Forget(const std::vector<int64_t>& numbers) {
+  database_->Run("BEGIN");
+  try {
+    for (const int64_t number : numbers) database_->Run("DELETE FROM gifts WHERE number = ?", number);
+    database_->Run("COMMIT");
+  } catch (const DatabaseError&) {
+    database_->Abandon();
+    throw;
+  }
+}
+
+}  // namespace dicehaven::server

@@ -26,12 +26,18 @@ Item {
     readonly property real thickness: isTray ? BoardGeometry.borneOffThickness : BoardGeometry.checker
     // A pile that would be longer than this closes up.
     readonly property real longestPile: isTray ? 15 * thickness : isBar ? 4 * thickness : 5 * thickness
-    property real pitch: Math.min(thickness, (longestPile - thickness) / Math.max(1, pileHeight - 1))
+    // The gap between slots. A binding woken to the same value would start the animation of `pitch` all the same, so
+    // it goes through a property that changes only when its value does.
+    readonly property real closedPitch: Math.min(thickness, (longestPile - thickness) / Math.max(1, pileHeight - 1))
+    property real pitch: closedPitch
 
     function slotY(slot) {
         const fromBase = BoardGeometry.edge + thickness / 2 + Math.min(slot * pitch, longestPile - thickness)
         return growsDown ? fromBase : height - fromBase
     }
+    // The first slot and the top one, worked out once for the counter and the touch target.
+    readonly property real baseY: slotY(0)
+    readonly property real topY: slotY(pileHeight - 1)
 
     x: area.x
     y: area.y
@@ -79,7 +85,7 @@ Item {
     Picture {
         visible: !place.isTray && place.count * place.thickness > place.longestPile && !place.lit
         x: (place.width - width) / 2
-        y: place.slotY(place.pileHeight - 1) - height / 2
+        y: place.topY - height / 2
         width: 66
         height: width
         sprite: "board/counter"
@@ -116,9 +122,9 @@ Item {
     Button {
         id: pileButton
         visible: place.count > 0 && !place.isTray
-        y: Math.min(place.slotY(0), place.slotY(place.pileHeight - 1)) - place.thickness / 2
+        y: Math.min(place.baseY, place.topY) - place.thickness / 2
         width: place.width
-        height: Math.abs(place.slotY(place.pileHeight - 1) - place.slotY(0)) + place.thickness
+        height: Math.abs(place.topY - place.baseY) + place.thickness
         name: "checker:" + place.placeId
         draggable: true
         silent: true

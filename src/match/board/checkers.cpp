@@ -1,3 +1,5 @@
+#include <array>
+
 #include "app/game_controller.h"
 #include "base/log.h"
 #include "match/board/backgammon_service.h"
@@ -268,9 +270,18 @@ void ApplyBoard(const PropertyTable& properties) {
   Match().board = *board;
   if (IsOwnTurn()) Match().ClickProhibitor.SetActive(false);
   DropSelection();
+  // Each checker by its owner and number, found in one pass instead of a search for each record.
+  std::array<GameEntity*, 2 * kCheckersPerSeat> by_number{};
+  const auto slot = [](Seat owner, int id) { return (SeatId(owner) - 1) * kCheckersPerSeat + id; };
+  for (GameEntity& checker : Game().GetGroup(GameMatcher::Checker)) {
+    if (checker.id().id >= 0 && checker.id().id < kCheckersPerSeat)
+      by_number[slot(OwnerOf(checker), checker.id().id)] = &checker;
+  }
   int moved = 0;
   for (const CheckerRecord& record : board->checkers()) {
-    GameEntity& checker = *Match().GetChecker(record);
+    GameEntity* found =
+        record.id >= 0 && record.id < kCheckersPerSeat ? by_number[slot(record.owner, record.id)] : nullptr;
+    GameEntity& checker = found ? *found : *Match().GetChecker(record);
     checker.isHighlighted(false);
     moved += PutInPlace(checker, record);
   }

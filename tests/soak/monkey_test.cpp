@@ -40,7 +40,7 @@ class Monkey : public SoakTest {
         const auto began = std::chrono::steady_clock::now();
         Step();
         ASSERT_LT(std::chrono::steady_clock::now() - began, kStall) << "after " << Join(steps_, ", ") << Sight();
-        ASSERT_THAT(game().Errors(), testing::IsEmpty()) << "after " << Join(steps_, ", ");
+        ASSERT_THAT(game().Errors(), testing::IsEmpty()) << "after " << Join(steps_, ", ") << Sight();
       }
       ASSERT_TRUE(FindTheMenu()) << "after " << Join(steps_, ", ") << Sight();
     }
@@ -168,7 +168,7 @@ TEST_P(Monkey, WithAServerThatComesAndGoes) {
   Quit();
 }
 
-SOAK_WITH_SEEDS(Monkey, 10);
+SOAK_WITH_SEEDS(Monkey, 15);
 
 }  // namespace monkey_test
 }  // namespace dicehaven

@@ -79,7 +79,8 @@ struct PageOfPictures final : Service<PageOfPictures> {
 REGISTER_VIEW(PageOfPictures);
 
 // A page hidden for a while lets go of its drawings' textures, one hidden for a moment keeps them, and either comes
-// back into sight as it was. A texture shared with a picture still in sight stays, and so does a small one.
+// back into sight as it was. A texture shared with a picture still in sight stays, and so do a small one and one that
+// fills the window, which no frame could paint again in time.
 TEST_F(Drawing, AHiddenPageLetsGoOfItsPicturesAndComesBackAsItWas) {
   const std::string scene =
       "View { type: 'PageOfPictures' }"
@@ -114,8 +115,8 @@ TEST_F(Drawing, AHiddenPageLetsGoOfItsPicturesAndComesBackAsItWas) {
     game().Wait(3);
     Probe::DrawFrame();
     const Probe::Textures hidden = Probe::TexturesInMemory();
-    EXPECT_EQ(hidden.count, 2) << ahead;
-    EXPECT_LT(hidden.bytes, shown.bytes / 20) << ahead;
+    EXPECT_EQ(hidden.count, 3) << ahead;
+    EXPECT_EQ(hidden.bytes, shown.bytes - 4 * 1000 * 250) << ahead;
     page.SetActive(true);
     EXPECT_TRUE(take() == before) << ahead;
     EXPECT_EQ(Probe::TexturesInMemory().bytes, shown.bytes) << ahead;

@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -43,10 +42,7 @@ TEST(ConnectionLimitsTest, AnAddressHoldsNoMoreThanItsShareOfEachPort) {
 
 // A crowd from many addresses, as it looks with the share raised.
 TEST(ConnectionLimitsTest, WhenDescriptorsRunShortTheLongestSilentMakeRoomAndLoginsGoOn) {
-  // The server inherits these; ctest runs each case in a process of its own, so no other case has so few.
-  const rlimit few{.rlim_cur = 600, .rlim_max = 600};
-  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
-  TestServer server({"--connections-per-address", "1000"});
+  TestServer server({"--connections-per-address", "1000"}, /*descriptors=*/600);
   std::vector<Loopback> crowd;
   for (int i = 0; i < 500; ++i) crowd.emplace_back(server.room_port());
   EXPECT_FALSE(crowd.back().Receive().empty()) << "greeted, so the server has taken them all";
@@ -68,18 +64,22 @@ TEST(ConnectionLimitsTest, WhenDescriptorsRunShortTheLongestSilentMakeRoomAndLog
 // A crowd on both ports at once, more than the descriptors: the room port leaves the backend its share whatever the
 // backend holds, and the backend turns out its longest waiting rather than the newcomer.
 TEST(ConnectionLimitsTest, WhenBothPortsAreCrowdedTheLongestWaitingMakeRoomForLogins) {
-  const rlimit few{.rlim_cur = 600, .rlim_max = 600};
-  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
-  TestServer server({"--connections-per-address", "1000"});
-  // As many as this process may hold beside the logins, more than the server may.
-  std::vector<Loopback> crowd;
-  for (int i = 0; i < 570; ++i) crowd.emplace_back(i % 3 == 0 ? server.room_port() : server.backend_port());
+  // Outnumbering what the server may hold, however many the room port gives up of its own.
+  TestServer server({"--connections-per-address", "1000"}, /*descriptors=*/600);
+  std::vector<Loopback> room_crowd, backend_crowd;
+  for (int i = 0; i < 800; ++i) {
+    if (i % 3 == 0) {
+      room_crowd.emplace_back(server.room_port());
+    } else {
+      backend_crowd.emplace_back(server.backend_port());
+    }
+  }
   for (int i = 0; i < 20; ++i) {
     SCOPED_TRACE(i);
     EXPECT_FALSE(BareHttpClient(server.backend_port(), "127.0.0.2").LogIn("ann").token.empty());
   }
-  // The server has closed these, where the room port's greet or silence would leave them open.
-  const auto closed = std::ranges::count_if(crowd, [](const Loopback& connection) {
+  // The backend answers nothing unasked, so whatever has ended was closed by the server.
+  const auto closed = std::ranges::count_if(backend_crowd, [](const Loopback& connection) {
     char byte = 0;
     return ::recv(connection.descriptor(), &byte, 1, MSG_DONTWAIT | MSG_PEEK) == 0;
   });

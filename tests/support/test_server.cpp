@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,8 +25,9 @@ struct Child {
   int output;
 };
 
-// Standard error goes to the file, or without one to the same pipe as standard output.
-Child Spawn(TestServer::Words arguments, const std::string& error_file) {
+// Standard error goes to the file, or without one to the same pipe as standard output. Descriptors other than 0 are
+// the child's hard limit.
+Child Spawn(TestServer::Words arguments, const std::string& error_file, rlim_t descriptors = 0) {
   arguments.insert(arguments.begin(),
                    std::filesystem::read_symlink("/proc/self/exe").replace_filename("dicehaven-server"));
   std::vector<char*> argv;
@@ -38,6 +40,10 @@ Child Spawn(TestServer::Words arguments, const std::string& error_file) {
   if (process < 0) throw std::runtime_error("no process for the server");
   if (process == 0) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that crashes leaves no server behind.
+    if (descriptors > 0) {
+      const rlimit few{.rlim_cur = descriptors, .rlim_max = descriptors};
+      ::setrlimit(RLIMIT_NOFILE, &few);
+    }
     ::dup2(ends[1], STDOUT_FILENO);
     ::dup2(error_file.empty() ? ends[1] : ::open(error_file.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600),
            STDERR_FILENO);
@@ -79,8 +85,10 @@ uint16_t PortIn(const std::string& ready_line, const std::string& name) {
 
 }  // namespace
 
-TestServer::TestServer(Words options)
-    : options_(std::move(options)), folder_(std::filesystem::temp_directory_path() / "dicehaven-server-XXXXXX") {
+TestServer::TestServer(Words options, unsigned descriptors)
+    : options_(std::move(options)),
+      descriptors_(descriptors),
+      folder_(std::filesystem::temp_directory_path() / "dicehaven-server-XXXXXX") {
   if (!::mkdtemp(folder_.data())) throw std::runtime_error("no folder for the server");
   if (std::ranges::count(options_, "--country") == 0) options_.insert(options_.end(), {"--country", "US"});
   Start();
@@ -134,7 +142,7 @@ bool TestServer::TryStart() {
   Words arguments = {"--data=" + data_folder(), "--backend-port=" + std::to_string(backend_port_),
                      "--room-port=" + std::to_string(room_port_)};
   arguments.insert(arguments.end(), options_.begin(), options_.end());
-  const Child child = Spawn(arguments, folder_ + "/log");
+  const Child child = Spawn(arguments, folder_ + "/log", descriptors_);
   process_ = child.process;
   const std::string line = ReadAndClose(child.output, Extent::FirstLine);
   if (!line.starts_with("ready")) {

@@ -36,8 +36,9 @@ class TestServer {
     std::string output;
   };
 
-  // Returns once the server is ready.
-  explicit TestServer(Words options = {});
+  // Returns once the server is ready. Descriptors other than 0 are the most it may hold open, as a machine's hard limit
+  // would set them; otherwise it has this process's.
+  explicit TestServer(Words options = {}, unsigned descriptors = 0);
   TestServer(const TestServer&) = delete;
   TestServer& operator=(const TestServer&) = delete;
   ~TestServer();
@@ -68,6 +69,7 @@ class TestServer {
   int End(int signal);
 
   Words options_;
+  unsigned descriptors_ = 0;
   std::string folder_;
   pid_t process_ = 0;
   uint16_t backend_port_ = 0;

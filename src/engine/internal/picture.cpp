@@ -43,11 +43,13 @@ namespace {
 constexpr qreal kLargePicture = 900;
 // A picture painted ahead that no frame has drawn by then had changed its look in the meantime.
 constexpr int kFramesToKeepUnclaimed = 300;
-// A picture hidden this long lets go of a texture this large, and is painted again when it comes back into sight: the
-// menu and the pages left for a match hold none of their drawings. One hidden for a moment, as a blink, keeps its
-// texture, and so does a small one, such as an icon, which costs little to keep and would cost a frame a decoding.
+// A picture hidden this long lets go of a texture of this size, and is painted again when it comes back into sight:
+// the pages left for a match hold none of their drawings. One hidden for a moment, as a blink, keeps its texture, and
+// so does a small one, such as an icon, which costs little to keep and would cost a frame a decoding, and a drawing
+// that fills the window, such as the hall behind the menu, which no frame could paint again in time.
 constexpr int kFramesHiddenBeforeLettingGo = 60;
 constexpr int64_t kBytesWorthLettingGo = 256 * 1024;
+constexpr int64_t kBytesToPaintInAFrame = 4 * 1024 * 1024;
 
 // What painting a look starts from, gathered beforehand so that painting touches nothing shared.
 struct Source {
@@ -350,7 +352,7 @@ void Picture::geometryChange(const QRectF& now, const QRectF& before) {
 
 void Picture::NoteHiding() {
   letting_go_ = false;
-  if (isVisible() || !drawn_ || texture_bytes_ < kBytesWorthLettingGo) return;
+  if (isVisible() || !drawn_ || texture_bytes_ < kBytesWorthLettingGo || texture_bytes_ > kBytesToPaintInAFrame) return;
   hidden_in_frame_ = PerRun<Gallery>().frame;
   PerRun<Gallery>().hidden.emplace_back(this);
 }

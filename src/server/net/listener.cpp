@@ -176,10 +176,12 @@ void Listener::Arrive(Tcp::socket socket) {
   if (error) return;
   std::string address = peer.address().to_string();
   auto seat = occupancy_->Take(occupancy_, address, admission_.per_address);
-  if (!seat || (IsFull() && !(make_room_ && make_room_()))) return;
+  if (!seat) return;
+  // A crowd taken from the queue in one go may not be handed on yet, so that no open connection can make room.
+  if (IsFull() && !(make_room_ && make_room_()) && !TurnAwayTheLongestWaiting()) return;
   stalled_ = false;
   const auto [line, is_new] = lines_.try_emplace(address);
-  line->second.push_back({std::move(socket), std::move(*seat)});
+  line->second.push_back({std::move(socket), std::move(*seat), ++arrivals_});
   if (is_new) turns_.push_back(std::move(address));
 }
 
@@ -219,11 +221,28 @@ void Listener::LetIn() {
 // Counting the new connection, whose seat is taken already, and those of the ports that share the count.
 bool Listener::IsFull() const { return occupancy_->Held() > most_open_; }
 
+// Of those not handed on yet, the one that came first: each line's front came before the rest of its line.
+bool Listener::TurnAwayTheLongestWaiting() {
+  const auto first = std::ranges::min_element(
+      lines_, {}, [](const auto& line) { return line.second.empty() ? UINT64_MAX : line.second.front().number; });
+  if (first == lines_.end() || first->second.empty()) return false;
+  if (turned_away_++ % 1000 == 0) {
+    Log::Warning("Waiting connections are closed to make room for new ones, the first come first: {} so far",
+                 turned_away_);
+  }
+  first->second.pop_front();
+  if (first->second.empty()) {
+    std::erase(turns_, first->first);
+    lines_.erase(first);
+  }
+  return true;
+}
+
 // With no descriptor left, a waiting client would keep the accept failing, and everyone behind it waiting: an idle
-// connection makes room for it, or else it is taken with the spare descriptor and closed at once. False when neither
-// could be done.
+// connection or the first of those not handed on yet makes room for it, or else it is taken with the spare descriptor
+// and closed at once. False when none of these could be done.
 bool Listener::ShedOneWaiting() {
-  if (make_room_ && make_room_()) return true;
+  if ((make_room_ && make_room_()) || TurnAwayTheLongestWaiting()) return true;
   // Another thread may have taken the descriptor that the spare gave up last time.
   if (spare_descriptor_ < 0) spare_descriptor_ = OpenSpareDescriptor();
   if (spare_descriptor_ < 0) return false;

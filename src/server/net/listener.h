@@ -3,6 +3,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -58,6 +59,8 @@ class Listener {
   struct Arrival {
     Tcp::socket socket;
     Seat seat;
+    // In the order of arrival, across all the lines.
+    uint64_t number = 0;
   };
 
   void Accept();
@@ -67,6 +70,7 @@ class Listener {
   void Arrive(Tcp::socket socket);
   void LetIn();
   bool IsFull() const;
+  bool TurnAwayTheLongestWaiting();
   bool ShedOneWaiting();
   void Run();
 
@@ -87,6 +91,8 @@ class Listener {
   // Those not handed on yet, by address, and the addresses in the order of their turns.
   std::unordered_map<std::string, std::deque<Arrival>> lines_;
   std::deque<std::string> turns_;
+  uint64_t arrivals_ = 0;
+  uint64_t turned_away_ = 0;
   // Until the next few are let in.
   bool letting_in_ = false;
   // How many connections the port may hold, out of the process's descriptors.

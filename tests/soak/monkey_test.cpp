@@ -40,11 +40,12 @@ class Monkey : public SoakTest {
         const auto began = std::chrono::steady_clock::now();
         Step();
         ASSERT_LT(std::chrono::steady_clock::now() - began, kStall) << "after " << Join(steps_, ", ") << Sight();
-        ASSERT_THAT(game().Errors(), testing::IsEmpty()) << "after " << Join(steps_, ", ");
+        ASSERT_THAT(game().Errors(), testing::IsEmpty()) << "after " << Join(steps_, ", ") << Sight();
       }
       ASSERT_TRUE(FindTheMenu()) << "after " << Join(steps_, ", ") << Sight();
     }
-    std::cout << fmt::format("{} steps, {} controls reached\n", Rounds(3, 34) * kStepsBetweenWaysBack, reached_.size());
+    std::cout << fmt::format("{} steps, {} of them taps, {} controls reached\n", Rounds(3, 34) * kStepsBetweenWaysBack,
+                             taps_, reached_.size());
     if (const bool at_length = Rounds(0, 1) == 1; at_length) {
       EXPECT_GT(reached_.size(), controls_to_reach) << Join({reached_.begin(), reached_.end()}, ", ");
     }
@@ -68,6 +69,7 @@ class Monkey : public SoakTest {
       game().Drag(control, target);
     } else {
       Tap(control);
+      ++taps_;
     }
     game().Wait(OneIn(50) ? 12 : chance.Pick(kPauses));
   }
@@ -123,6 +125,8 @@ class Monkey : public SoakTest {
   std::vector<std::string> steps_;
   // Every control tapped, on the way out too.
   std::set<std::string> reached_;
+  // Those of the steps, not of the ways back.
+  int taps_ = 0;
 };
 
 TEST_P(Monkey, WithoutAServer) {
@@ -164,7 +168,7 @@ TEST_P(Monkey, WithAServerThatComesAndGoes) {
   Quit();
 }
 
-SOAK_WITH_SEEDS(Monkey, 10);
+SOAK_WITH_SEEDS(Monkey, 15);
 
 }  // namespace monkey_test
 }  // namespace dicehaven

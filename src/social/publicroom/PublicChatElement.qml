@@ -29,9 +29,9 @@ Item {
         name: "chatroom:message"
         anchors.left: parent.left
         width: Math.min(element.widest, Math.max(element.nameStart + nameText.implicitWidth + 40,
-                                                 body.start + messageText.implicitWidth + 40,
+                                                 body.start + messageWidth.implicitWidth + 40,
                                                  sticker.visible ? body.start + sticker.width + 60 : 0,
-                                                 copyButton.visible ? body.start + messageText.implicitWidth + copyButton.width + 60 : 0))
+                                                 copyButton.visible ? body.start + messageWidth.implicitWidth + copyButton.width + 60 : 0))
         height: Math.max(avatar.visible ? 170 : 0, body.y + body.height + 24)
         handler: "OnClicked"
 
@@ -69,6 +69,9 @@ Item {
 
             // Aligned by its own script, which the element's mirroring must not turn round again.
             Paragraph { id: messageText; width: parent.width; leading: true; size: Theme.bodySize; LayoutMirroring.enabled: false }
+            // The words at their full size, each line unbroken: the bubble takes their width. The paragraph wraps and
+            // shrinks its words to the width that the bubble leaves it, so its own size may not decide the bubble's.
+            Text { id: messageWidth; visible: false; text: messageText.text; font: messageText.font; textFormat: Text.PlainText }
             Picture { id: sticker; anchors.left: parent.left; width: 300; height: 300; fit: Picture.Contain; visible: false }
             Rectangle {
                 id: goldenFrame

@@ -8,7 +8,10 @@ Text {
     // Shrinks the text, down to minimumPixelSize, to fit the element's width and height.
     property bool autoSize: false
 
-    text: Stage.forDisplay(content, rightToLeft)
+    // Given its words once the scene that makes it is whole: Qt completes an item before the parent whose anchors size
+    // its box, so a text given them as it is made would be laid out first at the wrong width and then again at the
+    // right one. A type that shows something else binds `text` in its own handler, which runs after this one.
+    Component.onCompleted: text = Qt.binding(() => Stage.forDisplay(content, rightToLeft))
     textFormat: Text.PlainText
     fontSizeMode: autoSize ? Text.Fit : Text.FixedSize
     minimumPixelSize: 32

@@ -1,8 +1,7 @@
 #include "engine/audio.h"
 
-#include <QAudioSink>
-#include <QEventLoop>
-#include <QMediaDevices>
+#include <QIODevice>
+#include <QLibrary>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -17,6 +16,7 @@
 #include "base/per_run.h"
 #include "engine/clock.h"
 #include "engine/internal/frame_steps.h"
+#include "engine/internal/sound_device.h"
 
 namespace dicehaven {
 namespace {
@@ -96,18 +96,9 @@ class Mixer final : public QIODevice {
     thread_->wait();
   }
 
-  void Start(const QAudioDevice& device) {
+  void Start(decltype(&DicehavenPlaySound) play) {
     open(ReadOnly | Unbuffered);
-    thread_.reset(QThread::create([this, device] {
-      QAudioFormat format;
-      format.setSampleRate(kSampleRate);
-      format.setChannelCount(2);
-      format.setSampleFormat(QAudioFormat::Int16);
-      QAudioSink sink(device, format);
-      sink.setBufferSize(format.bytesForDuration(kLatencyMicroseconds));
-      sink.start(this);
-      QEventLoop().exec();
-    }));
+    thread_.reset(QThread::create([this, play] { play(this, kSampleRate, kLatencyMicroseconds); }));
     thread_->start(QThread::HighPriority);
   }
 
@@ -145,10 +136,17 @@ class Mixer final : public QIODevice {
 
 }  // namespace
 
-void OpenSoundDevice() {
-  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  if (device.isNull()) return Log::Info("There is no sound device");
-  PerRun<Mixer>().Start(device);
+void OpenSoundDevice(const std::string& module_path) {
+  // Never unloaded: the mixer's thread plays through it to the end of the process.
+  QLibrary module(
+      QString::fromStdString(module_path.empty() ? DataPath(std::string("../") + kSoundModule) : module_path));
+  const auto has_device =
+      reinterpret_cast<decltype(&DicehavenHasSoundDevice)>(module.resolve("DicehavenHasSoundDevice"));
+  const auto play = reinterpret_cast<decltype(&DicehavenPlaySound)>(module.resolve("DicehavenPlaySound"));
+  if (!has_device || !play)
+    return Log::Error("The sound device cannot be opened: {}", module.errorString().toStdString());
+  if (!has_device()) return Log::Info("There is no sound device");
+  PerRun<Mixer>().Start(play);
 }
 
 float AudioClip::Length() const { return *this ? static_cast<float>(FindRecording(name).frames) / kSampleRate : 0; }

@@ -225,7 +225,7 @@ void Engine::Run() {
     if (failure || g_asked_to_quit) QCoreApplication::exit();
     if (const int interval = 1000 / parts_->stage.frames_per_second; interval != pace.interval()) pace.start(interval);
   });
-  QTimer::singleShot(kSoundDeviceDelay, &pace, [] { Guarded("sound device", OpenSoundDevice); });
+  QTimer::singleShot(kSoundDeviceDelay, &pace, [] { Guarded("sound device", [] { OpenSoundDevice(); }); });
   since_last_frame.start();
   pace.start();
   QGuiApplication::exec();

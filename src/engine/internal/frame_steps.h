@@ -27,6 +27,7 @@ Tween TweenProperty(const Handle& target, std::string property, float seconds, s
 // A tween that ends where it began. One that is displaced goes back at once, so that the next starts from rest.
 Tween SwingProperty(const Handle& target, std::string property, float seconds, std::function<TweenWriter()> begin);
 
-void OpenSoundDevice();
+// Through the module beside the programs, or the one at `module_path`. Without it the game goes on silent.
+void OpenSoundDevice(const std::string& module_path = {});
 
 }  // namespace dicehaven

@@ -200,6 +200,16 @@ std::string LocalDigits(std::string_view text, GameLanguage language) {
   return EncodeUtf8(characters);
 }
 
+std::optional<std::string> LatinNumber(std::string_view text) {
+  std::string number;
+  for (const char32_t c : DecodeUtf8(text)) {
+    const auto digit = DigitValue(c);
+    if (!digit) return std::nullopt;
+    number += static_cast<char>('0' + *digit);
+  }
+  return number;
+}
+
 std::string AsTyped(std::string_view text) { return "\u2068" + std::string(text) + "\u2069"; }
 
 std::string ReverseText(std::string_view source) {

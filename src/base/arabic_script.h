@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ std::string AsTyped(std::string_view text);
 // A text without letters, a count, a price, a time or a date, with its digits in the kind the language reads: Persian's
 // own for Persian, Arabic-Indic for Arabic. Any other text, and any text in another language, as it is.
 std::string LocalDigits(std::string_view text, GameLanguage language);
+
+// A text of digits alone, of any of the three kinds, in Latin digits; nothing for a text that holds anything else.
+std::optional<std::string> LatinNumber(std::string_view text);
 
 // Each line backwards and closed by a line feed. A right-to-left element takes `Fix`ed text this way round, so that it
 // wraps at the end of the sentence and not at its start.

@@ -79,6 +79,12 @@ TEST(ArabicScript, ALoneNumberTakesTheDigitsOfTheLanguage) {
   for (const auto& [shown, language, expected] : cases) EXPECT_EQ(LocalDigits(shown, language), expected) << shown;
 }
 
+TEST(ArabicScript, DigitsOfAnyKindReadAsOneLatinNumber) {
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"۴٢7", "427"}, {"", ""}, {"12 ", std::nullopt}, {"۱a", std::nullopt}, {"-3", std::nullopt}};
+  for (const auto& [text, expected] : cases) EXPECT_EQ(LatinNumber(text), expected) << text;
+}
+
 TEST(ArabicScript, FreeTextIsTrimmedBareAndReversedLineByLine) {
   EXPECT_EQ(ReverseText("ab\ncd"), "ba\ndc\n");
   // A player's digits, of whichever kind, stay as typed.

@@ -196,5 +196,20 @@ TEST(PublicChatRecord, AGiftNoticeIsKnownByTheHousesWordsForItsGiver) {
   EXPECT_FALSE(IsGiftNoticeText("Sara gave everyone coins", "Sara"));
 }
 
+// The room shows a notice in each receiver's words, so its names and its number are read back out of the house's.
+TEST(PublicChatRecord, ANoticeGivesBackItsOtherNameAndItsNumber) {
+  // A name may hold digits of any kind, and the words round it.
+  const std::string target = "بازيکن مهمان۱۲ توسط Ali";
+  EXPECT_EQ(ParseBanNoticeText(BanNoticeText(target, "Mina7", 3), "Mina7"), (HouseNotice{target, 3}));
+  EXPECT_EQ(ParseGiftNoticeText(GiftNoticeText("Sara", "Omid 2", 12), "Sara"), (HouseNotice{"Omid 2", 12}));
+  const std::pair<std::string, const char*> refused[] = {
+      {BanNoticeText("Sara", "Mina7", 3), "Mina"},
+      {BanNoticeText("Sara", "Mina7", 3) + ".", "Mina7"},
+      {ReplaceAll(BanNoticeText("Sara", "Mina7", 3), " 3 ", " ۳ "), "Mina7"},
+      {"ann is out", "Mina7"},
+  };
+  for (const auto& [body, moderator] : refused) EXPECT_FALSE(ParseBanNoticeText(body, moderator)) << body;
+}
+
 }  // namespace protocol_test
 }  // namespace dicehaven

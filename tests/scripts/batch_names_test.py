@@ -4,8 +4,9 @@
 import pathlib
 import subprocess
 import sys
-import tempfile
 import unittest
+
+from written import written
 
 CHECK = pathlib.Path(__file__).resolve().parents[2] / "scripts" / "batch_names.py"
 
@@ -52,13 +53,9 @@ std::vector<std::string> PicturesInSight(std::string_view group) { return {}; }
 
 def check(files):
     """Writes the files into a fresh folder and runs the check on its .cpp files; its exit code and what it said."""
-    with tempfile.TemporaryDirectory() as folder:
-        for name, text in files.items():
-            path = pathlib.Path(folder, name)
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_text(text)
+    with written(files) as folder:
         sources = sorted(name for name in files if name.endswith(".cpp"))
-        stamp = pathlib.Path(folder, "stamp")
+        stamp = folder / "stamp"
         run = subprocess.run([sys.executable, CHECK, "game-tests", stamp, *sources], cwd=folder, capture_output=True,
                              text=True)
         return run.returncode, run.stderr, stamp.exists()

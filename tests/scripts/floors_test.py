@@ -4,19 +4,16 @@
 import pathlib
 import subprocess
 import sys
-import tempfile
 import unittest
+
+from written import written
 
 CHECK = pathlib.Path(__file__).resolve().parents[2] / "scripts" / "floors.py"
 
 
 def check(files):
     """Writes the files into a fresh tree and runs the check on it; its exit code and what it said."""
-    with tempfile.TemporaryDirectory() as folder:
-        for name, text in files.items():
-            path = pathlib.Path(folder, name)
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_text(text)
+    with written(files) as folder:
         run = subprocess.run([sys.executable, CHECK, folder], capture_output=True, text=True)
         return run.returncode, run.stderr
 

@@ -133,6 +133,27 @@ TEST_F(FriendChatTest, EveryConnectionUploadsTheFriendsAndTheirStatusesComeOnlyA
   EXPECT_TRUE(game().WaitUntilInRealTime([&] { return pal_row.friendStatus().status == 1003; }, 6));
 }
 
+// A player who comes back is present again to the friends who watch at once, not at the next repeat.
+TEST_F(FriendChatTest, APlayerWhoComesBackIsHeardAtOnce) {
+  ASSERT_NO_FATAL_FAILURE(Arrive());
+  pal->Request(Keys::FriendList, me);
+  Settle();
+  ASSERT_THAT(pal->StatusesOf(me), Contains("1000"));
+  DizozezaMirror::Disconnect();
+  Settle();
+  EXPECT_THAT(pal->StatusesOf(me), Contains("0"));
+
+  DizozezaMirror::ConnectToNetwork("a test");
+  std::vector<std::string> heard;
+  EXPECT_TRUE(game().WaitUntilInRealTime(
+      [&] {
+        std::ranges::move(pal->StatusesOf(me), std::back_inserter(heard));
+        return std::ranges::count(heard, "1000") > 0;
+      },
+      3))
+      << testing::PrintToString(heard);
+}
+
 // The sender is the one that the server stamped, never an id that the text names.
 TEST_F(FriendChatTest, CommandsObeyTheStampedSender) {
   ASSERT_NO_FATAL_FAILURE(Arrive());

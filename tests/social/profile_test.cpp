@@ -2,6 +2,7 @@
 
 #include "app/prefs_keys.h"
 #include "backend/scripted_playfab.h"
+#include "base/arabic_script.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "driver/game_test.h"
@@ -110,7 +111,9 @@ TEST_F(ProfileTest, AGuestKeepsTheNumberTheAccountGaveIt) {
   LaunchToMenu().Wait(3);
   const std::string guest = Account().DisplayName;
   ASSERT_THAT(guest, MatchesRegex("Guest Player[0-9]+"));
-  const std::string persian = kGuestNames.fa + guest.substr(std::string_view(kGuestName).size());
+  const std::string persian =
+      kGuestNames.fa + LocalDigits(guest.substr(std::string_view(kGuestName).size()), GameLanguage::Farsi);
+  ASSERT_NE(persian, kGuestNames.fa + guest.substr(std::string_view(kGuestName).size()));
   EXPECT_EQ(MyName(), persian);
 
   Core().ReplaceMyAvatar(12);
@@ -135,11 +138,17 @@ TEST_F(ProfileTest, AGuestsNameFollowsTheLanguageAndAChosenNameDoesNot) {
     game().Wait(0.1);
     EXPECT_EQ(MyName(), name);
   }
-  // The number the account gave the guest stays.
+  // The number the account gave the guest stays, in the digits of each language in turn.
   Core().ReplaceMyName("Guest Player42");
-  LanguageService::Pick(GameLanguage::Turkish);
-  game().Wait(0.1);
-  EXPECT_EQ(MyName(), "Misafir Oyuncu42");
+  const std::pair<GameLanguage, const char*> numbered[] = {{GameLanguage::Farsi, "بازيکن مهمان۴۲"},
+                                                           {GameLanguage::Arabic, "لاعب ضيف٤٢"},
+                                                           {GameLanguage::Turkish, "Misafir Oyuncu42"}};
+  for (const auto& [language, name] : numbered) {
+    LanguageService::Pick(language);
+    game().Wait(0.1);
+    EXPECT_EQ(MyName(), name);
+    EXPECT_EQ(AccountNameOf(MyName()), "Guest Player42");
+  }
   Core().ReplaceMyName("Guest Player Sara");
   LanguageService::Pick(GameLanguage::Spanish);
   game().Wait(0.1);

@@ -7,6 +7,7 @@
 #include "match/match_room.h"
 #include "net/client/chat_client.h"
 #include "net/protocol/public_chat_record.h"
+#include "shell/language/language_service.h"
 #include "social/publicroom/public_chat_room.h"
 #include "social/publicroom/public_chat_room_service.h"
 #include "support/bare_clients.h"
@@ -383,6 +384,45 @@ TEST_F(PublicChatRoomTest, ASendersCardShowsTheirPublicFiguresAndOneWithoutThemI
   game().Wait(2);
   EXPECT_TRUE(game().Shows("Error!"));
   EXPECT_FALSE(Core().isGlobalLoading());
+}
+
+// The house's words come in Persian; each receiver reads them in its own language, the names with the digits they were
+// written with and the days and gifts in the language's own.
+TEST_F(PublicChatRoomTest, AHouseNoticeIsReadInTheLanguageWithItsNumbersInTheLanguagesDigits) {
+  OpenRoom();
+  struct Case {
+    GameLanguage language;
+    std::string_view kind;
+    std::string body;
+    const char* shown_number;
+    const char* unshown_digits;
+  };
+  const Case cases[] = {
+      {GameLanguage::Farsi, PublicChatRecord::kBan, BanNoticeText("Sara5", "Mina7", 3), "۳", "3"},
+      {GameLanguage::Arabic, PublicChatRecord::kBan, BanNoticeText("Sara5", "Mina7", 3), "٣", "3"},
+      {GameLanguage::Farsi, PublicChatRecord::kGift, GiftNoticeText("Mina7", "Sara5", 4), "۴", "41"},
+      {GameLanguage::English, PublicChatRecord::kGift, GiftNoticeText("Mina7", "Sara5", 4), "4 Plus memberships", "٤۴"},
+  };
+  int second = 0;
+  for (const auto& [language, kind, body, shown_number, unshown_digits] : cases) {
+    LanguageService::Pick(language);
+    const std::string time = "9:5:" + std::to_string(second++);
+    Receive("mina", PublicChatRecord{.kind = std::string(kind),
+                                     .sender = "mina",
+                                     .name = "Mina7",
+                                     .badges = "0,0,0,0",
+                                     .time = time,
+                                     .body = body}
+                        .ToText());
+    game().Wait(0.5);
+    const std::vector<std::string> texts = game().Texts();
+    // The line that names both players and holds the number; the own guest name holds digits too.
+    const auto notice = std::ranges::find_if(texts, [&](const std::string& text) {
+      return text.find(shown_number) != text.npos && text.find('5') != text.npos && text.find('7') != text.npos;
+    });
+    ASSERT_NE(notice, texts.end()) << kind << " in " << NameOf(language) << ": " << testing::PrintToString(texts);
+    EXPECT_EQ(notice->find_first_of(unshown_digits), std::string::npos) << *notice;
+  }
 }
 
 TEST_F(PublicChatRoomTest, AModeratorsBanMutesForItsDaysAndClosesTheRoom) {

@@ -4,6 +4,7 @@
 #include <QSGImageNode>
 #include <QThreadPool>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 
@@ -183,6 +184,17 @@ void HingedLid::geometryChange(const QRectF& now, const QRectF& before) {
   update();
 }
 
+void HingedLid::itemChange(ItemChange change, const ItemChangeData& data) {
+  QQuickItem::itemChange(change, data);
+  if (change != ItemVisibleHasChanged && change != ItemSceneChange) return;
+  if (!InSight()) {
+    outside_face_ = inside_face_ = {};
+    painted_face_ = nullptr;
+  }
+  Prepare();
+  update();
+}
+
 void HingedLid::SetAngle(qreal angle) {
   if (angle == angle_) return;
   angle_ = angle;
@@ -222,7 +234,7 @@ void HingedLid::SetRadius(qreal radius) {
 
 void HingedLid::Prepare() {
   const QSizeF lid = size();
-  if (lid.isEmpty()) return;
+  if (lid.isEmpty() || !InSight()) return;
   // At the size the lid has on the canvas, as pictures are kept.
   const qreal scale = Stage::Get().canvas()->scale() * Stage::Get().window().effectiveDevicePixelRatio();
   const auto make = [&](std::shared_future<std::shared_ptr<const Face>>& face, const QString& sprite,
@@ -236,6 +248,16 @@ void HingedLid::Prepare() {
   make(outside_face_, outside_, std::nullopt);
   // The inside is the left half of a board's picture.
   make(inside_face_, inside_, QRectF(QPointF(0, 0), lid));
+}
+
+// An item taken out of the window for a moment, on its way to another parent, is visible there.
+bool HingedLid::InSight() const { return isVisible() && window(); }
+
+bool HingedLid::OpaqueInSight() const {
+  for (const QQuickItem* up = this; up; up = up->parentItem()) {
+    if (up->opacity() == 0) return false;
+  }
+  return true;
 }
 
 bool HingedLid::Resting() const { return std::abs(std::sin(angle_)) < 1e-9; }
@@ -275,6 +297,11 @@ QSGNode* HingedLid::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const bool inside_shows = std::cos(angle_) < 0;
   auto& wanted = inside_shows ? inside_face_ : outside_face_;
   if (!wanted.valid()) Prepare();
+  // A page comes into sight from transparent: while it is, no frame waits for the face being prepared.
+  if (wanted.valid() && wanted.wait_for(std::chrono::seconds(0)) != std::future_status::ready && !OpaqueInSight()) {
+    update();
+    return old;
+  }
   const std::shared_ptr<const Face> face = wanted.valid() ? wanted.get() : nullptr;
   // Lying flat, the lid is its face, painted once at the face's own size and scaled with the rest of the scene.
   const bool resting = Resting();

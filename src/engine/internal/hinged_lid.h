@@ -45,6 +45,7 @@ class HingedLid : public QQuickItem {
 
  private:
   void geometryChange(const QRectF& now, const QRectF& before) override;
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
   void SetAngle(qreal angle);
   void SetDepth(qreal depth);
@@ -52,8 +53,13 @@ class HingedLid : public QQuickItem {
   void SetInside(const QString& sprite);
   void SetShade(qreal shade);
   void SetRadius(qreal radius);
-  // Prepares the face that the lid shows at its angle, on another thread, if it has not been.
+  // Prepares the faces of a lid in sight, on another thread, where they have not been. A hidden lid holds none: a
+  // board's are some megabytes, and the lid shows only as a match begins.
   void Prepare();
+  // Shown, in the window.
+  bool InSight() const;
+  // Nothing above the lid is wholly transparent.
+  bool OpaqueInSight() const;
   // Flat, either shut or open.
   bool Resting() const;
   // Paints the lid in pixels of the scene that `place` maps the item into, and where the painting goes in the item.

@@ -318,17 +318,39 @@ std::optional<Sprite> DecodeSprite(std::string_view bytes) {
   return Sprite{name.toStdString()};
 }
 
-Picture::Picture() {
-  setFlag(ItemHasContents);
-  connect(this, &Picture::spriteChanged, this, &Picture::TakeSpriteSize);
-  connect(this, &Picture::spriteChanged, this, &Picture::PaintAheadIfShown);
-  for (const auto signal : {&Picture::spriteChanged, &Picture::lookChanged, &Picture::fillChanged}) {
-    connect(this, signal, this, &QQuickItem::update);
-  }
-  connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
-  connect(this, &QQuickItem::visibleChanged, this, &Picture::NoteHiding);
-  connect(this, &QQuickItem::visibleChanged, this, &Picture::PaintAheadIfShown);
-  connect(&Stage::Get(), &Stage::resized, this, &QQuickItem::update);
+void RepaintPictures() {
+  const auto repaint = [](const auto& self, QQuickItem& item) -> void {
+    if (auto* picture = qobject_cast<Picture*>(&item)) picture->update();
+    for (QQuickItem* child : item.childItems()) self(self, *child);
+  };
+  repaint(repaint, *Stage::Get().window().contentItem());
+  repaint(repaint, Stage::Get().wings());
+}
+
+Picture::Picture() { setFlag(ItemHasContents); }
+
+void Picture::SetSprite(const QString& sprite) {
+  if (sprite == sprite_) return;
+  sprite_ = sprite;
+  TakeSpriteSize();
+  PaintAheadIfShown();
+  update();
+  emit spriteChanged();
+}
+
+void Picture::SetFill(qreal fill) {
+  if (fill == fill_) return;
+  fill_ = fill;
+  update();
+  emit fillChanged();
+}
+
+void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
+  QQuickItem::itemChange(change, data);
+  if (change != ItemVisibleHasChanged) return;
+  update();
+  NoteHiding();
+  PaintAheadIfShown();
 }
 
 void Picture::TakeSpriteSize() {

@@ -10,6 +10,8 @@ QString SpritePath(const QString& sprite);
 // Once a frame: lets go of pictures painted ahead that no frame has drawn for a while, and of the textures of
 // pictures hidden for a while.
 void TidyPictures();
+// Every picture is drawn again, as when the window's scale has changed.
+void RepaintPictures();
 
 struct TextureMemory {
   int textures = 0;
@@ -21,15 +23,17 @@ TextureMemory TexturesInMemory();
 // QML's `Picture`: a sprite, tinted, cut or partly filled without a shader, so that every renderer can draw it.
 class Picture : public QQuickItem {
   Q_OBJECT
-  Q_PROPERTY(QString sprite MEMBER sprite_ NOTIFY spriteChanged)
-  Q_PROPERTY(QColor color MEMBER color_ NOTIFY lookChanged)
-  Q_PROPERTY(Fit fit MEMBER fit_ NOTIFY lookChanged)
-  Q_PROPERTY(bool mirror MEMBER mirror_ NOTIFY lookChanged)
-  Q_PROPERTY(bool round MEMBER round_ NOTIFY lookChanged)
-  Q_PROPERTY(qreal radius MEMBER radius_ NOTIFY lookChanged)
-  Q_PROPERTY(bool greyed MEMBER greyed_ NOTIFY lookChanged)
-  Q_PROPERTY(qreal fill MEMBER fill_ NOTIFY fillChanged)
-  Q_PROPERTY(FillMethod fillMethod MEMBER fill_method_ NOTIFY lookChanged)
+  // Written through setters rather than heard through its own signals: a scene holds thousands of pictures, and the
+  // connections to a picture's own signals cost each about two kilobytes.
+  Q_PROPERTY(QString sprite READ sprite WRITE SetSprite NOTIFY spriteChanged)
+  Q_PROPERTY(QColor color READ color WRITE SetColor NOTIFY lookChanged)
+  Q_PROPERTY(Fit fit READ fit WRITE SetFit NOTIFY lookChanged)
+  Q_PROPERTY(bool mirror READ mirror WRITE SetMirror NOTIFY lookChanged)
+  Q_PROPERTY(bool round READ round WRITE SetRound NOTIFY lookChanged)
+  Q_PROPERTY(qreal radius READ radius WRITE SetRadius NOTIFY lookChanged)
+  Q_PROPERTY(bool greyed READ greyed WRITE SetGreyed NOTIFY lookChanged)
+  Q_PROPERTY(qreal fill READ fill WRITE SetFill NOTIFY fillChanged)
+  Q_PROPERTY(FillMethod fillMethod READ fillMethod WRITE SetFillMethod NOTIFY lookChanged)
 
  public:
   enum Fit { Contain, Cover, Stretch };
@@ -39,6 +43,25 @@ class Picture : public QQuickItem {
   Q_ENUM(FillMethod)
 
   Picture();
+
+  const QString& sprite() const { return sprite_; }
+  QColor color() const { return color_; }
+  Fit fit() const { return fit_; }
+  bool mirror() const { return mirror_; }
+  bool round() const { return round_; }
+  qreal radius() const { return radius_; }
+  bool greyed() const { return greyed_; }
+  qreal fill() const { return fill_; }
+  FillMethod fillMethod() const { return fill_method_; }
+  void SetSprite(const QString& sprite);
+  void SetColor(const QColor& color) { ChangeLook(color_, color); }
+  void SetFit(Fit fit) { ChangeLook(fit_, fit); }
+  void SetMirror(bool mirror) { ChangeLook(mirror_, mirror); }
+  void SetRound(bool round) { ChangeLook(round_, round); }
+  void SetRadius(qreal radius) { ChangeLook(radius_, radius); }
+  void SetGreyed(bool greyed) { ChangeLook(greyed_, greyed); }
+  void SetFill(qreal fill);
+  void SetFillMethod(FillMethod method) { ChangeLook(fill_method_, method); }
   // A picture hidden since that frame or before lets go of its texture at the next drawing. False while it is to be
   // asked again.
   bool LetGoIfHiddenSince(int frame);
@@ -52,6 +75,14 @@ class Picture : public QQuickItem {
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
   void componentComplete() override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
+  template <class T>
+  void ChangeLook(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    update();
+    emit lookChanged();
+  }
   void TakeSpriteSize();
   void NoteHiding();
   bool Shown() const;

@@ -163,6 +163,7 @@ Stage::Stage(const EngineOptions& options) : paints_ahead_(options.paint_ahead) 
   window_->installEventFilter(this);
   resize_pause_.setSingleShot(true);
   resize_pause_.callOnTimeout(this, &Stage::resized);
+  connect(this, &Stage::resized, this, &RepaintPictures);
 
   if (headless()) {
     window_->contentItem()->setSize(window_->size());

@@ -137,14 +137,13 @@ inline const LocalizedText kClosedFromOurSide{
     .tr = "Bu paket tarafımızdan geçici olarak kapatılmıştır.",
     .ar = "هذه الحزمة مغلقة مؤقتا من جانبنا.",
 };
-// The Arabic is the English, as no Arabic was ever written for it.
 inline const LocalizedText kCountryNotKnown{
-    .fa = "Error: 149, please wait...",
+    .fa = "خطا: 149، لطفا صبر کنید...",
     .en = "Error: 149, please wait...",
-    .es = "Error: 149, please wait...",
+    .es = "Error: 149, espera...",
     .ru = "Ошибка: 149, подождите...",
     .tr = "Hata: 149, lütfen bekleyin...",
-    .ar = "Error: 149, please wait...",
+    .ar = "خطأ: 149، يرجى الانتظار...",
 };
 inline const LocalizedText kDataInterrupted{
     .fa = "اطلاعات بسته از سرور بصورت ناقص دانلود شده است، لطفا بازی را بسته و دوباره باز کنید.",

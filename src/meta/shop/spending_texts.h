@@ -20,7 +20,7 @@ inline const LocalizedText kNotEnoughCoins{
     .en = "Not enough coins!",
     .es = "¡No hay suficientes monedas!",
     .ru = "Недостаточно монет!",
-    .tr = "Not enough coins!",
+    .tr = "Yeterli altın yok!",
     .ar = "لا توجد عملات كافية!",
 };
 

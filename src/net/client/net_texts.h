@@ -7,10 +7,10 @@ namespace dicehaven::net_texts {
 inline const LocalizedText kConnecting{
     .fa = "در حال اتصال به سرور، لطفا صبر کنید.",
     .en = "Connecting to the main server, please wait...",
-    .es = "Connecting to the main server, please wait...",
-    .ru = "Connecting to the main server, please wait...",
-    .tr = "Connecting to the main server, please wait...",
-    .ar = "Connecting to the main server, please wait...",
+    .es = "Conectando con el servidor principal, espera...",
+    .ru = "Подключение к главному серверу, подождите...",
+    .tr = "Ana sunucuya bağlanılıyor, lütfen bekleyin...",
+    .ar = "جار الاتصال بالخادم الرئيسي، يرجى الانتظار...",
 };
 
 inline const LocalizedText kServerUpdate =
@@ -26,12 +26,12 @@ inline const LocalizedText kServerUnreachable{
 };
 
 inline const LocalizedText kAdInProgress{
-    .fa = "Error: 34 (advertisement), please wait...",
+    .fa = "خطا: 34 (تبلیغ)، لطفا صبر کنید...",
     .en = "Error: 34 (advertisement), please wait...",
-    .es = "Error: 34 (advertisement), please wait...",
-    .ru = "Ошибка: 149, подождите...",
-    .tr = "Hata: 149, lütfen bekleyin...",
-    .ar = "",
+    .es = "Error: 34 (anuncio), espera...",
+    .ru = "Ошибка: 34 (реклама), подождите...",
+    .tr = "Hata: 34 (reklam), lütfen bekleyin...",
+    .ar = "خطأ: 34 (إعلان)، يرجى الانتظار...",
 };
 
 }  // namespace dicehaven::net_texts

@@ -16,9 +16,19 @@ constexpr char kSeparator[] = "%";
 constexpr size_t kRecordFields = 6;
 constexpr size_t kForceMuteFields = 3;
 
+constexpr std::string_view kBanTowardModerator = " توسط ";
+constexpr std::string_view kBanTowardDays = " از اتاق چت Dicehaven شوت شد بیرون و اشتراکش به مدت ";
+constexpr std::string_view kBanEnd = " روز  به حالت (ساکت) تبدیل شد، لطفا قوانین رو رعایت کنید.";
+
 constexpr std::string_view kGiftToward = " یک بسته 1 ماهه پلاس به ";
 constexpr std::string_view kGiftTotal = " هدیه داد! این بازیکن در مجموع ";
 constexpr std::string_view kGiftEnd = " اشتراک پلاس به بازیکنان دیگر هدیه داده است";
+
+// A count as the notices write it: Latin digits alone.
+std::optional<int> NoticeCount(std::string_view text) {
+  if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  return ParseInt(text);
+}
 
 }  // namespace
 
@@ -73,19 +83,39 @@ std::string ForceMuteNotice::ToText() const {
   return fmt::format("{}%{}{}%{}", PublicChatRecord::kForceMute, kPrefix, target, days);
 }
 
+std::string BanNoticeText(std::string_view target, std::string_view moderator, int days) {
+  return fmt::format("{}{}{}{}{}{}", target, kBanTowardModerator, moderator, kBanTowardDays, days, kBanEnd);
+}
+
+std::optional<HouseNotice> ParseBanNoticeText(std::string_view body, std::string_view moderator) {
+  const std::string closing = fmt::format("{}{}{}", kBanTowardModerator, moderator, kBanTowardDays);
+  if (!body.ends_with(kBanEnd)) return std::nullopt;
+  body.remove_suffix(kBanEnd.size());
+  const size_t at = body.rfind(closing);
+  if (at == body.npos) return std::nullopt;
+  const std::optional<int> days = NoticeCount(body.substr(at + closing.size()));
+  if (!days) return std::nullopt;
+  return HouseNotice{.other = std::string(body.substr(0, at)), .count = *days};
+}
+
 std::string GiftNoticeText(std::string_view giver, std::string_view receiver, int gifts_given) {
   return fmt::format("{}{}{}{}{}{}", giver, kGiftToward, receiver, kGiftTotal, gifts_given, kGiftEnd);
 }
 
-bool IsGiftNoticeText(std::string_view body, std::string_view giver) {
+std::optional<HouseNotice> ParseGiftNoticeText(std::string_view body, std::string_view giver) {
   const std::string opening = fmt::format("{}{}", giver, kGiftToward);
-  if (!body.starts_with(opening) || !body.ends_with(kGiftEnd)) return false;
+  if (!body.starts_with(opening) || !body.ends_with(kGiftEnd)) return std::nullopt;
   body.remove_prefix(opening.size());
   body.remove_suffix(kGiftEnd.size());
   const size_t total = body.rfind(kGiftTotal);
-  if (total == body.npos) return false;
-  const std::string_view count = body.substr(total + kGiftTotal.size());
-  return !count.empty() && std::ranges::all_of(count, [](char c) { return c >= '0' && c <= '9'; });
+  if (total == body.npos) return std::nullopt;
+  const std::optional<int> count = NoticeCount(body.substr(total + kGiftTotal.size()));
+  if (!count) return std::nullopt;
+  return HouseNotice{.other = std::string(body.substr(0, total)), .count = *count};
+}
+
+bool IsGiftNoticeText(std::string_view body, std::string_view giver) {
+  return ParseGiftNoticeText(body, giver).has_value();
 }
 
 }  // namespace dicehaven

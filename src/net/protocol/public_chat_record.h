@@ -62,8 +62,24 @@ struct ForceMuteNotice {
   std::string ToText() const;
 };
 
+// What a notice in the house's words tells beside the name of the one who sent it: the other player's name, and the
+// days of a ban or the gifts a giver has given in all.
+struct HouseNotice {
+  std::string other;
+  int count = 0;
+
+  friend bool operator==(const HouseNotice&, const HouseNotice&) = default;
+};
+
+// The house's words of a ban notice, as they go to the room: who is put out, by which moderator, for how many days.
+std::string BanNoticeText(std::string_view target, std::string_view moderator, int days);
+// The target and the days of a body in those words, for that moderator; nothing for any other body.
+std::optional<HouseNotice> ParseBanNoticeText(std::string_view body, std::string_view moderator);
+
 // The house's words of a gift notice: who gave Plus to whom, and how many the giver has given in all.
 std::string GiftNoticeText(std::string_view giver, std::string_view receiver, int gifts_given);
+// The receiver and the giver's count of a body in those words, for that giver; nothing for any other body.
+std::optional<HouseNotice> ParseGiftNoticeText(std::string_view body, std::string_view giver);
 // Whether a body says that in the house's words, for that giver.
 bool IsGiftNoticeText(std::string_view body, std::string_view giver);
 

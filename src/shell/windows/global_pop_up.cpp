@@ -1,5 +1,6 @@
 #include "shell/windows/global_pop_up.h"
 
+#include "app/game_pages.h"
 #include "base/text.h"
 #include "engine/view.h"
 #include "shell/audio/audio_service.h"
@@ -39,10 +40,18 @@ class GlobalPopUpView final : public View,
     running = StartRoutine(std::move(routine));
   }
 
+  // The score screen keeps its title at the top and its buttons at the bottom; the board of a finished match is looked
+  // at no more, and the battle pass keeps the price of its next level and its buttons low, under its title.
+  static const char* Place() {
+    const CoreContext& core = Core();
+    if (core.isOnScoringSectionState()) return "score";
+    const bool on_pass =
+        core.hasWhatIsPlayerDoing() && core.whatIsPlayerDoing().BrowsingPage == GamePagesToBrows::BattlePass;
+    return Game().isWinner() || on_pass ? "top" : "low";
+  }
+
   Routine ShowMessage(float duration) {
-    // The score screen keeps its title at the top and its buttons at the bottom; the board of a finished match is
-    // looked at no more.
-    popup_.Set("place", Core().isOnScoringSectionState() ? "score" : Game().isWinner() ? "top" : "low");
+    popup_.Set("place", Place());
     popup_.KillTweens();
     popup_.SetActive(true);
     popup_.SetOpacity(0);

@@ -1,22 +1,26 @@
 #include "social/identity/guest_names.h"
 
-#include <algorithm>
+#include "base/arabic_script.h"
 
 namespace dicehaven {
 
-std::optional<std::string_view> GuestNumber(std::string_view name) {
+std::optional<std::string> GuestNumber(std::string_view name) {
   for (const GameLanguage language : kGameLanguages) {
     const std::string& guest = kGuestNames.In(language);
     if (!name.starts_with(guest)) continue;
-    const std::string_view number = name.substr(guest.size());
-    if (std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) return number;
+    if (auto number = LatinNumber(name.substr(guest.size()))) return number;
   }
   return std::nullopt;
 }
 
+std::string DeviceNameOf(std::string_view name, GameLanguage language) {
+  const auto number = GuestNumber(name);
+  return number ? kGuestNames.In(language) + LocalDigits(*number, language) : std::string(name);
+}
+
 std::string AccountNameOf(std::string_view name) {
   const auto number = GuestNumber(name);
-  return number ? kGuestName + std::string(*number) : std::string(name);
+  return number ? kGuestName + *number : std::string(name);
 }
 
 }  // namespace dicehaven

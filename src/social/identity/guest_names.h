@@ -18,8 +18,12 @@ inline const LocalizedText kGuestNames{.fa = "بازيکن مهمان",
                                        .ru = kGuestName,
                                        .tr = "Misafir Oyuncu",
                                        .ar = "لاعب ضيف"};
-// The number after a guest's name in any language, empty where there is none yet; nothing for a chosen name.
-std::optional<std::string_view> GuestNumber(std::string_view name);
+// The number after a guest's name in any language, in Latin digits whichever kind it shows; empty where there is none
+// yet, and nothing for a chosen name.
+std::optional<std::string> GuestNumber(std::string_view name);
+// What the device calls a guest in a language: the language's guest name, and the number in its digits, which are the
+// game's and not typed. A chosen name is itself.
+std::string DeviceNameOf(std::string_view name, GameLanguage language);
 // The account's form of the device's name: a guest's, in whatever language, is the account's guest name with the same
 // number; a chosen name is itself.
 std::string AccountNameOf(std::string_view name);

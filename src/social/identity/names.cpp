@@ -100,9 +100,7 @@ class TranslateGuestNameSystem final : public CoreReactiveSystem {
   void ExecuteBatch(Batch<CoreEntity>) override {
     if (!core.hasMyName()) return;
     const std::string& name = core.myName().Value;
-    const auto number = GuestNumber(name);
-    if (!number) return;
-    std::string translated = kGuestNames.In(LanguageService::Current()) + std::string(*number);
+    std::string translated = DeviceNameOf(name, LanguageService::Current());
     if (translated != name) core.ReplaceMyName(std::move(translated));
   }
 };

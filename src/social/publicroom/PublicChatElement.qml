@@ -51,7 +51,9 @@ Item {
             x: Language.rightToLeft ? bubble.width - width - element.nameStart : element.nameStart
             anchors.top: parent.top
             anchors.topMargin: 36
-            width: Math.min(implicitWidth, element.widest - element.nameStart - 40)
+            // As wide as it may grow, its lines beginning where the language's do: a width that followed the name's own
+            // would loop through the shortening of a long name.
+            width: element.widest - element.nameStart - 40
             size: Theme.captionSize
             bold: false
             leading: true

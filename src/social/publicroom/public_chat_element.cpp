@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 #include "app/player_looks.h"
 #include "base/arabic_script.h"
 #include "base/date_time.h"
@@ -53,6 +55,16 @@ constexpr BadgeRule kBadgeRules[] = {
 std::string NameLine(const std::string& name) {
   const QnDateTime now = QnDateTime::Now();
   return fmt::format("{} ({}:{}) : ", AsTyped(name), now.Hour, now.Minute);
+}
+
+// A ban or gift notice in the receiver's language, the names keeping their digits and the days or gifts taking the
+// language's; nothing for a body in other words, which shows as it was sent.
+std::optional<LocalizedText> HouseWords(bool is_ban, const std::string& sender, const std::string& body) {
+  using namespace public_chat_texts;
+  const auto notice = is_ban ? ParseBanNoticeText(body, sender) : ParseGiftNoticeText(body, sender);
+  if (!notice) return std::nullopt;
+  return is_ban ? kBanNotice.With(AsTyped(notice->other), AsTyped(sender), kBanDays.For(notice->count))
+                : kGiftNotice.With(AsTyped(sender), AsTyped(notice->other), kPlusGiven.For(notice->count));
 }
 
 std::string TrimmedEnd(std::string_view text) {
@@ -154,6 +166,7 @@ void PublicChatElement::OnPublicChatMessageReceived(CoreEntity& entity, PublicCh
       MessageText.SetColor(color);
       node().Set("isHouseNotice", true);
       if (!is_ban) Celebration.Play();
+      if (const auto words = HouseWords(is_ban, name, body)) return LanguageService::SetText(MessageText, *words);
       break;
     }
     case PublicChatMessageType::ForceMute: break;

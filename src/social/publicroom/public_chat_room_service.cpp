@@ -32,9 +32,6 @@ constexpr float kAnnouncementEvery = 150;
 
 constexpr std::array<std::string_view, 8> kLinkPieces = {"www", ".com", "http", ".org", "://", ":/", ".net", "https"};
 
-constexpr std::string_view kBanTowardModerator = " توسط ";
-constexpr std::string_view kBanTowardDays = " از اتاق چت Dicehaven شوت شد بیرون و اشتراکش به مدت ";
-constexpr std::string_view kBanEnd = " روز  به حالت (ساکت) تبدیل شد، لطفا قوانین رو رعایت کنید.";
 constexpr std::string_view kAnnouncement =
     "با احترام به تمامی اقوام عزیز ایرانی،لطفا زین پس فقط به زبان فارسی در چت صحبت کنید. در صورتی که این قانون را "
     "رعایت نکنید ممکن است اشتراک شما به حالت -ساکت- تبدیل شود";
@@ -82,10 +79,6 @@ std::string SenderWithLooks() {
 std::optional<ShowPublicChatRoomProfileComponent> CardPlayer() {
   if (!Core().hasShowPublicChatRoomProfile()) return std::nullopt;
   return Core().showPublicChatRoomProfile();
-}
-
-std::string BanText(std::string_view target, std::string_view moderator, int days) {
-  return fmt::format("{}{}{}{}{}{}", target, kBanTowardModerator, moderator, kBanTowardDays, days, kBanEnd);
 }
 
 }  // namespace
@@ -199,7 +192,7 @@ void PublicChatRoomService::SendPublicBanMessage(int days) {
                         .name = MyName(),
                         .badges = "0,0,0,0",
                         .time = TimeOfDay(),
-                        .body = BanText(target->name, MyName(), days)}
+                        .body = BanNoticeText(target->name, MyName(), days)}
            .ToText());
 }
 

@@ -85,7 +85,7 @@ inline const LocalizedText kMuted{
 inline const LocalizedText kError{
     .fa = "خطا!",
     .en = "Error!",
-    .es = "Error!",
+    .es = "¡Error!",
     .ru = "Ошибка",
     .tr = "Hata",
     .ar = "خطأ",
@@ -126,6 +126,49 @@ inline const LocalizedText kFromTheHouseGift{
     .ru = "От хозяев Dicehaven: ",
     .tr = "Dicehaven'ın sahibinden: ",
     .ar = "من إدارة Dicehaven: ",
+};
+
+// A ban notice as the room shows it: {0} the player put out, {1} the moderator, {2} the days of the mute.
+inline const LocalizedText kBanNotice{
+    .fa =
+        "{0} توسط {1} از اتاق چت Dicehaven شوت شد بیرون و اشتراکش به مدت {2} به حالت (ساکت) تبدیل شد، لطفا قوانین "
+        "رو رعایت کنید.",
+    .en = "{0} was put out of the Dicehaven chat room by {1} and muted for {2}. Please keep to the rules.",
+    .es =
+        "{1} ha echado a {0} de la sala de chat de Dicehaven y lo ha silenciado durante {2}. Respetad las normas, "
+        "por favor.",
+    .ru = "{0} удалён из чата Dicehaven модератором {1} и лишён слова на {2}. Пожалуйста, соблюдайте правила.",
+    .tr = "{0}, {1} tarafından Dicehaven sohbet odasından çıkarıldı ve {2} boyunca susturuldu. Lütfen kurallara uyun.",
+    .ar = "أخرج {1} اللاعب {0} من غرفة دردشة Dicehaven وكتمه لمدة {2}. يرجى الالتزام بالقواعد.",
+};
+
+inline const CountedText kBanDays{
+    .fa = "{} روز",
+    .en = {"{} day", "{} days"},
+    .es = {"{} día", "{} días"},
+    .ru = {"{} день", "{} дня", "{} дней"},
+    .tr = "{} gün",
+    .ar = {"يوم واحد", "يومين", "{} أيام", "{} يومًا", "{} يوم"},
+};
+
+// A gift notice as the room shows it: {0} the giver, {1} the receiver, {2} what the giver has given in all.
+inline const LocalizedText kGiftNotice{
+    .fa = "{0} یک بسته 1 ماهه پلاس به {1} هدیه داد! این بازیکن در مجموع {2} به بازیکنان دیگر هدیه داده است",
+    .en = "{0} gave {1} a month of Plus! In all, {0} has given other players {2}.",
+    .es = "¡{0} ha regalado 1 mes de Plus a {1}! En total, {0} ha regalado {2} a otros jugadores.",
+    .ru = "{0} дарит игроку {1} 1 месяц Plus! Всего {0} подарил другим игрокам {2}.",
+    .tr = "{0}, {1} adlı oyuncuya 1 aylık Plus hediye etti! {0} toplamda diğer oyunculara {2} hediye etti.",
+    .ar = "أهدى {0} اشتراك Plus لمدة شهر إلى {1}! أهدى {0} اللاعبين الآخرين {2} في المجموع.",
+};
+
+inline const CountedText kPlusGiven{
+    .fa = "{} اشتراک پلاس",
+    .en = {"{} Plus membership", "{} Plus memberships"},
+    .es = {"{} suscripción Plus", "{} suscripciones Plus"},
+    .ru = {"{} подписку Plus", "{} подписки Plus", "{} подписок Plus"},
+    .tr = "{} Plus üyeliği",
+    .ar = {"اشتراكًا واحدًا في Plus", "اشتراكين في Plus", "{} اشتراكات في Plus", "{} اشتراكًا في Plus",
+           "{} اشتراك في Plus"},
 };
 
 }  // namespace dicehaven::public_chat_texts

@@ -107,6 +107,15 @@ TEST_F(BattlePassPanelTest, LevelsBoughtForTicketsKeepThePointsAndTooFewTicketsB
   game().Tap("battlePass:levelUp");
   game().Wait(2);
   EXPECT_TRUE(game().Shows("Not enough Tickets!"));
+  // The note stands clear of the strip, of the price under it and of the buttons beside that.
+  const std::vector<Probe::Box> note = Probe::TextBounds("Not enough Tickets!");
+  ASSERT_EQ(note.size(), 1u);
+  for (const char* control : {"battlePass:rewards", "battlePass:levelUp", "battlePass:quests", "battlePass:free",
+                              "battlePass:premium", "battlePass:back"}) {
+    const auto box = Probe::Bounds(control);
+    ASSERT_TRUE(box) << control;
+    EXPECT_FALSE(note.front().Overlaps(*box)) << control;
+  }
   EXPECT_EQ(Pass().bpCurrentLevel().vlu, 52);
   EXPECT_FALSE(Core().isBattlePassLoading());
 

@@ -1,5 +1,6 @@
 #include "app/game_controller.h"
 #include "backend/server_test.h"
+#include "base/arabic_script.h"
 #include "engine/prefs.h"
 #include "meta/economy/vouchers/voucher_counts.h"
 #include "meta/shop/markets_service.h"
@@ -102,11 +103,11 @@ TEST_F(ShopCardsTest, ATapBeforeTheCountryIsKnownAsksToWaitInEveryLanguage) {
   Core().userIpEntity()->Destroy();
   Tap("product:300");
   EXPECT_TRUE(game().Shows("Error: 149, please wait..."));
-  // The Arabic has the English words, which read from the left as they were written, with their Latin digits.
+  // The Arabic reads from the right, its number in its own digits.
   LanguageService::Pick(GameLanguage::Arabic);
   game().Wait(5);
   Tap("product:300");
-  EXPECT_TRUE(game().Shows("Error: 149, please wait..."));
+  EXPECT_TRUE(game().Shows(ReverseText(Fix("خطأ: ١٤٩، يرجى الانتظار...", GameLanguage::Arabic))));
   EXPECT_EQ(Statistic("Ticket"), "0");
 }
 

@@ -2,7 +2,6 @@
 
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QSemaphore>
 #include <QThreadPool>
 #include <algorithm>
 #include <chrono>
@@ -10,6 +9,7 @@
 #include <optional>
 
 #include "engine/internal/picture.h"
+#include "engine/internal/pixel_work.h"
 #include "engine/internal/stage.h"
 
 namespace dicehaven {
@@ -17,25 +17,10 @@ namespace {
 
 using Face = HingedLid::Face;
 
-// A lid this many columns wide or more is painted on more than one thread, and on at most so many.
+// A lid this many columns wide or more is painted on more than one thread.
 constexpr int kColumnsForAThread = 96;
-constexpr int kMostThreads = 4;
 // A painting larger than this in either direction would be a lid thrown far out of the window.
 constexpr int kLargestPainting = 8192;
-
-// Two premultiplied pixels mixed, in 256ths that add up to 256.
-quint32 Mix(quint32 first, quint32 first_share, quint32 second, quint32 second_share) {
-  const quint32 red_blue = (((first & 0xff00ff) * first_share + (second & 0xff00ff) * second_share) >> 8) & 0xff00ff;
-  const quint32 alpha_green =
-      (((first >> 8) & 0xff00ff) * first_share + ((second >> 8) & 0xff00ff) * second_share) & 0xff00ff00;
-  return alpha_green | red_blue;
-}
-
-// A premultiplied pixel darkened, its colour kept to `kept` 256ths and its opacity to none less.
-quint32 Darken(quint32 pixel, quint32 kept) {
-  return (pixel & 0xff000000) | ((((pixel & 0xff00ff) * kept) >> 8) & 0xff00ff) |
-         ((((pixel & 0xff00) * kept) >> 8) & 0xff00);
-}
 
 // As pictures keep a sprite: renderers filter well down to half size and no further, and a large one is kept at just
 // its size on screen.
@@ -46,6 +31,102 @@ QSize PixelsToKeep(QSize source, QSizeF on_screen) {
     source /= 2;
   }
   return source.expandedTo({1, 1});
+}
+
+// A lid at its angle, and where the window shows it: the window's pixel at the item's corner, and the window's
+// pixels for a unit of the lid.
+struct Pose {
+  qreal width, height, middle;
+  qreal sine, cosine, depth;
+  qreal left_edge, top_edge, scale;
+
+  // How much the line at `x` from the hinge grows about the lid's middle.
+  qreal Growth(qreal x) const { return 1 / (1 - x * sine / depth); }
+  // Until it stands upright, the viewer sees the lid's outside.
+  bool InsideShows() const { return cosine < 0; }
+};
+
+// The shade over the lid: its rounded corners, its darkest, and the 256ths of colour kept where it is even.
+struct Shade {
+  qreal corner, darkest;
+  quint32 kept;
+};
+
+// A painting of the window's pixels `area`.
+struct Canvas {
+  QRect area;
+  quint32* pixels;
+  size_t stride;
+};
+
+// The pixels of the window that the lid may touch, and a clear one beyond.
+QRect PixelsTouched(const Pose& lid) {
+  const qreal far = lid.width * lid.cosine * lid.Growth(lid.width), tallest = lid.middle * lid.Growth(lid.width);
+  const int left = static_cast<int>(std::floor(lid.left_edge + lid.scale * std::min(0., far))) - 1;
+  const int right = static_cast<int>(std::ceil(lid.left_edge + lid.scale * std::max(0., far))) + 1;
+  const int top = static_cast<int>(std::floor(lid.top_edge + lid.scale * (lid.middle - tallest))) - 1;
+  const int bottom = static_cast<int>(std::ceil(lid.top_edge + lid.scale * (lid.middle + tallest))) + 1;
+  return {left, top, right - left, bottom - top};
+}
+
+// One column of the painting: the line of the lid that the column's middle falls on, which perspective only scales,
+// sampled down the column. `across` is room for the face mixed across, a value for each of its stored rows.
+void PaintColumn(const Face& face, const Pose& lid, const Shade& shade, const Canvas& canvas, int column,
+                 std::vector<quint32>& across) {
+  // Where on the lid the middle of this column of the window falls.
+  const qreal from_hinge = (canvas.area.left() + column + 0.5 - lid.left_edge) / lid.scale;
+  const qreal divisor = lid.cosine + from_hinge * lid.sine / lid.depth;
+  if (std::abs(divisor) < 1e-9) return;
+  const qreal x = from_hinge / divisor;
+  // A face's pixel covers a square of the lid from its corner.
+  const qreal u = (lid.InsideShows() ? lid.width - x : x) * face.scale_x - 0.5;
+  const qreal first_column = std::floor(u);
+  if (first_column < -1 || first_column > face.columns - 1) return;
+
+  // Down the column, the lid is only scaled about its middle; rows are followed in 65536ths of a pixel, counted from
+  // the clear row above the face.
+  const qreal grown = lid.Growth(x);
+  const qreal step = face.scale_y / (lid.scale * grown);
+  const qreal start =
+      (lid.middle + ((canvas.area.top() + 0.5 - lid.top_edge) / lid.scale - lid.middle) / grown) * face.scale_y - 0.5;
+  const int first_row = std::max(0, static_cast<int>(std::ceil((-1 - start) / step)));
+  const int last_row = std::min(canvas.area.height() - 1, static_cast<int>(std::floor((face.rows - start) / step)));
+  if (first_row > last_row) return;
+  const auto fixed_start = static_cast<qint64>(std::llround((start + 1) * 65536));
+  const auto fixed_step = static_cast<qint64>(std::llround(step * 65536));
+  const qint64 lowest = qint64(face.rows) << 16;
+  const auto row_at = [&](int row) { return std::clamp<qint64>(fixed_start + row * fixed_step, 0, lowest); };
+
+  // The face mixed across, for the rows that the column reads; darkened already where the shade is even.
+  const bool near_corner_across = shade.darkest > 0 && (x < shade.corner || x > lid.width - shade.corner);
+  const size_t from = static_cast<size_t>(row_at(first_row) >> 16),
+               to = static_cast<size_t>(row_at(last_row) >> 16) + 1;
+  const int stored_rows = face.rows + 2;
+  const auto second_share = static_cast<quint32>(std::lround((u - first_column) * 256));
+  const quint32* one = &face.pixels[static_cast<size_t>(first_column + 1) * stored_rows];
+  const quint32* other = one + stored_rows;
+  for (size_t row = from; row <= to; ++row) across[row] = Mix(one[row], 256 - second_share, other[row], second_share);
+  if (!near_corner_across && shade.kept < 256) {
+    for (size_t row = from; row <= to; ++row) across[row] = Darken(across[row], shade.kept);
+  }
+
+  quint32* out = canvas.pixels + column;
+  for (int row = first_row; row <= last_row; ++row) {
+    const qint64 v = row_at(row);
+    const auto upper = static_cast<size_t>(v >> 16);
+    const auto lower_share = static_cast<quint32>((v >> 8) & 0xff);
+    quint32 pixel = Mix(across[upper], 256 - lower_share, across[upper + 1], lower_share);
+    if (near_corner_across) {
+      // The shade's corners are rounded.
+      const qreal y = (static_cast<qreal>(v) / 65536 - 0.5) / face.scale_y;
+      const qreal corner_x = std::clamp(x, shade.corner, lid.width - shade.corner);
+      const qreal corner_y = std::clamp(y, shade.corner, lid.height - shade.corner);
+      const qreal beyond = std::hypot(x - corner_x, y - corner_y) - shade.corner;
+      const qreal darkness = shade.darkest * std::clamp(0.5 - beyond * lid.scale * grown, 0., 1.);
+      pixel = Darken(pixel, 256 - static_cast<quint32>(std::lround(darkness * 256)));
+    }
+    out[static_cast<size_t>(row) * canvas.stride] = pixel;
+  }
 }
 
 // A sprite stretched over `units` of the lid, or, given `part`, a sprite as many units wide as it has pixels of which
@@ -182,101 +263,33 @@ bool HingedLid::OpaqueInSight() const {
 bool HingedLid::Resting() const { return std::abs(std::sin(angle_)) < 1e-9; }
 
 QImage HingedLid::Paint(const Face& face, const QTransform& place, QRectF& shown) const {
-  const qreal lid_width = width(), lid_height = height(), middle = lid_height / 2;
-  const qreal sine = std::sin(angle_), cosine = std::cos(angle_);
-  const auto growth = [&](qreal x) { return 1 / (1 - x * sine / depth_); };
-  const qreal left_edge = place.dx(), top_edge = place.dy(), scale = place.m11();
-
-  // The pixels of the window that the lid may touch, and a clear one beyond.
-  const qreal far = lid_width * cosine * growth(lid_width), tallest = middle * growth(lid_width);
-  const int left = static_cast<int>(std::floor(left_edge + scale * std::min(0., far))) - 1;
-  const int right = static_cast<int>(std::ceil(left_edge + scale * std::max(0., far))) + 1;
-  const int top = static_cast<int>(std::floor(top_edge + scale * (middle - tallest))) - 1;
-  const int bottom = static_cast<int>(std::ceil(top_edge + scale * (middle + tallest))) + 1;
-  if (right - left > kLargestPainting || bottom - top > kLargestPainting || scale <= 0) return {};
-  QImage painting(right - left, bottom - top, QImage::Format_ARGB32_Premultiplied);
+  const Pose lid{.width = width(),
+                 .height = height(),
+                 .middle = height() / 2,
+                 .sine = std::sin(angle_),
+                 .cosine = std::cos(angle_),
+                 .depth = depth_,
+                 .left_edge = place.dx(),
+                 .top_edge = place.dy(),
+                 .scale = place.m11()};
+  const QRect area = PixelsTouched(lid);
+  if (area.width() > kLargestPainting || area.height() > kLargestPainting || lid.scale <= 0) return {};
+  QImage painting(area.size(), QImage::Format_ARGB32_Premultiplied);
   painting.fill(0);
-  shown =
-      QRectF((left - left_edge) / scale, (top - top_edge) / scale, painting.width() / scale, painting.height() / scale);
+  shown = QRectF((area.left() - lid.left_edge) / lid.scale, (area.top() - lid.top_edge) / lid.scale,
+                 area.width() / lid.scale, area.height() / lid.scale);
 
-  const bool inside_shows = cosine < 0;
-  const int stored_rows = face.rows + 2;
-  const auto stride = static_cast<size_t>(painting.bytesPerLine() / 4);
-  auto* pixels = reinterpret_cast<quint32*>(painting.bits());
-  const qreal corner = std::clamp(radius_, 0., std::min(lid_width, lid_height) / 2);
-  const qreal darkest = std::clamp(shade_ * sine, 0., 1.);
-  const auto kept = 256 - static_cast<quint32>(std::lround(darkest * 256));
-
-  const auto paint_columns = [&](int first, int end) {
-    std::vector<quint32> across(stored_rows);
-    for (int column = first; column < end; ++column) {
-      // Where on the lid the middle of this column of the window falls.
-      const qreal from_hinge = (left + column + 0.5 - left_edge) / scale;
-      const qreal divisor = cosine + from_hinge * sine / depth_;
-      if (std::abs(divisor) < 1e-9) continue;
-      const qreal x = from_hinge / divisor;
-      // A face's pixel covers a square of the lid from its corner.
-      const qreal u = (inside_shows ? lid_width - x : x) * face.scale_x - 0.5;
-      const qreal first_column = std::floor(u);
-      if (first_column < -1 || first_column > face.columns - 1) continue;
-
-      // Down the column, the lid is only scaled about its middle; rows are followed in 65536ths of a pixel, counted
-      // from the clear row above the face.
-      const qreal grown = growth(x);
-      const qreal step = face.scale_y / (scale * grown);
-      const qreal start = (middle + ((top + 0.5 - top_edge) / scale - middle) / grown) * face.scale_y - 0.5;
-      const int first_row = std::max(0, static_cast<int>(std::ceil((-1 - start) / step)));
-      const int last_row = std::min(painting.height() - 1, static_cast<int>(std::floor((face.rows - start) / step)));
-      if (first_row > last_row) continue;
-      const auto fixed_start = static_cast<qint64>(std::llround((start + 1) * 65536));
-      const auto fixed_step = static_cast<qint64>(std::llround(step * 65536));
-      const qint64 lowest = qint64(face.rows) << 16;
-      const auto row_at = [&](int row) { return std::clamp<qint64>(fixed_start + row * fixed_step, 0, lowest); };
-
-      // The face mixed across, for the rows that the column reads; darkened already where the shade is even.
-      const bool near_corner_across = darkest > 0 && (x < corner || x > lid_width - corner);
-      const size_t from = static_cast<size_t>(row_at(first_row) >> 16),
-                   to = static_cast<size_t>(row_at(last_row) >> 16) + 1;
-      const auto second_share = static_cast<quint32>(std::lround((u - first_column) * 256));
-      const quint32* one = &face.pixels[static_cast<size_t>(first_column + 1) * stored_rows];
-      const quint32* other = one + stored_rows;
-      for (size_t row = from; row <= to; ++row)
-        across[row] = Mix(one[row], 256 - second_share, other[row], second_share);
-      if (!near_corner_across && kept < 256) {
-        for (size_t row = from; row <= to; ++row) across[row] = Darken(across[row], kept);
-      }
-
-      quint32* out = pixels + column;
-      for (int row = first_row; row <= last_row; ++row) {
-        const qint64 v = row_at(row);
-        const auto upper = static_cast<size_t>(v >> 16);
-        const auto lower_share = static_cast<quint32>((v >> 8) & 0xff);
-        quint32 pixel = Mix(across[upper], 256 - lower_share, across[upper + 1], lower_share);
-        if (near_corner_across) {
-          // The shade's corners are rounded.
-          const qreal y = (static_cast<qreal>(v) / 65536 - 0.5) / face.scale_y;
-          const qreal corner_x = std::clamp(x, corner, lid_width - corner);
-          const qreal corner_y = std::clamp(y, corner, lid_height - corner);
-          const qreal beyond = std::hypot(x - corner_x, y - corner_y) - corner;
-          const qreal shade = darkest * std::clamp(0.5 - beyond * scale * grown, 0., 1.);
-          pixel = Darken(pixel, 256 - static_cast<quint32>(std::lround(shade * 256)));
-        }
-        out[static_cast<size_t>(row) * stride] = pixel;
-      }
-    }
-  };
-
-  // In parts side by side, the last in this thread.
-  const int parts = std::clamp(painting.width() / kColumnsForAThread, 1, kMostThreads);
-  QSemaphore done;
-  for (int part = 0; part < parts - 1; ++part) {
-    QThreadPool::globalInstance()->start([&, part] {
-      paint_columns(painting.width() * part / parts, painting.width() * (part + 1) / parts);
-      done.release();
-    });
-  }
-  paint_columns(painting.width() * (parts - 1) / parts, painting.width());
-  done.acquire(parts - 1);
+  const qreal darkest = std::clamp(shade_ * lid.sine, 0., 1.);
+  const Shade shade{.corner = std::clamp(radius_, 0., std::min(lid.width, lid.height) / 2),
+                    .darkest = darkest,
+                    .kept = 256 - static_cast<quint32>(std::lround(darkest * 256))};
+  const Canvas canvas{.area = area,
+                      .pixels = reinterpret_cast<quint32*>(painting.bits()),
+                      .stride = static_cast<size_t>(painting.bytesPerLine() / 4)};
+  InParts(area.width(), kColumnsForAThread, [&](int first, int end) {
+    std::vector<quint32> across(face.rows + 2);
+    for (int column = first; column < end; ++column) PaintColumn(face, lid, shade, canvas, column, across);
+  });
   return painting;
 }
 

@@ -82,7 +82,8 @@ void AchievementUi::ShowReward(const AchievementFace& face) const {
       }
       return LanguageService::SetText(words, panel.AchRewardTypeCheckerSet);
     case AchRewardType::Title:
-      if (const TitleView* title = TitleService::instance->Find(n)) return LanguageService::SetText(words, title->MyText);
+      if (const TitleView* title = TitleService::instance->Find(n))
+        return LanguageService::SetText(words, title->MyText);
       return LanguageService::SetText(words, panel.AchRewardTypeTitle);
     case AchRewardType::LootBox: return LanguageService::SetText(words, panel.AchRewardTypeLootbox);
   }

@@ -79,7 +79,7 @@ TEST_F(StartUp, TheFramesDecodedAheadAreThoseThatTheLoadingScreenDraws) {
 void CollectFonts(const QQuickItem& item, std::set<std::tuple<QString, int, int>>& fonts) {
   if (item.inherits("QQuickText")) {
     const auto font = item.property("font").value<QFont>();
-    fonts.emplace(font.family(), font.pixelSize(), font.weight());
+    fonts.emplace(font.family(), font.pixelSize(), static_cast<int>(font.weight()));
   }
   for (const QQuickItem* child : item.childItems()) CollectFonts(*child, fonts);
 }
@@ -95,7 +95,8 @@ TEST_F(StartUp, TheLoadingScreenWritesInTheApplicationsFontAlone) {
       if (auto* quick = qobject_cast<QQuickWindow*>(window)) CollectFonts(*quick->contentItem(), fonts);
     }
     const QFont font = QGuiApplication::font();
-    EXPECT_EQ(fonts, (std::set{std::tuple(font.family(), font.pixelSize(), font.weight())})) << language;
+    const std::tuple application(font.family(), font.pixelSize(), static_cast<int>(font.weight()));
+    EXPECT_EQ(fonts, std::set{application}) << language;
   }
 }
 

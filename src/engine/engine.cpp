@@ -78,6 +78,11 @@ void StartQt(const EngineOptions& options) {
   KeepCompiledQmlApart();
   // Persian and Arabic letters come from a font with the same line height, whatever else the machine has installed.
   for (const char* family : {"Noto Sans", "Noto Serif"}) QFont::insertSubstitution(family, "Noto Sans Arabic UI");
+  // Qt measures a text with the application's font as well as with its own, so that font is the body font at the body
+  // size: otherwise the first text laid out finds the system's default font, and its fallbacks, for nothing.
+  QFont body("Noto Sans");
+  body.setPixelSize(44);
+  QGuiApplication::setFont(body);
   // Reading the list of the machine's fonts, and finding the fallbacks of the body font in it, are the longest steps
   // before the first words can be laid out. They go on beside the compiling of the first scene; Qt's font database
   // holds its lock until they are done.

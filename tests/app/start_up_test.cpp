@@ -1,7 +1,9 @@
+#include <QFont>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <set>
+#include <tuple>
 
 #include "app/game_controller.h"
 #include "app/scene_manager.h"
@@ -72,6 +74,30 @@ TEST_F(StartUp, TheFramesDecodedAheadAreThoseThatTheLoadingScreenDraws) {
   }
   const std::vector<std::string> ahead = EngineOptionsFor(options.settings).first_scene_frames;
   EXPECT_EQ(drawn, std::set(ahead.begin(), ahead.end()));
+}
+
+void CollectFonts(const QQuickItem& item, std::set<std::tuple<QString, int, int>>& fonts) {
+  if (item.inherits("QQuickText")) {
+    const auto font = item.property("font").value<QFont>();
+    fonts.emplace(font.family(), font.pixelSize(), static_cast<int>(font.weight()));
+  }
+  for (const QQuickItem* child : item.childItems()) CollectFonts(*child, fonts);
+}
+
+// Each font costs the first frame a search of the system's fonts, and Qt measures every text with the application's
+// font as well: the loading screen's words, in any language, are all in that one.
+TEST_F(StartUp, TheLoadingScreenWritesInTheApplicationsFontAlone) {
+  for (const char* language : {"English", "Farsi"}) {
+    EditStoredSettings([&] { Prefs::SetString("Lang", language); });
+    Launch();
+    std::set<std::tuple<QString, int, int>> fonts;
+    for (QWindow* window : QGuiApplication::allWindows()) {
+      if (auto* quick = qobject_cast<QQuickWindow*>(window)) CollectFonts(*quick->contentItem(), fonts);
+    }
+    const QFont font = QGuiApplication::font();
+    const std::tuple application(font.family(), font.pixelSize(), static_cast<int>(font.weight()));
+    EXPECT_EQ(fonts, std::set{application}) << language;
+  }
 }
 
 TEST_F(StartUp, AWideWindowGetsBarsBesideTheCanvas) {

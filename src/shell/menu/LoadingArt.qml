@@ -50,18 +50,28 @@ Item {
         }
         ProgressBar { id: bar; x: 50; y: 98; width: 1300; height: 36; tone: "brass" }
     }
-    ActionButton {
+    // Made when it is offered, half a minute on: its bold words would otherwise cost the first frame a font of their
+    // own.
+    Item {
         id: offlineButton
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 1060
-        width: 900
+        anchors.fill: parent
         visible: false
-        name: "continueOffline"
-        handler: "OnContinueWithoutInternetClicked"
-        icon: "wifi_off"
-        words: ({
-            en: "Continue without internet", fa: "ادامه بدون اینترنت", ar: "المتابعة دون إنترنت",
-            es: "Seguir sin internet", tr: "İnternetsiz devam et", ru: "Продолжить без интернета"
-        })
+
+        Loader {
+            anchors.fill: parent
+            active: offlineButton.visible
+            sourceComponent: ActionButton {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 1060
+                width: 900
+                name: "continueOffline"
+                handler: "OnContinueWithoutInternetClicked"
+                icon: "wifi_off"
+                words: ({
+                    en: "Continue without internet", fa: "ادامه بدون اینترنت", ar: "المتابعة دون إنترنت",
+                    es: "Seguir sin internet", tr: "İnternetsiz devam et", ru: "Продолжить без интернета"
+                })
+            }
+        }
     }
 }

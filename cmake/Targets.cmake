@@ -40,6 +40,20 @@ function(dicehaven_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
 
+# dicehaven_runs(TARGET PROGRAM ...): TARGET starts the programs as it runs, so it is linked after they are, while its
+# files compile beside them; a library hands this on to what links it. A dependency of the target itself would hold
+# back every one of its compilations until the programs are linked.
+function(dicehaven_runs target)
+  get_target_property(type ${target} TYPE)
+  set(property LINK_DEPENDS)
+  if(type STREQUAL "STATIC_LIBRARY")
+    set(property INTERFACE_LINK_DEPENDS)
+  endif()
+  foreach(program IN LISTS ARGN)
+    set_property(TARGET ${target} APPEND PROPERTY ${property} $<TARGET_FILE:${program}>)
+  endforeach()
+endfunction()
+
 # dicehaven_benchmark(NAME SOURCES ... LINKS ...): a Google Benchmark program, built by the target `benchmarks`.
 add_custom_target(benchmarks)
 function(dicehaven_benchmark name)
@@ -138,7 +152,6 @@ function(_dicehaven_floors)
       set(lowest ${target})
       target_link_libraries(${target} PUBLIC dicehaven_base ${lowest_links} ${links_of_${floor}})
       target_precompile_headers(${target} PRIVATE <ecs/ecs.h> <fmt/core.h>)
-      add_dependencies(${target} dicehaven_data)
     endif()
     target_sources(dicehaven_game INTERFACE $<TARGET_OBJECTS:${target}>)
     set(below ${target})

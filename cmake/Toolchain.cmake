@@ -26,6 +26,10 @@ if(DICEHAVEN_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# moc reads only the target's own headers: it need not wait, as it would by default, until every library that the target
+# links has been built, and every file that includes the engine with it.
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
+
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)

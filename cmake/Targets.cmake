@@ -65,10 +65,22 @@ function(dicehaven_benchmark name)
 endfunction()
 
 # dicehaven_fuzzer(NAME SOURCES ... LINKS ...): a target of tests/fuzz/fuzz.h, as the program fuzz-NAME. ctest runs it
-# briefly on mutations of its seeds; the `fuzz` preset builds it with libFuzzer for long runs.
+# briefly on mutations of its seeds; the `fuzz` preset builds it with libFuzzer for long runs. A file of the game among
+# its SOURCES is not compiled again: the program links the object that the file's floor makes of it.
 add_custom_target(fuzzers)
 function(dicehaven_fuzzer name)
-  dicehaven_program(fuzz-${name} ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  set(own)
+  foreach(file IN LISTS ARG_SOURCES)
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
+    if(file MATCHES "^${PROJECT_SOURCE_DIR}/src/")
+      set_property(GLOBAL APPEND PROPERTY DICEHAVEN_FUZZED_FILES ${file})
+      set_property(GLOBAL APPEND PROPERTY DICEHAVEN_FUZZED_BY fuzz-${name})
+    else()
+      list(APPEND own ${file})
+    endif()
+  endforeach()
+  dicehaven_program(fuzz-${name} SOURCES ${own} LINKS ${ARG_LINKS})
   target_link_libraries(fuzz-${name} PRIVATE dicehaven_fuzz_main)
   add_dependencies(fuzzers fuzz-${name})
   if(NOT DICEHAVEN_FUZZ)
@@ -157,6 +169,21 @@ function(_dicehaven_floors)
     set(below ${target})
   endforeach()
   target_link_libraries(dicehaven_game INTERFACE ${below})
+
+  # The fuzz targets' files of the game, as their floors compile them.
+  get_property(fuzzed GLOBAL PROPERTY DICEHAVEN_FUZZED_FILES)
+  get_property(fuzzers GLOBAL PROPERTY DICEHAVEN_FUZZED_BY)
+  foreach(file fuzzer IN ZIP_LISTS fuzzed fuzzers)
+    list(FIND all_sources ${file} at)
+    if(at LESS 0)
+      message(FATAL_ERROR "${fuzzer} takes ${file}, which no game_sources names")
+    endif()
+    list(GET floors_of ${at} floor)
+    cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE object)
+    set(object ${PROJECT_BINARY_DIR}/CMakeFiles/dicehaven_floor_${floor}.dir/${object}.o)
+    set_source_files_properties(${object} TARGET_DIRECTORY ${fuzzer} PROPERTIES EXTERNAL_OBJECT ON GENERATED ON)
+    target_sources(${fuzzer} PRIVATE ${object})
+  endforeach()
 endfunction()
 
 # game_tests(FILE ...): tests that need the game's features, all in one program.

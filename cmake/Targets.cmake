@@ -256,6 +256,8 @@ function(_dicehaven_batches)
       math(EXPR index "${index} + 1")
     endforeach()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    # Qt's keywords are macros, `slots` among them, which would reach every file after one that includes Qt in its batch.
+    target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
     set(stamp ${PROJECT_BINARY_DIR}/${target}.names)
     add_custom_command(OUTPUT ${stamp} COMMAND python3 ${check} ${target} ${stamp} ${files}
                        DEPENDS ${check} ${files} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}

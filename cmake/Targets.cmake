@@ -40,9 +40,9 @@ function(dicehaven_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
 
-# dicehaven_runs(TARGET PROGRAM ...): TARGET starts the programs as it runs, so it is linked after they are, while its
-# files compile beside them; a library hands this on to what links it. A dependency of the target itself would hold
-# back every one of its compilations until the programs are linked.
+# dicehaven_runs(TARGET PROGRAM ...): TARGET starts or loads the programs as it runs, so it is linked after they are,
+# while its files compile beside them; a library hands this on to what links it. A dependency of the target itself
+# would hold back every one of its compilations until the programs are linked.
 function(dicehaven_runs target)
   get_target_property(type ${target} TYPE)
   set(property LINK_DEPENDS)

@@ -26,8 +26,8 @@ if(DICEHAVEN_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
-# moc reads only the target's own headers: it need not wait, as it would by default, until every library that the target
-# links has been built, and every file that includes the engine with it.
+# moc reads only the target's own headers, so it need not wait, as it would by default, until every library that the
+# target links is built: every file of the floors above the engine waits for the engine's moc.
 set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 
 find_program(MOLD mold)

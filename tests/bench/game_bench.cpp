@@ -49,6 +49,16 @@ class Timings {
   std::vector<double> milliseconds_;
 };
 
+// Removes a profile that the game's storing thread may still be writing into: a file that goes while the folder is
+// being emptied makes one pass fail, and the next finds it gone.
+void RemoveProfile(const std::filesystem::path& profile) {
+  std::error_code error;
+  for (int pass = 0; pass < 3; ++pass) {
+    if (std::filesystem::remove_all(profile, error); !error) return;
+  }
+  fmt::print(stderr, "The profile {} could not be removed: {}\n", profile.string(), error.message());
+}
+
 // A device of its own, with no server in reach.
 struct FreshDevice {
   FreshDevice() {
@@ -57,7 +67,7 @@ struct FreshDevice {
     settings.backend_port = settings.room_port = 1;
     settings.renderer = Renderer::Software;
   }
-  ~FreshDevice() { std::filesystem::remove_all(settings.profile); }
+  ~FreshDevice() { RemoveProfile(settings.profile); }
 
   Settings settings = Settings::Defaults();
 };
@@ -182,7 +192,7 @@ void LaunchUntilDrawn(bool main_scene) {
   Engine engine(EngineOptionsFor(device.settings));
   Probe::OnFrameDrawn([&] {
     if (main_scene && !GameController::instance) return;
-    std::filesystem::remove_all(device.settings.profile);
+    RemoveProfile(device.settings.profile);
     std::_Exit(EXIT_SUCCESS);
   });
   engine.Run();

@@ -181,8 +181,22 @@ function(_dicehaven_qml_module)
     endif()
     string(APPEND qmldir "${type} 1.0 ${type}.qml\n")
   endforeach()
-  file(CONFIGURE OUTPUT ${DICEHAVEN_DATA_DIR}/qml/Dicehaven/qmldir CONTENT "${qmldir}")
+  set(qmldir_file ${DICEHAVEN_DATA_DIR}/qml/Dicehaven/qmldir)
+  file(CONFIGURE OUTPUT ${qmldir_file} CONTENT "${qmldir}")
   stage_data(qml/Dicehaven ${files})
+
+  # The digest of this form of the QML, by which the game keeps what Qt compiles of it apart (engine/qml_cache.h).
+  set(digested ${files} ${qmldir_file})
+  list(JOIN digested "\n" digested_lines)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/qml_files.txt CONTENT "${digested_lines}\n")
+  set(script ${PROJECT_SOURCE_DIR}/cmake/QmlDigest.cmake)
+  set(digest ${DICEHAVEN_DATA_DIR}/qml/digest)
+  add_custom_command(OUTPUT ${digest}
+                     COMMAND ${CMAKE_COMMAND} -DFILES=${PROJECT_BINARY_DIR}/qml_files.txt -DOUTPUT=${digest} -P ${script}
+                     DEPENDS ${script} ${digested} ${PROJECT_BINARY_DIR}/qml_files.txt
+                     COMMENT "Taking the digest of the QML")
+  add_custom_target(dicehaven_qml_digest DEPENDS ${digest})
+  add_dependencies(dicehaven_data dicehaven_qml_digest)
 endfunction()
 
 # Batches for every test program of more than one C++ file, and the check of their names before any is compiled.

@@ -129,7 +129,9 @@ class BadNetworkBetweenFriends : public SoakTest {
   void Invite(bool i_invite) {
     DrivenPlayer& inviter = i_invite ? me() : pal();
     DrivenPlayer& invitee = i_invite ? pal() : me();
-    ASSERT_TRUE(Until([&] { return inviter.CanTap("friend0:invite"); }, 10)) << SightOf(inviter);
+    ASSERT_TRUE(Until([&] { return inviter.CanTap("friend0:invite"); }, 10))
+        << SightOf(inviter) << LocalState() << "\nthe server's chatters:\n"
+        << server.Admin({"chatters"});
     inviter.Do("tap friend0:invite");
     const bool accepts = !OneIn(4);
     if (Until([&] { return invitee.CanTap("invitation:accept"); }, 5)) {

@@ -225,8 +225,18 @@ function(_dicehaven_qml_module)
   file(CONFIGURE OUTPUT ${qmldir_file} CONTENT "${qmldir}")
   stage_data(qml/Dicehaven ${files})
 
-  # The digest of this form of the QML, by which the game keeps what Qt compiles of it apart (engine/qml_cache.h).
-  set(digested ${files} ${qmldir_file})
+  # The digest of this form of the QML, by which the game keeps what Qt compiles of it apart (engine/qml_cache.h). The
+  # types that the engine gives QML are part of it: a scene compiled while one of them lacked a property fails with it.
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.h)
+  list(FILTER headers EXCLUDE REGEX "/tests?/")
+  set(qml_types)
+  foreach(header IN LISTS headers)
+    file(STRINGS ${header} meta REGEX "^[ \t]*(Q_OBJECT|Q_GADGET)")
+    if(meta)
+      list(APPEND qml_types ${header})
+    endif()
+  endforeach()
+  set(digested ${files} ${qmldir_file} ${qml_types})
   list(JOIN digested "\n" digested_lines)
   file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/qml_files.txt CONTENT "${digested_lines}\n")
   set(script ${PROJECT_SOURCE_DIR}/cmake/QmlDigest.cmake)

@@ -162,8 +162,8 @@ TEST_F(BattlePassPanelTest, ATapClaimsAFreeRewardAndAPremiumOneOnTheFreeTrackSay
   EXPECT_TRUE(game().CanTap("shop:back"));
 }
 
-// The season announced as the scene comes in has its table read before the strip's panels are made, in the frames
-// after: the cards show and pay their rewards as those made before it do.
+// The season announced as the scene comes in has its table read before the strip's panels are made, as the page first
+// opens: the cards show and pay their rewards as those made before it do.
 TEST_F(BattlePassPanelTest, CardsMadeAfterTheSeasonsTableWasReadShowAndPayTheirRewards) {
   EditStoredSettings([] {
     Prefs::SetInt("FirstTimeStep", 7);

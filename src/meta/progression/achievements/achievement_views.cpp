@@ -45,50 +45,47 @@ std::string PageName(AchievementType page) { return std::string(EnumName(page));
 
 // The card.
 
-void AchievementUi::Start() {
-  claim_.OnClick([this] {
-    if (LinkedEntity) LinkedEntity->isOnClaimRewardClicked(true);
-  });
-  ShowTexts();
-  ShowReward();
-  const bool won = Prefs::HasKey(PrefsKeys::GetGrantedAchKey(card_->index));
-  granted_border_.SetActive(won);
-  granted_date_.SetActive(won);
-  // A developer wins a card by tapping its picture.
-  if (GameController::instance->UnderDevelopment) {
-    icon_button_.SetInteractable(true);
-    icon_button_.OnClick([this] { Core().CreateEntity().AddRequestAchievment(card_->index); });
+const AchievementFace* AchievementUi::Face() const { return face_.GetView<AchievementFace>(); }
+
+void AchievementUi::Show(const AchievementFace& face) const {
+  LanguageService::SetText(face.title_, card_->Title);
+  LanguageService::SetText(face.instruction_, card_->Instruction);
+  face.icon_.SetSprite(IconSprite());
+  ShowReward(face);
+  const bool won = IsGranted || Prefs::HasKey(PrefsKeys::GetGrantedAchKey(card_->index));
+  face.granted_border_.SetActive(won);
+  face.granted_date_.SetActive(won);
+  if (!granted_date_.empty()) LanguageService::SetAllLanguagesString(face.granted_date_, granted_date_);
+  if (IsGranted) {
+    face.icon_.SetOpacity(1);
+    face.icon_border_.SetOpacity(1);
   }
+  ShowProgress(face);
+  face.claim_.SetActive(rewardAvailable);
+  face.claimed_.SetActive(claimed_);
 }
 
-void AchievementUi::ShowTexts() const {
-  LanguageService::SetText(title_, card_->Title);
-  LanguageService::SetText(instruction_, card_->Instruction);
-  icon_.SetSprite(IconSprite());
-}
-
-void AchievementUi::ShowReward() const {
+void AchievementUi::ShowReward(const AchievementFace& face) const {
   const AchievementService& panel = Achievements();
   const int n = card_->RewardIndex;
-  reward_image_.SetSprite(RewardSprite());
-  reward_image_.SetActive(card_->RewardType != AchRewardType::CheckerSet);
-  checker_set_preview_.SetActive(card_->RewardType == AchRewardType::CheckerSet);
+  face.reward_image_.SetSprite(RewardSprite());
+  face.reward_image_.SetActive(card_->RewardType != AchRewardType::CheckerSet);
+  face.checker_set_preview_.SetActive(card_->RewardType == AchRewardType::CheckerSet);
+  const Text& words = face.reward_text_;
   switch (card_->RewardType) {
-    case AchRewardType::Credit:
-      return LanguageService::SetText(reward_text_, achievement_claim_texts::kCoinsAmount.For(n));
-    case AchRewardType::Avatar: return LanguageService::SetText(reward_text_, panel.AchRewardTypeAvatar);
+    case AchRewardType::Credit: return LanguageService::SetText(words, achievement_claim_texts::kCoinsAmount.For(n));
+    case AchRewardType::Avatar: return LanguageService::SetText(words, panel.AchRewardTypeAvatar);
     case AchRewardType::CheckerSet:
       if (const CheckerSetView* set = CheckerSetService::instance->Find(n)) {
-        checker_black_.SetSprite(set->BlackImage);
-        checker_white_.SetSprite(set->WhiteImage);
+        face.checker_black_.SetSprite(set->BlackImage);
+        face.checker_white_.SetSprite(set->WhiteImage);
       }
-      return LanguageService::SetText(reward_text_, panel.AchRewardTypeCheckerSet);
+      return LanguageService::SetText(words, panel.AchRewardTypeCheckerSet);
     case AchRewardType::Title:
-      if (const TitleView* title = TitleService::instance->Find(n)) {
-        return LanguageService::SetText(reward_text_, title->MyText);
-      }
-      return LanguageService::SetText(reward_text_, panel.AchRewardTypeTitle);
-    case AchRewardType::LootBox: return LanguageService::SetText(reward_text_, panel.AchRewardTypeLootbox);
+      if (const TitleView* title = TitleService::instance->Find(n))
+        return LanguageService::SetText(words, title->MyText);
+      return LanguageService::SetText(words, panel.AchRewardTypeTitle);
+    case AchRewardType::LootBox: return LanguageService::SetText(words, panel.AchRewardTypeLootbox);
   }
 }
 
@@ -113,22 +110,24 @@ Sprite AchievementUi::IconSprite() const {
   return SpriteExists(own) ? own : kIconWithoutArt;
 }
 
-void AchievementUi::ShowProgress(int value) const {
+void AchievementUi::ShowProgress(int value) {
+  progress_ = value;
+  if (const AchievementFace* face = Face()) ShowProgress(*face);
+}
+
+void AchievementUi::ShowProgress(const AchievementFace& face) const {
   const int cap = card_->ProgressCap;
-  const bool counting = cap > 0 && value < cap;
-  progress_.SetActive(counting);
+  const bool counting = progress_ && cap > 0 && *progress_ < cap;
+  face.progress_.SetActive(counting);
   if (!counting) return;
-  LanguageService::SetText(progress_text_, LocalizedText::All(fmt::format("{}/{}", value, cap)));
-  progress_bar_.SetFill(static_cast<float>(std::max(value, 0)) / static_cast<float>(cap));
+  LanguageService::SetText(face.progress_text_, LocalizedText::All(fmt::format("{}/{}", *progress_, cap)));
+  face.progress_bar_.SetFill(static_cast<float>(std::max(*progress_, 0)) / static_cast<float>(cap));
 }
 
 void AchievementUi::OnGranted(const std::string& date_text) {
-  icon_.SetOpacity(1);
-  icon_border_.SetOpacity(1);
-  granted_border_.SetActive(true);
-  granted_date_.SetActive(true);
   IsGranted = true;
-  LanguageService::SetAllLanguagesString(granted_date_, DateOf(date_text));
+  granted_date_ = DateOf(date_text);
+  if (const AchievementFace* face = Face()) Show(*face);
   ReportGrantedCount();
 }
 
@@ -151,17 +150,35 @@ void AchievementUi::OnAchievement(CoreEntity& entity, int id) {
 void AchievementUi::OnRewardAvailable(CoreEntity&) {
   AchievementService& panel = Achievements();
   panel.BringToFront(*this);
-  claim_.SetActive(true);
+  rewardAvailable = true;
+  if (const AchievementFace* face = Face()) face->claim_.SetActive(true);
   panel.ShowMainMenuSign(true);
   panel.ShowPageSign(card_->Type);
-  rewardAvailable = true;
 }
 
 void AchievementUi::OnRewardClaimedDateTime(CoreEntity&, const QnDateTime&) {
   rewardAvailable = false;
+  claimed_ = true;
   Achievements().CheckRewardAvailableSigns();
-  claim_.SetActive(false);
-  claimed_.SetActive(true);
+  if (const AchievementFace* face = Face()) {
+    face->claim_.SetActive(false);
+    face->claimed_.SetActive(true);
+  }
+}
+
+void AchievementFace::Start() {
+  AchievementUi* card = node().GetViewInParents<AchievementUi>();
+  if (!card) throw SceneError("an achievement's face stands on no card");
+  claim_.OnClick([card] {
+    if (card->LinkedEntity) card->LinkedEntity->isOnClaimRewardClicked(true);
+  });
+  // A developer wins a card by tapping its picture.
+  if (GameController::instance->UnderDevelopment) {
+    icon_button_.SetInteractable(true);
+    icon_button_.OnClick([card] { Core().CreateEntity().AddRequestAchievment(card->card_->index); });
+  }
+  card->face_ = node();
+  card->Show(*this);
 }
 
 // The panel.
@@ -258,6 +275,7 @@ bool AchievementService::IsPageSignShown(AchievementType page) const {
 void AchievementService::ShowMainMenuSign(bool shown) { main_menu_sign_.SetActive(shown); }
 
 REGISTER_VIEW(AchievementUi);
+REGISTER_VIEW(AchievementFace);
 REGISTER_VIEW(AchievementService);
 
 }  // namespace dicehaven

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,11 @@
 
 namespace dicehaven {
 
+class AchievementFace;
+
 // One card of the achievements panel, made by the service from a catalogue card. It hears its own `Achievement`
-// entity: the entity's announcement, its reward becoming claimable, and its reward being claimed.
+// entity: the entity's announcement, its reward becoming claimable, and its reward being claimed. What it shows, its
+// face, is made as the card first comes into sight, and is shown then what the card has heard.
 class AchievementUi final : public View,
                             public IAchievementListener,
                             public IRewardAvailableListener,
@@ -26,7 +30,7 @@ class AchievementUi final : public View,
   // The card's own picture.
   Sprite IconSprite() const;
   // Fills the bar with `value` of the card's count, or hides it once there is nothing left to count.
-  void ShowProgress(int value) const;
+  void ShowProgress(int value);
 
   bool IsGranted = false;
   bool rewardAvailable = false;
@@ -34,15 +38,30 @@ class AchievementUi final : public View,
 
  private:
   friend class AchievementService;
-  void Start() override;
-  void ShowTexts() const;
-  void ShowReward() const;
+  friend class AchievementFace;
+  // Everything the face shows, from what the card has heard so far.
+  void Show(const AchievementFace& face) const;
+  void ShowReward(const AchievementFace& face) const;
+  void ShowProgress(const AchievementFace& face) const;
+  const AchievementFace* Face() const;
   void ReportGrantedCount() const;
   void OnAchievement(CoreEntity& entity, int id) override;
   void OnRewardAvailable(CoreEntity& entity) override;
   void OnRewardClaimedDateTime(CoreEntity& entity, const QnDateTime& claimed) override;
 
   const AchievementCard* card_ = nullptr;
+  // The date it was won on, once known; the count of its bar, once told.
+  std::string granted_date_;
+  std::optional<int> progress_;
+  bool claimed_ = false;
+  Node face_;
+};
+
+// What a card shows, made as the card first comes into sight.
+class AchievementFace final : public View {
+ private:
+  friend class AchievementUi;
+  void Start() override;
 
   const Image icon_ = Field("icon");
   const Node icon_border_ = Field("iconBorder");

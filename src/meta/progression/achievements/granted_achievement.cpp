@@ -69,7 +69,7 @@ void GrantedAchievementView::Show(int index) {
 void GrantedAchievementView::TestGrant(int id) { TestGrantAchievement(Core(), id); }
 
 void CurrentProgressView::OnAnyCurrentProgress(GameEntity&, int id, int value) {
-  if (const AchievementUi* card = AchievementService::instance->Find(id)) card->ShowProgress(value);
+  if (AchievementUi* card = AchievementService::instance->Find(id)) card->ShowProgress(value);
 }
 
 REGISTER_VIEW(GrantedAchievementView);

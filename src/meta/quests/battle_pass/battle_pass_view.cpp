@@ -75,14 +75,25 @@ void BattlePassView::Start() {
   MenuButton.SetActive(false);
   QuestProgressText.SetActive(false);
   GeneralProgressParent.SetPosition(GlobalBarOutTransform);
-  StartRoutine(MakeLevelPanels());
 }
 
 // The panels.
 
 // A panel of two cards for every level that pays, premium above free; the cards take their places on their tracks
-// as they are made. They are a tenth of the making of the whole scene, and nothing shows them before the page opens:
-// the frame that brings the scene in leaves them to the frames after it, which are the loading screen's.
+// as they are made. They are a sixth of the scene's heap and nothing shows them before the page opens, so they are
+// made as it first opens: in that frame those up to the current level's and a page's width beyond it, the rest a few
+// a frame after, while the page fades in.
+void BattlePassView::MakeLevelPanelsInSight() {
+  constexpr int kPanelsBeyondTheLevel = 6;
+  const int last_in_sight = RewardPanelOf(currentLevel) + kPanelsBeyondTheLevel;
+  while (next_panel_level_ <= kBattlePassCapLevel && RewardPanelOf(next_panel_level_) <= last_in_sight) {
+    MakeLevelPanel();
+  }
+  if (next_panel_level_ <= kBattlePassCapLevel && !making_panels_.IsRunning()) {
+    making_panels_ = StartRoutine(MakeLevelPanels());
+  }
+}
+
 Routine BattlePassView::MakeLevelPanels() {
   constexpr int kPanelsAFrame = 3;
   while (next_panel_level_ <= kBattlePassCapLevel) {
@@ -92,16 +103,14 @@ Routine BattlePassView::MakeLevelPanels() {
 }
 
 void BattlePassView::MakeLevelPanel() {
-  level_panel_.Instantiate(RewardsScrollbar.Container(), {{"level", next_panel_level_}});
+  const int level = next_panel_level_;
+  level_panel_.Instantiate(RewardsScrollbar.Container(), {{"level", level}});
   next_panel_level_ += next_panel_level_ < 50 ? 1 : 5;
-  if (next_panel_level_ > kBattlePassCapLevel) {
-    const CoreEntity* pass = RunningBattlePass();
-    if (pass && pass->hasBpCurrentLevel()) progress_handle_->Place(pass->bpCurrentLevel().vlu);
+  // The mark of the level sits on its card as soon as that is made.
+  const CoreEntity* pass = RunningBattlePass();
+  if (pass && pass->hasBpCurrentLevel() && MarkedRewardLevel(pass->bpCurrentLevel().vlu) == level) {
+    progress_handle_->Place(pass->bpCurrentLevel().vlu);
   }
-}
-
-void BattlePassView::MakeRemainingLevelPanels() {
-  while (next_panel_level_ <= kBattlePassCapLevel) MakeLevelPanel();
 }
 
 // Level, price and points.
@@ -311,7 +320,7 @@ void BattlePassView::OnBattlePassPanel(bool enter) {
   onBpPanel = enter;
   Core().ReplaceWhatIsPlayerDoing(enter ? GamePagesToBrows::BattlePass : GamePagesToBrows::MainMenu);
   if (enter) {
-    MakeRemainingLevelPanels();
+    MakeLevelPanelsInSight();
     GeneralProgressParent.KillTweens();
     StageTheBar(BarHome, 1);
     GeneralProgressParent.SetPosition(GlobalBarOutTransform_BpPopup);

@@ -76,11 +76,12 @@ class BattlePassView final : public Service<BattlePassView>,
   void Create() override;
   void Start() override;
 
-  // The strip's panels are made after the scene has come in, a few a frame, or at once when the page opens first.
+  // The strip's panels are made as the page first opens: those in sight at once, the rest a few a frame.
+  void MakeLevelPanelsInSight();
   Routine MakeLevelPanels();
   void MakeLevelPanel();
-  void MakeRemainingLevelPanels();
   int next_panel_level_ = 1;
+  RoutineHandle making_panels_;
 
   void OnAnyBpActivate(CoreEntity&) override;
   void OnAnyBattlePassType(CoreEntity&, BattlePassType type) override;

@@ -40,6 +40,20 @@ function(dicehaven_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
 
+# dicehaven_runs(TARGET PROGRAM ...): TARGET starts or loads the programs as it runs, so it is linked after they are,
+# while its files compile beside them; a library hands this on to what links it. A dependency of the target itself
+# would hold back every one of its compilations until the programs are linked.
+function(dicehaven_runs target)
+  get_target_property(type ${target} TYPE)
+  set(property LINK_DEPENDS)
+  if(type STREQUAL "STATIC_LIBRARY")
+    set(property INTERFACE_LINK_DEPENDS)
+  endif()
+  foreach(program IN LISTS ARGN)
+    set_property(TARGET ${target} APPEND PROPERTY ${property} $<TARGET_FILE:${program}>)
+  endforeach()
+endfunction()
+
 # dicehaven_benchmark(NAME SOURCES ... LINKS ...): a Google Benchmark program, built by the target `benchmarks`.
 add_custom_target(benchmarks)
 function(dicehaven_benchmark name)
@@ -51,10 +65,22 @@ function(dicehaven_benchmark name)
 endfunction()
 
 # dicehaven_fuzzer(NAME SOURCES ... LINKS ...): a target of tests/fuzz/fuzz.h, as the program fuzz-NAME. ctest runs it
-# briefly on mutations of its seeds; the `fuzz` preset builds it with libFuzzer for long runs.
+# briefly on mutations of its seeds; the `fuzz` preset builds it with libFuzzer for long runs. A file of the game among
+# its SOURCES is not compiled again: the program links the object that the file's floor makes of it.
 add_custom_target(fuzzers)
 function(dicehaven_fuzzer name)
-  dicehaven_program(fuzz-${name} ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  set(own)
+  foreach(file IN LISTS ARG_SOURCES)
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
+    if(file MATCHES "^${PROJECT_SOURCE_DIR}/src/")
+      set_property(GLOBAL APPEND PROPERTY DICEHAVEN_FUZZED_FILES ${file})
+      set_property(GLOBAL APPEND PROPERTY DICEHAVEN_FUZZED_BY fuzz-${name})
+    else()
+      list(APPEND own ${file})
+    endif()
+  endforeach()
+  dicehaven_program(fuzz-${name} SOURCES ${own} LINKS ${ARG_LINKS})
   target_link_libraries(fuzz-${name} PRIVATE dicehaven_fuzz_main)
   add_dependencies(fuzzers fuzz-${name})
   if(NOT DICEHAVEN_FUZZ)
@@ -138,12 +164,26 @@ function(_dicehaven_floors)
       set(lowest ${target})
       target_link_libraries(${target} PUBLIC dicehaven_base ${lowest_links} ${links_of_${floor}})
       target_precompile_headers(${target} PRIVATE <ecs/ecs.h> <fmt/core.h>)
-      add_dependencies(${target} dicehaven_data)
     endif()
     target_sources(dicehaven_game INTERFACE $<TARGET_OBJECTS:${target}>)
     set(below ${target})
   endforeach()
   target_link_libraries(dicehaven_game INTERFACE ${below})
+
+  # The fuzz targets' files of the game, as their floors compile them.
+  get_property(fuzzed GLOBAL PROPERTY DICEHAVEN_FUZZED_FILES)
+  get_property(fuzzers GLOBAL PROPERTY DICEHAVEN_FUZZED_BY)
+  foreach(file fuzzer IN ZIP_LISTS fuzzed fuzzers)
+    list(FIND all_sources ${file} at)
+    if(at LESS 0)
+      message(FATAL_ERROR "${fuzzer} takes ${file}, which no game_sources names")
+    endif()
+    list(GET floors_of ${at} floor)
+    cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE object)
+    set(object ${PROJECT_BINARY_DIR}/CMakeFiles/dicehaven_floor_${floor}.dir/${object}.o)
+    set_source_files_properties(${object} TARGET_DIRECTORY ${fuzzer} PROPERTIES EXTERNAL_OBJECT ON GENERATED ON)
+    target_sources(${fuzzer} PRIVATE ${object})
+  endforeach()
 endfunction()
 
 # game_tests(FILE ...): tests that need the game's features, all in one program.
@@ -181,8 +221,32 @@ function(_dicehaven_qml_module)
     endif()
     string(APPEND qmldir "${type} 1.0 ${type}.qml\n")
   endforeach()
-  file(CONFIGURE OUTPUT ${DICEHAVEN_DATA_DIR}/qml/Dicehaven/qmldir CONTENT "${qmldir}")
+  set(qmldir_file ${DICEHAVEN_DATA_DIR}/qml/Dicehaven/qmldir)
+  file(CONFIGURE OUTPUT ${qmldir_file} CONTENT "${qmldir}")
   stage_data(qml/Dicehaven ${files})
+
+  # The digest of this form of the QML, by which the game keeps what Qt compiles of it apart (engine/qml_cache.h). The
+  # types that the engine gives QML are part of it: a scene compiled while one of them lacked a property fails with it.
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.h)
+  list(FILTER headers EXCLUDE REGEX "/tests?/")
+  set(qml_types)
+  foreach(header IN LISTS headers)
+    file(STRINGS ${header} meta REGEX "^[ \t]*(Q_OBJECT|Q_GADGET)")
+    if(meta)
+      list(APPEND qml_types ${header})
+    endif()
+  endforeach()
+  set(digested ${files} ${qmldir_file} ${qml_types})
+  list(JOIN digested "\n" digested_lines)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/qml_files.txt CONTENT "${digested_lines}\n")
+  set(script ${PROJECT_SOURCE_DIR}/cmake/QmlDigest.cmake)
+  set(digest ${DICEHAVEN_DATA_DIR}/qml/digest)
+  add_custom_command(OUTPUT ${digest}
+                     COMMAND ${CMAKE_COMMAND} -DFILES=${PROJECT_BINARY_DIR}/qml_files.txt -DOUTPUT=${digest} -P ${script}
+                     DEPENDS ${script} ${digested} ${PROJECT_BINARY_DIR}/qml_files.txt
+                     COMMENT "Taking the digest of the QML")
+  add_custom_target(dicehaven_qml_digest DEPENDS ${digest})
+  add_dependencies(dicehaven_data dicehaven_qml_digest)
 endfunction()
 
 # Batches for every test program of more than one C++ file, and the check of their names before any is compiled.
@@ -193,9 +257,11 @@ function(_dicehaven_batches)
     get_target_property(folder ${target} SOURCE_DIR)
     get_target_property(sources ${target} SOURCES)
     set(files)
+    set(paths)
     foreach(source IN LISTS sources)
       if(source MATCHES "\\.cpp$")
         cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder})
+        list(APPEND paths ${source})
         cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
         list(APPEND files ${source})
       endif()
@@ -204,7 +270,18 @@ function(_dicehaven_batches)
     if(count LESS 2)
       continue()
     endif()
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+    # A dozen files a batch, dealt out in turn: the files of one folder, which are often alike in weight, then fall into
+    # different batches, and no one batch outlasts the others by much.
+    math(EXPR batches "(${count} + 11) / 12")
+    set(index 0)
+    foreach(path IN LISTS paths)
+      math(EXPR batch "${index} % ${batches}")
+      set_source_files_properties(${path} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${batch})
+      math(EXPR index "${index} + 1")
+    endforeach()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    # Qt's keywords are macros, `slots` among them, which would reach every file after one that includes Qt in its batch.
+    target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
     set(stamp ${PROJECT_BINARY_DIR}/${target}.names)
     add_custom_command(OUTPUT ${stamp} COMMAND python3 ${check} ${target} ${stamp} ${files}
                        DEPENDS ${check} ${files} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}

@@ -26,6 +26,10 @@ if(DICEHAVEN_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# moc reads only the target's own headers, so it need not wait, as it would by default, until every library that the
+# target links is built: every file of the floors above the engine waits for the engine's moc.
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
+
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QThreadPool>
 #include <QTimer>
 #include <clocale>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "base/files.h"
 #include "base/guard.h"
 #include "base/per_run.h"
 #include "engine/clock.h"
@@ -25,6 +27,7 @@
 #include "engine/net/held_sends.h"
 #include "engine/net/network.h"
 #include "engine/prefs.h"
+#include "engine/qml_cache.h"
 
 namespace dicehaven {
 namespace {
@@ -41,6 +44,16 @@ bool DrawsInSoftware(const EngineOptions& options) {
   const bool has_graphics_card = std::filesystem::exists("/dev/dri");
   return options.headless || options.renderer == Renderer::Software ||
          (options.renderer == Renderer::Automatic && !has_graphics_card);
+}
+
+// Qt reads where to keep the QML it compiles once, as it compiles the first file. One set by hand is kept.
+void KeepCompiledQmlApart() {
+  if (!qEnvironmentVariableIsEmpty("QML_DISK_CACHE_PATH")) return;
+  const auto digest = QmlDigest(DataPath("qml/digest"));
+  if (!digest) return;
+  const std::filesystem::path root =
+      QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString() + "/qmlcache";
+  qputenv("QML_DISK_CACHE_PATH", QByteArray::fromStdString(OpenQmlCache(root, *digest).string()));
 }
 
 // Qt can be started once in a process; runs of the game come and go inside it.
@@ -62,6 +75,7 @@ void StartQt(const EngineOptions& options) {
   static char* arguments[] = {name, nullptr};
   new QGuiApplication(argument_count, arguments);
   QGuiApplication::setApplicationName(name);
+  KeepCompiledQmlApart();
   // Persian and Arabic letters come from a font with the same line height, whatever else the machine has installed.
   for (const char* family : {"Noto Sans", "Noto Serif"}) QFont::insertSubstitution(family, "Noto Sans Arabic UI");
   // Qt measures a text with the application's font as well as with its own, so that font is the body font at the body

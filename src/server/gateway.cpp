@@ -40,8 +40,27 @@ void Gateway::OnBytes(ConnectionId id, std::string_view bytes) {
   Peer& peer = peers_.at(id);
   peer.heard_at = seconds_;
   peer.reader.Feed(bytes);
-  while (auto frame = peer.reader.Next()) {
-    if (const char* fault = OnFrame(id, peer, std::move(*frame))) return Drop(id, fault);
+  if (!peer.awaiting_the_disk) ServeFrames(id, peer);
+}
+
+// A whisper has no answer; whatever else follows a gift for a player who is away waits until the gift is on the disk,
+// since its answer, a pong among them, tells the giver that the gift was taken.
+void Gateway::ServeFrames(ConnectionId id, Peer& peer) {
+  while (true) {
+    if (!peer.next) peer.next = peer.reader.Next();
+    if (!peer.next) break;
+    const bool whisper = peer.next->kind == FrameKind::Message && peer.next->message.keyCode == Keys::Whisper;
+    if (!whisper && chat_.AwaitsTheDisk(id)) {
+      peer.awaiting_the_disk = true;
+      return chat_.AfterTheDisk(id, [this, id] {
+        const auto found = peers_.find(id);
+        if (found == peers_.end()) return;
+        found->second.awaiting_the_disk = false;
+        ServeFrames(id, found->second);
+      });
+    }
+    Frame frame = std::move(*std::exchange(peer.next, std::nullopt));
+    if (const char* fault = OnFrame(id, peer, std::move(frame))) return Drop(id, fault);
   }
   if (peer.reader.fault()) Drop(id, peer.reader.fault());
 }
@@ -99,6 +118,7 @@ const char* Gateway::OnVerdict(ConnectionId id, Peer& peer, const std::optional<
   if (const ConnectionId old = std::exchange(connection_of_[*player], id)) Drop(old, "its player has connected again");
 
   for (QnmNetworkMessage& request : std::exchange(peer.held, {})) {
+    if (request.keyCode != Keys::Whisper && chat_.AwaitsTheDisk(id)) chat_.WriteKeptGifts();
     if (const char* fault = OnRequest(id, peer, std::move(request))) return fault;
   }
   return nullptr;

@@ -43,9 +43,13 @@ class Gateway final : public StreamService {
     std::optional<QnmNetworkMessage> card;
     int64_t opened_at = 0;
     int64_t heard_at = 0;
+    // The frame read and not yet served, and whether it waits for the connection's gifts to reach the disk.
+    std::optional<Frame> next;
+    bool awaiting_the_disk = false;
   };
 
   // Each returns why the connection must be closed, or null.
+  void ServeFrames(ConnectionId id, Peer& peer);
   const char* OnFrame(ConnectionId id, Peer& peer, Frame frame);
   const char* OnCredential(ConnectionId id, Peer& peer, std::string_view body);
   const char* OnVerdict(ConnectionId id, Peer& peer, const std::optional<ProvenPlayer>& proven);

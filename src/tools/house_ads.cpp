@@ -1,5 +1,6 @@
-// house-ads CATALOGUE ART_FOLDER OUTPUT_FOLDER: draws the frames that the catalogue of house ads names, from the game's
-// own rendered art, into the folder that the catalogue is staged in. docs/ads.md describes the ads.
+// house-ads CATALOGUE ART_FOLDER OUTPUT_FOLDER [AD]: draws the frames that the catalogue of house ads names, from the
+// game's own rendered art, into the folder that the catalogue is staged in; with AD, only that ad's. docs/ads.md
+// describes the ads.
 
 #include <fmt/core.h>
 
@@ -314,14 +315,18 @@ void MakeFrame(const std::string& svg, const fs::path& scratch, const fs::path& 
   if (fs::file_size(jpeg) > kMostBytes) throw std::runtime_error(jpeg.string() + " is over 4 MB");
 }
 
-void MakeAds(const fs::path& catalogue, const fs::path& art_folder, const fs::path& output) {
+void MakeAds(const fs::path& catalogue, const fs::path& art_folder, const fs::path& output, const std::string& only) {
   const auto text = ReadFile(catalogue);
   if (!text) throw std::runtime_error("cannot read " + catalogue.string());
   Art art(art_folder);
   fs::create_directories(output);
-  const fs::path scratch = output / ".drawing";
+  // Each ad draws apart, so that the build may draw them side by side.
+  const fs::path scratch = output / (".drawing" + (only.empty() ? "" : "-" + only));
+  bool found = only.empty();
   for (const auto& ad : nlohmann::json::parse(*text)) {
     const std::string name = ad.at("name");
+    if (!only.empty() && name != only) continue;
+    found = true;
     const Scene& scene = SceneOf(name);
     const auto& frames = ad.at("frames");
     for (int index = 0; index < int(frames.size()); ++index) {
@@ -330,18 +335,19 @@ void MakeAds(const fs::path& catalogue, const fs::path& art_folder, const fs::pa
     }
   }
   for (const char* ending : {".svg", ".png"}) fs::remove(scratch.string() + ending);
+  if (!found) throw std::runtime_error("the catalogue names no house ad " + only);
 }
 
 }  // namespace
 }  // namespace dicehaven
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: house-ads CATALOGUE ART_FOLDER OUTPUT_FOLDER\n";
+  if (argc != 4 && argc != 5) {
+    std::cerr << "usage: house-ads CATALOGUE ART_FOLDER OUTPUT_FOLDER [AD]\n";
     return EXIT_FAILURE;
   }
   try {
-    dicehaven::MakeAds(argv[1], argv[2], argv[3]);
+    dicehaven::MakeAds(argv[1], argv[2], argv[3], argc == 5 ? argv[4] : "");
     return EXIT_SUCCESS;
   } catch (const std::exception& failure) {
     std::cerr << "house-ads: " << failure.what() << '\n';

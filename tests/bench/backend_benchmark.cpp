@@ -2,6 +2,11 @@
 #include <fmt/core.h>
 #include <poll.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
 #include "base/base64.h"
 #include "base/random.h"
 #include "net/protocol/key_codes.h"
@@ -89,6 +94,73 @@ void StorageWrites(benchmark::State& state) {
   });
 }
 BENCHMARK(StorageWrites)->Iterations(kRequests)->UseRealTime();
+
+// Players who each give a gift to a player who is away, in rounds: every giver one gift and then a request, whose
+// answer comes once the server has served the gift. Many givers, and rounds apart, since the server serves a chatter
+// only so many requests a second; each gift to another player, so that none is dropped to make room.
+class GiftGivers {
+ public:
+  static constexpr int kGivers = 500;
+  static constexpr auto kRoundsApart = std::chrono::milliseconds(100);
+
+  explicit GiftGivers(const TestServer& server) {
+    for (int i = 0; i < kGivers; ++i) {
+      givers_.push_back(
+          std::make_unique<BareChatter>(server.backend_port(), server.room_port(), fmt::format("giver{}", i)));
+    }
+  }
+
+  // Starts no sooner than kRoundsApart after the last round began; returns how long the server took.
+  std::chrono::duration<double> GiveARound() {
+    std::this_thread::sleep_until(last_start_ + kRoundsApart);
+    last_start_ = std::chrono::steady_clock::now();
+    ++round_;
+    for (int i = 0; i < kGivers; ++i) {
+      BareChatter& giver = *givers_[i];
+      giver.Whisper("SentActualGift|" + giver.player.id, fmt::format("away-{}-{}", round_, i));
+      giver.Request(QnmKeyCodes::UnSubscription, "none");
+    }
+    for (const auto& giver : givers_) giver->Await(QnmKeyCodes::UnSubscriptionDelivery);
+    return std::chrono::steady_clock::now() - last_start_;
+  }
+
+ private:
+  std::vector<std::unique_ptr<BareChatter>> givers_;
+  std::chrono::steady_clock::time_point last_start_;
+  int round_ = 0;
+};
+
+// What gifts kept for players who are away cost the server's one thread of rooms and chat: the time from a round's
+// first gift to its last answer.
+void GiftsKeptForPlayersAway(benchmark::State& state) {
+  const TestServer server(TestServer::WithLoopbackLimits({"--token-life", "600"}));
+  GiftGivers givers(server);
+  for (auto _ : state) state.SetIterationTime(givers.GiveARound().count());
+  state.SetItemsProcessed(state.iterations() * GiftGivers::kGivers);
+}
+BENCHMARK(GiftsKeptForPlayersAway)->Iterations(10)->UseManualTime();
+
+// The answer to another player's request while the givers give round after round.
+void ARequestBesideAFloodOfGifts(benchmark::State& state) {
+  const TestServer server(TestServer::WithLoopbackLimits({"--token-life", "600"}));
+  GiftGivers givers(server);
+  BareChatter watcher(server.backend_port(), server.room_port(), "watcher");
+  std::atomic<bool> flooding = true;
+  std::thread flood([&] {
+    while (flooding) givers.GiveARound();
+  });
+  for (auto _ : state) {
+    const auto asked = std::chrono::steady_clock::now();
+    watcher.Request(QnmKeyCodes::UnSubscription, "none");
+    watcher.Await(QnmKeyCodes::UnSubscriptionDelivery);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
+    // Within the watcher's own limit of requests a second.
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  }
+  flooding = false;
+  flood.join();
+}
+BENCHMARK(ARequestBesideAFloodOfGifts)->Iterations(100)->UseManualTime();
 
 // Without the network, whose fixed cost would hide how the board's size tells.
 struct FilledBoard {

@@ -123,6 +123,98 @@ TEST_F(Drawing, AHiddenPageLetsGoOfItsPicturesAndComesBackAsItWas) {
   }
 }
 
+struct RingOfAClock final : Service<RingOfAClock> {
+  Gauge ring = Field("ring");
+};
+REGISTER_VIEW(RingOfAClock);
+
+// A ring filled round its centre is drawn in quarters, of which only the one where its fill ends is cut anew as the
+// fill changes. At every fill, mirrored or not, it shows the whole ring's pixels within its sector and nothing beyond.
+TEST_F(Drawing, ARingDrawnInQuartersShowsItsSectorOfTheWholeRing) {
+  // In this window a unit of the canvas is 0.625 pixels: the ring is 400 pixels wide at (250, 200), the whole one
+  // beside it 650 pixels to the right.
+  const QColor kBackground(0x20, 0x30, 0x40);
+  constexpr int kLeft = 250, kTop = 200, kSide = 400, kApart = 650;
+  for (const bool mirror : {false, true}) {
+    options.window_size = {1600, 900};
+    LaunchScene(fmt::format(
+        "View {{ type: 'RingOfAClock' }}\n"
+        "Rectangle {{ anchors.fill: parent; color: '{0}' }}\n"
+        "Picture {{ id: ring; x: 400; y: 320; width: 640; height: 640; sprite: 'ui/ring'; color: '#40C080';\n"
+        "  fillMethod: Picture.Radial; mirror: {1} }}\n"
+        "Picture {{ x: 1440; y: 320; width: 640; height: 640; sprite: 'ui/ring'; color: '#40C080'; mirror: {1} }}",
+        kBackground.name().toStdString(), mirror));
+    for (const float fill : {0.1f, 0.25f, 0.3f, 0.6f, 0.9f, 0.5f, 0.05f}) {
+      RingOfAClock::instance->ring.SetFill(fill);
+      game().Wait(0.1);
+      const std::string path = options.settings.profile + "/shot.png";
+      Probe::SaveScreenshot(path);
+      const QImage shot = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+      ASSERT_EQ(shot.size(), QSize(1600, 900));
+
+      const double sweep = std::round(fill * 360) * M_PI / 180;
+      int within = 0, lit = 0, astray = 0;
+      for (int y = kTop; y < kTop + kSide; ++y) {
+        for (int x = kLeft; x < kLeft + kSide; ++x) {
+          // Clockwise from the top, or the other way round where mirrored.
+          const double across = (x + 0.5 - kLeft - kSide / 2.0) * (mirror ? -1 : 1), up = kTop + kSide / 2.0 - y - 0.5;
+          double angle = std::atan2(across, up);
+          if (angle < 0) angle += 2 * M_PI;
+          // Pixels along either edge of the sector are partly covered.
+          const double radius = std::hypot(across, up);
+          const auto from_edge = [&](double edge) {
+            const double apart = std::abs(angle - edge);
+            return std::min(apart, 2 * M_PI - apart) > M_PI / 2 ? radius : radius * std::sin(std::abs(angle - edge));
+          };
+          if (std::min(from_edge(0), from_edge(sweep)) < 2) continue;
+          const QRgb drawn = shot.pixel(x, y), whole = shot.pixel(x + kApart, y);
+          const bool inside = angle < sweep;
+          const QRgb expected = inside ? whole : kBackground.rgb();
+          within += inside;
+          lit += inside && whole != kBackground.rgb();
+          astray += std::max({std::abs(qRed(drawn) - qRed(expected)), std::abs(qGreen(drawn) - qGreen(expected)),
+                              std::abs(qBlue(drawn) - qBlue(expected))}) > 2;
+        }
+      }
+      EXPECT_GT(lit, within / 20) << fill << (mirror ? " mirrored" : "");
+      EXPECT_EQ(astray, 0) << fill << (mirror ? " mirrored" : "");
+    }
+  }
+}
+
+struct ReelOfFaces final : Service<ReelOfFaces> {
+  Image reel = Field("reel");
+  Image plain = Field("plain");
+};
+REGISTER_VIEW(ReelOfFaces);
+
+// A picture that keeps its looks holds the texture of each face it has shown, and comes back to one as it was; one that
+// does not holds only the face it shows. Three faces kept and one shown.
+TEST_F(Drawing, APictureThatKeepsItsLooksPaintsEachOnce) {
+  options.window_size = {1600, 900};
+  LaunchScene(
+      "View { type: 'ReelOfFaces' }\n"
+      "Picture { id: reel; x: 100; y: 100; width: 400; height: 400; sprite: 'avatars/kaveh'; round: true;\n"
+      "  color: '#8494A3'; readonly property bool keepsLooks: true }\n"
+      "Picture { id: plain; x: 800; y: 100; width: 400; height: 400; sprite: 'avatars/kaveh'; round: true }");
+  const std::string path = options.settings.profile + "/shot.png";
+  const auto take = [&] {
+    Probe::SaveScreenshot(path);
+    return QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage first = take();
+  for (const std::string face : {"avatars/dancer", "avatars/captain"}) {
+    ReelOfFaces::instance->reel.SetSprite(Sprite{face});
+    ReelOfFaces::instance->plain.SetSprite(Sprite{face});
+    take();
+  }
+  EXPECT_EQ(Probe::TexturesInMemory().count, 4);
+  ReelOfFaces::instance->reel.SetSprite(Sprite{"avatars/kaveh"});
+  ReelOfFaces::instance->plain.SetSprite(Sprite{"avatars/kaveh"});
+  EXPECT_TRUE(take() == first);
+  EXPECT_EQ(Probe::TexturesInMemory().count, 4);
+}
+
 // Some log lines begin with a mark, which the game's own fonts lack: another font draws it, not an empty box.
 TEST_F(Drawing, TheMarksOfTheLogLinesComeFromAFontThatHasThem) {
   LaunchScene("");

@@ -219,6 +219,29 @@ TEST_F(ChatServerTest, AGiftThatAConnectionClosedWithoutReadingComesAtTheNext) {
   }
 }
 
+// Gifts that come together are written to the disk together, before their givers hear anything more: a burst from
+// several givers, more than one player may have waiting, stands across a kill in the moment after the last answer,
+// and the newest of them wait, each once.
+TEST_F(ChatServerTest, AFloodOfGiftsForAPlayerWhoIsAwayKeepsTheNewestAcrossAKill) {
+  const std::string carl = BareHttpClient(server.backend_port()).LogIn("carl").id;
+  Texts given;
+  for (const char* name : {"giver1", "giver2", "giver3"}) {
+    Chatter giver(server, name);
+    for (int i = 0; i < 20; ++i) {
+      giver.Send({given.emplace_back(std::to_string(given.size()) + "|SentActualGift|" + giver.player.id), "", "", carl,
+                  Keys::Whisper});
+    }
+    giver.Request(Keys::UnSubscription, "none");
+    giver.Await(Keys::UnSubscriptionDelivery);
+  }
+  server.Kill();
+  server.Start();
+  Texts arrived;
+  for (const QnmNetworkMessage& whisper : WhispersAtANewConnectionOf("carl")) arrived.push_back(whisper.content);
+  EXPECT_EQ(arrived, Texts(given.end() - 50, given.end()));
+  EXPECT_THAT(WhispersAtANewConnectionOf("carl"), IsEmpty());
+}
+
 TEST_F(ChatServerTest, TheLastHundredTextsAreReplayedAcrossARestart) {
   Texts expected;
   for (int batch = 0; batch < 6; ++batch) {

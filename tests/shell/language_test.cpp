@@ -10,20 +10,25 @@ namespace language_test {
 class Languages : public GameTest {
  protected:
   // What is wrong with the digits of a text in sight: two kinds in it, or the other right-to-left language's kind, or
-  // Latin ones among Persian or Arabic letters. Empty when nothing is.
+  // Latin ones among Persian or Arabic letters or in a text of no Latin word, such as "8 x". Empty when nothing is.
   static std::string DigitFault(std::string_view text, GameLanguage language) {
     const auto within = [](char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; };
-    bool latin = false, arabic = false, persian = false, letters = false;
+    const auto is_latin_letter = [&](char32_t c) { return within(c | 0x20, 'a', 'z'); };
+    bool latin = false, arabic = false, persian = false, letters = false, latin_word = false;
+    char32_t before = 0;
     for (const char32_t c : DecodeUtf8(text)) {
       latin |= within(c, '0', '9');
       arabic |= within(c, 0x660, 0x669);
       persian |= within(c, 0x6F0, 0x6F9);
       letters |=
           within(c, 0x621, 0x64A) || within(c, 0x671, 0x6D3) || within(c, 0xFB50, 0xFDFF) || within(c, 0xFE70, 0xFEFC);
+      latin_word |= is_latin_letter(before) && is_latin_letter(c);
+      before = c;
     }
     if (latin + arabic + persian > 1) return "two kinds of digit";
     if (language == GameLanguage::Farsi ? arabic : persian) return "the other language's digits";
     if (latin && letters) return "Latin digits among its letters";
+    if (latin && !latin_word) return "Latin digits in a text of no Latin word";
     return {};
   }
 

@@ -17,6 +17,10 @@ constexpr int kLinesARound = 4;
 // An invitation waits 30 s for its answer and then for the room; a cut costs a few seconds more.
 constexpr double kLongestInvitationSeconds = 60;
 constexpr double kSecondsApart = 3;
+// A game cut off outside a match tries again 3 s later, and twice as long after each try that a cut ends too, up to a
+// minute: in a storm the friend may be away, and its row rightly say so, for longer than a calm return takes. Once the
+// storm has stopped, the next try comes within a minute.
+constexpr double kLongestReturnSeconds = 75;
 
 class BadNetworkBetweenFriends : public SoakTest {
  protected:
@@ -129,7 +133,17 @@ class BadNetworkBetweenFriends : public SoakTest {
   void Invite(bool i_invite) {
     DrivenPlayer& inviter = i_invite ? me() : pal();
     DrivenPlayer& invitee = i_invite ? pal() : me();
-    ASSERT_TRUE(Until([&] { return inviter.CanTap("friend0:invite"); }, 10)) << SightOf(inviter);
+    if (!Until([&] { return inviter.CanTap("friend0:invite"); }, 10)) {
+      std::cout << "the friend's row is dim after 10 s; the server's chatters:\n" << server.Admin({"chatters"});
+      ++late_returns_;
+      stormy_ = false;
+      my_network.Calm();
+      pals_network.Calm();
+      ASSERT_TRUE(Until([&] { return inviter.CanTap("friend0:invite"); }, kLongestReturnSeconds))
+          << SightOf(inviter) << LocalState() << "\nthe server's chatters:\n"
+          << server.Admin({"chatters"});
+      stormy_ = true;
+    }
     inviter.Do("tap friend0:invite");
     const bool accepts = !OneIn(4);
     if (Until([&] { return invitee.CanTap("invitation:accept"); }, 5)) {
@@ -170,9 +184,9 @@ class BadNetworkBetweenFriends : public SoakTest {
   void Report(int round) {
     std::cout << fmt::format(
         "after round {}: {} cuts, {} invitations accepted, {} meetings, {} partings, lines heard {} and {} of {} and "
-        "{}\n",
+        "{}, {} friends back only after 10 s\n",
         round, my_network.cuts() + pals_network.cuts(), accepted_, meetings_, partings_, heard_by_me_.size(),
-        heard_by_pal_.size(), said_by_pal_.size(), said_by_me_.size());
+        heard_by_pal_.size(), said_by_pal_.size(), said_by_me_.size(), late_returns_);
   }
 
   DrivenPlayer& me() { return *me_; }
@@ -180,7 +194,7 @@ class BadNetworkBetweenFriends : public SoakTest {
 
   TestServer server{TestServer::WithLoopbackLimits()};
   FaultyProxy my_network{server.room_port()}, pals_network{server.room_port()};
-  int accepted_ = 0, meetings_ = 0, partings_ = 0;
+  int accepted_ = 0, meetings_ = 0, partings_ = 0, late_returns_ = 0;
 
  private:
   static bool Seated(DrivenPlayer& player) { return !player.Do("room").is_null(); }

@@ -101,6 +101,20 @@ TEST_F(FriendsTest, ShowOnlineFirstByNameAndKeepWhatTheyHadAcrossAFetch) {
   EXPECT_FALSE(game().Shows("Cyrus"));
 }
 
+// The chat may tell of a friend before the list that makes the friend's row: the row is made with what it said, not as
+// offline until the next repeat.
+TEST_F(FriendsTest, APresenceHeardBeforeTheRowIsMadeShowsOnIt) {
+  LogIn();
+  const BarePlayer a = Player("a", "Arash");
+  Core().CreateEntity().AddOnPhotonChatStatusUpdate(a.id, 1000);
+  game().Wait(0.5);
+  Befriend(a);
+  EXPECT_EQ(Friend(a).friendStatus().status, 1000);
+  OpenFriends();
+  EXPECT_TRUE(game().Shows("In Main Menu"));
+  EXPECT_FALSE(game().Shows("Offline!"));
+}
+
 TEST_F(FriendsTest, ARequestShowsAtOnceAndItsRowServesTheNextOnceAnswered) {
   LogIn();
   const BarePlayer bob = Player("bob", "Bahram"), cy = Player("cy", "Cyrus");

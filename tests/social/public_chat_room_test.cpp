@@ -257,25 +257,45 @@ TEST_F(PublicChatRoomTest, TheRoomClosedBySettingsSaysSo) {
   EXPECT_FALSE(Core().isOnPublicChatRoomPanel());
 }
 
-// The line over the side panel is the English one in English and the Persian one elsewhere, whenever the language is
-// chosen.
-TEST_F(PublicChatRoomTest, TheNoticeFollowsALanguageChosenAfterTheLogin) {
+// The rules over the side panel read the player's language, whichever is chosen after the login.
+TEST_F(PublicChatRoomTest, TheRulesReadThePlayersLanguage) {
   ASSERT_TRUE(Core().hasChatRoomServerMessage());
-  const std::string english = Core().chatRoomServerMessage().english;
-  const std::string persian = ReverseText(Fix(Core().chatRoomServerMessage().persian, GameLanguage::Farsi));
-  OpenRoom();
-  EXPECT_TRUE(game().Shows(english));
-  game().Back();
-  game().Wait(1);
-  game().Tap("settings");
-  game().Wait(1);
-  game().Tap("language:Farsi");
-  game().Wait(1);
-  game().Back();
-  game().Wait(1);
-  OpenRoom();
-  EXPECT_FALSE(game().Shows(english));
-  EXPECT_TRUE(game().Shows(persian));
+  const LocalizedText rules = Core().chatRoomServerMessage().Rules;
+  for (const GameLanguage language : kGameLanguages) {
+    const std::string& words = rules.In(language);
+    ASSERT_FALSE(words.empty()) << NameOf(language);
+    LanguageService::Pick(language);
+    OpenRoom();
+    EXPECT_TRUE(game().Shows(IsRightToLeft(language) ? ReverseText(Fix(words, language)) : words)) << NameOf(language);
+    game().Back();
+    game().Wait(1);
+  }
+}
+
+// A language that the title data gives no rules in reads the English ones; Arabic, with no English either, the
+// Persian ones in its own letters.
+TEST_F(PublicChatRoomTest, ALanguageWithoutRulesOfItsOwnFallsBack) {
+  const std::string english = "Be kind.";
+  const std::string persian = "مهربان باش\u06CCد.";
+  const std::string settings = "1-100-30-10-3-5";
+  const std::tuple<std::map<std::string, std::string>, GameLanguage, std::string> cases[] = {
+      {{{"ChatRoomServerMessage", persian}, {"ChatRoomServerMessageEnglish", english}}, GameLanguage::Turkish, english},
+      {{{"ChatRoomServerMessage", persian}, {"ChatRoomServerMessageEnglish", english}}, GameLanguage::Arabic, english},
+      {{{"ChatRoomServerMessage", persian}},
+       GameLanguage::Arabic,
+       ReverseText(Fix("مهربان باش\u064Aد.", GameLanguage::Arabic))},
+      {{{"ChatRoomServerMessageEnglish", english}}, GameLanguage::Farsi, english},
+  };
+  for (auto [title_data, language, shown] : cases) {
+    title_data["ChatRoomDataNew"] = settings;
+    Core().backendEntity()->ReplacePlayfabTitleData(title_data);
+    LanguageService::Pick(language);
+    game().Wait(0.1);
+    OpenRoom();
+    EXPECT_TRUE(game().Shows(shown)) << NameOf(language) << ": " << shown;
+    game().Back();
+    game().Wait(1);
+  }
 }
 
 // A server whose title data says nothing of the room.

@@ -81,9 +81,16 @@ std::optional<std::string> Find(const TitleData& title_data, const std::string& 
 void HandOnTexts(CoreContext& core, const TitleData& title_data) {
   if (const auto text = Find(title_data, "VouchersShopProducts")) core.ReplacePlayfabVouchersShopData(*text);
   if (const auto text = Find(title_data, "LootBoxShopProducts")) core.ReplacePlayfabLootBoxShopData(*text);
-  const auto persian = Find(title_data, "ChatRoomServerMessage");
-  const auto english = Find(title_data, "ChatRoomServerMessageEnglish");
-  if (persian || english) core.ReplaceChatRoomServerMessage(persian.value_or(""), english.value_or(""));
+  LocalizedText rules;
+  bool has_rules = false;
+  for (const GameLanguage language : kGameLanguages) {
+    const std::string suffix = language == GameLanguage::Farsi ? "" : std::string(NameOf(language));
+    if (const auto text = Find(title_data, "ChatRoomServerMessage" + suffix)) {
+      rules.In(language) = *text;
+      has_rules = true;
+    }
+  }
+  if (has_rules) core.ReplaceChatRoomServerMessage(rules);
   if (const auto text = Find(title_data, "AllSeasonsRewards")) core.ReplaceAllSeasonsRewards(*text);
 }
 

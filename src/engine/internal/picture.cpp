@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QThreadPool>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -33,8 +34,18 @@ struct Look {
   // In pixels; negative for an ellipse.
   int corner_radius;
   int sweep_degrees;
+  // Of a radial fill, the quarter that alone is painted, clockwise from the top right's 0; -1 for the whole.
+  int quarter = -1;
 
   auto operator<=>(const Look&) const = default;
+};
+
+// What a picture draws: one image for the whole, or for a radial fill one for each quarter in sight, of which only the
+// quarter where the fill ends has a texture of its own, so that a change of a degree draws a quarter again.
+struct Part {
+  Look look;
+  // Where it is drawn in the item, and what of the look's texture, in its pixels.
+  QRectF rect, source;
 };
 
 namespace {
@@ -66,6 +77,12 @@ struct Ahead {
   int asked_in_frame;
 };
 
+// A picture filled round its centre, painted whole, from which each degree of its fill is cut.
+struct Unswept {
+  QImage image;
+  int used_in_frame;
+};
+
 struct Gallery {
   QHash<QString, QSize> sizes;
   // By path.
@@ -77,6 +94,8 @@ struct Gallery {
   int recent_in_frame = 0;
   std::map<Look, std::weak_ptr<QSGTexture>> textures;
   std::map<Look, Ahead> painted_ahead;
+  // By the look of the whole, unmirrored.
+  std::map<Look, Unswept> unswept;
   // By path.
   std::map<QString, Ahead> decoded_ahead;
   // Drawn pictures that have been hidden.
@@ -119,6 +138,31 @@ QPainterPath Sector(const QRectF& bounds, int degrees) {
   QPainterPath shape(bounds.center());
   shape.arcTo(bounds.adjusted(-bounds.width(), -bounds.height(), bounds.width(), bounds.height()), 90, -degrees);
   return shape;
+}
+
+// The pixels of a quarter of a picture `size` large, clockwise from the top right's 0: the middle row and column
+// belong to the quarters below and right of them.
+QRect Quarter(QSize size, int quarter) {
+  const int middle_x = size.width() / 2, middle_y = size.height() / 2;
+  const bool right = quarter < 2, below = quarter == 1 || quarter == 2;
+  return {right ? middle_x : 0, below ? middle_y : 0, right ? size.width() - middle_x : middle_x,
+          below ? size.height() - middle_y : middle_y};
+}
+
+QRect Mirrored(QRect part, QSize size) {
+  return {size.width() - part.right() - 1, part.y(), part.width(), part.height()};
+}
+
+// The look's sector of `whole`, unmirrored: all of it, or the one quarter that the look names.
+QImage CutSweep(const QImage& whole, const Look& look) {
+  const QRect part = look.quarter < 0 ? whole.rect() : Quarter(whole.size(), look.quarter);
+  QImage cut(part.size(), QImage::Format_ARGB32_Premultiplied);
+  cut.fill(Qt::transparent);
+  QPainter painter(&cut);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(-part.topLeft());
+  painter.fillPath(Sector(whole.rect(), look.sweep_degrees), whole);
+  return cut;
 }
 
 // Renderers filter well down to half size and no further, so the rest of the way is done beforehand.
@@ -203,7 +247,28 @@ QImage Paint(const Look& look, const Source& source, QImage image) {
   }
   if (look.tint != qRgb(255, 255, 255) || look.greyed) Recolor(image, look.tint, look.greyed);
   if (look.corner_radius != 0) image = Cut(image, Outline(image.rect(), look.corner_radius));
-  if (look.sweep_degrees < 360) image = Cut(image, Sector(image.rect(), look.sweep_degrees));
+  if (look.sweep_degrees < 360) image = CutSweep(image, look);
+  if (look.mirrored) image.mirror(true, false);
+  return image;
+}
+
+Look Unmirrored(Look look) {
+  look.sweep_degrees = 360;
+  look.quarter = -1;
+  look.mirrored = false;
+  return look;
+}
+
+QImage PaintNow(const Look& look);
+
+// A clock's ring changes by a degree every few frames: it is decoded, scaled and tinted once, and each change cuts
+// only the quarter in which its edge now lies.
+QImage PaintSweep(const Look& look) {
+  Gallery& gallery = PerRun<Gallery>();
+  Unswept& whole = gallery.unswept[Unmirrored(look)];
+  if (whole.image.isNull()) whole.image = PaintNow(Unmirrored(look));
+  whole.used_in_frame = gallery.frame;
+  QImage image = CutSweep(whole.image, look);
   if (look.mirrored) image.mirror(true, false);
   return image;
 }
@@ -215,6 +280,7 @@ QImage PaintNow(const Look& look) {
     gallery.painted_ahead.erase(ahead);
     return image;
   }
+  if (look.sweep_degrees < 360) return PaintSweep(look);
   const Source source = SourceFor(look);
   QImage decoded = Decode(source);
   if (source.decoded.isNull() && !source.shown_size && decoded.width() < kLargePicture) {
@@ -291,14 +357,21 @@ std::shared_ptr<QSGTexture> TextureFor(const Look& look, const QQuickWindow& win
 }
 
 struct PictureNode final : QSGNode {
-  explicit PictureNode(QSGImageNode* image) : image(image) {
-    image->setFiltering(QSGTexture::Linear);
-    appendChildNode(image);
-  }
-
-  QSGImageNode* image;
-  std::shared_ptr<QSGTexture> texture;
+  struct Image {
+    QSGImageNode* node;
+    std::shared_ptr<QSGTexture> texture;
+  };
+  std::vector<Image> images;
+  // The textures of every look shown so far, where the picture keeps them.
+  std::vector<std::shared_ptr<QSGTexture>> kept;
 };
+
+// In the item's units, the part of `shown` that `pixels` of a look `size` large cover.
+QRectF Within(const QRectF& shown, QSize size, const QRect& pixels) {
+  const qreal across = shown.width() / size.width(), down = shown.height() / size.height();
+  return {shown.x() + pixels.x() * across, shown.y() + pixels.y() * down, pixels.width() * across,
+          pixels.height() * down};
+}
 
 }  // namespace
 
@@ -313,6 +386,8 @@ void TidyPictures() {
   };
   std::erase_if(gallery.painted_ahead, unclaimed);
   std::erase_if(gallery.decoded_ahead, unclaimed);
+  std::erase_if(gallery.unswept,
+                [&](const auto& entry) { return gallery.frame - entry.second.used_in_frame > kFramesToKeepUnclaimed; });
   if (gallery.frame - gallery.recent_in_frame > 1) gallery.recent = {};
   std::erase_if(gallery.hidden, [&](const QPointer<Picture>& picture) {
     return !picture || picture->LetGoIfHiddenSince(gallery.frame - kFramesHiddenBeforeLettingGo);
@@ -383,6 +458,7 @@ void Picture::TakeSpriteSize() {
 
 void Picture::componentComplete() {
   QQuickItem::componentComplete();
+  keeps_looks_ = property("keepsLooks").toBool();
   PaintAheadIfShown();
 }
 
@@ -420,7 +496,7 @@ QRectF Picture::ShownRect() const {
 // the frame paints from the sprite it read last.
 void Picture::PaintAheadIfShown() {
   if (!drawn_ && isComponentComplete() && Stage::Get().paints_ahead() && Shown()) {
-    PaintAhead(LookFor(ShownRect().size()));
+    for (const Part& part : PartsFor(ShownRect())) PaintAhead(part.look);
   }
 }
 
@@ -455,16 +531,79 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     return nullptr;
   }
 
-  const QRectF shown = ShownRect();
-  const Look look = LookFor(shown.size());
+  const std::vector<Part> parts = PartsFor(ShownRect());
   // A page comes into sight from transparent: while it is, its pictures being painted on other threads are waited for
   // by no frame.
-  if (OpacityInSight(*this) == 0 && StillBeingPainted(look)) {
+  if (OpacityInSight(*this) == 0 &&
+      std::ranges::any_of(parts, [](const Part& part) { return StillBeingPainted(part.look); })) {
     update();
     return old;
   }
-  const auto texture = TextureFor(look, *window());
   drawn_ = true;
+
+  // The software renderer places a node added under one already drawn as if nothing above it moved or scaled it, so a
+  // picture whose number of parts changes is given a node of its own again.
+  auto* node = static_cast<PictureNode*>(old);
+  if (!node || node->images.size() != parts.size()) {
+    auto* made = new PictureNode;
+    if (node) made->kept = std::move(node->kept);
+    delete node;
+    node = made;
+  }
+  for (size_t i = 0; i < parts.size(); ++i) {
+    auto texture = TextureFor(parts[i].look, *window());
+    const QRectF source = parts[i].source.isNull() ? QRectF({}, texture->textureSize()) : parts[i].source;
+    if (i == node->images.size()) {
+      // Whole before it joins the node, which the renderer may read at once.
+      QSGImageNode* image = window()->createImageNode();
+      image->setFiltering(QSGTexture::Linear);
+      image->setTexture(texture.get());
+      image->setRect(parts[i].rect);
+      image->setSourceRect(source);
+      node->appendChildNode(image);
+      node->images.push_back({image, texture});
+    }
+    PictureNode::Image& image = node->images[i];
+    if (image.texture != texture) image.node->setTexture(texture.get());
+    image.texture = texture;
+    if (image.node->rect() != parts[i].rect) image.node->setRect(parts[i].rect);
+    if (image.node->sourceRect() != source) image.node->setSourceRect(source);
+    if (keeps_looks_ && std::ranges::find(node->kept, texture) == node->kept.end()) node->kept.push_back(texture);
+  }
+  texture_bytes_ = 0;
+  for (auto image = node->images.begin(); image != node->images.end(); ++image) {
+    if (std::find_if(node->images.begin(), image,
+                     [&](const auto& before) { return before.texture == image->texture; }) != image)
+      continue;
+    texture_bytes_ += int64_t{4} * image->texture->textureSize().width() * image->texture->textureSize().height();
+  }
+  if (!keeps_looks_) node->kept.clear();
+  return node;
+}
+
+std::vector<Part> Picture::PartsFor(const QRectF& shown) const {
+  const Look look = LookFor(shown.size());
+  const QSize pixels(look.width, look.height);
+  if (fill_method_ == Radial && look.sweep_degrees < 360) {
+    std::vector<Part> parts;
+    const int whole_quarters = look.sweep_degrees / 90;
+    const auto placed = [&](int quarter) {
+      const QRect part = Quarter(pixels, quarter);
+      return look.mirrored ? Mirrored(part, pixels) : part;
+    };
+    Look whole = look;
+    whole.sweep_degrees = 360;
+    for (int quarter = 0; quarter < whole_quarters; ++quarter) {
+      const QRect part = placed(quarter);
+      parts.push_back({.look = whole, .rect = Within(shown, pixels, part), .source = part});
+    }
+    if (look.sweep_degrees % 90 != 0) {
+      Look edge = look;
+      edge.quarter = whole_quarters;
+      parts.push_back({.look = edge, .rect = Within(shown, pixels, placed(whole_quarters))});
+    }
+    return parts;
+  }
 
   const qreal across = fill_method_ == Horizontal ? std::min(fill_, 1.) : 1;
   const qreal up = fill_method_ == Vertical ? std::min(fill_, 1.) : 1;
@@ -473,14 +612,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     return QRectF(whole.x() + from_left, whole.y() + whole.height() * (1 - up), whole.width() * across,
                   whole.height() * up);
   };
-
-  auto* node = old ? static_cast<PictureNode*>(old) : new PictureNode(window()->createImageNode());
-  if (node->texture != texture) node->image->setTexture(texture.get());
-  texture_bytes_ = int64_t{4} * texture->textureSize().width() * texture->textureSize().height();
-  node->texture = texture;
-  node->image->setRect(filled_part(shown));
-  node->image->setSourceRect(filled_part(QRectF({}, texture->textureSize())));
-  return node;
+  return {{.look = look, .rect = filled_part(shown), .source = filled_part(QRectF({}, QSizeF(pixels)))}};
 }
 
 }  // namespace dicehaven

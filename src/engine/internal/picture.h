@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QQuickItem>
 #include <cstdint>
+#include <vector>
 
 namespace dicehaven {
 
@@ -94,6 +95,7 @@ class Picture : public QQuickItem {
   // another thread at once: the pictures of a page that a scene makes hidden are painted as the page comes into sight.
   void PaintAheadIfShown();
   struct Look LookFor(QSizeF shown) const;
+  std::vector<struct Part> PartsFor(const QRectF& shown) const;
 
   QString sprite_;
   QColor color_ = Qt::white;
@@ -104,6 +106,11 @@ class Picture : public QQuickItem {
   bool greyed_ = false;
   qreal fill_ = 1;
   FillMethod fill_method_ = Horizontal;
+  // A picture that declares `property bool keepsLooks: true` holds the textures of every look it has shown while it is
+  // drawn, so that one shown again is not painted again: a reel of portraits. Declared in QML, it leaves the type's own
+  // properties as they were: Qt's cache of compiled scenes does not notice a change in them under a scene that only
+  // uses a type built on this one.
+  bool keeps_looks_ = false;
   QSize sprite_size_;
   bool drawn_ = false;
   bool letting_go_ = false;

@@ -20,7 +20,7 @@ class SleepWatch final : public QObject {
   // Whether logind has handed over the lock.
   bool delays_sleep() const { return delay_.isValid(); }
 
- private slots:
+ private Q_SLOTS:
   void PrepareForSleep(bool going_to_sleep);
 
  private:

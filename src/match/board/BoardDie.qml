@@ -18,9 +18,14 @@ Item {
     // A used die darkens; one that faded could not be read against the inlay.
     property real spent: available ? 0 : 1
 
-    readonly property point half: ownThrow ? BoardGeometry.rightHalf : BoardGeometry.leftHalf
     readonly property real offset: [-76, 76, -228, 228][dieId - 1]
-    readonly property real towardsHand: ownThrow ? 1 : -1
+    // Where it comes to rest on each half, and whence it comes from each hand, worked out once: a throw from the other
+    // side only picks the other pair.
+    readonly property point ownRest: Qt.point(BoardGeometry.rightHalf.x + offset, BoardGeometry.rightHalf.y)
+    readonly property point otherRest: Qt.point(BoardGeometry.leftHalf.x + offset, BoardGeometry.leftHalf.y)
+    readonly property point ownHand: Qt.point(120 + offset, 380 + 110 * dieId)
+    readonly property point otherHand: Qt.point(offset - 120, -380 - 110 * dieId)
+    readonly property real tilt: 430 + 70 * dieId
 
     visible: opacity > 0
     opacity: onBoard ? 1 : 0
@@ -35,8 +40,8 @@ Item {
     Toss {
         id: toss
         item: die
-        rest: Qt.point(die.half.x + die.offset, die.half.y)
-        from: Qt.point(120 * die.towardsHand + die.offset, die.towardsHand * (380 + 110 * die.dieId))
+        rest: die.ownThrow ? die.ownRest : die.otherRest
+        from: die.ownThrow ? die.ownHand : die.otherHand
         hops: 2.5
         lifted: body
         liftBy: 0.7
@@ -49,7 +54,7 @@ Item {
         id: pose
         spin: die.restAngle
         spinBy: die.offset * 2
-        tiltBy: (430 + 70 * die.dieId) * die.towardsHand
+        tiltBy: die.ownThrow ? die.tilt : -die.tilt
         axis: Qt.vector3d(-1, 0.55, 0)
     }
 

@@ -57,7 +57,8 @@ class CollectionItemView : public View,
   virtual std::vector<SceneValue> Pictures() const = 0;
   virtual bool IsOnShow() const;
 
-  const Node face_ = node().Get("face").As<Node>();
+  // The card itself holds what its face shows, which is made as the card first comes into sight.
+  const Node face_ = node();
 
  private:
   void OnUnlocked(CoreEntity&) final { Redraw(); }

@@ -58,9 +58,10 @@ PressButton {
         }
     }
 
+    // The title shrinks to keep clear of the frame.
     Label {
         id: title
-        anchors { left: parent.left; right: parent.right; top: art.bottom; leftMargin: 20; rightMargin: 20; topMargin: 8 }
+        anchors { left: parent.left; right: parent.right; top: art.bottom; leftMargin: 36; rightMargin: 36; topMargin: 8 }
         size: 48
         bold: true
         serif: true

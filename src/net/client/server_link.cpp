@@ -80,7 +80,7 @@ void ServerLink::OnBytes(std::string_view bytes) {
     if (frame->kind == FrameKind::Message) {
       OnMessage(std::move(frame->message));
     } else if (frame->kind == FrameKind::Ping) {
-      SendFrame(FrameKind::Pong, frame->body);
+      Answer(std::move(frame->body));
     } else if (frame->kind == FrameKind::Pong && frame->body == PingBody(pings_sent_)) {
       round_trip_ = std::chrono::steady_clock::now() - ping_sent_at_;
       relay_.Settle();
@@ -95,7 +95,20 @@ void ServerLink::OnMessage(QnmNetworkMessage message) {
     return std::ranges::count(awaited.key_codes, message.keyCode) > 0;
   });
   if (answered != awaited_.end()) awaited_.erase(answered);
-  connection_.Post([received = handlers_.received, message = std::move(message)] { received(message); });
+  ++unhanded_;
+  connection_.Post([this, received = handlers_.received, message = std::move(message)] {
+    --unhanded_;
+    received(message);
+  });
+}
+
+// The server takes the answer to a ping for a receipt of everything that it sent before it, a gift among them. So
+// while messages are still on their way to the game, the answer waits behind them: it is sent in the frame that hands
+// them over, and so leaves only once that frame has stored what it took from them. With nothing on its way, as
+// between frames on a quiet connection, it goes at once.
+void ServerLink::Answer(std::string ping) {
+  if (unhanded_ == 0) return SendFrame(FrameKind::Pong, ping);
+  connection_.Post([this, ping = std::move(ping)] { SendFrame(FrameKind::Pong, ping); });
 }
 
 void ServerLink::Await(std::span<const int32_t> key_codes) {

@@ -36,6 +36,7 @@ class ServerLink {
 
   void OnBytes(std::string_view bytes);
   void OnMessage(QnmNetworkMessage message);
+  void Answer(std::string ping);
   void Await(std::span<const int32_t> key_codes);
   void KeepAlive();
   void SendPing();
@@ -47,6 +48,8 @@ class ServerLink {
   std::deque<Awaited> awaited_;
   OwedAnswer relay_;
   bool greeted_ = false;
+  // Messages read and not yet handed to the game.
+  int unhanded_ = 0;
 
   int pings_sent_ = 0;
   int silent_ticks_ = 0;

@@ -32,7 +32,17 @@ Panel {
     Handler { id: leave; name: "OnExitMatchMakingClicked" }
 
     Backdrop { id: backdrop }
-    Halo { x: versus.x - width / 2; y: versus.y - height / 2; width: 1300; opacity: 0.3 * (1 - panel.handOver) }
+    // The rays lie within the circle of their square: held to the square upright, the turning one's corners, which are
+    // clear, are not drawn again in every frame, nor what lies under them.
+    Item {
+        x: versus.x - width / 2
+        y: versus.y - height / 2
+        width: 1300
+        height: width
+        clip: true
+
+        Halo { anchors.fill: parent; opacity: 0.3 * (1 - panel.handOver) }
+    }
 
     Item {
         readonly property real closedScale: 0.56
@@ -52,7 +62,7 @@ Panel {
         anchors.fill: parent
         opacity: 1 - Math.min(1, 3 * panel.handOver)
 
-        Heading { id: headerText; x: 400; y: 56; width: 1760; size: 96 }
+        Heading { id: headerText; x: 400; y: 56; width: 1760; size: 96; drawnOnce: true }
         Label { id: headerText2; x: 400; y: 186; width: 1760; color: Theme.muted }
 
         MatchmakingFace {
@@ -67,6 +77,8 @@ Panel {
 
                 readonly property var faces: ["kaveh", "dancer", "captain", "grandmother", "student", "countess", "pasha", "florist"]
                 property int turn: 0
+                // Each face is decoded and cut round once, however long the search.
+                readonly property bool keepsLooks: true
 
                 parent: rivalFace.portrait
                 width: parent.width

@@ -70,6 +70,12 @@ ChatServer::ChatServer(Transport& transport, ChatArchive& archive, KeptGifts& gi
   }
 }
 
+// Nothing waits for the disk any more: the connections go with the server.
+ChatServer::~ChatServer() {
+  after_the_disk_.clear();
+  WriteKeptGifts();
+}
+
 void ChatServer::Add(ConnectionId connection, const std::string& id, bool moderates) {
   chatters_[connection] = {.connection = connection, .playfabId = id, .moderates = moderates};
   connection_of_[id] = connection;
@@ -123,6 +129,11 @@ void ChatServer::Remove(ConnectionId connection) {
       KeepGift(gift.addressee, std::move(gift.text));
     }
   }
+}
+
+void ChatServer::AfterTheDisk(ConnectionId connection, std::function<void()> then) {
+  if (!AwaitsTheDisk(connection)) return then();
+  after_the_disk_.push_back(std::move(then));
 }
 
 void ChatServer::OnSecond() {
@@ -212,7 +223,7 @@ void ChatServer::Relay(const Chatter& sender, const QnmNetworkMessage& text) {
     } else if (addressee) {
       SendMessage(transport_, addressee->connection, relayed);
     } else if (IsGift(text.content)) {
-      KeepGift(text.channel, relayed.Copy());
+      KeepGift(text.channel, relayed.Copy(), sender.connection);
     }
     return;
   }
@@ -245,25 +256,42 @@ const char* ChatServer::RefusalOfPublicText(const Chatter& sender, const QnmNetw
 
 // Its giver has paid it, and hears nothing of where it went: a gift to a player who is away, as one is whose game has
 // just ended, waits for that player's next connection, on the disk, so that a restart keeps it too. When too many wait
-// for one player, the oldest goes.
-void ChatServer::KeepGift(const std::string& addressee, QnmNetworkMessage text) {
+// for one player, the oldest goes. A flood of gifts would hold up every room if each waited for the disk alone, so
+// those of one turn of the transport are written together at its end, in one sync, and what their givers sent after
+// them waits for that.
+void ChatServer::KeepGift(const std::string& addressee, QnmNetworkMessage text, ConnectionId giver) {
   if (addressee.empty() || addressee.size() > kMaxNameBytes || kept_gift_count_ >= kMaxKeptGifts) return;
   std::deque<KeptGifts::Gift>& kept = kept_gifts_[addressee];
-  const KeptGifts::Gift gift{
-      .number = ++last_gift_number_, .addressee = addressee, .text = std::move(text), .time = std::time(nullptr)};
-  try {
-    if (kept.size() == kMaxKeptGiftsPerPlayer) gifts_.Forget({kept.front().number});
-    gifts_.Keep(gift);
-  } catch (const DatabaseError& failure) {
-    Log::Error("A gift for {}, who is away, waits in memory only: {}", addressee, failure.what());
-  }
   if (kept.size() == kMaxKeptGiftsPerPlayer) {
+    unwritten_forgotten_.push_back(kept.front().number);
     kept.pop_front();
     --kept_gift_count_;
   }
-  kept.push_back(gift);
+  kept.push_back(
+      {.number = ++last_gift_number_, .addressee = addressee, .text = std::move(text), .time = std::time(nullptr)});
   ++kept_gift_count_;
+  if (unwritten_gifts_.empty()) transport_.Post([this] { WriteKeptGifts(); });
+  unwritten_gifts_.push_back(kept.back());
+  if (giver) unwritten_givers_.insert(giver);
   Log::Info("A gift for {}, who is away, waits for the next connection", addressee);
+}
+
+void ChatServer::WriteKeptGifts() {
+  if (unwritten_gifts_.empty()) return;
+  try {
+    gifts_.Write(unwritten_gifts_, unwritten_forgotten_);
+  } catch (const DatabaseError& failure) {
+    Log::Error("{} gifts for players who are away wait in memory only: {}", unwritten_gifts_.size(), failure.what());
+  }
+  unwritten_gifts_.clear();
+  unwritten_forgotten_.clear();
+  unwritten_givers_.clear();
+  // In a turn of their own, since this may be called in the middle of serving a request; each may give gifts again,
+  // for the next write.
+  if (after_the_disk_.empty()) return;
+  transport_.Post([thens = std::exchange(after_the_disk_, {})] {
+    for (const std::function<void()>& then : thens) then();
+  });
 }
 
 // A gift that the server has passed on may still be lost with a game killed before it read it, while the server has not
@@ -285,6 +313,7 @@ void ChatServer::SendGift(const Chatter& addressee, QnmNetworkMessage text) {
 void ChatServer::DeliverKeptGifts(ConnectionId connection, const std::string& id) {
   const auto found = kept_gifts_.find(id);
   if (found == kept_gifts_.end()) return;
+  WriteKeptGifts();
   std::vector<int64_t> numbers;
   for (const KeptGifts::Gift& gift : found->second) numbers.push_back(gift.number);
   try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -19,6 +20,8 @@ class ChatServer {
  public:
   // Takes up the gifts that were kept for players who are away before a restart.
   ChatServer(Transport& transport, ChatArchive& archive, KeptGifts& gifts);
+  // Writes the gifts that still wait for the disk.
+  ~ChatServer();
 
   // The id is a proven one, and so is whether its player moderates the public room. A connection that takes over from
   // another is added before that one is removed, so that friends never hear that the player went offline. The gifts
@@ -29,6 +32,13 @@ class ChatServer {
   void OnPong(ConnectionId connection, std::string_view body);
   // The gifts that the connection has not been heard to read go back to waiting for the player.
   void Remove(ConnectionId connection);
+  // Whether the connection has given gifts to players who are away that are not on the disk yet. Nothing that it sent
+  // after them may be answered before they are, a ping among them.
+  bool AwaitsTheDisk(ConnectionId connection) const { return unwritten_givers_.contains(connection); }
+  // Called once they are, in the order asked.
+  void AfterTheDisk(ConnectionId connection, std::function<void()> then);
+  // Writes now what waits for the disk.
+  void WriteKeptGifts();
 
   void OnSecond();
   // A line for each chatter.
@@ -66,7 +76,7 @@ class ChatServer {
   void Relay(const Chatter& sender, const QnmNetworkMessage& text);
   static const char* RefusalOfPublicText(const Chatter& sender, const QnmNetworkMessage& text);
   const Chatter* Find(const std::string& id) const;
-  void KeepGift(const std::string& addressee, QnmNetworkMessage text);
+  void KeepGift(const std::string& addressee, QnmNetworkMessage text, ConnectionId giver = 0);
   void SendGift(const Chatter& addressee, QnmNetworkMessage text);
   void DeliverKeptGifts(ConnectionId connection, const std::string& id);
 
@@ -82,6 +92,12 @@ class ChatServer {
   std::unordered_map<std::string, std::deque<KeptGifts::Gift>> kept_gifts_;
   size_t kept_gift_count_ = 0;
   int64_t last_gift_number_ = 0;
+  // Kept since the last write, which comes once the transport has served what is ready now, in one sync for all:
+  // those to keep, those to forget to make room, and the connections that gave them.
+  std::vector<KeptGifts::Gift> unwritten_gifts_;
+  std::vector<int64_t> unwritten_forgotten_;
+  std::set<ConnectionId> unwritten_givers_;
+  std::vector<std::function<void()>> after_the_disk_;
   // The gifts sent to each connection that it has not been heard to read, each with the ping sent after it.
   struct GiftOnItsWay {
     std::string ping;

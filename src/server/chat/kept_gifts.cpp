@@ -34,17 +34,18 @@ std::vector<KeptGifts::Gift> KeptGifts::All() {
   return gifts;
 }
 
-void KeptGifts::Keep(const Gift& gift) {
-  database_->Run(
-      "INSERT INTO gifts (number, addressee, time, content, sender, channel, key_code) VALUES (?, ?, ?, ?, ?, ?, ?)",
-      gift.number, gift.addressee, gift.time, gift.text.content, gift.text.sender, gift.text.channel,
-      int64_t{gift.text.keyCode});
-}
-
-void KeptGifts::Forget(const std::vector<int64_t>& numbers) {
+void KeptGifts::Write(const std::vector<Gift>& kept, const std::vector<int64_t>& forgotten) {
+  if (kept.empty() && forgotten.empty()) return;
   database_->Run("BEGIN");
   try {
-    for (const int64_t number : numbers) database_->Run("DELETE FROM gifts WHERE number = ?", number);
+    for (const Gift& gift : kept) {
+      database_->Run(
+          "INSERT INTO gifts (number, addressee, time, content, sender, channel, key_code) VALUES (?, ?, ?, ?, ?, ?, "
+          "?)",
+          gift.number, gift.addressee, gift.time, gift.text.content, gift.text.sender, gift.text.channel,
+          int64_t{gift.text.keyCode});
+    }
+    for (const int64_t number : forgotten) database_->Run("DELETE FROM gifts WHERE number = ?", number);
     database_->Run("COMMIT");
   } catch (const DatabaseError&) {
     database_->Abandon();

@@ -14,6 +14,8 @@ class Database;
 // The gifts that wait for players who are away, in a database of their own. Each change has reached the disk when its
 // call returns, as the backend's records have when it answers, so that a server killed and started again still
 // delivers what it was holding. Used on one thread.
+//
+//   gifts.Write({new_gift}, {number_of_an_old_one});  // one sync for both
 class KeptGifts {
  public:
   struct Gift {
@@ -31,9 +33,11 @@ class KeptGifts {
 
   // Every gift kept, oldest first.
   std::vector<Gift> All();
-  // Both throw DatabaseError, with nothing changed.
-  void Keep(const Gift& gift);
-  void Forget(const std::vector<int64_t>& numbers);
+  // Keeps the one and forgets the other in one transaction, and so in one sync of the disk; a number among both is
+  // forgotten. Throws DatabaseError, with nothing changed.
+  void Write(const std::vector<Gift>& kept, const std::vector<int64_t>& forgotten);
+  void Keep(const Gift& gift) { Write({gift}, {}); }
+  void Forget(const std::vector<int64_t>& numbers) { Write({}, numbers); }
 
  private:
   std::unique_ptr<Database> database_;

@@ -18,8 +18,8 @@ TextElement {
     property bool asTyped: false
 
     // Words in Latin or Cyrillic letters alone, such as the English that a language without words of its own shows
-    // (the tips in Arabic).
-    function _isForeign(text) { return /[A-Za-z\u00C0-\u024F\u0400-\u04FF]/.test(text) && !Stage.isPersianWord(text) }
+    // (the tips in Arabic). A lone letter, such as the x of "8 x", makes no word.
+    function _isForeign(text) { return /[A-Za-z\u00C0-\u024F\u0400-\u04FF]{2}/.test(text) && !Stage.isPersianWord(text) }
 
     // A language's own words read its way, foreign ones from the left, where they also wrap; a plain string reads the
     // way of its letters.

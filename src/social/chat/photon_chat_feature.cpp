@@ -1,5 +1,8 @@
 #include "social/chat/photon_chat_feature.h"
 
+#include <map>
+#include <string>
+
 #include "app/game_controller.h"
 #include "social/chat/conversation.h"
 #include "social/chat/photon_chat_service.h"
@@ -34,7 +37,8 @@ class SendMyFriendListToChatRoomWithUpdateFriendListSystem final : public CoreRe
 };
 
 // The server repeats a friend's status every few seconds: only a change is written, so that nothing that listens to
-// the status wakes for a repeat.
+// the status wakes for a repeat. A status may come before the friend's row is made, as when the server answers the
+// list of friends in the frame in which the list arrives: each id's last is kept, and the row is made with it.
 class AddFriendStatusWithChatStatusUpdateSystem final : public CoreReactiveSystem {
  public:
   explicit AddFriendStatusWithChatStatusUpdateSystem(Contexts& contexts)
@@ -42,12 +46,17 @@ class AddFriendStatusWithChatStatusUpdateSystem final : public CoreReactiveSyste
 
  private:
   static constexpr float kSortDelaySeconds = 0.05f;
+  // The server tells of the friends that the game has named to it, a thousand at most.
+  static constexpr size_t kMostHeard = 1000;
 
   bool Filter(const CoreEntity& update) const override { return update.hasOnPhotonChatStatusUpdate(); }
   void Execute(CoreEntity& update) override {
     const auto& [user, status] = update.onPhotonChatStatusUpdate();
+    if (!core.hasHeardFriendStatuses()) core.ReplaceHeardFriendStatuses({});
+    std::map<std::string, int>& heard = core.heardFriendStatuses().value;
+    if (heard.size() < kMostHeard || heard.contains(user)) heard[user] = status;
     for (CoreEntity& friend_ : core.GetGroup(CoreMatcher::OnlineFriend)) {
-      if (friend_.onlineFriend().FriendPlayfabId != user) continue;
+      if (friend_.onlineFriend().FriendPlayfabId != user || friend_.isCoreDestroyed()) continue;
       if (friend_.hasFriendStatus() && friend_.friendStatus().status == status) return;
       friend_.ReplaceFriendStatus(status);
       GameController::instance->DoActionWithDelay(

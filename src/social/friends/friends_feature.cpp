@@ -267,6 +267,14 @@ class CreateFriendsWithFriendsListSystem final : public CoreReactiveSystem {
     }
   }
 
+  // What the chat has last said of the player, who may have been heard of before the row was made; offline if nothing.
+  int HeardStatusOf(const std::string& id) const {
+    if (!core.hasHeardFriendStatuses()) return 0;
+    const std::map<std::string, int>& heard = core.heardFriendStatuses().value;
+    const auto found = heard.find(id);
+    return found == heard.end() ? 0 : found->second;
+  }
+
   CoreEntity* Bind(const FriendInfo& record) {
     FriendView* row = FriendsService::instance ? FriendsService::instance->FreeRow() : nullptr;
     if (!row) {
@@ -275,7 +283,7 @@ class CreateFriendsWithFriendsListSystem final : public CoreReactiveSystem {
     }
     CoreEntity& friend_ = core.CreateEntity();
     friend_.AddOnlineFriend(record.FriendPlayFabId);
-    friend_.AddFriendStatus(0);
+    friend_.AddFriendStatus(HeardStatusOf(record.FriendPlayFabId));
     row->Bind(friend_);
     return &friend_;
   }

@@ -5,6 +5,7 @@
 #include "backend/facade/backend_service.h"
 #include "base/enum_names.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "engine/navigation.h"
 #include "match/match_room.h"
 #include "meta/collection/collection_records.h"
@@ -91,9 +92,18 @@ void PublicChatRoomView::OnAnyOnPublicChatRoomPanelRemoved(CoreEntity&) {
 
 void PublicChatRoomView::ShowServerMessage() {
   if (!Core().hasChatRoomServerMessage()) return;
-  const auto& message = Core().chatRoomServerMessage();
-  const std::string& line = LanguageService::EnglishLanguage() ? message.english : message.persian;
-  if (!line.empty()) LanguageService::SetAllLanguagesString(ChatRoomServerMessage, line);
+  const LocalizedText& rules = Core().chatRoomServerMessage().Rules;
+  // A language that the title data gives no rules in reads the English ones; Arabic, which reads the letters of
+  // Persian, the Persian ones when there are no English.
+  LocalizedText line;
+  for (const GameLanguage language : kGameLanguages) {
+    const std::string& own = rules.In(language);
+    line.In(language) = !own.empty()                       ? own
+                        : !rules.en.empty()                ? rules.en
+                        : language == GameLanguage::Arabic ? ReplaceAll(rules.fa, "\u06CC", "\u064A")
+                                                           : std::string();
+  }
+  if (!line.In(LanguageService::Current()).empty()) LanguageService::SetText(ChatRoomServerMessage, line);
 }
 
 void PublicChatRoomView::OnOpenedProfileSendGiftClicked() {

@@ -35,7 +35,7 @@ class PublicChatRoomView final : public Service<PublicChatRoomView>,
                                       int backGammons) override;
   void OnAnyOnPublicChatRoomPanel(CoreEntity&) override;
   void OnAnyOnPublicChatRoomPanelRemoved(CoreEntity&) override;
-  void OnAnyChatRoomServerMessage(CoreEntity&, const std::string&, const std::string&) override { ShowServerMessage(); }
+  void OnAnyChatRoomServerMessage(CoreEntity&, const LocalizedText&) override { ShowServerMessage(); }
   // A language chosen after the title data has brought the line.
   void OnAnyCurrentLanguage(CoreEntity&, GameLanguage) override { ShowServerMessage(); }
   void OnAnyModerator(CoreEntity&) override { ModeratorControls.SetActive(true); }

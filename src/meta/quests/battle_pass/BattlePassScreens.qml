@@ -222,14 +222,25 @@ Item {
             spacing: 60
             layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
+            // The price of a level in tickets follows its button, where the line goes on.
             Item {
-                width: levelUp.width
+                width: levelUp.width + (price.visible ? 24 + price.width : 0)
                 height: levelUp.height
 
-                ActionButton { id: levelUp; name: "battlePass:levelUp"; width: 620; icon: "up"; words: BattlePassTexts.levelUp; handler: "OnLevelUpHandleClicked"; visible: !completed.visible }
+                ActionButton {
+                    id: levelUp
+                    x: Language.fromStart(0, width, parent.width)
+                    name: "battlePass:levelUp"
+                    width: 620
+                    icon: "up"
+                    words: BattlePassTexts.levelUp
+                    handler: "OnLevelUpHandleClicked"
+                    visible: !completed.visible
+                }
                 Pill {
                     id: price
-                    anchors { verticalCenter: parent.top; horizontalCenter: Language.rightToLeft ? parent.left : parent.right }
+                    x: Language.fromStart(levelUp.width + 24, width, parent.width)
+                    anchors.verticalCenter: parent.verticalCenter
                     width: 200
                     tone: "well"
                     sprite: "ui/ticket"

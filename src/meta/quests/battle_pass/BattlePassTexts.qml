@@ -6,7 +6,7 @@ QtObject {
         en: "Festival", fa: "جشنواره", ar: "المهرجان", es: "Festival", tr: "Festival", ru: "Фестиваль"
     })
     readonly property var premium: ({
-        en: "Premium", fa: "ویژه", ar: "مميز", es: "Premium", tr: "Premium", ru: "Премиум"
+        en: "Premium", fa: "ویژه", ar: "مميز", es: "Premium", tr: "Ayrıcalıklı", ru: "Премиум"
     })
     readonly property var free: ({ en: "Free", fa: "رایگان", ar: "مجاني", es: "Gratis", tr: "Ücretsiz", ru: "Бесплатно" })
     readonly property var level: ({ en: "Level", fa: "سطح", ar: "المستوى", es: "Nivel", tr: "Seviye", ru: "Уровень" })

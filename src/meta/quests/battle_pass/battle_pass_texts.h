@@ -11,7 +11,7 @@ inline const LocalizedText kPremiumNeedsPlus{
     .en = "You don't have an active premium Festival! purchasing a plus subscription will activate this feature.",
     .es = "¡No tienes un Festival premium activo! Al comprar una suscripción Plus se activará esta función.",
     .ru = "У вас нет активного премиум-фестиваля! Подписка Plus откроет эту возможность.",
-    .tr = "Etkin bir premium Festivalin yok! Plus aboneliği satın alınca bu özellik açılır.",
+    .tr = "Ayrıcalıklı Festivalin etkin değil! Plus aboneliği satın alınca bu özellik açılır.",
     .ar = "ليس لديك مهرجان مميز نشط! شراء اشتراك بلس يفعّل هذه الميزة.",
 };
 
@@ -20,7 +20,7 @@ inline const LocalizedText kPremiumActive{
     .en = "Premium Festival is activated for you!",
     .es = "¡El Festival premium está activado para ti!",
     .ru = "Премиум-фестиваль для вас активен!",
-    .tr = "Premium Festival senin için etkin!",
+    .tr = "Ayrıcalıklı Festival senin için etkin!",
     .ar = "المهرجان المميز مفعّل لك!",
 };
 inline const LocalizedText kFreeRewards{

@@ -170,6 +170,22 @@ std::vector<std::string> Probe::Texts() {
   return texts;
 }
 
+std::vector<std::string> Probe::TextsCutShort() {
+  // Less than a pixel is the layout's rounding.
+  constexpr qreal kSlack = 1;
+  std::vector<std::string> cut;
+  for (const Sighting& sighting : TextsInSight()) {
+    const QQuickItem& item = *sighting.item;
+    if (!item.inherits("QQuickText") || item.property("asTyped").toBool()) continue;
+    // A single line's box may be lower than the font's line, and its letters still keep within it.
+    const bool lines = item.property("lineCount").toInt() > 1;
+    if (item.property("truncated").toBool() || item.property("contentWidth").toReal() > item.width() + kSlack ||
+        (lines && item.property("contentHeight").toReal() > item.height() + kSlack))
+      cut.push_back(TextOf(sighting));
+  }
+  return cut;
+}
+
 std::optional<Vec2> Probe::LocateText(std::string_view text) {
   for (const Sighting& sighting : TextsInSight()) {
     if (TextOf(sighting) == text) return FromQt(sighting.bounds.center());

@@ -177,10 +177,11 @@ std::vector<std::string> Probe::TextsCutShort() {
   for (const Sighting& sighting : TextsInSight()) {
     const QQuickItem& item = *sighting.item;
     if (!item.inherits("QQuickText") || item.property("asTyped").toBool()) continue;
-    // A single line's box may be lower than the font's line, and its letters still keep within it.
-    const bool lines = item.property("lineCount").toInt() > 1;
+    // A single line's box may be lower than the font's line, and its letters still keep within it. Shaped words end
+    // in a line break, which adds no line that shows.
+    const int lines = item.property("lineCount").toInt() - (item.property("text").toString().endsWith('\n') ? 1 : 0);
     if (item.property("truncated").toBool() || item.property("contentWidth").toReal() > item.width() + kSlack ||
-        (lines && item.property("contentHeight").toReal() > item.height() + kSlack))
+        (lines > 1 && item.property("contentHeight").toReal() > item.height() + kSlack))
       cut.push_back(TextOf(sighting));
   }
   return cut;

@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <memory>
 #include <vector>
 
 namespace dicehaven {
@@ -27,10 +26,11 @@ TEST(Worker, AnswersInTheOrderOfItsTasksOnAThreadOfItsOwn) {
 }
 
 // A game that quits while it thinks: the task under way ends, and those not begun are dropped unanswered. The first
-// task goes on until the second has been let go of.
+// task goes on until the second has been dropped.
 TEST(Worker, DestructionFinishesTheTaskUnderWayAndDropsTheRest) {
   std::atomic<bool> begun = false, dropped = false;
-  std::future<int> under_way, waiting;
+  std::future<int> under_way;
+  std::shared_future<int> waiting;
   std::jthread watcher;
   {
     Worker worker;
@@ -39,12 +39,11 @@ TEST(Worker, DestructionFinishesTheTaskUnderWayAndDropsTheRest) {
       while (!dropped) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       return 1;
     });
-    auto held = std::make_shared<int>(2);
-    watcher = std::jthread([&, watch = std::weak_ptr(held)] {
-      while (!watch.expired()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    waiting = worker.Start([] { return 2; }).share();
+    watcher = std::jthread([&dropped, seen = waiting] {
+      seen.wait();
       dropped = true;
     });
-    waiting = worker.Start([held = std::move(held)] { return *held; });
     while (!begun) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_EQ(under_way.get(), 1);

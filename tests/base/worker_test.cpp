@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <vector>
 
 namespace dicehaven {
@@ -26,11 +27,10 @@ TEST(Worker, AnswersInTheOrderOfItsTasksOnAThreadOfItsOwn) {
 }
 
 // A game that quits while it thinks: the task under way ends, and those not begun are dropped unanswered. The first
-// task goes on until the second has been dropped.
+// task goes on until the second has been let go of.
 TEST(Worker, DestructionFinishesTheTaskUnderWayAndDropsTheRest) {
   std::atomic<bool> begun = false, dropped = false;
-  std::future<int> under_way;
-  std::shared_future<int> waiting;
+  std::future<int> under_way, waiting;
   std::jthread watcher;
   {
     Worker worker;
@@ -39,11 +39,12 @@ TEST(Worker, DestructionFinishesTheTaskUnderWayAndDropsTheRest) {
       while (!dropped) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       return 1;
     });
-    waiting = worker.Start([] { return 2; }).share();
-    watcher = std::jthread([&dropped, seen = waiting] {
-      seen.wait();
+    auto held = std::make_shared<int>(2);
+    watcher = std::jthread([&, watch = std::weak_ptr(held)] {
+      while (!watch.expired()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       dropped = true;
     });
+    waiting = worker.Start([held = std::move(held)] { return *held; });
     while (!begun) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_EQ(under_way.get(), 1);

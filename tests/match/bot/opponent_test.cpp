@@ -136,8 +136,6 @@ TEST_F(BotMatch, ItPlaysWhatItScoresBest) {
 // The answer of a match left while the computer thinks is dropped, and the next match's first turn is its own.
 TEST_F(BotMatch, AMatchLeftWhileItThinksDropsItsAnswer) {
   LaunchToMenu();
-  float& think_seconds = BotMoveTimerService::instance->Test_BotTimer_Move;
-  const float usual = std::exchange(think_seconds, 30);
   MatchProbe::ForceDice(6, 5);
   SitDown(kOfflineTable, Seat::Two);
   ASSERT_TRUE(game().WaitUntil([] { return PlayerAt(Seat::Two)->hasBotTimer(); }));
@@ -149,7 +147,6 @@ TEST_F(BotMatch, AMatchLeftWhileItThinksDropsItsAnswer) {
   game().Wait(2);
   EXPECT_FALSE(Game().hasBestMove());
 
-  think_seconds = usual;
   SitDown(kOfflineTable, Seat::One);
   EXPECT_THAT(ItsAnswerTo(Board::Opening(), 1, 3), ElementsAre(IntPair(8, 5), IntPair(6, 5)));
 }

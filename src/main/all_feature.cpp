@@ -152,6 +152,7 @@ AllFeature::AllFeature(Contexts& contexts) : Feature("AllFeature") {
   Add<BetFeature>(contexts);
   Add<BotFeature>(contexts);
   Add<DangerPercentageOfLoneCheckerFeature>(contexts);
+  Add<BotRaceFeature>(contexts);
   Add<RemainingMovesFeature>(contexts);
   Add<WinChanceFeature>(contexts);
 

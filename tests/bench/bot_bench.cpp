@@ -1,31 +1,60 @@
-// The computer's choice of a move, as its thread works it out: search, scores and choice, with the weights of a match.
+// The frame in which the computer decides: search, candidate entities, scores and choice, in the real game.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
+#include <chrono>
+#include <filesystem>
 
 #include "bench/self_play.h"
+#include "driver/driver.h"
+#include "match/board/backgammon_service.h"
 #include "match/bot/brain/cells.h"
-#include "match/bot/brain/scoring.h"
 
 namespace dicehaven {
 namespace {
 
-// Of the processor's time, so that a busy machine does not count.
-double ThreadMilliseconds() {
-  timespec now;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
+// The main menu, with a computer on turn that is given nothing but positions to think about.
+class Thinker {
+ public:
+  Thinker() {
+    player_.isTurn(true);
+    player_.AddId(SeatId(Seat::Two));
+    player_.AddController(PlayerController::Bot);
+    game_.Frame();
+  }
+  ~Thinker() { std::filesystem::remove_all(Settings::Current().profile); }
 
-double MillisecondsFor(const Board& board, Seat seat, const Roll& roll, const bot::Weights& weights) {
-  const double start = ThreadMilliseconds();
-  const auto chosen =
-      bot::Choose(bot::CellsOf(board, seat), roll[1].number, roll[2].number, IsRace(board), weights, seat);
-  benchmark::DoNotOptimize(chosen);
-  return ThreadMilliseconds() - start;
-}
+  // Of the processor's time, so that a busy machine does not count.
+  double MillisecondsFor(const Board& board, Seat seat, const Roll& roll) {
+    const bot::Cells cells = bot::CellsOf(board, seat);
+    Game().ReplaceBoardStateInArray({cells.begin(), cells.end()});
+    Game().isRace(IsRace(board));
+    for (const int id : {1, 2}) BackgammonSerivce::instance->GetDie(id)->dice().num = roll[id].number;
+    player_.ReplaceBotTimer(0);
+    const double start = ThreadMilliseconds();
+    game_.Frame();
+    return ThreadMilliseconds() - start;
+  }
+
+ private:
+  static DriverOptions Options() {
+    DriverOptions options;
+    std::string folder = std::filesystem::temp_directory_path() / "dicehaven-bench-XXXXXX";
+    options.settings.profile = mkdtemp(folder.data());
+    options.settings.skip_intro = true;
+    options.settings.backend_port = options.settings.room_port = 1;
+    return options;
+  }
+  static double ThreadMilliseconds() {
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+  }
+
+  Driver game_{Options()};
+  GameEntity& player_ = Game().CreateEntity();
+};
 
 void Report(benchmark::State& state, std::vector<double> times) {
   std::ranges::sort(times);
@@ -36,11 +65,12 @@ void Report(benchmark::State& state, std::vector<double> times) {
 }
 
 void TheTurnsOfWholeGames(benchmark::State& state) {
+  Thinker thinker;
   const bot::Weights weights = bot::ReadWeights("Normal");
   std::vector<double> times;
   for (uint64_t seed = 0; auto _ : state) {
     bot::PlayGame(weights, weights, seed++, [&](const Board& board, Seat seat, const Roll& roll) {
-      times.push_back(MillisecondsFor(board, seat, roll, weights));
+      times.push_back(thinker.MillisecondsFor(board, seat, roll));
     });
   }
   Report(state, times);
@@ -49,11 +79,11 @@ BENCHMARK(TheTurnsOfWholeGames)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 // Fifteen lone checkers with blots to hit between them: 2,226 positions, the most that a search for such boards found.
 void TheWidestRoll(benchmark::State& state) {
-  const bot::Weights weights = bot::ReadWeights("Normal");
+  Thinker thinker;
   const Board board =
       Board::WithCheckers({1, 2, 4, 5, 7, 8, 10, 11, 13, 15, 16, 18, 19, 21, 22}, {3, 6, 9, 12, 14, 17, 20, 23, 24});
   std::vector<double> times;
-  for (auto _ : state) times.push_back(MillisecondsFor(board, Seat::One, Roll(1, 1), weights));
+  for (auto _ : state) times.push_back(thinker.MillisecondsFor(board, Seat::One, Roll(1, 1)));
   Report(state, times);
 }
 BENCHMARK(TheWidestRoll)->Iterations(50)->Unit(benchmark::kMillisecond);

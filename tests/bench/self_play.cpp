@@ -25,8 +25,15 @@ Seat PlayFrom(Board board, Seat first, const Player& seat_one, const Player& sea
 }  // namespace
 
 std::optional<MyNode> Choice(CellsView cells, int die1, int die2, bool is_race, const Weights& weights) {
-  auto chosen = Choose(cells, die1, die2, is_race, weights, Seat::Two);
-  return chosen ? std::optional(std::move(chosen->node)) : std::nullopt;
+  const auto score = [&](CellsView after) { return Score(cells, after, is_race, weights); };
+  const auto rank = [&](const MyNode& node) {
+    return is_race ? Rank{score(node.board)} : RankInContact(score(node.board), ConvertMoves(node.moves, Seat::Two));
+  };
+  auto nodes = CandidatesToScore(cells, die1, die2, score);
+  if (nodes.empty()) return std::nullopt;
+  std::vector<Rank> ranks(nodes.size());
+  std::ranges::transform(nodes, ranks.begin(), rank);
+  return std::move(nodes[std::ranges::max_element(ranks) - ranks.begin()]);
 }
 
 Moves Plan(const Board& board, Seat seat, const Roll& roll, const Weights& weights) {

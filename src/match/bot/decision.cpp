@@ -1,13 +1,11 @@
 #include "match/bot/decision.h"
 
 #include <algorithm>
-#include <future>
-#include <optional>
 
-#include "base/worker.h"
 #include "engine/clock.h"
 #include "match/board/backgammon_service.h"
 #include "match/bot/brain/greedy_ai.h"
+#include "match/bot/brain/heuristics.h"
 #include "match/bot/brain/scoring.h"
 #include "match/flow/seats.h"
 #include "match/flow/turns.h"
@@ -65,37 +63,38 @@ bot::Weights CurrentWeights() {
           .TrioPoint = profile.trioPointScore().value};
 }
 
-// The answer that the computer's thread owes.
-struct Thinking {
-  std::future<std::optional<bot::Chosen>> answer;
-  // Last, so that its task under way ends before the answer goes.
-  Worker worker;
+// Finding the candidates.
+
+struct UpdateBoardStateArraySystem final : GameReactiveSystem {
+  explicit UpdateBoardStateArraySystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Removed(GameMatcher::Rolling)) {}
+  bool Filter(const GameEntity&) const override { return SeatOnTurn().has_value(); }
+  void ExecuteBatch(Batch<GameEntity>) override {
+    const bot::Cells cells = bot::CellsOf(BackgammonSerivce::instance->board, *SeatOnTurn());
+    game.ReplaceBoardStateInArray({cells.begin(), cells.end()});
+  }
 };
 
-// As the dice stop, the position, the roll and the weights are handed to the computer's thread, and it begins to
-// think for its moment.
-struct StartThinkingSystem final : GameReactiveSystem {
-  explicit StartThinkingSystem(Contexts& contexts) : GameReactiveSystem(contexts, Removed(GameMatcher::Rolling)) {}
+struct CaluclateOpponentNeededMoveToEndForBaseBoardSystem final : FlagSystem {
+  explicit CaluclateOpponentNeededMoveToEndForBaseBoardSystem(Contexts& contexts)
+      : FlagSystem(contexts, GameMatcher::BoardStateInArray) {}
+  void Execute(GameEntity& board) override {
+    board.ReplaceOpponentNeededMoveToEnd(bot::OpponentNeededMoveToEnd(board.boardStateInArray().value));
+  }
+};
+
+struct RequestAiToCreateBotTimerSystem final : GameReactiveSystem {
+  explicit RequestAiToCreateBotTimerSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Removed(GameMatcher::Rolling)) {}
   bool Filter(const GameEntity&) const override { return IsComputersTurn(); }
   void ExecuteBatch(Batch<GameEntity>) override {
-    const Seat mover = *SeatOnTurn();
-    const BackgammonSerivce& match = *BackgammonSerivce::instance;
-    thinking_.answer =
-        thinking_.worker.Start([cells = bot::CellsOf(match.board, mover), die1 = match.DiceNum(1),
-                                die2 = match.DiceNum(2), is_race = game.isRace(), weights = CurrentWeights(),
-                                mover] { return bot::Choose(cells, die1, die2, is_race, weights, mover); });
     game.turnEntity()->ReplaceBotTimer(BotMoveTimerService::instance->Test_BotTimer_Move);
   }
-
-  // What a match that ends or is left while it thinks leaves here is dropped by the next turn's start.
-  Thinking thinking_;
 };
 
-// When its moment is over, the computer takes its answer as its plan; one that is late is waited for, so that its
-// play does not hang on how fast the thread was. A roll that cannot be played whole leaves it without a plan.
-struct TakeTheChoiceSystem final : GameReactiveSystem {
-  TakeTheChoiceSystem(Contexts& contexts, Thinking& thinking)
-      : GameReactiveSystem(contexts, Added(GameMatcher::BotTimer)), thinking_(thinking) {}
+struct RequestAiToCreateNextMoveStateSystem final : GameReactiveSystem {
+  explicit RequestAiToCreateNextMoveStateSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::BotTimer)) {}
   bool Filter(const GameEntity& player) const override {
     return player.hasBotTimer() && player.isTurn() && IsComputersTurn();
   }
@@ -106,15 +105,156 @@ struct TakeTheChoiceSystem final : GameReactiveSystem {
       return;
     }
     player.RemoveBotTimer();
-    if (game.hasBestMove()) game.RemoveBestMove();
-    if (!thinking_.answer.valid()) return;
-    const std::optional<bot::Chosen> chosen = thinking_.answer.get();
-    if (!chosen) return;
-    game.SetBestMove(0).AddConvertBackToOurMoveOption(bot::ConvertMoves(chosen->node.moves, SeatOnTurn().value()));
-    Log::Info("bestMove of {} candidates scores {}", chosen->candidates, chosen->score);
+    game.GetGroup(GameMatcher::NextMoveState).DestroyAll();
+
+    for (bot::MyNode& node : Search(BackgammonSerivce::instance->DiceNum(1), BackgammonSerivce::instance->DiceNum(2))) {
+      GameEntity& candidate = game.CreateEntity();
+      candidate.AddNextMoveState({node.board.begin(), node.board.end()});
+      candidate.AddMovesForState(std::move(node.moves));
+    }
   }
 
-  Thinking& thinking_;
+  std::vector<bot::MyNode> Search(int die1, int die2) const {
+    const bot::CellsView before = game.boardStateInArray().value;
+    const auto score = [&, is_race = game.isRace(), weights = CurrentWeights()](bot::CellsView after) {
+      return bot::Score(before, after, is_race, weights);
+    };
+    return bot::CandidatesToScore(before, die1, die2, score);
+  }
+};
+
+struct CalculateMovedBackOpponentAmountSystem final : FlagSystem {
+  explicit CalculateMovedBackOpponentAmountSystem(Contexts& contexts)
+      : FlagSystem(contexts, GameMatcher::NextMoveState) {}
+  void ExecuteBatch(Batch<GameEntity> candidates) override {
+    const int before = game.boardStateInArrayEntity()->opponentNeededMoveToEnd().value;
+    for (GameEntity& candidate : candidates)
+      candidate.ReplaceMovedBackOpponentAmount(candidate.opponentNeededMoveToEnd().value - before);
+  }
+};
+
+struct ConvertBackNextMoveStateSystem final : FlagSystem {
+  explicit ConvertBackNextMoveStateSystem(Contexts& contexts) : FlagSystem(contexts, GameMatcher::NextMoveState) {}
+  void ExecuteBatch(Batch<GameEntity> candidates) override {
+    const Seat mover = SeatOnTurn().value();
+    for (GameEntity& candidate : candidates)
+      candidate.AddConvertBackToOurMoveOption(bot::ConvertMoves(candidate.movesForState().value, mover));
+  }
+};
+
+// Measuring them.
+
+enum class Phase { Any, Contact, Race };
+
+// Wakes for the new candidates, in the order of the search.
+class CandidateSystem : public GameReactiveSystem {
+ protected:
+  CandidateSystem(Contexts& contexts, Phase phase)
+      : GameReactiveSystem(contexts, Added(GameMatcher::NextMoveState)), phase_(phase) {}
+
+  // Gives `BestMove` to the first candidate of the highest rank.
+  template <class RankOf>
+  void Choose(Batch<GameEntity> candidates, RankOf rank_of) {
+    GameEntity& best = *std::ranges::max_element(candidates, {}, rank_of);
+    best.ReplaceBestMove(0);
+    Log::Info("bestMove of {} candidates scores {}", candidates.size(), best.stateScore().value);
+  }
+
+ private:
+  bool Filter(const GameEntity& candidate) const final {
+    return candidate.hasNextMoveState() && (phase_ == Phase::Any || game.isRace() == (phase_ == Phase::Race));
+  }
+
+  Phase phase_;
+};
+
+// Puts one heuristic on each candidate.
+template <auto heuristic, auto put, Phase phase = Phase::Any>
+struct Measure final : CandidateSystem {
+  explicit Measure(Contexts& contexts) : CandidateSystem(contexts, phase) {}
+  void ExecuteBatch(Batch<GameEntity> candidates) override {
+    for (GameEntity& candidate : candidates) (candidate.*put)(heuristic(candidate.nextMoveState().value));
+  }
+};
+
+using CalculateNextMoveStateOpponentNeededMoveSystem =
+    Measure<bot::OpponentNeededMoveToEnd, &GameEntity::ReplaceOpponentNeededMoveToEnd>;
+using CaluclateBlotSystem = Measure<bot::NumberofBlot, &GameEntity::ReplaceNumberofBlot>;
+using CaluclateOpponentCheckerOnBarSystem =
+    Measure<bot::OpponentCheckerInBar, &GameEntity::ReplaceOpponentCheckerInBar>;
+using CaluclateMyselfCheckerInBarSystem = Measure<bot::MyselfCheckerInBar, &GameEntity::ReplaceMyselfCheckerInBar>;
+using CalculateMyselfBearOffSystem = Measure<bot::MyselfBearOff, &GameEntity::ReplaceMyselfBearOff>;
+using CalculateOpponentBearOffSystem = Measure<bot::OpponentBearOff, &GameEntity::ReplaceOpponentBearOff>;
+using CountPairHomeSystem = Measure<bot::PairHome, &GameEntity::ReplacePairHome>;
+using CountPairOpponentHomeSystem = Measure<bot::PairInOpponentHome, &GameEntity::ReplacePairInOpponentHome>;
+using CountPairOuterNearHomeSystem = Measure<bot::PairOuterNearHome, &GameEntity::ReplacePairOuterNearHome>;
+using CountPairOuterSystem = Measure<bot::PairOuter, &GameEntity::ReplacePairOuter>;
+using CreatePairPointSystem = Measure<bot::PairPoint, &GameEntity::ReplacePairPoint>;
+using CreateTrioPointSystem = Measure<bot::TrioPoint, &GameEntity::ReplaceTrioPoint>;
+using LoneCheckersPointSystem = Measure<bot::LoneCheckersPoint, &GameEntity::ReplaceLoneCheckersPoint>;
+using KillPointsWhenHomeIsFullSystem =
+    Measure<bot::KillPointsWhenHomeIsFull, &GameEntity::ReplaceKillPointsWhenHomeIsFull>;
+using StackOnHomePointerPointSystem =
+    Measure<bot::StackOnHomePointerPoint, &GameEntity::ReplaceStackOnHomePointerPoint, Phase::Contact>;
+
+// Choosing in contact.
+
+struct CreatePointStateDetailsSystem final : CandidateSystem {
+  explicit CreatePointStateDetailsSystem(Contexts& contexts) : CandidateSystem(contexts, Phase::Contact) {}
+  void ExecuteBatch(Batch<GameEntity> candidates) override {
+    const bot::Weights weights = CurrentWeights();
+    for (GameEntity& candidate : candidates) {
+      const bot::Terms details = bot::Weigh(TermsOn(candidate), weights);
+      candidate.ReplaceStateScoreDetails(details.pairs, details.kill, details.moved_back, details.borne_off,
+                                         details.blots, details.stacks, details.trios);
+    }
+  }
+
+  static bot::Terms TermsOn(const GameEntity& candidate) {
+    return {.pairs = candidate.pairPoint().value,
+            .kill = static_cast<float>(candidate.killPointsWhenHomeIsFull().value),
+            .moved_back = static_cast<float>(candidate.movedBackOpponentAmount().value),
+            .borne_off = static_cast<float>(candidate.myselfBearOff().value),
+            .blots = candidate.loneCheckersPoint().value,
+            .stacks = candidate.stackOnHomePointerPoint().value,
+            .trios = candidate.trioPoint().value};
+  }
+};
+
+struct CalculateStateScoreSystem final : CandidateSystem {
+  explicit CalculateStateScoreSystem(Contexts& contexts) : CandidateSystem(contexts, Phase::Contact) {}
+  void ExecuteBatch(Batch<GameEntity> candidates) override {
+    for (GameEntity& candidate : candidates) {
+      const auto [pairs, kill, moved_back, borne_off, blots, stacks, trios] = candidate.stateScoreDetails();
+      candidate.ReplaceStateScore(bot::Terms{pairs, kill, moved_back, borne_off, blots, stacks, trios}.Sum());
+    }
+    Choose(candidates, [](const GameEntity& candidate) {
+      return bot::RankInContact(candidate.stateScore().value, candidate.convertBackToOurMoveOption().value);
+    });
+  }
+};
+
+// Choosing in a race.
+
+struct CreateRaceStateScoreDetailsSystem final : CandidateSystem {
+  explicit CreateRaceStateScoreDetailsSystem(Contexts& contexts) : CandidateSystem(contexts, Phase::Race) {}
+  void ExecuteBatch(Batch<GameEntity> candidates) override {
+    for (GameEntity& candidate : candidates) {
+      const auto [at_home, spread, borne_off, stragglers, stacks] = bot::MeasureRace(candidate.nextMoveState().value);
+      candidate.ReplaceRaceStateScoreDetails(at_home, spread, borne_off, stragglers, stacks);
+    }
+  }
+};
+
+struct CalculateRaceStateScoreSystem final : CandidateSystem {
+  explicit CalculateRaceStateScoreSystem(Contexts& contexts) : CandidateSystem(contexts, Phase::Race) {}
+  void ExecuteBatch(Batch<GameEntity> candidates) override {
+    for (GameEntity& candidate : candidates) {
+      const auto [at_home, spread, borne_off, stragglers, stacks] = candidate.raceStateScoreDetails();
+      candidate.ReplaceStateScore(bot::RaceTerms{at_home, spread, borne_off, stragglers, stacks}.Sum());
+    }
+    Choose(candidates, [](const GameEntity& candidate) { return candidate.stateScore().value; });
+  }
 };
 
 REGISTER_VIEW(BotStateScoreService);
@@ -125,8 +265,34 @@ REGISTER_VIEW(BotMoveTimerService);
 BotFeature::BotFeature(Contexts& contexts) : Feature("BotFeature") {
   Add<CreateBotStateScoreWhenStartGameSystem>(contexts);
   Add<UpdateScoreWhenBotStateScoreSystem>(contexts);
-  StartThinkingSystem& start = Add<StartThinkingSystem>(contexts);
-  Add<TakeTheChoiceSystem>(contexts, start.thinking_);
+  Add<UpdateBoardStateArraySystem>(contexts);
+  Add<CaluclateOpponentNeededMoveToEndForBaseBoardSystem>(contexts);
+  Add<RequestAiToCreateBotTimerSystem>(contexts);
+  Add<RequestAiToCreateNextMoveStateSystem>(contexts);
+  Add<CalculateNextMoveStateOpponentNeededMoveSystem>(contexts);
+  Add<CalculateMovedBackOpponentAmountSystem>(contexts);
+  Add<ConvertBackNextMoveStateSystem>(contexts);
+  Add<CaluclateBlotSystem>(contexts);
+  Add<CaluclateOpponentCheckerOnBarSystem>(contexts);
+  Add<CaluclateMyselfCheckerInBarSystem>(contexts);
+  Add<CalculateMyselfBearOffSystem>(contexts);
+  Add<CalculateOpponentBearOffSystem>(contexts);
+  Add<CountPairHomeSystem>(contexts);
+  Add<CountPairOpponentHomeSystem>(contexts);
+  Add<CountPairOuterNearHomeSystem>(contexts);
+  Add<CountPairOuterSystem>(contexts);
+  Add<CreatePairPointSystem>(contexts);
+  Add<CreateTrioPointSystem>(contexts);
+  Add<LoneCheckersPointSystem>(contexts);
+  Add<KillPointsWhenHomeIsFullSystem>(contexts);
+  Add<StackOnHomePointerPointSystem>(contexts);
+  Add<CreatePointStateDetailsSystem>(contexts);
+  Add<CalculateStateScoreSystem>(contexts);
+}
+
+BotRaceFeature::BotRaceFeature(Contexts& contexts) : Feature("BotRaceFeature") {
+  Add<CreateRaceStateScoreDetailsSystem>(contexts);
+  Add<CalculateRaceStateScoreSystem>(contexts);
 }
 
 }  // namespace dicehaven

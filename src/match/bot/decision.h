@@ -3,12 +3,18 @@
 #include "ecs/ecs.h"
 #include "engine/view.h"
 
-// How the computer decides a turn. When its dice stop, its thread is given the position and the roll, and scores every
-// way to play it; after a moment's thought a frame takes the best as its plan, `BestMove`. See docs/bot.md.
+// How the computer decides a turn. When its dice have stopped and it has thought a moment, each way to play the roll
+// becomes a candidate entity; all are scored in that frame, and the best gets `BestMove`. See docs/bot.md.
 namespace dicehaven {
 
+// Finds the candidates, and chooses while the sides are in contact.
 struct BotFeature final : Feature {
   explicit BotFeature(Contexts& contexts);
+};
+
+// Chooses in a race. It runs after BotFeature.
+struct BotRaceFeature final : Feature {
+  explicit BotRaceFeature(Contexts& contexts);
 };
 
 // The seconds that the computer takes over things.

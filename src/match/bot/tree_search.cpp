@@ -45,7 +45,7 @@ void RequestMCTSaiMoveSystem::ExecuteBatch(Batch<GameEntity>) {
   const int roll1 = match.DiceNum(has_second && !has_first ? 2 : 1);
   const int roll2 = has_first && has_second ? match.DiceNum(2) : bot::GreedyAI::kSpent;
 
-  // The position as it stands, while the dice roll.
+  // Not `BoardStateInArray`: while the dice roll, that is still the position of the turn before.
   bot::MonteCarloAI::WinRatios ratios;
   search_.getPlay(bot::CellsOf(match.board, SeatOnTurn().value()), roll1, roll2, Clock::Delta(), ratios);
   game.ReplaceAllWinPercentageMCTS(std::move(ratios));

@@ -126,29 +126,12 @@ TEST_F(BotMatch, ItPlaysWhatItScoresBest) {
   EXPECT_EQ(RivalProfile().Get(PlayerKeys::kName), "AI Player");
 
   EXPECT_THAT(ItsAnswerTo(Board::Opening(), 1, 3), ElementsAre(IntPair(8, 5), IntPair(6, 5)));
+  EXPECT_EQ(Game().GetGroup(GameMatcher::StateScoreDetails).Count(), 31);
 
-  // In a race it bears off two, and only the plan of this turn is left.
+  // In a race it bears off two, and the candidates of the turn before are gone.
   const Board race = Board::WithCheckers({20, 20}, {6, 6, 5, 2, 1, 1});
   EXPECT_THAT(ItsAnswerTo(race, 5, 2), ElementsAre(IntPair(5, -1), IntPair(2, -1)));
-  EXPECT_EQ(Game().GetGroup(GameMatcher::ConvertBackToOurMoveOption).Count(), 1);
-}
-
-// The answer of a match left while the computer thinks is dropped, and the next match's first turn is its own.
-TEST_F(BotMatch, AMatchLeftWhileItThinksDropsItsAnswer) {
-  LaunchToMenu();
-  MatchProbe::ForceDice(6, 5);
-  SitDown(kOfflineTable, Seat::Two);
-  ASSERT_TRUE(game().WaitUntil([] { return PlayerAt(Seat::Two)->hasBotTimer(); }));
-  game().Tap("match:exit");
-  game().WaitFor("exit:accept");
-  game().Tap("exit:accept");
-  game().WaitFor("score:menu");
-  game().Tap("score:menu");
-  game().Wait(2);
-  EXPECT_FALSE(Game().hasBestMove());
-
-  SitDown(kOfflineTable, Seat::One);
-  EXPECT_THAT(ItsAnswerTo(Board::Opening(), 1, 3), ElementsAre(IntPair(8, 5), IntPair(6, 5)));
+  EXPECT_TRUE(Game().GetGroup(GameMatcher::StateScoreDetails).IsEmpty());
 }
 
 TEST_F(BotMatch, ItIsNamedInThePlayersLanguage) {

@@ -59,16 +59,4 @@ Rank RankInContact(float score, const Moves& steps) {
   return {score, steps.size() == 2 ? steps.front().first - steps.front().second : 0};
 }
 
-std::optional<Chosen> Choose(CellsView before, int die1, int die2, bool is_race, const Weights& weights, Seat mover) {
-  const auto score = [&](CellsView after) { return Score(before, after, is_race, weights); };
-  std::vector<MyNode> nodes = CandidatesToScore(before, die1, die2, score);
-  if (nodes.empty()) return std::nullopt;
-  std::vector<Rank> ranks(nodes.size());
-  std::ranges::transform(nodes, ranks.begin(), [&](const MyNode& node) {
-    return is_race ? Rank{score(node.board)} : RankInContact(score(node.board), ConvertMoves(node.moves, mover));
-  });
-  const auto best = std::ranges::max_element(ranks);
-  return Chosen{.node = std::move(nodes[best - ranks.begin()]), .score = best->score, .candidates = nodes.size()};
-}
-
 }  // namespace dicehaven::bot

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
 #include "match/bot/brain/greedy_ai.h"
 #include "match/bot/brain/weights.h"
@@ -58,16 +57,5 @@ struct Rank {
 
 // `steps` are places of the board. Among equals seat 2 begins with its longer step, which is the one a click makes.
 Rank RankInContact(float score, const Moves& steps);
-
-// The way to play a roll that the computer chooses, and among how many.
-struct Chosen {
-  MyNode node;
-  float score = 0;
-  size_t candidates = 0;
-};
-
-// The candidate of the highest rank, the first of equals; none when the roll cannot be played whole. `mover` breaks the
-// ties of contact.
-std::optional<Chosen> Choose(CellsView before, int die1, int die2, bool is_race, const Weights& weights, Seat mover);
 
 }  // namespace dicehaven::bot

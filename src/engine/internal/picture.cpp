@@ -166,7 +166,7 @@ QImage CutSweep(const QImage& whole, const Look& look) {
 }
 
 // Renderers filter well down to half size and no further, so the rest of the way is done beforehand.
-QSize PixelsToKeep(QSize source, QSizeF on_screen) {
+QSize PixelsToDraw(QSize source, QSizeF on_screen) {
   if (on_screen.width() >= kLargePicture) return source.boundedTo(on_screen.toSize()).expandedTo({1, 1});
   while (source.width() >= 2 * on_screen.width() && source.height() >= 2 * on_screen.height() && source.width() > 1) {
     source /= 2;
@@ -304,7 +304,7 @@ void DecodeAhead(const QString& sprite) {
                         Stage::Get().window().effectiveDevicePixelRatio();
   const QSize whole = SpriteSize(sprite);
   if (canvas.width() < kLargePicture || whole.width() <= canvas.width()) return;
-  const auto path = Rendition(sprite, PixelsToKeep(whole, canvas));
+  const auto path = Rendition(sprite, PixelsToDraw(whole, canvas));
   if (!path || gallery.decoded_ahead.contains(*path)) return;
   gallery.decoded_ahead[*path] = {.image = OnAnotherThread([path = *path] { return QImage(path, "jpg"); }),
                                   .asked_in_frame = gallery.frame};
@@ -483,7 +483,7 @@ Look Picture::LookFor(QSizeF shown) const {
   const QSize crop =
       fit_ == Cover ? shown.scaled(sprite_size_, Qt::KeepAspectRatio).toSize().expandedTo({1, 1}) : sprite_size_;
   const QSize pixels =
-      PixelsToKeep(crop, shown * Stage::Get().canvas()->scale() * Stage::Get().window().effectiveDevicePixelRatio());
+      PixelsToDraw(crop, shown * Stage::Get().canvas()->scale() * Stage::Get().window().effectiveDevicePixelRatio());
   return {.sprite = sprite_.toStdString(),
           .crop_width = crop.width(),
           .crop_height = crop.height(),

@@ -127,6 +127,8 @@ EngineOptions EngineOptionsFor(const Settings& settings) {
           .first_scene = "LoadingScene",
           // The card, the bar and its groove, and the buttons of the loading screen.
           .first_scene_frames = {"ui/box_night", "ui/capsule_well", "ui/capsule_brass"},
+          // The loading screen's drawing on a day without a festival, and the logo.
+          .first_scene_pictures = {"backgrounds/loading_default", "ui/logo"},
           .window_size = {static_cast<float>(settings.window_width), static_cast<float>(settings.window_height)},
           .renderer = settings.renderer};
 }

@@ -76,6 +76,23 @@ TEST_F(StartUp, TheFramesDecodedAheadAreThoseThatTheLoadingScreenDraws) {
   EXPECT_EQ(drawn, std::set(ahead.begin(), ahead.end()));
 }
 
+void CollectPictures(const QQuickItem& item, std::set<std::string>& sprites) {
+  if (!item.isVisible()) return;
+  if (item.inherits("dicehaven::Picture")) sprites.insert(item.property("sprite").toString().toStdString());
+  for (const QQuickItem* child : item.childItems()) CollectPictures(*child, sprites);
+}
+
+// A window starts decoding them before the loading screen is compiled, and any other is decoded once it is made.
+TEST_F(StartUp, ThePicturesDecodedFirstAreThoseThatTheLoadingScreenShows) {
+  Launch();
+  std::set<std::string> shown;
+  for (QWindow* window : QGuiApplication::allWindows()) {
+    if (auto* quick = qobject_cast<QQuickWindow*>(window)) CollectPictures(*quick->contentItem(), shown);
+  }
+  const std::vector<std::string> first = EngineOptionsFor(options.settings).first_scene_pictures;
+  EXPECT_EQ(shown, std::set(first.begin(), first.end()));
+}
+
 void CollectFonts(const QQuickItem& item, std::set<std::tuple<QString, int, int>>& fonts) {
   if (item.inherits("QQuickText")) {
     const auto font = item.property("font").value<QFont>();

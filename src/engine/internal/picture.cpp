@@ -166,7 +166,7 @@ QImage CutSweep(const QImage& whole, const Look& look) {
 }
 
 // Renderers filter well down to half size and no further, so the rest of the way is done beforehand.
-QSize PixelsToDraw(QSize source, QSizeF on_screen) {
+QSize PixelsToKeep(QSize source, QSizeF on_screen) {
   if (on_screen.width() >= kLargePicture) return source.boundedTo(on_screen.toSize()).expandedTo({1, 1});
   while (source.width() >= 2 * on_screen.width() && source.height() >= 2 * on_screen.height() && source.width() > 1) {
     source /= 2;
@@ -218,7 +218,12 @@ Source SourceFor(const Look& look) {
     gallery.recent_in_frame = gallery.frame;
     return {.decoded = gallery.recent.second};
   }
-  return {.path = SpritePath(sprite)};
+  Source source{.path = SpritePath(sprite)};
+  if (const auto ahead = gallery.decoded_ahead.find(source.path); ahead != gallery.decoded_ahead.end()) {
+    source.decoding = ahead->second.image;
+    gallery.decoded_ahead.erase(ahead);
+  }
+  return source;
 }
 
 QImage Decode(const Source& source) {
@@ -298,17 +303,33 @@ void PaintAhead(const Look& look) {
 
 // A drawing staged at the size that a whole canvas has in this window is one of the loading screens, the first frame's
 // longest wait. It is decoded as soon as a picture names it, before the picture's size is settled.
-void DecodeAhead(const QString& sprite) {
+// Whether it is.
+bool DecodeAhead(const QString& sprite) {
   Gallery& gallery = PerRun<Gallery>();
   const QSizeF canvas = Stage::Get().canvas()->size() * Stage::Get().canvas()->scale() *
                         Stage::Get().window().effectiveDevicePixelRatio();
   const QSize whole = SpriteSize(sprite);
-  if (canvas.width() < kLargePicture || whole.width() <= canvas.width()) return;
-  const auto path = Rendition(sprite, PixelsToDraw(whole, canvas));
-  if (!path || gallery.decoded_ahead.contains(*path)) return;
+  if (canvas.width() < kLargePicture || whole.width() <= canvas.width()) return false;
+  const auto path = Rendition(sprite, PixelsToKeep(whole, canvas));
+  if (!path) return false;
+  if (gallery.decoded_ahead.contains(*path)) return true;
   gallery.decoded_ahead[*path] = {.image = OnAnotherThread([path = *path] { return QImage(path, "jpg"); }),
                                   .asked_in_frame = gallery.frame};
+  return true;
 }
+
+}  // namespace
+
+void DecodeFirstPicture(const QString& sprite) {
+  if (!SpriteSize(sprite).isValid() || DecodeAhead(sprite)) return;
+  Gallery& gallery = PerRun<Gallery>();
+  const QString path = SpritePath(sprite);
+  if (gallery.decoded_ahead.contains(path)) return;
+  gallery.decoded_ahead[path] = {.image = OnAnotherThread([path] { return QImage(path); }),
+                                 .asked_in_frame = gallery.frame};
+}
+
+namespace {
 
 // A look that is being painted on another thread, and has no texture yet.
 bool StillBeingPainted(const Look& look) {
@@ -483,7 +504,7 @@ Look Picture::LookFor(QSizeF shown) const {
   const QSize crop =
       fit_ == Cover ? shown.scaled(sprite_size_, Qt::KeepAspectRatio).toSize().expandedTo({1, 1}) : sprite_size_;
   const QSize pixels =
-      PixelsToDraw(crop, shown * Stage::Get().canvas()->scale() * Stage::Get().window().effectiveDevicePixelRatio());
+      PixelsToKeep(crop, shown * Stage::Get().canvas()->scale() * Stage::Get().window().effectiveDevicePixelRatio());
   return {.sprite = sprite_.toStdString(),
           .crop_width = crop.width(),
           .crop_height = crop.height(),

@@ -186,6 +186,9 @@ Stage::Stage(const EngineOptions& options) : paints_ahead_(options.paint_ahead) 
       QThreadPool::globalInstance()->start(
           [decoded, path = SpritePath(ToQt(sprite))] { decoded->set_value(QImage(path)); });
     }
+    if (paints_ahead_) {
+      for (const std::string& sprite : options.first_scene_pictures) DecodeFirstPicture(ToQt(sprite));
+    }
   }
 }
 

@@ -18,6 +18,7 @@ same floor, in whatever batch either falls, since the batches change as files co
 `using namespace` at namespace scope or a macro of its own defined at its end: both would reach every file after it.
 """
 
+import functools
 import pathlib
 import re
 import sys
@@ -54,7 +55,7 @@ def blank_out(text):
             out.extend("\n" if ch == "\n" else " " for ch in text[i:end])
             i = end
             continue
-        raw = re.match(r'(?:u8|[uUL])?R"([^()\\\s]{0,16})\(', text[i:i + 24])
+        raw = c in "uULR" and re.match(r'(?:u8|[uUL])?R"([^()\\\s]{0,16})\(', text[i:i + 24])
         if raw and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
             end = text.find(")" + raw.group(1) + '"', i + raw.end())
             end = n if end < 0 else end + len(raw.group(1)) + 2
@@ -190,13 +191,24 @@ UNDEF = re.compile(r"^\s*#\s*undef\s+(\w+)", re.M)
 SOURCE_ROOT = pathlib.Path("src")
 
 
+@functools.cache
+def blanked(path):
+    """A file's text and the same blanked out, read once however many files include it."""
+    raw = path.read_text()
+    return raw, blank_out(raw)
+
+
+@functools.cache
+def words_of(path):
+    """The words of a header of the game, or none for a header that is not there."""
+    return frozenset(IDENTIFIER.findall(blanked(path)[1])) if path.exists() else frozenset()
+
+
 def included_names(raw):
     """The words of the headers of the game that a file includes by quotes."""
     names = set()
     for header in INCLUDE.findall(raw):
-        path = SOURCE_ROOT / header
-        if path.exists():
-            names |= set(IDENTIFIER.findall(blank_out(path.read_text())))
+        names |= words_of(SOURCE_ROOT / header)
     return names
 
 
@@ -215,8 +227,7 @@ def headers_reached(files):
 def own_names(path, header=False):
     """What a file of the game declares for itself alone, as (qualified name, line, statement of an alias), and the
     faults of what it leaves behind; of a header, all that it declares at namespace scope."""
-    raw = path.read_text()
-    text = blank_out(raw)
+    raw, text = blanked(path)
     included = set() if header else included_names(raw)
     names, faults = [], []
     opened = []  # for each open namespace its name: "" for an unnamed one, None for extern "C"

@@ -87,6 +87,15 @@ def declared_name(head):
     head = re.sub(r"\[\[.*?\]\]", " ", head)
     kind = re.match(r"\s*(?:template\s*<.*>\s*)?(?:class|struct|union|enum(?:\s+class)?)\s+([\w:]+)", head, re.S)
     if kind:
+        # A specialization is named with its arguments: one for another type is another name.
+        rest = head[kind.end():].lstrip()
+        if not re.match(r"\s*template\s*<", head) or not rest.startswith("<"):
+            return kind.group(1)
+        depth = 0
+        for k, ch in enumerate(rest):
+            depth += {"<": 1, ">": -1}.get(ch, 0)
+            if depth == 0:
+                return kind.group(1) + re.sub(r"\s+", "", rest[:k + 1])
         return kind.group(1)
     depth, cut = 0, len(head)
     # Before the parameters of a function, or the value of a variable; template arguments are skipped.
@@ -258,7 +267,7 @@ def own_names(path, header=False):
             return
         name = declared_name(statement)
         bare = name.split("<")[0].lstrip(":~")
-        if not bare or "::" in name.lstrip(":") or "operator" in statement.split("(")[0]:
+        if not bare or "::" in re.sub(r"<.*>", "", name) or "operator" in statement.split("(")[0]:
             return
         kind = re.match(r"\s*(?:template\s*<.*>\s*)?(class|struct|union|enum)\b", statement, re.S)
         local = "" in opened or words[0] in ("static", "constexpr", "const") or "static" in words[:3]

@@ -201,6 +201,18 @@ class GameBatchNames(unittest.TestCase):
                          "src/b/two.cpp:3: dicehaven::SaveSystem is declared by src/a/one.cpp:3 as well")
         self.assertNotIn("three.cpp", said)
 
+    def test_specializations_of_a_headers_template_meet_only_for_the_same_arguments(self):
+        def fields(record):
+            return f"#include \"a/fields.h\"\nnamespace dicehaven {{\ntemplate <>\nstruct Fields<{record}> {{\n}};\n}}\n"
+
+        files = {"src/a/fields.h": "namespace dicehaven {\ntemplate <class Record>\nstruct Fields;\n}\n",
+                 "src/a/one.cpp": fields("Seat"), "src/b/two.cpp": fields("std::vector<Dice>")}
+        self.assertEqual(check_game(files)[:2], (0, ""))
+        code, said, _ = check_game({**files, "src/c/three.cpp": fields("std::vector< Dice >")})
+        self.assertEqual(code, 1)
+        self.assertEqual(said.splitlines()[0],
+                         "src/c/three.cpp:3: dicehaven::Fields<std::vector<Dice>> is declared by src/b/two.cpp:3 as well")
+
 
 if __name__ == "__main__":
     unittest.main()

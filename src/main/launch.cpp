@@ -125,8 +125,8 @@ int RunProgram(Program program, int argc, char** argv, const std::function<void(
 EngineOptions EngineOptionsFor(const Settings& settings) {
   return {.profile = settings.profile,
           .first_scene = "LoadingScene",
-          // The card, the bar and its groove, and the buttons of the loading screen.
-          .first_scene_frames = {"ui/box_night", "ui/capsule_well", "ui/capsule_brass"},
+          // The bar and its groove, and the buttons of the loading screen. Its card is a picture, painted ahead as any.
+          .first_scene_frames = {"ui/capsule_well", "ui/capsule_brass"},
           .window_size = {static_cast<float>(settings.window_width), static_cast<float>(settings.window_height)},
           .renderer = settings.renderer};
 }

@@ -20,6 +20,8 @@ struct EngineOptions {
   // The sprites that the first scene's `BorderImage`s draw. In a window they are decoded on Qt's pool while that
   // scene compiles, and handed to Qt's cache of pictures as it is made, so that its first frame does not decode them.
   std::vector<std::string> first_scene_frames;
+  // The sprites that its pictures show first, decoded on Qt's pool from the window's making on.
+  std::vector<std::string> first_scene_pictures;
   Vec2 window_size = {1600, 900};
   Renderer renderer = Renderer::Automatic;
   // No window and no sound device; time moves only with Frame.

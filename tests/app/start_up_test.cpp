@@ -1,5 +1,6 @@
 #include <QFont>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <set>
@@ -12,6 +13,7 @@
 #include "ecs/ecs.h"
 #include "engine/device.h"
 #include "engine/prefs.h"
+#include "engine/probe.h"
 #include "main/launch.h"
 #include "shell/shell_texts.h"
 
@@ -76,6 +78,23 @@ TEST_F(StartUp, TheFramesDecodedAheadAreThoseThatTheLoadingScreenDraws) {
   EXPECT_EQ(drawn, std::set(ahead.begin(), ahead.end()));
 }
 
+void CollectPictures(const QQuickItem& item, std::set<std::string>& sprites) {
+  if (!item.isVisible()) return;
+  if (item.inherits("dicehaven::Picture")) sprites.insert(item.property("sprite").toString().toStdString());
+  for (const QQuickItem* child : item.childItems()) CollectPictures(*child, sprites);
+}
+
+// A window starts decoding them before the loading screen is compiled, and any other is decoded once it is made.
+TEST_F(StartUp, ThePicturesDecodedFirstAreThoseThatTheLoadingScreenShows) {
+  Launch();
+  std::set<std::string> shown;
+  for (QWindow* window : QGuiApplication::allWindows()) {
+    if (auto* quick = qobject_cast<QQuickWindow*>(window)) CollectPictures(*quick->contentItem(), shown);
+  }
+  const std::vector<std::string> first = EngineOptionsFor(options.settings).first_scene_pictures;
+  EXPECT_EQ(shown, std::set(first.begin(), first.end()));
+}
+
 void CollectFonts(const QQuickItem& item, std::set<std::tuple<QString, int, int>>& fonts) {
   if (item.inherits("QQuickText")) {
     const auto font = item.property("font").value<QFont>();
@@ -100,10 +119,33 @@ TEST_F(StartUp, TheLoadingScreenWritesInTheApplicationsFontAlone) {
   }
 }
 
+// Behind the canvas, beside its content.
+int ItemsBehindTheCanvas() {
+  int behind = 0;
+  for (QWindow* window : QGuiApplication::allWindows()) {
+    if (auto* quick = qobject_cast<QQuickWindow*>(window)) {
+      for (const QQuickItem* item : quick->contentItem()->childItems()) behind += item->z() < 0;
+    }
+  }
+  return behind;
+}
+
+// The bars show the wall going on beside the canvas. A window of the canvas's shape, which would show nothing of it,
+// does not make it for its first frame.
 TEST_F(StartUp, AWideWindowGetsBarsBesideTheCanvas) {
   options.window_size = {2340, 1080};
   Launch();
   EXPECT_EQ((Device::ScreenSize() - Device::ViewportSize()) / 2, (Vec2{210, 0}));
+  EXPECT_EQ(ItemsBehindTheCanvas(), 1);
+  const std::string path = options.settings.profile + "/shot.png";
+  Probe::SaveScreenshot(path);
+  const QImage shot(QString::fromStdString(path));
+  EXPECT_NE(shot.pixelColor(100, 540), QColor(Qt::black));
+  EXPECT_NE(shot.pixelColor(2240, 540), QColor(Qt::black));
+
+  options.window_size = {1920, 1080};
+  Launch();
+  EXPECT_EQ(ItemsBehindTheCanvas(), 0);
 }
 
 TEST_F(StartUp, ALoginLiftsTheLoadingScreenWithoutTheOfflineButton) {

@@ -221,7 +221,12 @@ Source SourceFor(const Look& look) {
     gallery.recent_in_frame = gallery.frame;
     return {.decoded = gallery.recent.second};
   }
-  return {.path = SpritePath(sprite)};
+  Source source{.path = SpritePath(sprite)};
+  if (const auto ahead = gallery.decoded_ahead.find(source.path); ahead != gallery.decoded_ahead.end()) {
+    source.decoding = ahead->second.image;
+    gallery.decoded_ahead.erase(ahead);
+  }
+  return source;
 }
 
 QImage Decode(const Source& source) {
@@ -324,17 +329,33 @@ void PaintAhead(const Look& look) {
 
 // A drawing staged at the size that a whole canvas has in this window is one of the loading screens, the first frame's
 // longest wait. It is decoded as soon as a picture names it, before the picture's size is settled.
-void DecodeAhead(const QString& sprite) {
+// Whether it is.
+bool DecodeAhead(const QString& sprite) {
   Gallery& gallery = PerRun<Gallery>();
   const QSizeF canvas = Stage::Get().canvas()->size() * Stage::Get().canvas()->scale() *
                         Stage::Get().window().effectiveDevicePixelRatio();
   const QSize whole = SpriteSize(sprite);
-  if (canvas.width() < kLargePicture || whole.width() <= canvas.width()) return;
+  if (canvas.width() < kLargePicture || whole.width() <= canvas.width()) return false;
   const auto path = Rendition(sprite, PixelsToKeep(whole, canvas));
-  if (!path || gallery.decoded_ahead.contains(*path)) return;
+  if (!path) return false;
+  if (gallery.decoded_ahead.contains(*path)) return true;
   gallery.decoded_ahead[*path] = {.image = OnAnotherThread([path = *path] { return QImage(path, "jpg"); }),
                                   .asked_in_frame = gallery.frame};
+  return true;
 }
+
+}  // namespace
+
+void DecodeFirstPicture(const QString& sprite) {
+  if (!SpriteSize(sprite).isValid() || DecodeAhead(sprite)) return;
+  Gallery& gallery = PerRun<Gallery>();
+  const QString path = SpritePath(sprite);
+  if (gallery.decoded_ahead.contains(path)) return;
+  gallery.decoded_ahead[path] = {.image = OnAnotherThread([path] { return QImage(path); }),
+                                 .asked_in_frame = gallery.frame};
+}
+
+namespace {
 
 // A look that is being painted on another thread, and has no texture yet.
 bool StillBeingPainted(const Look& look) {

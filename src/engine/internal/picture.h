@@ -13,6 +13,9 @@ QString SpritePath(const QString& sprite);
 void TidyPictures();
 // Every picture is drawn again, as when the window's scale has changed.
 void RepaintPictures();
+// Starts decoding a sprite that the first scene shows, on Qt's pool, while that scene is still being compiled: the
+// loading screen's drawing as staged for this window, or the sprite's own file.
+void DecodeFirstPicture(const QString& sprite);
 
 struct TextureMemory {
   int textures = 0;

@@ -218,10 +218,11 @@ TEST_F(Drawing, APictureThatKeepsItsLooksPaintsEachOnce) {
 // A framed picture is painted once at the size it is shown: it looks as the same frame stretched by Qt as it is drawn,
 // small or large, wide or tall, where its corners almost meet as well.
 TEST_F(Drawing, AFramedPictureLooksAsAStretchedFrame) {
-  // In this window a unit of the canvas is 0.625 pixels: the two frames lie 800 pixels apart.
+  // In this window a unit of the canvas is 0.75 pixels, so that the frames, their edges and the 960 pixels between them
+  // are whole pixels: what either draws beyond that is where it places an edge between two pixels.
   constexpr int kLeft = 80, kTop = 160, kApart = 1280;
-  for (const QSize size : {QSize(1000, 300), QSize(300, 1100), QSize(130, 140)}) {
-    options.window_size = {1600, 900};
+  for (const QSize size : {QSize(1000, 300), QSize(300, 1100), QSize(132, 140)}) {
+    options.window_size = {1920, 1080};
     LaunchScene(fmt::format(
         "Rectangle {{ anchors.fill: parent; color: '#203040' }}\n"
         "BorderImage {{ x: {0}; y: {1}; width: {2}; height: {3}; border {{ left: 60; top: 60; right: 60; bottom: 60 "
@@ -232,12 +233,12 @@ TEST_F(Drawing, AFramedPictureLooksAsAStretchedFrame) {
     const std::string path = options.settings.profile + "/shot.png";
     Probe::SaveScreenshot(path);
     const QImage shot = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
-    const QRect frame(QPoint(kLeft, kTop) * 0.625, size * 0.625);
+    const QRect frame(QPoint(kLeft, kTop) * 0.75, size * 0.75);
     double difference = 0;
     int astray = 0;
     for (int y = frame.top(); y <= frame.bottom(); ++y) {
       for (int x = frame.left(); x <= frame.right(); ++x) {
-        const QRgb stretched = shot.pixel(x, y), painted = shot.pixel(x + kApart * 5 / 8, y);
+        const QRgb stretched = shot.pixel(x, y), painted = shot.pixel(x + kApart * 3 / 4, y);
         const int apart =
             std::max({std::abs(qRed(stretched) - qRed(painted)), std::abs(qGreen(stretched) - qGreen(painted)),
                       std::abs(qBlue(stretched) - qBlue(painted))});

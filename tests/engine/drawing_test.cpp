@@ -78,10 +78,9 @@ TEST_F(Drawing, ADrawingShownAtTheSizeItIsStagedAtIsDrawnFromThatCopy) {
     const QImage drawn = QImage(QString::fromStdString(shot)).convertToFormat(QImage::Format_RGB32);
     QImage expected(staged.size(), QImage::Format_RGB32);
     expected.fill(kBackground);
-    // Shown 127.5 pixels high.
+    // Shown 127.5 pixels high, within a pixel of the copy's 128: its pixels are copied as they are.
     QPainter painter(&expected);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(0, 0, 510, 127.5), staged);
+    painter.drawImage(QPoint(0, 0), staged);
     painter.end();
     const int left = (window.width() - 1920) / 2 + 75;
     double difference = 0;

@@ -170,6 +170,23 @@ std::vector<std::string> Probe::Texts() {
   return texts;
 }
 
+std::vector<std::string> Probe::TextsCutShort() {
+  // Less than a pixel is the layout's rounding.
+  constexpr qreal kSlack = 1;
+  std::vector<std::string> cut;
+  for (const Sighting& sighting : TextsInSight()) {
+    const QQuickItem& item = *sighting.item;
+    if (!item.inherits("QQuickText") || item.property("asTyped").toBool()) continue;
+    // A single line's box may be lower than the font's line, and its letters still keep within it. Shaped words end
+    // in a line break, which adds no line that shows.
+    const int lines = item.property("lineCount").toInt() - (item.property("text").toString().endsWith('\n') ? 1 : 0);
+    if (item.property("truncated").toBool() || item.property("contentWidth").toReal() > item.width() + kSlack ||
+        (lines > 1 && item.property("contentHeight").toReal() > item.height() + kSlack))
+      cut.push_back(TextOf(sighting));
+  }
+  return cut;
+}
+
 std::optional<Vec2> Probe::LocateText(std::string_view text) {
   for (const Sighting& sighting : TextsInSight()) {
     if (TextOf(sighting) == text) return FromQt(sighting.bounds.center());

@@ -91,8 +91,10 @@ void PointerView::OnPlayDirtAnimation(GameEntity&) {
 void PointerView::OnDangerPercentageOfLoneChecker(GameEntity&, float shots) {
   constexpr float kShotsOfPureRed = 40;
   danger_badge_.SetColor(TrafficLight(1 - shots / kShotsOfPureRed));
-  danger_badge_.SetActive(true);
-  LanguageService::SetAllLanguagesString(danger_text_, fmt::format("{}%", static_cast<int>(shots) * 100 / kRollCount));
+  if (!danger_badge_.IsActive()) danger_badge_.SetActive(true);
+  const int percent = static_cast<int>(shots) * 100 / kRollCount;
+  if (std::exchange(danger_percent_, percent) == percent) return;
+  LanguageService::SetAllLanguagesString(danger_text_, fmt::format("{}%", percent));
 }
 
 }  // namespace dicehaven

@@ -54,6 +54,8 @@ class PointerView final : public View,
   const Button pile_button_ = Field("pileButton");
   const Image danger_badge_ = Field("dangerBadge");
   const Text danger_text_ = Field("dangerText");
+  // The percentage that the badge's label holds, shown or hidden: a label is laid out anew whenever it is written.
+  int danger_percent_ = -1;
   const Text debug_text_ = Field("debugText");
 
   // Where the tap that is being handled hit the board; nothing when the click came from a drop.

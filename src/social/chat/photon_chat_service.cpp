@@ -176,15 +176,18 @@ Routine PhotonChatService::SendStatusEvery10Seconds() {
   }
 }
 
-// The friend list may still be on its way: an empty one goes only after a while.
+// The server tells of the friends who have rows. A fetch that asks for this makes its newcomers' rows and lets go of
+// those no longer listed in the friends' systems, which run after the chat's, so what goes waits for the frame's
+// systems. The friend list may still be on its way: an empty one goes only after a while.
 Routine PhotonChatService::UploadFriends() {
+  co_await Seconds(0);
   while (!Core().backendEntity() || !Core().backendEntity()->hasBackendAuthenticate()) co_await Seconds(1);
   for (int wait = 0; wait < kFriendWaits && Core().GetGroup(CoreMatcher::OnlineFriend).Count() == 0; ++wait) {
     co_await Seconds(1);
   }
   std::vector<std::string> ids;
   for (const CoreEntity& friend_ : Core().GetGroup(CoreMatcher::OnlineFriend)) {
-    ids.push_back(friend_.onlineFriend().FriendPlayfabId);
+    if (!friend_.isCoreDestroyed()) ids.push_back(friend_.onlineFriend().FriendPlayfabId);
   }
   DizozezaMirrorClientManager_CHAT::instance->SendFriendListToServer(Join(ids, ","));
 }

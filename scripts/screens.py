@@ -4,8 +4,9 @@
     scripts/screens.py OUT [--only NAME,...] [--languages en,fa] [--sizes 1920,2340] [--workers N] [--port P]
 
 Each screen in SCREENS is reached from a fresh profile by the driver's taps, with the local server running; the PNGs
-go to OUT/WIDTH/LANGUAGE/NAME.png. docs/screens.md says what to look at in each. ./test does not run this: it takes
-a while, and what it makes is for eyes.
+go to OUT/WIDTH/LANGUAGE/NAME.png, each with NAME.json, the texts in sight and those cut short, and OUT/notes.txt
+lists what those texts show that is worth a look. docs/screens.md says what to look at in each. ./test does not run
+this: it takes a while, and what it makes is for eyes.
 
 A way there is a list of the driver's commands (docs/architecture.md), and a few of this script's own:
     admin WORDS          the server's operator command; {me} and {rival} stand for the two players' ids, in any
@@ -686,6 +687,9 @@ class Walk:
             self.until(played, f"play until {control}", float(seconds or 300))
         elif word == "shot":
             game.do(f"shot {self.shots / (rest + '.png')}")
+            # What the shot shows as text, for the notes.
+            seen = {"texts": game.do("texts"), "cut": game.do("cut")}
+            (self.shots / (rest + ".json")).write_text(json.dumps(seen, ensure_ascii=False, indent=1))
             self.taken.append(rest)
         else:
             game.do(self.ids(step))
@@ -716,6 +720,37 @@ class Walk:
             for key in self.title_keys:
                 self.server.admin(["title", "reset", key])
         return self.taken
+
+
+# The digits of the three systems, by the languages that write them.
+DIGITS = {"fa": set("۰۱۲۳۴۵۶۷۸۹"), "ar": set("٠١٢٣٤٥٦٧٨٩"), "en": set("0123456789")}
+LATIN = re.compile(r"[A-Za-z]{2}")
+
+
+def notes(out):
+    """What the shots' texts show that is worth a look, one line each: words that their boxes cut short, a label of two
+    digit systems or of another language's, Latin words in Persian or Arabic, and words of another language the same as
+    the English shot's. A player's name or line may be behind a note, and the English tips in Arabic."""
+    found = []
+    for seen_file in sorted(out.glob("*/*/*.json")):
+        size, language, shot = seen_file.parent.parent.name, seen_file.parent.name, seen_file.stem
+        seen = json.loads(seen_file.read_text())
+        english_file = out / size / "en" / seen_file.name
+        english = set(json.loads(english_file.read_text())["texts"]) if english_file.exists() else set()
+        where = f"{size}/{language}/{shot}"
+        found += [f"{where}: cut short: {text}" for text in seen["cut"]]
+        own = DIGITS.get(language, DIGITS["en"])
+        for text in dict.fromkeys(seen["texts"]):
+            systems = [name for name, digits in DIGITS.items() if digits & set(text)]
+            if len(systems) > 1:
+                found.append(f"{where}: two digit systems: {text}")
+            elif systems and not own & set(text):
+                found.append(f"{where}: another language's digits: {text}")
+            if language in ("fa", "ar") and LATIN.search(text):
+                found.append(f"{where}: Latin: {text}")
+            elif language not in ("en", "fa", "ar") and text in english and LATIN.search(text) and len(text) > 3:
+                found.append(f"{where}: as in English: {text}")
+    return found
 
 
 def take(screen, language, size_name, out, build, server, folder):
@@ -791,6 +826,9 @@ def main():
     with concurrent.futures.ThreadPoolExecutor(arguments.workers) as pool:
         for future in [pool.submit(worker, number) for number in range(arguments.workers)]:
             future.result()
+    found = notes(arguments.out)
+    (arguments.out / "notes.txt").write_text("".join(line + "\n" for line in found))
+    print(f"{len(found)} notes in {arguments.out / 'notes.txt'}")
     if failures:
         print(f"{len(failures)} failed; their games' logs are in {work}", file=sys.stderr)
         return 1

@@ -29,6 +29,9 @@ std::optional<Vec2> Locate(std::string_view control);
 std::optional<Box> Bounds(std::string_view control);
 // The texts in sight, as they were set.
 std::vector<std::string> Texts();
+// The texts in sight that their boxes do not hold: cut short by an ellipsis or a line limit, or running past the box's
+// width or height. A player's own words (a name, a chat line), which may be cut by design, are left out.
+std::vector<std::string> TextsCutShort();
 // The middle of the box of a text in sight, as it was set.
 std::optional<Vec2> LocateText(std::string_view text);
 // The boxes of all the texts in sight that read so.

@@ -53,9 +53,9 @@ Item {
 
         ShopWindow { id: shopWindow; successPanel: purchaseSuccess }
         LootBoxPanel { id: boxesPanel; menu: menu; shop: shopWindow }
-        LeaderboardPage {}
+        LatePanel { showOn: ["Open_Leaderboard"]; LeaderboardPage {} }
         SettingsPage { id: settingsPage }
-        LogPage {}
+        LatePanel { showOn: ["Open_Log"]; LogPage {} }
         TestPanel {}
         ProfilePage { id: profilePage; chip: menu.profileChip }
         FriendsPage { removeDialog: friendsDialogs.removeDialog; fullDialog: friendsDialogs.fullDialog }
@@ -74,7 +74,7 @@ Item {
         UnlockWindow { id: containsInBoxPopup }
         VoucherDialog {}
         BundlePanel {}
-        PurchaseHistoryPanel {}
+        LatePanel { showOn: ["Open_PurchaseHistory"]; PurchaseHistoryPanel {} }
         AchievementsPanel { menuSign: menu.achievementsSign }
         WeeklyStatisticsPanel {}
         BattlePassScreens {
@@ -99,7 +99,7 @@ Item {
         DailyRewardPopup { menuButton: menu.dailyRewardButton }
         DailyVideoPopup {}
         RenameDialogs {}
-        DiceRecordsWindows {}
+        LatePanel { showOn: ["Open_DiceRecords"]; DiceRecordsWindows {} }
         FirstTimeSteps { visible: menu.hasArrived }
         LanguageOffer {}
         RateUsPanel { menuNotif: menu.rateUsButton.notif }

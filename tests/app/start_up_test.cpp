@@ -1,5 +1,6 @@
 #include <QFont>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <set>
@@ -12,6 +13,7 @@
 #include "ecs/ecs.h"
 #include "engine/device.h"
 #include "engine/prefs.h"
+#include "engine/probe.h"
 #include "main/launch.h"
 #include "shell/shell_texts.h"
 
@@ -117,10 +119,33 @@ TEST_F(StartUp, TheLoadingScreenWritesInTheApplicationsFontAlone) {
   }
 }
 
+// Behind the canvas, beside its content.
+int ItemsBehindTheCanvas() {
+  int behind = 0;
+  for (QWindow* window : QGuiApplication::allWindows()) {
+    if (auto* quick = qobject_cast<QQuickWindow*>(window)) {
+      for (const QQuickItem* item : quick->contentItem()->childItems()) behind += item->z() < 0;
+    }
+  }
+  return behind;
+}
+
+// The bars show the wall going on beside the canvas. A window of the canvas's shape, which would show nothing of it,
+// does not make it for its first frame.
 TEST_F(StartUp, AWideWindowGetsBarsBesideTheCanvas) {
   options.window_size = {2340, 1080};
   Launch();
   EXPECT_EQ((Device::ScreenSize() - Device::ViewportSize()) / 2, (Vec2{210, 0}));
+  EXPECT_EQ(ItemsBehindTheCanvas(), 1);
+  const std::string path = options.settings.profile + "/shot.png";
+  Probe::SaveScreenshot(path);
+  const QImage shot(QString::fromStdString(path));
+  EXPECT_NE(shot.pixelColor(100, 540), QColor(Qt::black));
+  EXPECT_NE(shot.pixelColor(2240, 540), QColor(Qt::black));
+
+  options.window_size = {1920, 1080};
+  Launch();
+  EXPECT_EQ(ItemsBehindTheCanvas(), 0);
 }
 
 TEST_F(StartUp, ALoginLiftsTheLoadingScreenWithoutTheOfflineButton) {

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "driver/match_probe.h"
 #include "engine/prefs.h"
+#include "engine/probe.h"
 #include "net/client/room_client.h"
 
 namespace dicehaven {
@@ -88,6 +89,7 @@ const std::map<std::string, Command, std::less<>> kCommands = {
     {"pause", Action([](Driver& driver, auto&) { driver.SetPaused(true); })},
     {"resume", Action([](Driver& driver, auto&) { driver.SetPaused(false); })},
     {"texts", [](Driver& driver, auto&) { return driver.Texts(); }},
+    {"cut", [](Driver&, auto&) { return Probe::TextsCutShort(); }},
     {"room", Room},
     {"id", [](Driver&, auto&) { return Json(DizozezaMirror::MyUniqueId()); }},
     {"seat", OwnSeatNumber},

@@ -2,6 +2,7 @@
 
 #include <QGlyphRun>
 #include <QImage>
+#include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
 #include <cmath>
@@ -43,6 +44,54 @@ TEST_F(Drawing, AFullScreenDrawingLooksTheSameInWindowsOfEverySize) {
     }
     // In levels of 255, for each channel of each pixel: the same picture moved by four pixels differs by eight.
     EXPECT_LT(difference / (3.0 * window.width() * window.height()), 2.5) << window.width();
+  }
+}
+
+// A drawing with transparency may be staged a second time at the size a screen shows it at, as the menu's logo is in a
+// window 1080 pixels high, and is drawn from that where it is shown at that size: neither decoded whole nor scaled, and
+// as sharp as drawn there. At another size it is drawn from the whole drawing.
+TEST_F(Drawing, ADrawingShownAtTheSizeItIsStagedAtIsDrawnFromThatCopy) {
+  const QImage staged(QString::fromStdString(DataPath("art/ui/logo@510.png")));
+  ASSERT_EQ(staged.size(), QSize(510, 128));
+  const QColor kBackground(0x20, 0x30, 0x40);
+  const std::string shot = options.settings.profile + "/shot.png";
+  struct Case {
+    QSize window;
+    // The texture's pixels: the staged copy's, or the whole drawing's halved once for a logo shown 425 pixels wide.
+    QSize kept;
+  };
+  for (const auto& [window, kept] :
+       {Case{{1920, 1080}, {510, 128}}, Case{{2340, 1080}, {510, 128}}, Case{{1600, 900}, {600, 150}}}) {
+    options.window_size = {static_cast<float>(window.width()), static_cast<float>(window.height())};
+    // What the window draws besides, where it is wider than the canvas.
+    int64_t besides = 0;
+    for (const std::string logo : {"", "Picture { x: 100; y: 100; width: 680; height: 170; sprite: 'ui/logo' }"}) {
+      LaunchScene(
+          fmt::format("Rectangle {{ anchors.fill: parent; color: '{}' }}\n{}", kBackground.name().toStdString(), logo));
+      Probe::SaveScreenshot(shot);
+      if (logo.empty()) besides = Probe::TexturesInMemory().bytes;
+    }
+    EXPECT_EQ(Probe::TexturesInMemory().bytes - besides, 4 * kept.width() * kept.height()) << window.width();
+    if (kept != staged.size()) continue;
+
+    // A unit of the canvas is 0.75 pixels in both windows; in the wider one the canvas stands in the middle.
+    const QImage drawn = QImage(QString::fromStdString(shot)).convertToFormat(QImage::Format_RGB32);
+    QImage expected(staged.size(), QImage::Format_RGB32);
+    expected.fill(kBackground);
+    // Shown 127.5 pixels high.
+    QPainter painter(&expected);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(0, 0, 510, 127.5), staged);
+    painter.end();
+    const int left = (window.width() - 1920) / 2 + 75;
+    double difference = 0;
+    for (int y = 0; y < staged.height() - 1; ++y) {
+      for (int x = 0; x < staged.width(); ++x) {
+        const QRgb a = drawn.pixel(left + x, 75 + y), b = expected.pixel(x, y);
+        difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+      }
+    }
+    EXPECT_LT(difference / (3.0 * staged.width() * (staged.height() - 1)), 1.0) << window.width();
   }
 }
 

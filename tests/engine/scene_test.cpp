@@ -10,6 +10,7 @@
 #include "driver/game_test.h"
 #include "engine/clock.h"
 #include "engine/device.h"
+#include "engine/navigation.h"
 #include "engine/prefs.h"
 #include "engine/probe.h"
 #include "engine/scenes.h"
@@ -197,6 +198,38 @@ TEST_F(Scene, APageCoversWhatIsBeneathUntilBack) {
   game().WaitFor("go", 0.5);
   game().Back();
   EXPECT_THAT(scene.notes, ElementsAre("go", "sheet", "home"));
+}
+
+struct MadeLate final : Service<MadeLate> {
+  void Create() override {
+    Expose("Tapped", [this] { ++taps; });
+  }
+  int taps = 0;
+};
+REGISTER_VIEW(MadeLate);
+
+// Panels in a `LatePanel` are made, views and all, only when one of its events first comes, and are then shown by it,
+// and hidden and shown again by their own events. Made over several frames, none of their views or handlers starts
+// before all of them are made: a handler made before its view finds it.
+TEST_F(Scene, ALatePanelMakesItsPanelsOnTheirFirstEventAndShowsThem) {
+  LaunchScene(
+      "LatePanel { showOn: ['Open_Late']; Panel { showOn: ['Open_Late']; hideOn: ['Close_Late'];"
+      "  View { type: 'MadeLate' } Repeater { model: 3000; Item {} }"
+      "  Button { name: 'inside'; width: 200; height: 200; handler: 'Tapped' } } }");
+  game().Wait(0.5);
+  EXPECT_EQ(MadeLate::instance, nullptr);
+  EXPECT_FALSE(game().CanTap("inside"));
+  for (const int taps : {1, 2}) {
+    Navigation::Send("Open_Late");
+    game().Wait(1);
+    ASSERT_NE(MadeLate::instance, nullptr) << taps;
+    game().Tap("inside");
+    game().Wait(0.1);
+    EXPECT_EQ(MadeLate::instance->taps, taps);
+    Navigation::Send("Close_Late");
+    game().Wait(0.5);
+    EXPECT_FALSE(game().CanTap("inside")) << taps;
+  }
 }
 
 TEST_F(Scene, ClipsRunOnTheVirtualClockAtTheirSpeed) {

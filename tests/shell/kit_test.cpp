@@ -107,6 +107,39 @@ TEST_F(Kit, ADropDownShowsThePickAndBackClosesOnlyItsList) {
   EXPECT_TRUE(game().CanTap("gallery:back"));
 }
 
+// A button's words shrink to its width; words still too long at the smallest size come closer to the capsule's ends
+// and its picture, and only words too long even then end in an ellipsis. Short words keep their margins.
+TEST_F(Kit, AButtonsWordsShrinkToFitItWhole) {
+  struct Case {
+    const char* button;
+    const char* look;
+  };
+  const Case cases[] = {
+      // The Russian pass's "Free", beside its picture.
+      {R"(width: 300; tone: "night"; icon: "gift"; words: "Бесплатно")", "whole, clear"},
+      // The Russian pass's "Open the festival", at a button's usual width.
+      {R"(icon: "pass"; words: "Открыть фестиваль")", "whole, clear"},
+      {R"(width: 480; icon: "gift"; words: "OK")", "whole, margins"},
+      {R"(width: 200; icon: "gift"; words: "Бесплатно навсегда")", "cut, clear"},
+  };
+  for (const Case& each : cases) {
+    LaunchScene(fmt::format(R"(
+      ActionButton {{ id: button; {} }}
+      TextElement {{
+        y: 600
+        readonly property Item caption: button.label
+        content: "look " + (caption.truncated ? "cut" : "whole")
+                 + (caption.x >= 36 && caption.x + caption.width <= button.width - 36 ? ", margins"
+                    : caption.x > 0 && caption.x + caption.width < button.width ? ", clear" : ", out")
+      }})",
+                            each.button));
+    game().Wait(0.5);
+    std::vector<std::string> looks = game().Texts();
+    std::erase_if(looks, [](const std::string& text) { return !text.starts_with("look "); });
+    EXPECT_THAT(looks, testing::ElementsAre(std::string("look ") + each.look)) << each.button;
+  }
+}
+
 // Players choose names of any length. One keeps to one line in its box, reads its own way in a language that reads
 // the other, and a leading one starts where the layout's lines begin, also under a parent's mirroring.
 class NameLabels : public GameTest {

@@ -115,6 +115,35 @@ TEST_F(FriendsTest, APresenceHeardBeforeTheRowIsMadeShowsOnIt) {
   EXPECT_FALSE(game().Shows("Offline!"));
 }
 
+// The server tells the game of the friends that it has named to it. One who accepts the player's request while the
+// list already holds others is named with the row that the acceptance's fetch makes, not at the next connection.
+TEST_F(FriendsTest, AFriendWhoAcceptsBesideOthersIsHeardOfAtOnce) {
+  LogIn();
+  ASSERT_TRUE(game().WaitUntil([] { return Core().isPhotonChatConnected(); }, 5));
+  const BarePlayer a = Player("a", "Arash"), b = Player("b", "Bita");
+  BareChatter b_online(server_.backend_port(), server_.room_port(), "b");
+  b_online.Request(QnmKeyCodes::StatusToServer, "1003");
+  Befriend(a);
+  Core().CreateEntity().AddAddOnlineFriend(b.id);
+  game().Wait(1);
+  ASSERT_THAT(StateTowardsUs(b), HasSubstr(R"("state":2)"));
+  Ask(b, "POST", "friend?ids=" + OwnId());
+  ASSERT_TRUE(game().WaitUntil([&] { return FindFriend(Core(), b.id); }, 5));
+  // Longer than the server's repeat, which reaches only those who have named the friend.
+  EXPECT_TRUE(game().WaitUntilInRealTime([&] { return Friend(b).friendStatus().status == 1003; }, 7));
+
+  // And so in a friendship made again in the same run.
+  Ask(b, "DELETE", "friend?ids=" + OwnId());
+  game().Wait(1);
+  Core().CreateEntity().AddAddOnlineFriend(b.id);
+  ASSERT_TRUE(game().WaitUntil([&] { return !FindFriend(Core(), b.id); }, 5));
+  game().Wait(1);
+  b_online.Request(QnmKeyCodes::StatusToServer, "1006");
+  Ask(b, "POST", "friend?ids=" + OwnId());
+  ASSERT_TRUE(game().WaitUntil([&] { return FindFriend(Core(), b.id); }, 5));
+  EXPECT_TRUE(game().WaitUntilInRealTime([&] { return Friend(b).friendStatus().status == 1006; }, 7));
+}
+
 TEST_F(FriendsTest, ARequestShowsAtOnceAndItsRowServesTheNextOnceAnswered) {
   LogIn();
   const BarePlayer bob = Player("bob", "Bahram"), cy = Player("cy", "Cyrus");

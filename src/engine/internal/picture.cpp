@@ -175,13 +175,17 @@ QSize PixelsToKeep(QSize source, QSizeF on_screen) {
 }
 
 // Beside a large opaque drawing, the same drawing may be staged at the size it has in a window of the default size, as
-// SPRITE@WIDTH.jpg. Decoding that costs a quarter of decoding the PNG, and the loading screen's first frame waits for
-// it.
+// SPRITE@WIDTH.jpg: decoding that costs a quarter of decoding the PNG, and the loading screen's first frame waits for
+// it. A drawing with transparency that is shown smaller than it is drawn may be staged at the size it is shown at, as
+// SPRITE@WIDTH.png, so that it is neither decoded whole nor scaled.
 std::optional<QString> Rendition(const QString& sprite, QSize pixels) {
-  const QString path = ToQt(DataPath("art/")) + sprite + '@' + QString::number(pixels.width()) + ".jpg";
   auto& sizes = PerRun<Gallery>().rendition_sizes;
-  if (!sizes.contains(path)) sizes[path] = QImageReader(path, "jpg").size();
-  return sizes[path] == pixels ? std::optional(path) : std::nullopt;
+  for (const char* format : {"jpg", "png"}) {
+    const QString path = ToQt(DataPath("art/")) + sprite + '@' + QString::number(pixels.width()) + '.' + format;
+    if (!sizes.contains(path)) sizes[path] = QImageReader(path, format).size();
+    if (sizes[path] == pixels) return path;
+  }
+  return std::nullopt;
 }
 
 // Qt's pool starts its work in the order it was given, so that a painting that waits for a decoding given before it
@@ -229,7 +233,7 @@ Source SourceFor(const Look& look) {
 QImage Decode(const Source& source) {
   if (source.decoding.valid()) return source.decoding.get();
   if (!source.decoded.isNull()) return source.decoded;
-  return source.shown_size ? QImage(source.path, "jpg") : QImage(source.path);
+  return QImage(source.path);
 }
 
 // Reads nothing but its arguments, so that it may run on any thread.
@@ -313,7 +317,7 @@ bool DecodeAhead(const QString& sprite) {
   const auto path = Rendition(sprite, PixelsToKeep(whole, canvas));
   if (!path) return false;
   if (gallery.decoded_ahead.contains(*path)) return true;
-  gallery.decoded_ahead[*path] = {.image = OnAnotherThread([path = *path] { return QImage(path, "jpg"); }),
+  gallery.decoded_ahead[*path] = {.image = OnAnotherThread([path = *path] { return QImage(path); }),
                                   .asked_in_frame = gallery.frame};
   return true;
 }
@@ -503,8 +507,12 @@ void Picture::PaintAheadIfShown() {
 Look Picture::LookFor(QSizeF shown) const {
   const QSize crop =
       fit_ == Cover ? shown.scaled(sprite_size_, Qt::KeepAspectRatio).toSize().expandedTo({1, 1}) : sprite_size_;
-  const QSize pixels =
-      PixelsToKeep(crop, shown * Stage::Get().canvas()->scale() * Stage::Get().window().effectiveDevicePixelRatio());
+  const QSizeF on_screen = shown * Stage::Get().canvas()->scale() * Stage::Get().window().effectiveDevicePixelRatio();
+  QSize pixels = PixelsToKeep(crop, on_screen);
+  // Kept larger than it is shown, a drawing staged at the size it is shown at is taken from there.
+  if (crop == sprite_size_ && pixels.width() > on_screen.width() && Rendition(sprite_, on_screen.toSize())) {
+    pixels = on_screen.toSize();
+  }
   return {.sprite = sprite_.toStdString(),
           .crop_width = crop.width(),
           .crop_height = crop.height(),

@@ -342,6 +342,14 @@ void Stage::HandOverFramesAhead() {
 }
 
 void Stage::ShowSurround() {
+  surround_wanted_ = true;
+  MakeSurroundIfSeen();
+}
+
+// A window of the canvas's shape shows nothing of it, so that it is made once a window takes another shape.
+void Stage::MakeSurroundIfSeen() {
+  if (!surround_wanted_ || surround_made_ || (canvas_->x() <= 0 && canvas_->y() <= 0)) return;
+  surround_made_ = true;
   QQmlComponent surround(&qml_, SceneUrl("Surround"));
   QObject* made = surround.createWithInitialProperties({{"canvas", QVariant::fromValue<QObject*>(canvas_)}});
   ThrowIfAny(surround.errors());
@@ -356,6 +364,8 @@ void Stage::FitCanvas() {
   canvas_->setScale(fitted.width() / canvas_->width());
   canvas_->setPosition(
       QPointF((window_->width() - fitted.width()) / 2, (window_->height() - fitted.height()) / 2).toPoint());
+  // In the window's events, where nothing may be thrown.
+  Guarded("surround", [this] { MakeSurroundIfSeen(); });
 }
 
 void Stage::DetectSwipe(QPointF release) {

@@ -57,7 +57,7 @@ class Stage final : public QObject {
   // Works on the scenes that are loading; without a window, or when told to `finish`, to their end.
   void AdvanceLoads(bool finish);
 
-  // Behind the canvas, for the parts of the window that it leaves.
+  // Behind the canvas, for the parts of the window that it leaves, from when it leaves any.
   void ShowSurround();
   // Once the first scene is made.
   void SetIconAfterTheNextFrame();
@@ -87,6 +87,7 @@ class Stage final : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void FitCanvas();
+  void MakeSurroundIfSeen();
   void DetectSwipe(QPointF release);
   void HandOverFramesAhead();
 
@@ -105,6 +106,8 @@ class Stage final : public QObject {
   std::vector<std::unique_ptr<QQuickPixmap>> frames_held_;
   bool needs_drawing_ = true;
   bool paints_ahead_;
+  bool surround_wanted_ = false;
+  bool surround_made_ = false;
   QTimer resize_pause_;
   QPointF press_;
   std::vector<std::unique_ptr<Loading>> loads_;

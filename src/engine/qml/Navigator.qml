@@ -16,7 +16,7 @@ QtObject {
         const leaving = _panels.filter(panel => panel.hideOn.includes(event))
         const coming = _panels.filter(panel => panel.showOn.includes(event))
         // In this order, the page beneath a page that is replaced is never entered.
-        coming.forEach(panel => panel.show())
+        coming.forEach(panel => panel.show(event))
         leaving.forEach(panel => panel.hide())
     }
 

@@ -54,6 +54,10 @@ void PurchaseHistoryView::Create() {
 void PurchaseHistoryView::Start() {
   Core().Listen(*this);
   NoPurchaseYet.SetActive(true);
+  // The panel is made as it first opens, after the records have been read.
+  if (const CoreEntityRef records = Core().purchaseHistoryEntity()) {
+    OnAnyPurchaseHistory(*records, records->purchaseHistory().Data);
+  }
 }
 
 void PurchaseHistoryView::OnAnyPurchaseHistory(CoreEntity&, const std::vector<PurchaseHistoryDataPair>& records) {

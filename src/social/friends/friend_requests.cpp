@@ -1,5 +1,6 @@
 #include "social/friends/friend_requests.h"
 
+#include <algorithm>
 #include <set>
 
 #include "app/game_controller.h"
@@ -40,7 +41,14 @@ class DoRequireActionWithNakamaFriendListSystem final : public CoreReactiveSyste
  private:
   bool Filter(const CoreEntity& list) const override { return list.hasNakamaFriendList(); }
   void Execute(CoreEntity& list) override {
-    for (const NakamaFriend& relation : list.nakamaFriendList().friendList->Friends) {
+    const std::vector<NakamaFriend>& relations = list.nakamaFriendList().friendList->Friends;
+    // A friendship that has ended is fetched for again when it is made again.
+    std::erase_if(refetched_for_, [&](const std::string& id) {
+      return std::ranges::none_of(relations, [&](const NakamaFriend& relation) {
+        return relation.User.Id == id && relation.State == NakamaFriend::kMutual;
+      });
+    });
+    for (const NakamaFriend& relation : relations) {
       const std::string& id = relation.User.Id;
       if (relation.State == NakamaFriend::kMutual && !FindFriend(core, id)) RefetchOnceFor(id);
       if (relation.State == NakamaFriend::kInvitationReceived && !HasRequestFrom(id)) {
@@ -49,8 +57,8 @@ class DoRequireActionWithNakamaFriendListSystem final : public CoreReactiveSyste
     }
   }
 
-  // A mutual friend whom the list does not show yet is fetched for once. One who finds no row, the list being full,
-  // would be found again by every later list.
+  // A mutual friend whom the list does not show yet is fetched for once in each friendship. One who finds no row, the
+  // list being full, would be found again by every later list.
   void RefetchOnceFor(const std::string& id) {
     if (!refetched_for_.insert(id).second) return;
     Log::Info("{} is a friend now: the list is fetched again", id);

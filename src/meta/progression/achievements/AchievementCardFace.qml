@@ -13,6 +13,9 @@ Item {
 
     // Mirrored where the language reads from the right.
     function lead(x, width) { return Language.fromStart(x, width, card.width) }
+    // The column of words beside the picture, which keeps farther from the card's edge than the picture does: a long
+    // title shrinks to its width.
+    readonly property real wordsWidth: card.width - 220 - 44
 
     View { type: "AchievementFace" }
     CardSkin { tone: "night" }
@@ -51,7 +54,7 @@ Item {
         id: title
         x: card.lead(220, width)
         y: 24
-        width: card.width - 248
+        width: card.wordsWidth
         size: 44
         bold: true
         serif: true
@@ -62,7 +65,7 @@ Item {
         id: instruction
         x: card.lead(220, width)
         y: 90
-        width: card.width - 248
+        width: card.wordsWidth
         height: 110
         size: Theme.smallestSize
         leading: true
@@ -73,7 +76,7 @@ Item {
         id: progress
         x: card.lead(220, width)
         y: 206
-        width: card.width - 248
+        width: card.wordsWidth
         height: 44
         visible: false
 
@@ -101,11 +104,13 @@ Item {
             Picture { id: checkerBlack; x: 0; y: 26; width: 70; height: 70; fit: Picture.Contain }
             Picture { id: checkerWhite; x: 36; y: 10; width: 70; height: 70; fit: Picture.Contain }
         }
-        Label {
+        // Long words of a reward, such as a title's name, take a second line beside the claim.
+        Paragraph {
             id: rewardText
             x: Language.fromStart(116, width, parent.width)
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 116
+            height: 110
             size: Theme.captionSize
             bold: true
             leading: true

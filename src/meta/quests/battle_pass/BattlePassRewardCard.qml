@@ -59,8 +59,9 @@ PressButton {
         }
     }
     Icon { id: checkerSetDecoration; anchors { right: rewardImage.right; bottom: rewardImage.bottom } icon: "star8"; size: 56; color: Theme.brass; visible: false }
-    // Clear of the frame on either side, which is drawn some 20 units in.
-    Paragraph { id: rewardText; x: 34; y: 214; width: parent.width - 68; height: 74; size: 32; bold: true }
+    // Clear of the frame on either side, which is drawn some 20 units in; two lines of the smallest size, above the
+    // track.
+    Paragraph { id: rewardText; x: 34; y: 214; width: parent.width - 68; height: 88; size: 32; bold: true }
     // The level, on a star at the top corner.
     LevelStar {
         id: levelStar

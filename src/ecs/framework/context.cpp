@@ -71,9 +71,22 @@ void Context::OnChanged(Entity& entity, int component, bool replaced) {
   for (GroupBase* group : watchers_[component]) group->Reconsider(entity, replaced);
 }
 
+void Context::Adopt(Entity& entity) {
+  if (!spare_lists_.empty()) {
+    entity.slots_ = std::move(spare_lists_.back().slots);
+    entity.memberships_ = std::move(spare_lists_.back().memberships);
+    spare_lists_.pop_back();
+  }
+  everyone_.Reconsider(entity, false);
+}
+
 void Context::OnDestroyed(Entity& entity) {
   everyone_.Reconsider(entity, false);
   destroyed_.push_back(&entity);
+  // As many as a turn of the computer makes.
+  constexpr size_t kMostSpareLists = 512;
+  if (spare_lists_.size() < kMostSpareLists)
+    spare_lists_.push_back({std::move(entity.slots_), std::move(entity.memberships_)});
 }
 
 Record* Context::TakeSpare(int component) {

@@ -34,7 +34,7 @@ class Context {
   ~Context();
 
   int NextCreationIndex() { return created_++; }
-  void Adopt(Entity& entity) { everyone_.Reconsider(entity, false); }
+  void Adopt(Entity& entity);
   // The one entity that holds a unique component, if any; several are an error.
   Entity* SingleHolder(int component) const;
   Entity& RequiredHolder(int component) const;
@@ -55,6 +55,13 @@ class Context {
   // Per component: its own group, then the others whose rule names it.
   std::vector<std::vector<GroupBase*>> watchers_;
   std::vector<std::vector<std::unique_ptr<Record>>> spares_;
+  // The emptied lists of destroyed entities, for new ones to grow into: the computer makes and destroys hundreds of
+  // alike entities in a frame.
+  struct SpareLists {
+    std::vector<Entity::Slot> slots;
+    std::vector<Entity::Membership> memberships;
+  };
+  std::vector<SpareLists> spare_lists_;
   std::vector<Entity*> destroyed_;
 };
 

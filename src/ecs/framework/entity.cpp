@@ -61,9 +61,11 @@ void Entity::Install(int component, Record* record) {
 
 void Entity::Drop(int component) {
   if (!Holds(component)) Fail("remove", component, "it is absent");
+  // From the back, where a destroyed entity takes its components from.
+  const auto slot = std::ranges::find(slots_.rbegin(), slots_.rend(), component, &Slot::component);
   // A flag has no record.
-  if (Record* record = RecordAt(component)) context_.spares_[component].emplace_back(record);
-  std::erase_if(slots_, [=](const Slot& slot) { return slot.component == component; });
+  if (slot->record) context_.spares_[component].emplace_back(slot->record);
+  slots_.erase(std::next(slot).base());
   components_[component] = false;
   context_.OnChanged(*this, component, false);
 }

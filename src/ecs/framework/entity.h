@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
@@ -105,6 +106,8 @@ class Entity {
   void Release() {
     if (--references_ == 0) delete this;
   }
+  // A collector is here once. Collectors take what they gathered in the order they watch, so it is near the front.
+  void Forget(const Collector* collector) { collected_by_.erase(std::ranges::find(collected_by_, collector)); }
 
   Context& context_;
   const int creation_index_;

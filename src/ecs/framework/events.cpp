@@ -14,13 +14,17 @@ bool StillApplies(const Event& event, const Entity& entity) {
 }  // namespace
 
 EventSystems::EventSystems(Context& context, std::span<const Event> events)
-    : context_(context), events_(events), changes_(events.size()) {
-  for (size_t i = 0; i < events.size(); ++i) changes_[i].Watch(context.GroupOf(events[i].component), events[i].change);
+    : context_(context), events_(events), changes_(events.size()), changed_since_(events.size()) {
+  for (size_t i = 0; i < events.size(); ++i) {
+    changes_[i].Watch(context.GroupOf(events[i].component), events[i].change);
+    changes_[i].RaiseOnCollect(changed_since_, i);
+  }
 }
 
 void EventSystems::RunFrame() {
-  for (size_t i = 0; i < events_.size(); ++i) {
-    if (!changes_[i].IsEmpty()) Announce(events_[i], changes_[i]);
+  for (size_t i = NextRaised(changed_since_, 0); i < events_.size(); i = NextRaised(changed_since_, i + 1)) {
+    changed_since_[i] = 0;
+    Announce(events_[i], changes_[i]);
   }
 }
 

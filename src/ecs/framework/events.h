@@ -32,6 +32,8 @@ class EventSystems : public System {
   Context& context_;
   std::span<const Event> events_;
   std::vector<Collector> changes_;
+  // By event: 1 once its collector has gathered something, so that the rest need not be looked at.
+  std::vector<char> changed_since_;
   std::vector<EntityRef<Entity>> changed_;
   std::vector<ListenerList::Entry> listeners_;
 };

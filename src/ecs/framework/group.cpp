@@ -14,13 +14,15 @@ Entity* GroupBase::First() const {
 }
 
 void GroupBase::Reconsider(Entity& entity, bool replaced) {
-  const auto membership = std::ranges::find(entity.memberships_, this, &Entity::Membership::group);
-  const bool was_member = membership != entity.memberships_.end();
+  // From the back, where a destroyed entity leaves its groups from.
+  const auto membership =
+      std::ranges::find(entity.memberships_.rbegin(), entity.memberships_.rend(), this, &Entity::Membership::group);
+  const bool was_member = membership != entity.memberships_.rend();
   if (was_member == rule_.Matches(entity)) {
     if (was_member && replaced) Notify(entity, Change::AddedOrRemoved);
   } else if (was_member) {
     members_[membership->position] = nullptr;
-    entity.memberships_.erase(membership);
+    entity.memberships_.erase(std::next(membership).base());
     --count_;
     CloseGaps();
     Notify(entity, Change::Removed);
@@ -62,7 +64,7 @@ Collector::~Collector() {
   for (GroupBase* group : watched_) {
     std::erase_if(group->observers_, [this](const auto& observer) { return observer.collector == this; });
   }
-  for (const auto& entity : collected_) std::erase(entity->collected_by_, this);
+  for (const auto& entity : collected_) entity->Forget(this);
 }
 
 void Collector::Watch(GroupBase& group, Change change) {
@@ -71,7 +73,7 @@ void Collector::Watch(GroupBase& group, Change change) {
 }
 
 void Collector::Collect(Entity& entity) {
-  if (std::ranges::count(entity.collected_by_, this) > 0) return;
+  if (std::ranges::find(entity.collected_by_, this) != entity.collected_by_.end()) return;
   entity.collected_by_.push_back(this);
   collected_.emplace_back(entity);
   if (flags_) (*flags_)[flag_] = true;
@@ -79,7 +81,7 @@ void Collector::Collect(Entity& entity) {
 
 void Collector::TakeInto(std::vector<EntityRef<Entity>>& batch) {
   batch.swap(collected_);
-  for (const auto& entity : batch) std::erase(entity->collected_by_, this);
+  for (const auto& entity : batch) entity->Forget(this);
 }
 
 }  // namespace dicehaven::ecs

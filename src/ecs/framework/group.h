@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "ecs/framework/matcher.h"
@@ -82,6 +84,17 @@ class Collector {
   std::vector<char>* flags_ = nullptr;
   size_t flag_ = 0;
 };
+
+// The first of `flags` from `from` on that is not 0, or their end. Most flags are 0 in most frames, so they are read
+// eight at a time.
+inline size_t NextRaised(const std::vector<char>& flags, size_t from) {
+  for (uint64_t eight; from + sizeof eight <= flags.size(); from += sizeof eight) {
+    std::memcpy(&eight, &flags[from], sizeof eight);
+    if (eight != 0) break;
+  }
+  while (from < flags.size() && flags[from] == 0) ++from;
+  return from;
+}
 
 // A live view of a group; cheap to copy and to keep. Entities may change or be destroyed in a loop over it.
 template <class E>

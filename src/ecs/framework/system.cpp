@@ -32,10 +32,20 @@ void Feature::Adopt(System* child, bool cleans_up, bool tears_down) {
   if (tears_down) tearing_down_.push_back(child);
 }
 
-void Feature::Initialize() { RunEach(children_, &System::Initialize); }
+void Feature::Initialize() {
+  RunEach(children_, &System::Initialize);
+  // The tree is whole by now, and the children have left out of their passes what has nothing to do in them.
+  const auto idle_in = [](std::vector<System*> Feature::*pass) {
+    return [=](System* child) {
+      const auto* feature = dynamic_cast<const Feature*>(child);
+      return feature && (feature->*pass).empty();
+    };
+  };
+  std::erase_if(cleaning_, idle_in(&Feature::cleaning_));
+  std::erase_if(tearing_down_, idle_in(&Feature::tearing_down_));
+}
 void Feature::RunFrame() {
-  for (size_t i = 0; i < children_.size(); ++i) {
-    if (awake_[i] == kAsleep) continue;
+  for (size_t i = NextRaised(awake_, 0); i < children_.size(); i = NextRaised(awake_, i + 1)) {
     // One that is woken again while it runs runs again in the next frame.
     if (awake_[i] == kWoken) awake_[i] = kAsleep;
     RunGuarded(*children_[i], [&] { children_[i]->RunFrame(); });

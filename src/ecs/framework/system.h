@@ -66,7 +66,7 @@ class Feature : public System {
 
   void Adopt(System* child, bool cleans_up, bool tears_down);
 
-  // A collector raises its flag to 1.
+  // A collector raises its flag to 1. Asleep must be 0, for `NextRaised`.
   enum Wakefulness : char { kAsleep = 0, kWoken = 1, kAlwaysAwake };
 
   std::string name_;
@@ -75,6 +75,7 @@ class Feature : public System {
   // it outlives the children.
   std::vector<char> awake_;
   std::vector<std::unique_ptr<System>> children_;
+  // Once the tree is initialised, the features among them that have nothing to do in that pass are left out.
   std::vector<System*> cleaning_, tearing_down_;
 };
 

@@ -1,6 +1,7 @@
 #include "match/bot/brain/heuristics.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "match/rules/die.h"
 
@@ -24,17 +25,25 @@ int PointsHolding(int at_least, CellsView cells, int first, int last) {
 constexpr int Square(int n) { return n * n; }
 constexpr int Cube(int n) { return n * n * n; }
 
-// The rolls that the bot fears. It overlooks hits with three steps of a double and with four small ones, and that an
-// opponent on the bar must enter first: a blind spot that keeps it beatable.
-int FearedRolls(CellsView cells, int blot) {
-  const auto has_hitter = [&](int distance) { return blot + distance <= kOpponentBar && cells[blot + distance] > 0; };
-  const auto is_open = [&](int distance) { return cells[blot + distance] >= -1; };
+// Bit c: cell c, up to the opponent's bar, passes the test.
+template <class Test>
+uint32_t CellsWhere(CellsView cells, Test test) {
+  uint32_t bits = 0;
+  for (int cell = 0; cell <= kOpponentBar; ++cell) bits |= uint32_t{test(cells[cell])} << cell;
+  return bits;
+}
+
+// The rolls that the bot fears for a blot, given the opponent's checkers and the open cells, each as bits by their
+// distance from it. It overlooks hits with three steps of a double and with four small ones, and that an opponent on
+// the bar must enter first: a blind spot that keeps it beatable.
+int FearedRolls(uint32_t hitters, uint32_t open) {
+  const auto has = [](uint32_t bits, int distance) { return (bits >> distance & 1) != 0; };
   int rolls = 0;
   for (int high = 1; high <= kDieFaces; ++high) {
     for (int low = 1; low <= high; ++low) {
       const bool is_double = low == high;
-      const bool hits_from_afar = has_hitter(low + high) || (is_double && high >= 4 && has_hitter(4 * high));
-      if (has_hitter(low) || has_hitter(high) || (hits_from_afar && (is_open(low) || is_open(high))))
+      const bool hits_from_afar = has(hitters, low + high) || (is_double && high >= 4 && has(hitters, 4 * high));
+      if (has(hitters, low) || has(hitters, high) || (hits_from_afar && (has(open, low) || has(open, high))))
         rolls += is_double ? 1 : 2;
     }
   }
@@ -74,12 +83,15 @@ float StackOnHomePointerPoint(CellsView cells) {
 }
 
 float LoneCheckersPoint(CellsView cells) {
+  // Worked out once for every blot.
+  const uint32_t hitters = CellsWhere(cells, [](int count) { return count > 0; });
+  const uint32_t open = CellsWhere(cells, [](int count) { return count >= -1; });
   float danger = 0;
   for (int cell = 0; cell < kPoints; ++cell) {
     if (cells[cell] != -1) continue;
     // Little is lost with a checker that has hardly left.
     const float stake = (cell / 10.f + 0.1f) / (cell <= 6 ? 3 : 1);
-    danger += stake * FearedRolls(cells, cell) / 18;
+    danger += stake * FearedRolls(hitters >> cell, open >> cell) / 18;
   }
   return danger;
 }

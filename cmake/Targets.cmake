@@ -7,15 +7,19 @@ set(DICEHAVEN_DATA_DIR ${PROJECT_BINARY_DIR}/data)
 add_custom_target(dicehaven_data ALL)
 
 function(_dicehaven_configure target)
-  cmake_parse_arguments(ARG "OPTIMIZED" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "OPTIMIZED;BATCHED" "" "SOURCES;LINKS" ${ARGN})
   target_sources(${target} PRIVATE ${ARG_SOURCES})
   target_link_libraries(${target} PUBLIC ${ARG_LINKS})
   if(ARG_OPTIMIZED)
     target_compile_options(${target} PRIVATE -O2)
   endif()
+  if(ARG_BATCHED)
+    set_property(GLOBAL APPEND PROPERTY DICEHAVEN_BATCHED_LIBRARIES ${target})
+  endif()
 endfunction()
 
-# dicehaven_library(NAME [OPTIMIZED] SOURCES ... LINKS ...): plain C++ that knows neither scenes nor entities.
+# dicehaven_library(NAME [OPTIMIZED] [BATCHED] SOURCES ... LINKS ...): plain C++ that knows neither scenes nor entities.
+# BATCHED compiles its files a dozen to one, as the batched floors do (_dicehaven_batch).
 function(dicehaven_library name)
   add_library(${name} STATIC)
   _dicehaven_configure(${name} ${ARGN})
@@ -110,6 +114,9 @@ function(game_sources)
   set_property(GLOBAL PROPERTY DICEHAVEN_GAME_LINKS_${index} ${ARG_LINKS})
 endfunction()
 
+# The floors whose files are compiled a dozen to one, as the test programs' are (_dicehaven_batch).
+set(DICEHAVEN_BATCHED_FLOORS app kit transport backend meta screens net_features)
+
 # One object library a floor, dicehaven_floor_NAME, each linking the one below; `dicehaven_game` is all of them.
 # Objects, so that the linker keeps views that only a scene names.
 function(_dicehaven_floors)
@@ -150,6 +157,9 @@ function(_dicehaven_floors)
     list(APPEND links_of_${floor} ${links})
   endforeach()
 
+  # A fuzz target links the object of each of its files, which a batch would take in.
+  get_property(fuzzed GLOBAL PROPERTY DICEHAVEN_FUZZED_FILES)
+  get_property(fuzzers GLOBAL PROPERTY DICEHAVEN_FUZZED_BY)
   set(below)
   foreach(floor IN LISTS floors)
     if(NOT sources_of_${floor})
@@ -166,13 +176,14 @@ function(_dicehaven_floors)
       target_precompile_headers(${target} PRIVATE <ecs/ecs.h> <fmt/core.h>)
     endif()
     target_sources(dicehaven_game INTERFACE $<TARGET_OBJECTS:${target}>)
+    if(floor IN_LIST DICEHAVEN_BATCHED_FLOORS)
+      _dicehaven_batch(${target} GAME SOURCES ${sources_of_${floor}} APART ${fuzzed})
+    endif()
     set(below ${target})
   endforeach()
   target_link_libraries(dicehaven_game INTERFACE ${below})
 
   # The fuzz targets' files of the game, as their floors compile them.
-  get_property(fuzzed GLOBAL PROPERTY DICEHAVEN_FUZZED_FILES)
-  get_property(fuzzers GLOBAL PROPERTY DICEHAVEN_FUZZED_BY)
   foreach(file fuzzer IN ZIP_LISTS fuzzed fuzzers)
     list(FIND all_sources ${file} at)
     if(at LESS 0)
@@ -249,45 +260,80 @@ function(_dicehaven_qml_module)
   add_dependencies(dicehaven_data dicehaven_qml_digest)
 endfunction()
 
-# Batches for every test program of more than one C++ file, and the check of their names before any is compiled.
-function(_dicehaven_batches)
-  set(check ${PROJECT_SOURCE_DIR}/scripts/batch_names.py)
-  get_property(targets GLOBAL PROPERTY DICEHAVEN_TESTS)
-  foreach(target IN LISTS targets)
-    get_target_property(folder ${target} SOURCE_DIR)
-    get_target_property(sources ${target} SOURCES)
-    set(files)
-    set(paths)
-    foreach(source IN LISTS sources)
-      if(source MATCHES "\\.cpp$")
-        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder})
-        list(APPEND paths ${source})
-        cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
-        list(APPEND files ${source})
-      endif()
-    endforeach()
-    list(LENGTH files count)
-    if(count LESS 2)
+# _dicehaven_batch(TARGET [GAME [LIBRARY]] SOURCES FILE... [APART FILE...]): TARGET compiles its C++ files a dozen to one (CMake's
+# unity build), which parses the headers and instantiates the templates that they share once a batch, not once a file;
+# the files of APART stay objects of their own. Before any is compiled, scripts/batch_names.py fails the build, by file
+# and line, on a name that one of them declares where the others of its batch would meet it: a test file's outside its
+# namespace, or for the GAME's floors, a name of a file's own that another file of the floor declares too.
+function(_dicehaven_batch target)
+  cmake_parse_arguments(ARG "GAME;LIBRARY" "" "SOURCES;APART" ${ARGN})
+  get_target_property(folder ${target} SOURCE_DIR)
+  set(files)
+  set(paths)
+  foreach(source IN LISTS ARG_SOURCES)
+    if(NOT source MATCHES "\\.cpp$")
       continue()
     endif()
-    # A dozen files a batch, dealt out in turn: the files of one folder, which are often alike in weight, then fall into
-    # different batches, and no one batch outlasts the others by much.
-    math(EXPR batches "(${count} + 11) / 12")
-    set(index 0)
-    foreach(path IN LISTS paths)
-      math(EXPR batch "${index} % ${batches}")
-      set_source_files_properties(${path} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${batch})
-      math(EXPR index "${index} + 1")
-    endforeach()
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-    # Qt's keywords are macros, `slots` among them, which would reach every file after one that includes Qt in its batch.
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder})
+    # A file compiled with flags of its own is no part of a batch.
+    get_source_file_property(options ${source} TARGET_DIRECTORY ${target} COMPILE_OPTIONS)
+    get_source_file_property(own_header ${source} TARGET_DIRECTORY ${target} SKIP_PRECOMPILE_HEADERS)
+    if(source IN_LIST ARG_APART OR options OR own_header)
+      set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      continue()
+    endif()
+    list(APPEND paths ${source})
+    cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+    list(APPEND files ${source})
+  endforeach()
+  list(LENGTH files count)
+  if(count LESS 2)
+    return()
+  endif()
+  # A dozen files a batch, dealt out in turn: the files of one folder, which are often alike in weight, then fall into
+  # different batches, and no one batch outlasts the others by much.
+  math(EXPR batches "(${count} + 11) / 12")
+  set(index 0)
+  foreach(path IN LISTS paths)
+    math(EXPR batch "${index} % ${batches}")
+    set_source_files_properties(${path} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${batch})
+    math(EXPR index "${index} + 1")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # Qt's keywords are macros, `slots` among them, which would reach every file after one that includes Qt in its batch.
+  # A library of the game's own either has none of Qt, or Qt in every file, as the engine does through its header.
+  if(NOT ARG_LIBRARY)
     target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
-    set(stamp ${PROJECT_BINARY_DIR}/${target}.names)
-    add_custom_command(OUTPUT ${stamp} COMMAND python3 ${check} ${target} ${stamp} ${files}
-                       DEPENDS ${check} ${files} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                       COMMENT "Checking the names in the batches of ${target}")
-    add_custom_target(${target}_names DEPENDS ${stamp})
-    add_dependencies(${target} ${target}_names)
+  endif()
+  if(ARG_GAME AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC takes every file of a batch after the first for a header, where a class that holds a type of an unnamed
+    # namespace, as a coroutine's frame does, would be one class of a different type in each file that includes it.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+  set(check ${PROJECT_SOURCE_DIR}/scripts/batch_names.py)
+  set(mode)
+  if(ARG_GAME)
+    set(mode --game)
+  endif()
+  set(stamp ${PROJECT_BINARY_DIR}/${target}.names)
+  add_custom_command(OUTPUT ${stamp} COMMAND python3 ${check} ${mode} ${target} ${stamp} ${files}
+                     DEPENDS ${check} ${files} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                     COMMENT "Checking the names in the batches of ${target}")
+  add_custom_target(${target}_names DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_names)
+endfunction()
+
+# Batches for every test program of more than one C++ file, and for the libraries that ask for them.
+function(_dicehaven_batches)
+  get_property(targets GLOBAL PROPERTY DICEHAVEN_TESTS)
+  foreach(target IN LISTS targets)
+    get_target_property(sources ${target} SOURCES)
+    _dicehaven_batch(${target} SOURCES ${sources})
+  endforeach()
+  get_property(targets GLOBAL PROPERTY DICEHAVEN_BATCHED_LIBRARIES)
+  foreach(target IN LISTS targets)
+    get_target_property(sources ${target} SOURCES)
+    _dicehaven_batch(${target} GAME LIBRARY SOURCES ${sources})
   endforeach()
 endfunction()
 

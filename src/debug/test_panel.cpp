@@ -38,7 +38,6 @@
 namespace dicehaven {
 namespace {
 
-using namespace GameControllerTests;
 using SubGameMode = TableValues::SubGameMode;
 
 // In-room op code of a win that no feature receives.
@@ -260,14 +259,14 @@ class TestItemsManager final : public View {
         {"checkers", [this] { checkers_picker_.SetActive(true); }},
         {"open rate intent", TestRow::Handler{"OpenRate"}},
         {"pause server", &PauseServer},
-        {"delete playfab", &ResetPlayfabTest},
-        {"delete prefs", &TestDeleteAllPrefs},
-        {"TestAddSomeGoldenItems", &TestAddSomeGoldenItems},
+        {"delete playfab", &GameControllerTests::ResetPlayfabTest},
+        {"delete prefs", &GameControllerTests::TestDeleteAllPrefs},
+        {"TestAddSomeGoldenItems", &GameControllerTests::TestAddSomeGoldenItems},
         {"TestInfiniteTurnTime", [] { GameController::instance->TestInfiniteTurnTime(); }},
-        {"TestLose", &TestLose},
-        {"TestWin", &TestWin},
+        {"TestLose", &GameControllerTests::TestLose},
+        {"TestWin", &GameControllerTests::TestWin},
         {"TestGiveAch", [] { GrantedAchievementView::instance->TestGrant(0); }},
-        {"Test clean Win", &TestWin},
+        {"Test clean Win", &GameControllerTests::TestWin},
         {"Set Bazaar Mode", [] { Prefs::SetString("TEST_Bazaar", "1"); }},
         {"Set debugMode off", [] { Prefs::SetInt("TEST_debug_off", 1); }},
         {"Add Board Skin",
@@ -299,13 +298,13 @@ class TestItemsManager final : public View {
         {"Send Win Message",
          [] {
            Core().CreateEntity().AddSendOnlineMessage(kWinMessageOpCode, "");
-           TestWin();
+           GameControllerTests::TestWin();
          }},
         {"join lobby", [] { DizozezaMirror::JoinLobby("MainLobby"); }},
-        {"print room info", &TestShowRoomData},
-        {"make room visible", &TestMakeRoomVisible},
-        {"test rank win", [] { PlayRankedAnd(&TestWin); }},
-        {"test rank lose", [] { PlayRankedAnd(&TestLose); }},
+        {"print room info", &GameControllerTests::TestShowRoomData},
+        {"make room visible", &GameControllerTests::TestMakeRoomVisible},
+        {"test rank win", [] { PlayRankedAnd(&GameControllerTests::TestWin); }},
+        {"test rank lose", [] { PlayRankedAnd(&GameControllerTests::TestLose); }},
         {"ResetDailyTicket", &ResetDailyTicket},
         {"IncreaseTicket", &IncreaseTicket},
         {"BotReactTime", TestRow::Slide([&bot](float seconds) { bot.Test_BotTimer_Move = seconds; }), false,

@@ -55,7 +55,7 @@ std::vector<Sighting> TouchTargets() {
   return targets;
 }
 
-std::string NameOf(const Sighting& target) { return target.item->property("name").toString().toStdString(); }
+std::string NameOfSighting(const Sighting& target) { return target.item->property("name").toString().toStdString(); }
 
 bool Receives(const Sighting& target, QPointF point, const std::vector<Sighting>& targets) {
   for (const Sighting& top : targets | std::views::reverse) {
@@ -132,14 +132,14 @@ void SendKey(int key, const QString& text) {
 std::vector<std::string> Probe::Controls() {
   std::vector<std::string> names;
   for (const auto targets = TouchTargets(); const Sighting& target : targets) {
-    if (!NameOf(target).empty() && FreeSpot(target, targets)) names.push_back(NameOf(target));
+    if (!NameOfSighting(target).empty() && FreeSpot(target, targets)) names.push_back(NameOfSighting(target));
   }
   return names;
 }
 
 std::optional<Vec2> Probe::Reach(std::string_view control) {
   for (const auto targets = TouchTargets(); const Sighting& target : targets | std::views::reverse) {
-    if (NameOf(target) != control) continue;
+    if (NameOfSighting(target) != control) continue;
     if (const auto spot = FreeSpot(target, targets)) return spot;
   }
   return std::nullopt;
@@ -147,7 +147,7 @@ std::optional<Vec2> Probe::Reach(std::string_view control) {
 
 std::optional<Vec2> Probe::Locate(std::string_view control) {
   for (const auto targets = TouchTargets(); const Sighting& target : targets | std::views::reverse) {
-    if (NameOf(target) == control) return FromQt(target.bounds.center());
+    if (NameOfSighting(target) == control) return FromQt(target.bounds.center());
   }
   return std::nullopt;
 }
@@ -159,7 +159,7 @@ bool Probe::Box::Overlaps(const Box& other) const {
 
 std::optional<Probe::Box> Probe::Bounds(std::string_view control) {
   for (const auto targets = TouchTargets(); const Sighting& target : targets | std::views::reverse) {
-    if (NameOf(target) == control) return BoxOf(target);
+    if (NameOfSighting(target) == control) return BoxOf(target);
   }
   return std::nullopt;
 }

@@ -13,7 +13,7 @@ using Keys = QnmKeyCodes;
 using namespace std::chrono_literals;
 
 constexpr size_t kMaxHeldBytes = 64 * 1024;
-constexpr size_t kMaxNameBytes = 128;
+constexpr size_t kMaxGameNameBytes = 128;
 // A peer is pinged after one patience of silence, and given up after this many.
 constexpr int kPatiencesOfSilence = 3;
 
@@ -110,7 +110,7 @@ const char* Gateway::OnCredential(ConnectionId id, Peer& peer, std::string_view 
 const char* Gateway::OnVerdict(ConnectionId id, Peer& peer, const std::optional<ProvenPlayer>& proven) {
   if (!proven || proven->player.empty()) return "its credential was refused";
   const std::string* player = &proven->player;
-  if (player->size() > kMaxNameBytes || !FitsPlayerText(*player)) return "its id does not fit a room text";
+  if (player->size() > kMaxGameNameBytes || !FitsPlayerText(*player)) return "its id does not fit a room text";
   peer.stage = Stage::Proven;
   peer.player = *player;
   chat_.Add(id, *player, proven->moderates);
@@ -142,7 +142,7 @@ const char* Gateway::OnRequest(ConnectionId id, Peer& peer, QnmNetworkMessage re
 }
 
 const char* Gateway::Register(ConnectionId id, Peer& peer, const QnmNetworkMessage& request) {
-  if (request.content.size() > kMaxNameBytes) return "the name of its game is too long";
+  if (request.content.size() > kMaxGameNameBytes) return "the name of its game is too long";
   rooms_.Register(id, peer.player, request.content);
   auto card = std::exchange(peer.card, std::nullopt);
   return card ? OnRequest(id, peer, std::move(*card)) : nullptr;

@@ -103,5 +103,116 @@ class BatchNames(unittest.TestCase):
         self.assertIn("b/undo_test.cpp: shares its name with a/undo_test.cpp", said)
 
 
+# Two files of a floor of the game, as they are written: helpers in unnamed namespaces, or static, beside the members
+# that use them, and what each may share with the other.
+GAME_FILES = {
+    "src/a/dice.h":
+        "namespace dicehaven {\nint Throw(int seed);\nvoid Log(int value);\nstruct Seat {\n  int id;\n};\n}\n",
+    "src/a/dice.cpp": r'''#include "a/dice.h"
+
+#define SIDE(name) int name = 0
+SIDE(kept);
+#undef SIDE
+namespace dicehaven {
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+class Forward;
+namespace {
+constexpr char kKey[] = "Dice";
+int Helper(int seat) { return seat; }
+}  // namespace
+
+int Throw(int seed) { return Helper(seed); }
+void DiceView::Show() const { Helper(1); }
+REGISTER_VIEW(DiceView);
+}  // namespace dicehaven
+''',
+    "src/b/ads.cpp": r'''#include "a/dice.h"
+
+namespace dicehaven {
+namespace fs = std::filesystem;
+void Log(int value) {}
+bool operator==(const Seat&, const Seat&) { return true; }
+}  // namespace dicehaven
+namespace dicehaven::admob {
+namespace {
+int Helper(int seat) { return seat + 1; }
+constexpr char kKey[] = "Ads";
+}  // namespace
+}  // namespace dicehaven::admob
+''',
+}
+
+
+def check_game(files):
+    """As check, on the files of a floor of the game under src/."""
+    with written(files) as folder:
+        sources = sorted(name for name in files if name.endswith(".cpp"))
+        stamp = folder / "stamp"
+        run = subprocess.run([sys.executable, CHECK, "--game", "dicehaven_floor_meta", stamp, *sources], cwd=folder,
+                             capture_output=True, text=True)
+        return run.returncode, run.stderr, stamp.exists()
+
+
+class GameBatchNames(unittest.TestCase):
+    def test_files_that_keep_their_own_names_apart_pass(self):
+        code, said, stamped = check_game(GAME_FILES)
+        self.assertEqual((code, said), (0, ""))
+        self.assertTrue(stamped)
+
+    def test_a_name_of_a_files_own_that_another_has_is_named_by_file_and_line(self):
+        cases = [
+            ("helpers in unnamed namespaces",
+             "namespace dicehaven {\nnamespace {\nint Helper(int) { return 0; }\n}\n}\n",
+             "src/c/undo.cpp:3: dicehaven::Helper is declared by src/a/dice.cpp:12 as well"),
+            ("a static helper of other parameters",
+             "namespace dicehaven {\nstatic int Helper(bool seat) {\n  return 1;\n}\n}\n",
+             "src/c/undo.cpp:2: dicehaven::Helper is declared by src/a/dice.cpp:12 as well"),
+            ("a constant", "namespace dicehaven {\nconstexpr int kKey = 1;\n}\n",
+             "src/c/undo.cpp:2: dicehaven::kKey is declared by src/a/dice.cpp:11 as well"),
+            ("a function that no included header names",
+             "namespace dicehaven {\nint Helper(int seat) { return 2; }\n}\n",
+             "src/c/undo.cpp:2: dicehaven::Helper is declared by src/a/dice.cpp:12 as well"),
+            ("a helper of a header's name",
+             "namespace dicehaven {\nnamespace {\nint Seat(int id) { return id; }\n}\n}\n",
+             "src/c/undo.cpp:3: dicehaven::Seat is declared by src/a/dice.h:4 as well"),
+            ("an alias to another namespace", "namespace dicehaven {\nnamespace fs = boost::filesystem;\n}\n",
+             "src/c/undo.cpp:2: dicehaven::fs is declared by src/a/dice.cpp:7 as well"),
+            ("a using", "namespace dicehaven {\nnamespace {\nusing namespace std::chrono;\n}\n}\n",
+             "src/c/undo.cpp:3: `using namespace std::chrono` at namespace scope reaches the files after it"),
+            ("a macro", "#define SIDE(name) int name\nnamespace dicehaven {}\n",
+             "src/c/undo.cpp:1: the macro SIDE is not undefined at the end of the file"),
+        ]
+        for what, text, expected in cases:
+            with self.subTest(what):
+                code, said, stamped = check_game({**GAME_FILES, "src/c/undo.cpp": text})
+                self.assertEqual(code, 1)
+                self.assertIn(expected, said)
+                self.assertEqual(said.count(" as well") + said.count("reaches") + said.count("undefined"), 1, said)
+                self.assertIn("dicehaven_floor_meta compiles its files in batches", said)
+                self.assertFalse(stamped)
+
+    def test_a_class_of_a_files_own_meets_another_but_a_class_declared_ahead_does_not(self):
+        system = "namespace dicehaven {\nnamespace {\nclass SaveSystem final : public System {\n};\n}\n}\n"
+        code, said, _ = check_game({"src/a/one.cpp": system, "src/b/two.cpp": system,
+                                    "src/c/three.cpp": "namespace dicehaven {\nclass SaveSystem;\n}\n"})
+        self.assertEqual(code, 1)
+        self.assertEqual(said.splitlines()[0],
+                         "src/b/two.cpp:3: dicehaven::SaveSystem is declared by src/a/one.cpp:3 as well")
+        self.assertNotIn("three.cpp", said)
+
+    def test_specializations_of_a_headers_template_meet_only_for_the_same_arguments(self):
+        def fields(record):
+            return f"#include \"a/fields.h\"\nnamespace dicehaven {{\ntemplate <>\nstruct Fields<{record}> {{\n}};\n}}\n"
+
+        files = {"src/a/fields.h": "namespace dicehaven {\ntemplate <class Record>\nstruct Fields;\n}\n",
+                 "src/a/one.cpp": fields("Seat"), "src/b/two.cpp": fields("std::vector<Dice>")}
+        self.assertEqual(check_game(files)[:2], (0, ""))
+        code, said, _ = check_game({**files, "src/c/three.cpp": fields("std::vector< Dice >")})
+        self.assertEqual(code, 1)
+        self.assertEqual(said.splitlines()[0],
+                         "src/c/three.cpp:3: dicehaven::Fields<std::vector<Dice>> is declared by src/b/two.cpp:3 as well")
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -15,7 +15,7 @@
 namespace dicehaven {
 namespace {
 
-Nakama_V2Service& Nakama() { return *Nakama_V2Service::instance; }
+Nakama_V2Service& TheNakama() { return *Nakama_V2Service::instance; }
 
 class InitialzeRequestNakamaAuthenticateSystem final : public InitializeSystem {
  public:
@@ -38,8 +38,8 @@ class NakamaDeviceAuthenticateWhenRequestNakamaAuthenticateSystem final : public
   void ExecuteBatch(Batch<CoreEntity>) override {
     DebugService::Log("NakamaV2 Authentication begins...");
     // A test build gets an account of its own on the same device.
-    const std::string login_id = Device::Id() + (GameController::instance->PcBuild ? "Test6" : Nakama().GameName);
-    Nakama().Open(
+    const std::string login_id = Device::Id() + (GameController::instance->PcBuild ? "Test6" : TheNakama().GameName);
+    TheNakama().Open(
         login_id, [this] { MakeNakamaEntity(); },
         [this](const std::string& why) {
           DebugService::LogError("NakamaV2 connection failed: " + why);
@@ -49,7 +49,7 @@ class NakamaDeviceAuthenticateWhenRequestNakamaAuthenticateSystem final : public
 
   void MakeNakamaEntity() {
     DebugService::Log("NakamaV2 Connected!");
-    const NakamaLink& link = Nakama().link();
+    const NakamaLink& link = TheNakama().link();
     core.isNakama(true);
     core.nakamaEntity()->ReplaceNakamaId(link.user_id());
     core.nakamaEntity()->ReplaceNakamaLoginResult(link.client(), link.client()->session());
@@ -102,7 +102,7 @@ class CheckFirstTimeLoginToNakamaWhenAuthenticateSystem final : public CoreReact
       Log::Info("Test : No storage object found with this key — likely the user's first time.");
       if (core.isPlayfab()) action(*core.playfabEntity());
     };
-    Nakama().link().ReadRecords(collection, {}, check, [](const std::string& why) { Log::Error("{}", why); });
+    TheNakama().link().ReadRecords(collection, {}, check, [](const std::string& why) { Log::Error("{}", why); });
   }
 
   void CopyUserData() {
@@ -135,7 +135,7 @@ class CreateNakamaTitleDataWhenNakamaLoginResultSystem final : public AfterLogin
   using AfterLoginSystem::AfterLoginSystem;
 
   void Execute(CoreEntity& nakama) override {
-    Nakama().GetTitleData([&nakama](const TextMap& title_data) { nakama.ReplacePlayfabTitleData(title_data); }, {});
+    TheNakama().GetTitleData([&nakama](const TextMap& title_data) { nakama.ReplacePlayfabTitleData(title_data); }, {});
   }
 };
 
@@ -154,7 +154,7 @@ class CreateNakamaPlayerStatisticsWhenNakamaLoginResultSystem final : public Aft
       nakama.ReplacePlayerStatistics(statistics);
       Log::Info("Fetched {} stats for user {}", statistics.size(), id);
     };
-    Nakama().GetStatisticsUserData(deliver, [this, &nakama, id](const std::string& why) {
+    TheNakama().GetStatisticsUserData(deliver, [this, &nakama, id](const std::string& why) {
       Log::Error("[Stats Fetch Error] user: {}, error: {}", id, why);
       if (why != Nakama_V2Service::kNoDataFound) return ReadAgainSoon([this, &nakama] { Execute(nakama); });
       MarkRead(AccountPart::Statistics);
@@ -176,7 +176,7 @@ class CreateNakamaUserDataWhenNakamaLoginResultSystem final : public AfterLoginS
 
   void Execute(CoreEntity& nakama) override {
     const auto deliver = [&nakama](const UserDataMap& data) { nakama.ReplacePlayfabUserData(data); };
-    Nakama().GetUserData(deliver, [this, &nakama, deliver](const std::string& why) {
+    TheNakama().GetUserData(deliver, [this, &nakama, deliver](const std::string& why) {
       // Features wait for the user data, so a new account gets an empty set rather than none.
       why == Nakama_V2Service::kNoDataFound ? deliver({}) : ReadAgainSoon([this, &nakama] { Execute(nakama); });
     });
@@ -187,7 +187,7 @@ class CreateNakamaOtherDataWhenNakamaLoginResultSystem final : public AfterLogin
   using AfterLoginSystem::AfterLoginSystem;
 
   void Execute(CoreEntity&) override {
-    OnceRead(AccountPart::Profile, [] { Nakama().UpdateUserProfile({}, {}, {}, {}); });
+    OnceRead(AccountPart::Profile, [] { TheNakama().UpdateUserProfile({}, {}, {}, {}); });
   }
 };
 

@@ -47,7 +47,7 @@ bool ApplyClientMessage(CoreContext& core, const std::string& value) {
   return id.has_value();
 }
 
-bool ApplyGrant(CoreContext& core, const std::string& value) {
+bool ApplyUserGrant(CoreContext& core, const std::string& value) {
   const auto grant = Grant::Parse(value);
   if (grant) RaiseOnce(core, *grant);
   return grant.has_value();
@@ -104,7 +104,7 @@ bool ApplySettingEdits(CoreContext&, const std::string& value) {
 constexpr std::pair<const char*, bool (*)(CoreContext&, const std::string&)> kReaders[] = {
     {kAchievementsKey, ApplyAchievements},
     {"ClientMessage", ApplyClientMessage},
-    {Grant::kKey, ApplyGrant},
+    {Grant::kKey, ApplyUserGrant},
     {"BanMessage", ApplyBan},
     {"Mute", ApplyMute},
     {"TotalShopPurchaseIRT", ApplyPurchaseTotal},

@@ -157,7 +157,7 @@ bool HasTicketRunOut(const PlayFabError& error) {
 }
 
 template <class Result>
-auto Expect(const std::string& path, OnResult<Result> done, OnError failed) {
+auto ExpectReply(const std::string& path, OnResult<Result> done, OnError failed) {
   return [=](const HttpResponse& response) {
     const Json answer = wire::Parse(response.body);
     const bool has_data = response.Succeeded() && answer.contains("data");
@@ -181,7 +181,7 @@ void PlayFabClient::Call(const std::string& path, const Request& request, OnResu
     if (request.TitleId.empty()) body["TitleId"] = settings_.TitleId;
     LogIn({path, wire::Dump(body)}, done, failed);
   } else {
-    SendLoggedIn({path, wire::Dump(body)}, Expect(path, done, failed));
+    SendLoggedIn({path, wire::Dump(body)}, ExpectReply(path, done, failed));
   }
 }
 
@@ -193,7 +193,7 @@ void PlayFabClient::LogIn(const Message& login, OnResult<LoginResult> done, OnEr
     last_login_ = login;
     done(result);
   };
-  Send(login, Expect<LoginResult>(login.path, keep, failed));
+  Send(login, ExpectReply<LoginResult>(login.path, keep, failed));
 }
 
 void PlayFabClient::SendLoggedIn(const Message& message, OnResponse answered) {
@@ -249,5 +249,7 @@ PLAYFAB_CALL(ExecuteCloudScriptRequest, ExecuteCloudScriptResult);
 PLAYFAB_CALL(GroupRequest, EmptyResponse);
 PLAYFAB_CALL(GroupRequest, GroupWithName);
 PLAYFAB_CALL(GroupRequest, ListMembershipResponse);
+
+#undef PLAYFAB_CALL
 
 }  // namespace dicehaven

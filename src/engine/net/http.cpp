@@ -10,7 +10,9 @@
 
 namespace dicehaven {
 
-using namespace net_internal;
+using net_internal::IsLoopback;
+using net_internal::Line;
+using net_internal::SendAfterTheFrame;
 
 namespace {
 

@@ -11,7 +11,12 @@
 
 namespace dicehaven {
 
-using namespace net_internal;
+using net_internal::Exchange;
+using net_internal::IsLoopback;
+using net_internal::Line;
+using net_internal::Owned;
+using net_internal::PendingWork;
+using net_internal::TheExchange;
 
 namespace {
 

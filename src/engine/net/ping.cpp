@@ -18,7 +18,9 @@
 
 namespace dicehaven {
 
-using namespace net_internal;
+using net_internal::Exchange;
+using net_internal::PendingWork;
+using net_internal::TheExchange;
 
 namespace {
 

@@ -9,7 +9,11 @@
 
 namespace dicehaven {
 
-using namespace net_internal;
+using net_internal::Line;
+using net_internal::Owned;
+using net_internal::ProxyFor;
+using net_internal::SendAfterTheFrame;
+using net_internal::TheExchange;
 
 class TcpConnection::Socket final : public QObject {
  public:

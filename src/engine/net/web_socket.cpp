@@ -7,7 +7,10 @@
 
 namespace dicehaven {
 
-using namespace net_internal;
+using net_internal::Line;
+using net_internal::Owned;
+using net_internal::ProxyFor;
+using net_internal::TheExchange;
 
 namespace {
 

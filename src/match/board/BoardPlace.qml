@@ -64,13 +64,26 @@ Item {
         Picture { visible: place.isTray; x: (place.width - width) / 2; y: place.atTop ? 50 : 80; sprite: "board/tray_glow" }
     }
 
+    // Written out rather than repeated: a row that a repeater makes while the scene is being made costs Qt's loader a
+    // pass over every object that the scene has made before it, and the board has 28 places.
     Item {
         id: pile
 
-        Repeater {
-            model: 15
-            Item { required property int index; x: place.width / 2; y: place.slotY(index) }
-        }
+        Item { x: place.width / 2; y: place.slotY(0) }
+        Item { x: place.width / 2; y: place.slotY(1) }
+        Item { x: place.width / 2; y: place.slotY(2) }
+        Item { x: place.width / 2; y: place.slotY(3) }
+        Item { x: place.width / 2; y: place.slotY(4) }
+        Item { x: place.width / 2; y: place.slotY(5) }
+        Item { x: place.width / 2; y: place.slotY(6) }
+        Item { x: place.width / 2; y: place.slotY(7) }
+        Item { x: place.width / 2; y: place.slotY(8) }
+        Item { x: place.width / 2; y: place.slotY(9) }
+        Item { x: place.width / 2; y: place.slotY(10) }
+        Item { x: place.width / 2; y: place.slotY(11) }
+        Item { x: place.width / 2; y: place.slotY(12) }
+        Item { x: place.width / 2; y: place.slotY(13) }
+        Item { x: place.width / 2; y: place.slotY(14) }
     }
 
     Picture {

@@ -20,7 +20,7 @@ namespace {
 
 using UserData = UserDataSystem::UserData;
 
-DorrikCollectionService& Registry() { return *DorrikCollectionService::instance; }
+DorrikCollectionService& CollectionRegistry() { return *DorrikCollectionService::instance; }
 
 // The lists never lock an item.
 void ApplyCollection(const UserData& data) {
@@ -29,7 +29,7 @@ void ApplyCollection(const UserData& data) {
     const auto pieces = kind.progress_key ? data.find(kind.progress_key) : data.end();
     const IdList ids(owned == data.end() ? "" : owned->second.Value);
     const auto progress = ProgressRecord::Parse(pieces == data.end() ? "" : pieces->second.Value);
-    for (const CollectionItemView* item : Registry().ItemsOf(kind.type)) {
+    for (const CollectionItemView* item : CollectionRegistry().ItemsOf(kind.type)) {
       CoreEntity& entity = *item->LinkedEntity;
       if (progress.amounts.contains(item->Id) && !entity.isUnlocked()) {
         entity.ReplaceCollectionItemProgress(progress.AmountOf(item->Id));
@@ -40,8 +40,8 @@ void ApplyCollection(const UserData& data) {
 }
 
 void ChooseOrDefault(CoreContext& core, CollectionItemType type, std::optional<int> id) {
-  const auto items = Registry().ItemsOf(type);
-  const CollectionItemView* item = id ? Registry().Find(type, *id) : nullptr;
+  const auto items = CollectionRegistry().ItemsOf(type);
+  const CollectionItemView* item = id ? CollectionRegistry().Find(type, *id) : nullptr;
   if (!item || !item->LinkedEntity->isUnlocked()) item = *std::ranges::find(items, true, &CollectionItemView::Default);
   KindOf(type).choice->set(core, item->Id);
 }

@@ -48,7 +48,7 @@ std::array<Sprite, 6> DiceFaces(std::optional<int> id) {
 }
 
 // The match and the room client show a player's items through these.
-[[maybe_unused]] const bool kHandedIn = [] {
+[[maybe_unused]] const bool kItemsHandedIn = [] {
   PlayerLooks& looks = PlayerLooks::Get();
   looks.DefaultItem = &FirstDefaultId;
   looks.IsGolden = [](CollectionItemType kind, int id) {

@@ -40,7 +40,7 @@ SceneValue RankService::FrameOf(const PropertyTable& card) const {
 REGISTER_VIEW(RankService);
 
 // The match shows a player's rank through this.
-[[maybe_unused]] const bool kHandedIn = [] {
+[[maybe_unused]] const bool kRankHandedIn = [] {
   PlayerLooks::Get().RankFrame = [](const PropertyTable& card) { return RankService::instance->FrameOf(card); };
   return true;
 }();

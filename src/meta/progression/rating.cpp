@@ -41,8 +41,12 @@ void UploadSoon(CoreContext& core) {
   core.sendDataToPlayFabEntity()->ReplaceDecreasingTimerCore(kSecondsToUpload);
 }
 
-int UnsentChange(CoreContext& core) { return core.hasMMRForSendToPlayfab() ? core.mMRForSendToPlayfab().value : 0; }
-void AddUnsentChange(CoreContext& core, int change) { core.ReplaceMMRForSendToPlayfab(UnsentChange(core) + change); }
+int UnsentRatingChange(CoreContext& core) {
+  return core.hasMMRForSendToPlayfab() ? core.mMRForSendToPlayfab().value : 0;
+}
+void AddUnsentChange(CoreContext& core, int change) {
+  core.ReplaceMMRForSendToPlayfab(UnsentRatingChange(core) + change);
+}
 
 class LoadMMRSystem final : public InitializeSystem {
  public:
@@ -164,7 +168,7 @@ class SendMmrStatisticsSystem final : public CoreReactiveSystem {
 
   static void Upload() {
     // What is on its way is off the books, so a change made meanwhile is neither lost nor sent twice.
-    const int sent = UnsentChange(Core());
+    const int sent = UnsentRatingChange(Core());
     AddUnsentChange(Core(), -sent);
     Core().CreateEntity().isUploadingDataToServerStarted(true);
     PlayFabClientAPI::UpdatePlayerStatistics(

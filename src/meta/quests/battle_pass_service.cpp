@@ -34,13 +34,15 @@ void AddReward(BattlePassRewardCard* card, const BattlePassRewardRow& row, const
   entity.AddBattlePassReward(row.id, row.level, reward.type, reward.id_or_amount, row.rarity, track);
 }
 
-void AddBoxes(int normal, int legendary) {
+void AddRewardBoxes(int normal, int legendary) {
   CoreContext& core = Core();
   const auto& boxes = core.numberOfOwnedLootBoxes();
   core.ReplaceNumberOfOwnedLootBoxes(boxes.Value_Normal + normal, boxes.Value_Legendary + legendary);
 }
 
-void AddVouchers(int amount, RewardRarity rarity) { Core().CreateEntity().AddIncreaseVoucherAmount(amount, rarity); }
+void AddRewardVouchers(int amount, RewardRarity rarity) {
+  Core().CreateEntity().AddIncreaseVoucherAmount(amount, rarity);
+}
 
 // What the reward-claimed pop-up shows of a paid reward; no picture is no pop-up.
 struct Shown {
@@ -144,28 +146,28 @@ void BattlePassService::Pay(BattlePassRewardType type, int amount) {
       break;
     // A reward of boxes gives one box, whatever its number says.
     case Type::NormalLootBox:
-      AddBoxes(1, 0);
+      AddRewardBoxes(1, 0);
       shown.picture = BpReward_NormalLootBox;
       break;
     case Type::LegendaryLootBox:
-      AddBoxes(0, 1);
+      AddRewardBoxes(0, 1);
       shown.picture = BpReward_LegendaryLootBox;
       break;
     case Type::NormalVoucher:
-      AddVouchers(amount, RewardRarity::Common);
+      AddRewardVouchers(amount, RewardRarity::Common);
       shown.picture = BpReward_NormalVoucher;
       break;
     // The pass has always paid its rare vouchers as common ones, and players hold them so.
     case Type::RareVoucher:
-      AddVouchers(amount, RewardRarity::Common);
+      AddRewardVouchers(amount, RewardRarity::Common);
       shown.picture = BpReward_NormalVoucher;
       break;
     case Type::EpicVoucher:
-      AddVouchers(amount, RewardRarity::Epic);
+      AddRewardVouchers(amount, RewardRarity::Epic);
       shown.picture = BpReward_EpicVoucher;
       break;
     case Type::LegendaryVoucher:
-      AddVouchers(amount, RewardRarity::Legendary);
+      AddRewardVouchers(amount, RewardRarity::Legendary);
       shown.picture = BpReward_LegendaryVoucher;
       break;
     case Type::DiceSet:

@@ -19,7 +19,7 @@
 namespace dicehaven {
 namespace {
 
-constexpr char kTicketDayKey[] = "TicketWithCreditDay";
+constexpr char kTicketForCoinsDayKey[] = "TicketWithCreditDay";
 constexpr int kCoinsPerTicket = 500;
 
 // A call made while no backend is logged in is never answered, and would leave the busy cover up for good.
@@ -175,7 +175,7 @@ void MarketsService::SpendStatistic(Spending& spending, int price, std::function
 // Tickets for coins.
 
 void MarketsService::PurchaseTicket(int amount) {
-  if (BoughtToday(kTicketDayKey)) return Say(spending_texts::kOnceADay);
+  if (BoughtToday(kTicketForCoinsDayKey)) return Say(spending_texts::kOnceADay);
   PurchaseItemFromPlayfabWithCredit([this, amount] { GrantTickets(amount); }, amount * kCoinsPerTicket, "Ticket");
 }
 
@@ -183,7 +183,7 @@ void MarketsService::PurchaseTicket(int amount) {
 void MarketsService::GrantTickets(int amount) const {
   CoreContext& core = Core();
   core.ReplaceTicket(core.ticket().Value + amount);
-  MarkBoughtToday(kTicketDayKey);
+  MarkBoughtToday(kTicketForCoinsDayKey);
   ShowPopUp(spending_texts::kPurchaseSuccessful, 4, Rgba::Green());
   MyParticles::instance->Happy.Play();
   if (const ShopProduct* card = TicketCard(amount)) {

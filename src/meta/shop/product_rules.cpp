@@ -14,7 +14,7 @@
 namespace dicehaven {
 namespace {
 
-constexpr int kFields = 6;
+constexpr int kProductFields = 6;
 constexpr int kLeastBoxCoinPrice = 5000;
 
 int DivisorFor(int64_t own_coins) {
@@ -29,7 +29,7 @@ int DivisorFor(int64_t own_coins) {
 
 std::optional<ShopListRecord> ShopListRecord::Read(std::string_view text) {
   const std::vector<std::string> fields = Split(text, ",");
-  if (fields.size() < kFields) return std::nullopt;
+  if (fields.size() < kProductFields) return std::nullopt;
   const auto id = ParseInt(fields[0]);
   const auto price = ParseInt(fields[1]);
   const auto amount = ParseInt(fields[2]);

@@ -6,7 +6,7 @@
 namespace dicehaven {
 namespace {
 
-PurchaseRecords Held(const CoreContext& core) {
+PurchaseRecords HeldRecords(const CoreContext& core) {
   return core.hasPurchaseHistory() ? core.purchaseHistory().Data : PurchaseRecords();
 }
 
@@ -18,7 +18,8 @@ class LoadPurchaseHistoryFromPlayfabSystem final : public UserDataSystem {
   void OnUserData(const UserData& data) override {
     const auto backend = data.find(PurchaseHistoryText::kKey);
     if (backend == data.end() || backend->second.Value == PurchaseHistoryText::kNone) return;
-    core.ReplacePurchaseHistory(MergePurchaseHistory(Held(core), PurchaseHistoryText::Parse(backend->second.Value)));
+    core.ReplacePurchaseHistory(
+        MergePurchaseHistory(HeldRecords(core), PurchaseHistoryText::Parse(backend->second.Value)));
   }
 };
 
@@ -42,7 +43,7 @@ class AppendPurchaseHistorySystem final : public CoreReactiveSystem {
  private:
   bool Filter(const CoreEntity& request) const override { return request.hasAppendPurchaseHistory(); }
   void Execute(CoreEntity& request) override {
-    PurchaseRecords records = Held(core);
+    PurchaseRecords records = HeldRecords(core);
     records.push_back({request.appendPurchaseHistory().id, request.appendPurchaseHistory().date});
     core.ReplacePurchaseHistory(std::move(records));
     request.Destroy();

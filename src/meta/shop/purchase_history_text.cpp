@@ -11,15 +11,15 @@ namespace dicehaven {
 namespace {
 
 constexpr char kRecordSeparator[] = "|";
-constexpr char kFieldSeparator[] = "_";
+constexpr char kPurchaseFieldSeparator[] = "_";
 
 std::optional<PurchaseHistoryDataPair> ParseRecord(std::string_view record) {
-  const size_t separator = record.find(kFieldSeparator);
+  const size_t separator = record.find(kPurchaseFieldSeparator);
   if (separator == record.npos) return std::nullopt;
   const std::optional<int> id = ParseInt(record.substr(0, separator));
   if (!id) return std::nullopt;
   const std::string_view rest = record.substr(separator + 1);
-  return PurchaseHistoryDataPair{*id, std::string(rest.substr(0, rest.find(kFieldSeparator)))};
+  return PurchaseHistoryDataPair{*id, std::string(rest.substr(0, rest.find(kPurchaseFieldSeparator)))};
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ PurchaseRecords PurchaseHistoryText::Parse(std::string_view text) {
 std::string PurchaseHistoryText::Write(const PurchaseRecords& records) {
   std::vector<std::string> pieces;
   for (const PurchaseHistoryDataPair& record : records) {
-    pieces.push_back(std::to_string(record.ShopItemId) + kFieldSeparator + record.PurchaseDate);
+    pieces.push_back(std::to_string(record.ShopItemId) + kPurchaseFieldSeparator + record.PurchaseDate);
   }
   return Join(pieces, kRecordSeparator);
 }

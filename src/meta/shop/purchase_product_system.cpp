@@ -19,8 +19,6 @@
 namespace dicehaven {
 namespace {
 
-using namespace shop_product_texts;
-
 // Whether the vouchers of a pack are on their way to the backend: until it answers, no other pack is sold or granted.
 struct PackGrant {
   bool in_flight = false;
@@ -47,14 +45,14 @@ void GrantBoxes(ShopProduct& box, const std::string& key) {
 // A box is charged only the price its card has shown.
 void BuyBox(ShopProduct& box) {
   const std::string key = box.DailyKey();
-  if (BoughtToday(key)) return ShowPopUp(kOnlyOncePerDay, 4, Rgba::White());
+  if (BoughtToday(key)) return ShowPopUp(shop_product_texts::kOnlyOncePerDay, 4, Rgba::White());
   if (!box.DataLoaded) return Log::Warning("The box {} has no price yet, and is not sold", box.Id);
   const auto grant = [&box, key] { GrantBoxes(box, key); };
   if (box.IsWithCreditInsteadOfRealMoney) {
     return MarketsService::instance->PurchaseItemFromPlayfabWithCredit(grant, box.PriceTooman, "Box");
   }
-  MarketsService::instance->PurchaseItemFromPlayfabWithTicket(grant, box.PriceTooman,
-                                                              [] { ShowPopUp(kError1023, 4, Rgba::White()); });
+  MarketsService::instance->PurchaseItemFromPlayfabWithTicket(
+      grant, box.PriceTooman, [] { ShowPopUp(shop_product_texts::kError1023, 4, Rgba::White()); });
 }
 
 // Voucher packs
@@ -79,7 +77,7 @@ void GrantPack(ShopProduct& pack) {
       },
       [] {
         FinishPackGrant();
-        ShowPopUp(kErrorOnOurSide, 4, Rgba::White());
+        ShowPopUp(shop_product_texts::kErrorOnOurSide, 4, Rgba::White());
       },
       FinishPackGrant);
 }
@@ -89,7 +87,7 @@ void GrantOwedPack() {
   ShopProduct* pack = FindProduct(MarketsService::instance->VouchersProducts, owed);
   if (!pack) {
     Log::Warning("The vouchers of the pack {} are owed, but the shop has no such pack", owed);
-    return ShowPopUp(kErrorOnOurSide, 4, Rgba::White());
+    return ShowPopUp(shop_product_texts::kErrorOnOurSide, 4, Rgba::White());
   }
   Log::Info("Asking again for the vouchers of the pack {}", owed);
   GrantPack(*pack);

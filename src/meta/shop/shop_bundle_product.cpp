@@ -10,7 +10,7 @@
 namespace dicehaven {
 namespace {
 
-constexpr char kCatalogue[] = "shop_bundles";
+constexpr char kBundlesCatalogue[] = "shop_bundles";
 
 // What a bundle may hold besides coins and tickets: an item that shows in one or two pictures.
 bool IsBundleItem(CollectionItemType kind) {
@@ -37,7 +37,7 @@ BundleContents ReadBundle(const nlohmann::json& record) {
 }  // namespace
 
 std::vector<BundleContents> ReadBundleCatalogue(std::string_view catalogue) {
-  return ReadEntries(kCatalogue, ParseCatalogue(kCatalogue, catalogue), ReadBundle);
+  return ReadEntries(kBundlesCatalogue, ParseCatalogue(kBundlesCatalogue, catalogue), ReadBundle);
 }
 
 void BundlePicture::ShowOn(const Image& image) const {
@@ -102,8 +102,8 @@ void ShopBundleProduct::Draw() const {
 }
 
 void MakeBundleProducts(MarketsService& shop) {
-  const auto text = ReadFile(DataPath(CataloguePath(kCatalogue)));
-  if (!text) throw BrokenDataFile("the catalogue " + CataloguePath(kCatalogue) + " is missing");
+  const auto text = ReadFile(DataPath(CataloguePath(kBundlesCatalogue)));
+  if (!text) throw BrokenDataFile("the catalogue " + CataloguePath(kBundlesCatalogue) + " is missing");
   for (const BundleContents& contents : ReadBundleCatalogue(*text)) {
     ShopBundleProduct& card = shop.Keep(std::make_unique<ShopBundleProduct>(contents));
     shop.BundleProducts.push_back(&card);

@@ -22,8 +22,6 @@
 namespace dicehaven {
 namespace {
 
-using namespace shop_product_texts;
-
 constexpr char kCatalogue[] = "shop_products";
 // The prices of the boxes reach their cards this long after they are set.
 constexpr float kPriceDelay = 1;
@@ -157,42 +155,43 @@ void ShopProduct::SetPrice(int price) {
 
 LocalizedText ShopProduct::Title() const {
   switch (Type) {
-    case MyProductType::LootBox: return kBoxes.For(NumberOfLootBoxes);
-    case MyProductType::LegendaryLootBox: return kLegendaryBoxes.For(NumberOfLootBoxes);
-    case MyProductType::Ticket: return kTickets.For(Tickets);
-    case MyProductType::Vouchers: return kCommonVouchers.For(NumberOfVouchers);
+    case MyProductType::LootBox: return shop_product_texts::kBoxes.For(NumberOfLootBoxes);
+    case MyProductType::LegendaryLootBox: return shop_product_texts::kLegendaryBoxes.For(NumberOfLootBoxes);
+    case MyProductType::Ticket: return shop_product_texts::kTickets.For(Tickets);
+    case MyProductType::Vouchers: return shop_product_texts::kCommonVouchers.For(NumberOfVouchers);
     default: return {};
   }
 }
 
 // The coin box shows its whole price as the price of each box, as it always has.
 LocalizedText ShopProduct::EachUnit() const {
-  if (Type == MyProductType::Vouchers) return kForCommonItems;
+  if (Type == MyProductType::Vouchers) return shop_product_texts::kForCommonItems;
   if (!DataLoaded) return {};
-  if (IsPricedByTheBoard()) return WithPrice(kEachBoxForCoins, PriceTooman, PriceUSD);
+  if (IsPricedByTheBoard()) return WithPrice(shop_product_texts::kEachBoxForCoins, PriceTooman, PriceUSD);
   const int units = IsBox() ? NumberOfLootBoxes : Tickets;
   if (units < 1) return {};
   const float each = PriceUSD / static_cast<float>(units);
-  if (Type == MyProductType::Ticket) return WithPrice(kEachTicket, static_cast<int>(each), each);
+  if (Type == MyProductType::Ticket) return WithPrice(shop_product_texts::kEachTicket, static_cast<int>(each), each);
   if (!IsBox()) return {};
-  return WithPrice(kEachBoxForTickets, static_cast<int>(each), each);
+  return WithPrice(shop_product_texts::kEachBoxForTickets, static_cast<int>(each), each);
 }
 
 LocalizedText ShopProduct::PriceLine() const {
   if (!DataLoaded) return {};
   if (IsWithCreditInsteadOfRealMoney) return WithPrice(counted_words::kCoins, PriceTooman, PriceUSD);
-  if (IsWithTicketInsteadOfRealMoney) return WithPrice(kPriceInTickets, PriceTooman, PriceUSD);
+  if (IsWithTicketInsteadOfRealMoney) return WithPrice(shop_product_texts::kPriceInTickets, PriceTooman, PriceUSD);
   return {};
 }
 
 LocalizedText ShopProduct::State() const {
   if (pricing_) return {};
-  if (!DataLoaded) return IsPricedByTheBoard() ? kTapForPrice : LocalizedText{};
-  if (!Buyable) return kClosedForNow;
-  if (Type == MyProductType::Vouchers && Prefs::HasKey(kPurchaseNotConsumedKey)) return kPackOnItsWay;
+  if (!DataLoaded) return IsPricedByTheBoard() ? shop_product_texts::kTapForPrice : LocalizedText{};
+  if (!Buyable) return shop_product_texts::kClosedForNow;
+  if (Type == MyProductType::Vouchers && Prefs::HasKey(kPurchaseNotConsumedKey))
+    return shop_product_texts::kPackOnItsWay;
   const std::string key = DailyKey();
   if (key.empty()) return {};
-  return BoughtToday(key) ? kBoughtToday : kOncePerDay;
+  return BoughtToday(key) ? shop_product_texts::kBoughtToday : shop_product_texts::kOncePerDay;
 }
 
 // The lists
@@ -282,11 +281,11 @@ void ShopProduct::OnClicked() {
   CoreContext& core = Core();
   if (!DataLoaded) {
     if (IsPricedByTheBoard()) return PriceFromTheBoard(true);
-    return ShowPopUp(kDataInterrupted, 4, Rgba::White());
+    return ShowPopUp(shop_product_texts::kDataInterrupted, 4, Rgba::White());
   }
-  if (!Buyable) return ShowPopUp(kClosedFromOurSide, 4, Rgba::Red());
+  if (!Buyable) return ShowPopUp(shop_product_texts::kClosedFromOurSide, 4, Rgba::Red());
   if (!core.isInternetAvailable()) return core.isNoInternet(true);
-  if (!core.hasUserIp()) return ShowPopUp(kCountryNotKnown, 5, Rgba::Red());
+  if (!core.hasUserIp()) return ShowPopUp(shop_product_texts::kCountryNotKnown, 5, Rgba::Red());
   Buy();
 }
 

@@ -9,7 +9,7 @@
 namespace dicehaven {
 namespace {
 
-constexpr char kCatalogue[] = "special_offers";
+constexpr char kOffersCatalogue[] = "special_offers";
 // The product ids of special offers.
 constexpr int kFirstOfferId = 500;
 constexpr int kLastOfferId = 599;
@@ -31,7 +31,7 @@ SpecialOfferContents ReadOffer(const nlohmann::json& record) {
 }  // namespace
 
 std::vector<SpecialOfferContents> ReadSpecialOfferCatalogue(std::string_view catalogue) {
-  return ReadEntries(kCatalogue, ParseCatalogue(kCatalogue, catalogue), ReadOffer);
+  return ReadEntries(kOffersCatalogue, ParseCatalogue(kOffersCatalogue, catalogue), ReadOffer);
 }
 
 SpecialOfferProduct::SpecialOfferProduct(const SpecialOfferContents& contents)
@@ -48,8 +48,8 @@ void SpecialOfferProduct::SetMyInfo() {
 }
 
 void MakeSpecialOfferProducts(MarketsService& shop) {
-  const auto text = ReadFile(DataPath(CataloguePath(kCatalogue)));
-  if (!text) throw BrokenDataFile("the catalogue " + CataloguePath(kCatalogue) + " is missing");
+  const auto text = ReadFile(DataPath(CataloguePath(kOffersCatalogue)));
+  if (!text) throw BrokenDataFile("the catalogue " + CataloguePath(kOffersCatalogue) + " is missing");
   for (const SpecialOfferContents& contents : ReadSpecialOfferCatalogue(*text)) {
     shop.SpecialOfferProducts.push_back(&shop.Keep(std::make_unique<SpecialOfferProduct>(contents)));
   }

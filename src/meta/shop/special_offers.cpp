@@ -23,7 +23,7 @@ constexpr int kLastStepWithoutOffers = 3;
 constexpr int kFirstRecommendedId = 500;
 constexpr int kLastRecommendedId = 504;
 
-bool FakeWeekend() { return GameController::instance && GameController::instance->FakeWeekend; }
+bool WeekendFaked() { return GameController::instance && GameController::instance->FakeWeekend; }
 
 // A stored id that is no integer counts as none, so that it neither withholds nor changes an offer.
 std::optional<int> StoredOfferId(const char* key) {
@@ -46,8 +46,8 @@ special_offer::Standing StandingOf(CoreContext& core) {
 }
 
 int RecommendedNow(CoreContext& core) {
-  return FakeWeekend() ? Random().Range(kFirstRecommendedId, kLastRecommendedId + 1)
-                       : special_offer::Recommended(StandingOf(core));
+  return WeekendFaked() ? Random().Range(kFirstRecommendedId, kLastRecommendedId + 1)
+                        : special_offer::Recommended(StandingOf(core));
 }
 
 class CreateMyRecommendedSpecialOfferWithPlayfabTitleDataSystem final : public UserDataSystem {
@@ -69,7 +69,7 @@ class CreateMyRecommendedSpecialOfferWhenPlusMembershipSystem final : public Cor
 
  private:
   bool Filter(const CoreEntity&) const override {
-    return core.isBackend() && core.backendEntity()->hasPlayfabUserData() && !FakeWeekend();
+    return core.isBackend() && core.backendEntity()->hasPlayfabUserData() && !WeekendFaked();
   }
   void ExecuteBatch(Batch<CoreEntity>) override {
     const int id = RecommendedNow(core);
@@ -97,7 +97,7 @@ class CreateSpecialOfferOnWeekendsSystem final : public CoreReactiveSystem {
   }
 
   static void OfferOn(const QnDateTime& backend_time, int recommended) {
-    if (!special_offer::BaseHours(special_offer::DayOfWeek(backend_time)) && !FakeWeekend()) return;
+    if (!special_offer::BaseHours(special_offer::DayOfWeek(backend_time)) && !WeekendFaked()) return;
     const int largest = MarketsService::instance ? LargestSpecialOfferId(*MarketsService::instance) : 0;
     Core().ReplaceSpecialOffer(special_offer::OfferToShow(recommended, largest, StoredOfferId(kLastOfferKey)));
   }

@@ -23,7 +23,7 @@ constexpr char kReconnectedKey[] = "ReconnectedThisTurn";
 constexpr float kMoment = 0.1f;
 constexpr float kSecondsToEndTurn = 2;
 
-bool IsIn(const GameContext& game, State state) {
+bool InReconnectState(const GameContext& game, State state) {
   return game.hasReconnectState() && game.reconnectState().State == state;
 }
 
@@ -34,7 +34,7 @@ class ReconnectStateSystem : public GameReactiveSystem {
       : GameReactiveSystem(contexts, Added(GameMatcher::ReconnectState)), state_(state) {}
 
  private:
-  bool Filter(const GameEntity&) const final { return IsIn(game, state_); }
+  bool Filter(const GameEntity&) const final { return InReconnectState(game, state_); }
 
   State state_;
 };
@@ -69,7 +69,7 @@ class ChangePlayerConnectionStateWithPlayerDisconnectSystem final : public GameR
     if (!game.isSelf()) TakeOwnSeat();
     if (!game.isSelf()) return Log::Warning("The room is lost, and no seat of this match is the player's own");
     if (game.selfEntity()->isTimesUp()) {
-      if (!IsIn(game, State::Impossible)) game.ReplaceReconnectState(State::Impossible);
+      if (!InReconnectState(game, State::Impossible)) game.ReplaceReconnectState(State::Impossible);
     } else if (state == GameState::GameFinished) {
       core.isEligibleForRematch(false);
       core.CreateEntity().AddEligibilityForRematchRemovedCause(EligibilityForRematchRemovedCause::OpLeft);
@@ -120,21 +120,21 @@ struct ChangeReconnectStateToReconnectedWithOnJoinRoomSystem final : FlagSystem 
   explicit ChangeReconnectStateToReconnectedWithOnJoinRoomSystem(Contexts& contexts)
       : FlagSystem(contexts, GameMatcher::OnQnJoinedRoom) {}
   void Execute(GameEntity&) override {
-    if (IsIn(game, State::Trying)) game.ReplaceReconnectState(State::Reconnected);
+    if (InReconnectState(game, State::Trying)) game.ReplaceReconnectState(State::Reconnected);
   }
 };
 
 struct CreateReconnectFailedSystem final : FlagSystem {
   explicit CreateReconnectFailedSystem(Contexts& contexts) : FlagSystem(contexts, GameMatcher::OnQnJoinRoomFailed) {}
   void Execute(GameEntity&) override {
-    if (IsIn(game, State::Trying)) game.ReplaceReconnectState(State::Failed);
+    if (InReconnectState(game, State::Trying)) game.ReplaceReconnectState(State::Failed);
   }
 };
 
 struct CreateAndRemoveReconnectInProgressWithReconnectStateSystem final : FlagSystem {
   explicit CreateAndRemoveReconnectInProgressWithReconnectStateSystem(Contexts& contexts)
       : FlagSystem(contexts, GameMatcher::ReconnectState) {}
-  void Execute(GameEntity&) override { game.isOnReconnectProcess(IsIn(game, State::Trying)); }
+  void Execute(GameEntity&) override { game.isOnReconnectProcess(InReconnectState(game, State::Trying)); }
 };
 
 struct CreateTimesUpWithReconnectFailedSystem final : ReconnectStateSystem {

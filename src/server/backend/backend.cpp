@@ -67,7 +67,7 @@ constexpr Route kRoutes[] = {
 };
 
 // The arguments in a path, when it is the route's.
-std::optional<std::vector<std::string>> Match(const Route& route, const std::vector<std::string>& path) {
+std::optional<std::vector<std::string>> MatchRoute(const Route& route, const std::vector<std::string>& path) {
   const auto pattern = Split(route.path, "/");
   if (path.size() != pattern.size() + 1 || path[0] != "v2") return std::nullopt;
   std::vector<std::string> arguments;
@@ -84,12 +84,13 @@ std::optional<std::vector<std::string>> Match(const Route& route, const std::vec
 const Route& FindRoute(std::string_view method, Call& call) {
   for (const Route& route : kRoutes) {
     if (route.method != method) continue;
-    if (auto arguments = Match(route, call.target.path)) {
+    if (auto arguments = MatchRoute(route, call.target.path)) {
       call.arguments = std::move(*arguments);
       return route;
     }
   }
-  if (std::ranges::any_of(kRoutes, [&](const Route& route) { return Match(route, call.target.path).has_value(); })) {
+  if (std::ranges::any_of(kRoutes,
+                          [&](const Route& route) { return MatchRoute(route, call.target.path).has_value(); })) {
     throw ApiError(ErrorCode::Unimplemented, "Method Not Allowed");
   }
   throw ApiError(ErrorCode::NotFound, "Not Found");
@@ -140,7 +141,7 @@ int HttpStatus(const ApiError& error) {
   }
 }
 
-HttpResponse Refusal(std::exception_ptr failure, std::string_view target) {
+HttpResponse RefusalOf(std::exception_ptr failure, std::string_view target) {
   ApiError error(ErrorCode::Internal, "Internal server error.");
   try {
     std::rethrow_exception(failure);
@@ -180,7 +181,7 @@ Committer::Job JobFor(Store& store, const Route& route, std::shared_ptr<Exchange
         failure = std::current_exception();
       }
     }
-    if (failure) return exchange->reply(Refusal(failure, exchange->target));
+    if (failure) return exchange->reply(RefusalOf(failure, exchange->target));
     for (const auto& push : exchange->pushes) store.sockets.Push(push.recipient, push.text);
     exchange->reply({200, ToText(exchange->answer)});
   };
@@ -231,7 +232,7 @@ void Backend::Serve(HttpRequest request, HttpReply reply) {
     if (route.prepare) route.prepare(*store_, call);
     committer_->Submit(JobFor(*store_, route, exchange));
   } catch (const std::exception&) {
-    exchange->reply(Refusal(std::current_exception(), request.target));
+    exchange->reply(RefusalOf(std::current_exception(), request.target));
   }
 }
 

@@ -5,7 +5,7 @@
 namespace dicehaven::server {
 namespace {
 
-void Check(int result, sqlite3* handle) {
+void CheckSqlite(int result, sqlite3* handle) {
   if (result != SQLITE_OK) {
     throw DatabaseError(std::string("database: ") + sqlite3_errmsg(handle), (result & 0xff) == SQLITE_FULL);
   }
@@ -17,7 +17,7 @@ Rows::~Rows() { sqlite3_reset(statement_); }
 
 bool Rows::Next() {
   const int result = sqlite3_step(statement_);
-  if (result != SQLITE_ROW && result != SQLITE_DONE) Check(result, sqlite3_db_handle(statement_));
+  if (result != SQLITE_ROW && result != SQLITE_DONE) CheckSqlite(result, sqlite3_db_handle(statement_));
   return result == SQLITE_ROW;
 }
 
@@ -56,7 +56,7 @@ Database::~Database() {
   sqlite3_close(handle_);
 }
 
-void Database::Script(Sql sql) { Check(sqlite3_exec(handle_, sql.text, nullptr, nullptr, nullptr), handle_); }
+void Database::Script(Sql sql) { CheckSqlite(sqlite3_exec(handle_, sql.text, nullptr, nullptr, nullptr), handle_); }
 
 int64_t Database::LastRowId() const { return sqlite3_last_insert_rowid(handle_); }
 
@@ -65,7 +65,7 @@ void Database::Abandon() { sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, n
 sqlite3_stmt* Database::Prepare(Sql sql) {
   sqlite3_stmt*& statement = statements_[sql.text];
   if (!statement)
-    Check(sqlite3_prepare_v3(handle_, sql.text, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr), handle_);
+    CheckSqlite(sqlite3_prepare_v3(handle_, sql.text, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr), handle_);
   return statement;
 }
 
@@ -74,12 +74,12 @@ int Database::Changes() const { return sqlite3_changes(handle_); }
 void Database::Bind(sqlite3_stmt* statement, int index, std::string_view text) {
   // Without an address the value would be NULL.
   const char* bytes = text.empty() ? "" : text.data();
-  Check(sqlite3_bind_text64(statement, index, bytes, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8),
-        sqlite3_db_handle(statement));
+  CheckSqlite(sqlite3_bind_text64(statement, index, bytes, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8),
+              sqlite3_db_handle(statement));
 }
 
 void Database::Bind(sqlite3_stmt* statement, int index, int64_t number) {
-  Check(sqlite3_bind_int64(statement, index, number), sqlite3_db_handle(statement));
+  CheckSqlite(sqlite3_bind_int64(statement, index, number), sqlite3_db_handle(statement));
 }
 
 }  // namespace dicehaven::server

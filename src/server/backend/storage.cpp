@@ -10,13 +10,13 @@ namespace dicehaven::server {
 namespace {
 
 constexpr char kUserData[] = "UserData";
-constexpr size_t kMaxNameBytes = 128;
+constexpr size_t kMaxKeyBytes = 128;
 constexpr size_t kMaxObjectsPerRead = 100;
 
 Storage::Address RequireAddress(const Fields& request, std::string owner) {
   Storage::Address address{request.Text("collection").value_or(""), request.Text("key").value_or(""), std::move(owner)};
   for (const size_t size : {address.collection.size(), address.key.size()}) {
-    Require(size > 0 && size <= kMaxNameBytes, "Invalid collection or key value supplied. They must be set.");
+    Require(size > 0 && size <= kMaxKeyBytes, "Invalid collection or key value supplied. They must be set.");
   }
   return address;
 }

@@ -16,7 +16,7 @@ constexpr char kUsers[] = R"(
 )";
 
 // Times are Unix seconds.
-constexpr char kSchema[] = R"(
+constexpr char kStoreSchema[] = R"(
   CREATE TABLE IF NOT EXISTS friends (
     user TEXT, other TEXT, state INTEGER, updated INTEGER, PRIMARY KEY (user, other)) WITHOUT ROWID;
 
@@ -64,7 +64,7 @@ void Lay(Database& database) {
   const bool upgrading = HasUnnumberedUsers(database);
   if (upgrading) NumberUsers(database);
   database.Script(kUsers);
-  database.Script(kSchema);
+  database.Script(kStoreSchema);
   database.Run("COMMIT");
   // The upgrade went through the log whole, which would otherwise keep that size until the server stops.
   if (upgrading) database.Script("PRAGMA wal_checkpoint(TRUNCATE)");

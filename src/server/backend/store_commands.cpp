@@ -8,7 +8,7 @@
 namespace dicehaven::server {
 namespace {
 
-constexpr char kUserData[] = "UserData";
+constexpr char kUserDataCollection[] = "UserData";
 constexpr char kStatistics[] = "Statistic";
 
 std::string Plain(const Json& value) { return Printable(value.is_string() ? value.get<std::string>() : ToText(value)); }
@@ -33,13 +33,13 @@ Storage::Address PlayersObject(Store& store, const char* collection, const std::
 
 // The keys that only the operator sets go to the player's operator record, and the rest to what the game stores.
 Storage::Address UserDataOf(Store& store, const std::string& player, const std::string& key) {
-  Storage::Address address = PlayersObject(store, kUserData, player);
+  Storage::Address address = PlayersObject(store, kUserDataCollection, player);
   return OperatorRecord::Holds(key) ? Storage::OperatorRecordOf(std::move(address.owner)) : address;
 }
 
 // As the game reads it, but with every key the player has stored.
 Json UserDataAsSeen(Store& store, const std::string& player) {
-  const Storage::Address own = PlayersObject(store, kUserData, player);
+  const Storage::Address own = PlayersObject(store, kUserDataCollection, player);
   Json values = store.storage.Load(own);
   values.update(store.storage.Load(Storage::OperatorRecordOf(own.owner)));
   return values;
@@ -58,7 +58,7 @@ void Edit(Store& store, const Storage::Address& address, const std::string& key,
 
 // A mute that the game passed itself lies in what it stores, and the operator may lift that one too.
 void DeleteUserData(Store& store, const std::string& player, const std::string& key) {
-  const Storage::Address own = PlayersObject(store, kUserData, player);
+  const Storage::Address own = PlayersObject(store, kUserDataCollection, player);
   bool found = false;
   for (const Storage::Address& address : {Storage::OperatorRecordOf(own.owner), own}) {
     Json values = store.storage.Load(address);
@@ -86,7 +86,7 @@ std::string BugReports(Store& store) {
   std::string lines;
   Rows rows =
       store.database.Query("SELECT owner, value FROM objects WHERE collection = ? AND key = ? ORDER BY updated DESC",
-                           std::string(kUserData), std::string(kGameName));
+                           std::string(kUserDataCollection), std::string(kGameName));
   while (rows.Next()) {
     const Json data = Json::parse(rows.Text(1), nullptr, false);
     if (!data.is_object() || !data.contains(kBugReport)) continue;

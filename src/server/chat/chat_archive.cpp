@@ -17,7 +17,7 @@ namespace {
 constexpr char kBansKey[] = "Bans";
 constexpr char kBetweenBans[] = "_";
 constexpr size_t kShortestId = 7;
-constexpr char kDamagedSuffix[] = ".damaged";
+constexpr char kDamagedArchiveSuffix[] = ".damaged";
 
 // A text's content keeps the key it has always had; its sender and channel came later, and a file without them holds
 // texts of the public channel.
@@ -141,9 +141,9 @@ void ChatArchive::Load() {
 
   Load(ReadablePairs(text));
   std::error_code failure;
-  std::filesystem::rename(path_, path_ + kDamagedSuffix, failure);
-  Log::Error("{} is damaged and set aside as {}{}{}; {} texts and {} bans could be read", path_, path_, kDamagedSuffix,
-             failure ? " (" + failure.message() + ")" : "", messages_.size(),
+  std::filesystem::rename(path_, path_ + kDamagedArchiveSuffix, failure);
+  Log::Error("{} is damaged and set aside as {}{}{}; {} texts and {} bans could be read", path_, path_,
+             kDamagedArchiveSuffix, failure ? " (" + failure.message() + ")" : "", messages_.size(),
              bans_.size());  // What could be read is written anew at once, so that a server killed before its next text
                              // still has it.
   saver_.Submit([this] { Save(); });

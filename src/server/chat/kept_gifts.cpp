@@ -5,7 +5,7 @@
 namespace dicehaven::server {
 namespace {
 
-constexpr Database::Sql kSchema = R"(
+constexpr Database::Sql kGiftsSchema = R"(
     CREATE TABLE IF NOT EXISTS gifts (
       number INTEGER PRIMARY KEY, addressee TEXT NOT NULL, time INTEGER NOT NULL, content TEXT NOT NULL,
       sender TEXT NOT NULL, channel TEXT NOT NULL, key_code INTEGER NOT NULL);)";
@@ -13,7 +13,7 @@ constexpr Database::Sql kSchema = R"(
 }  // namespace
 
 KeptGifts::KeptGifts(const std::string& path) : database_(std::make_unique<Database>(path)) {
-  database_->Script(kSchema);
+  database_->Script(kGiftsSchema);
 }
 
 KeptGifts::~KeptGifts() = default;

@@ -15,16 +15,16 @@
 namespace dicehaven::server {
 namespace {
 
-constexpr char kPath[] = "/feedback";
+constexpr char kFeedbackPath[] = "/feedback";
 constexpr char kHtml[] = "text/html; charset=utf-8";
 // Room for the longest text escaped three bytes a byte, and the rest of the form.
-constexpr size_t kMostBodyBytes = Feedback::kMostCharacters * 4 * 3 + 4096;
+constexpr size_t kMostFeedbackBytes = Feedback::kMostCharacters * 4 * 3 + 4096;
 constexpr size_t kMostPostsWaiting = 64;
 constexpr int64_t kHour = 3600;
 // A player id is a uuid or a PlayFab id; anything longer is kept cut.
 constexpr size_t kMostPlayerBytes = 64;
 
-constexpr Database::Sql kSchema = R"(
+constexpr Database::Sql kFeedbackSchema = R"(
     CREATE TABLE IF NOT EXISTS feedback (
       number INTEGER PRIMARY KEY, time INTEGER NOT NULL, kind TEXT NOT NULL, address TEXT NOT NULL,
       player TEXT NOT NULL, stars INTEGER NOT NULL, text TEXT NOT NULL);
@@ -32,12 +32,12 @@ constexpr Database::Sql kSchema = R"(
 
 enum class Kind { Contact, Report, Review };
 constexpr std::array<std::string_view, 3> kKinds{"contact", "report", "review"};
-constexpr std::array<std::pair<std::string_view, GameLanguage>, 6> kLanguages{{{"fa", GameLanguage::Farsi},
-                                                                               {"en", GameLanguage::English},
-                                                                               {"ar", GameLanguage::Arabic},
-                                                                               {"es", GameLanguage::Spanish},
-                                                                               {"tr", GameLanguage::Turkish},
-                                                                               {"ru", GameLanguage::Russian}}};
+constexpr std::array<std::pair<std::string_view, GameLanguage>, 6> kFeedbackLanguages{{{"fa", GameLanguage::Farsi},
+                                                                                       {"en", GameLanguage::English},
+                                                                                       {"ar", GameLanguage::Arabic},
+                                                                                       {"es", GameLanguage::Spanish},
+                                                                                       {"tr", GameLanguage::Turkish},
+                                                                                       {"ru", GameLanguage::Russian}}};
 
 const std::array<LocalizedText, 3> kHeadings{
     LocalizedText{.fa = "تماس با ما",
@@ -113,8 +113,8 @@ std::optional<Kind> KindNamed(std::string_view name) {
 
 // English for a code it does not know.
 std::pair<std::string_view, GameLanguage> LanguageCoded(std::string_view code) {
-  const auto found = std::ranges::find(kLanguages, code, &std::pair<std::string_view, GameLanguage>::first);
-  return found == kLanguages.end() ? kLanguages[1] : *found;
+  const auto found = std::ranges::find(kFeedbackLanguages, code, &std::pair<std::string_view, GameLanguage>::first);
+  return found == kFeedbackLanguages.end() ? kFeedbackLanguages[1] : *found;
 }
 
 std::string Escaped(std::string_view text) {
@@ -132,7 +132,7 @@ std::string Escaped(std::string_view text) {
   return escaped;
 }
 
-std::string Page(std::string_view code, GameLanguage language, std::string_view heading, std::string_view content) {
+std::string HtmlPage(std::string_view code, GameLanguage language, std::string_view heading, std::string_view content) {
   return fmt::format(
       "<!DOCTYPE html>\n<html lang=\"{0}\" dir=\"{1}\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>{2}</title>\n<style>\n"
@@ -146,8 +146,8 @@ std::string Page(std::string_view code, GameLanguage language, std::string_view 
 
 HttpResponse Answer(int status, std::string_view code, GameLanguage language, Kind kind, const LocalizedText& words) {
   return {status,
-          Page(code, language, kHeadings[static_cast<size_t>(kind)].In(language),
-               fmt::format("<p>{}</p>\n", Escaped(words.In(language)))),
+          HtmlPage(code, language, kHeadings[static_cast<size_t>(kind)].In(language),
+                   fmt::format("<p>{}</p>\n", Escaped(words.In(language)))),
           kHtml};
 }
 
@@ -166,10 +166,10 @@ HttpResponse Form(const Target& target) {
       "<input type=\"hidden\" name=\"lang\" value=\"{}\">\n<input type=\"hidden\" name=\"player\" value=\"{}\">\n{}"
       "<p><textarea name=\"text\" maxlength=\"{}\" required></textarea></p>\n<p><button type=\"submit\">{}</button>"
       "</p>\n</form>\n",
-      Escaped(kPrompts[static_cast<size_t>(*kind)].In(language)), kPath, kKinds[static_cast<size_t>(*kind)], code,
-      Escaped(target.Value("player").substr(0, kMostPlayerBytes)), stars, Feedback::kMostCharacters,
+      Escaped(kPrompts[static_cast<size_t>(*kind)].In(language)), kFeedbackPath, kKinds[static_cast<size_t>(*kind)],
+      code, Escaped(target.Value("player").substr(0, kMostPlayerBytes)), stars, Feedback::kMostCharacters,
       Escaped(kSend.In(language)));
-  return {200, Page(code, language, kHeadings[static_cast<size_t>(*kind)].In(language), form), kHtml};
+  return {200, HtmlPage(code, language, kHeadings[static_cast<size_t>(*kind)].In(language), form), kHtml};
 }
 
 }  // namespace
@@ -186,14 +186,14 @@ struct Feedback::Sent {
 
 Feedback::Feedback(const std::string& database_path, Clock clock)
     : clock_(std::move(clock)), database_(std::make_unique<Database>(database_path)), writer_(1, kMostPostsWaiting) {
-  database_->Script(kSchema);
+  database_->Script(kFeedbackSchema);
 }
 
 Feedback::~Feedback() = default;
 
-bool Feedback::IsItsTarget(std::string_view target) { return target.substr(0, target.find('?')) == kPath; }
+bool Feedback::IsItsTarget(std::string_view target) { return target.substr(0, target.find('?')) == kFeedbackPath; }
 
-size_t Feedback::BodyLimit(std::string_view) const { return kMostBodyBytes; }
+size_t Feedback::BodyLimit(std::string_view) const { return kMostFeedbackBytes; }
 
 void Feedback::Serve(HttpRequest request, HttpReply reply) {
   if (request.method == "GET") {

@@ -17,7 +17,7 @@ namespace dicehaven::server {
 namespace {
 
 namespace beast = boost::beast;
-namespace http = beast::http;
+namespace http = boost::beast::http;
 namespace websocket = beast::websocket;
 using namespace std::chrono_literals;
 
@@ -92,7 +92,7 @@ class SocketSession : public std::enable_shared_from_this<SocketSession> {
   bool may_write_ = false;
 };
 
-std::string Serialize(const HttpResponse& response, bool keep_alive) {
+std::string SerializeResponse(const HttpResponse& response, bool keep_alive) {
   std::string text = "HTTP/1.1 " + std::to_string(response.status) + ' ';
   text += std::string_view(http::obsolete_reason(http::int_to_status(response.status)));
   text += "\r\nContent-Type: " + response.content_type;
@@ -213,7 +213,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
 
   void Write(const HttpResponse& response, bool keep_alive) {
     CloseAfter(patience_);
-    output_ = Serialize(response, keep_alive);
+    output_ = SerializeResponse(response, keep_alive);
     asio::async_write(socket_, asio::buffer(output_),
                       [self = shared_from_this(), keep_alive](error_code error, size_t) {
                         if (error) return;

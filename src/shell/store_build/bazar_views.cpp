@@ -12,7 +12,7 @@
 namespace dicehaven {
 namespace {
 
-bool IsStoreBuild() { return GameController::instance->BazaarBuild; }
+bool InStoreBuild() { return GameController::instance->BazaarBuild; }
 
 // What kind of element a mark stands on, which decides in which modes its rule applies.
 enum class BazarValue { Online, Avatar, ShopOrText };
@@ -53,7 +53,7 @@ class BazarView final : public View, public IAnyBazarModeListener {
     if (!value_ && !kind.empty()) throw SceneError("a BazarView's kind is none of Online, Avatar and ShopOrText");
     Core().Listen(*this);
     if (Core().hasBazarMode() && std::exchange(first_time_, false)) MyBazarMode(BazarMode::SafeMode);
-    if (!IsStoreBuild() && active_on_bazar_mode_) node().SetScale(0);
+    if (!InStoreBuild() && active_on_bazar_mode_) node().SetScale(0);
   }
 
   void OnAnyBazarMode(CoreEntity&, BazarMode mode) override {
@@ -77,7 +77,7 @@ class BazarService final : public Service<BazarService> {
 
  private:
   void Start() override {
-    if (!IsStoreBuild()) return;
+    if (!InStoreBuild()) return;
     AvatarViews = AvatarService::instance->AvatarViews;
     EmojiViews = EmojiService::instance->EmojiViews;
   }
@@ -102,7 +102,7 @@ class BazarAnyView final : public View, public IAnyBazarModeListener {
   void Start() override { Core().Listen(*this); }
 
   void OnAnyBazarMode(CoreEntity&, BazarMode mode) override {
-    if (!IsStoreBuild()) return;
+    if (!InStoreBuild()) return;
     const BazarService& all = *BazarService::instance;
     std::vector<EmojiView*>& stickers = EmojiService::instance->EmojiViews;
     std::vector<AvatarView*>& avatars = AvatarService::instance->AvatarViews;

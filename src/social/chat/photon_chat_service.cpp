@@ -15,8 +15,6 @@
 namespace dicehaven {
 namespace {
 
-using namespace private_messages;
-
 constexpr float kStatusSeconds = 10;
 constexpr int kFriendWaits = 20;
 constexpr float kInvitationSeconds = 25;
@@ -38,7 +36,7 @@ void ReceiveInvitation(CoreContext& core, const std::string& inviter) {
 
 // The sub-mode's letter and the room's name, or "Null" outside a room.
 std::string WhereToWatch(const CoreContext& core) {
-  if (!DizozezaMirror::InRoom()) return kNoRoom;
+  if (!DizozezaMirror::InRoom()) return private_messages::kNoRoom;
   std::string letter;
   if (core.hasCurrentBoard()) {
     switch (core.currentBoard().value.MySubGameMode) {
@@ -55,7 +53,7 @@ void ReceiveSpectateAnswer(CoreContext& core, const std::string& sender, const s
   if (core.GetGroup(CoreMatcher::SpectateRequestTimer).Count() == 0) {
     return Log::Warning("Ignoring a spectate answer of {} that nobody asked for", sender);
   }
-  if (where == kNoRoom) {
+  if (where == private_messages::kNoRoom) {
     core.isGlobalLoading(false);
     return ShowPopUp(chat_texts::kGameDoesNotExist, 3);
   }
@@ -64,24 +62,25 @@ void ReceiveSpectateAnswer(CoreContext& core, const std::string& sender, const s
 
 // Runs the command of a message, and says whether it held one. The sender is the one the server vouches for, never
 // an id written in the text.
-bool Obey(CoreContext& core, const std::string& sender, const PrivateMessage& message) {
+bool Obey(CoreContext& core, const std::string& sender, const private_messages::PrivateMessage& message) {
   const std::string& word = message.Word();
-  if (word == kGameInvitation) {
+  if (word == private_messages::kGameInvitation) {
     ReceiveInvitation(core, sender);
-  } else if (word == kAcceptedYourGameRequest) {
+  } else if (word == private_messages::kAcceptedYourGameRequest) {
     if (Invited(core, sender)) core.CreateEntity().isFriendAcceptedGameRequestFromMe(true);
-  } else if (word == kDeclinedYourGameRequest) {
+  } else if (word == private_messages::kDeclinedYourGameRequest) {
     if (Invited(core, sender)) core.CreateEntity().isFriendDeclinedGameRequestFromMe(true);
-  } else if (word == kICreatedFriendGameRoom) {
+  } else if (word == private_messages::kICreatedFriendGameRoom) {
     // Only an invitation that the player has accepted leads into a room.
     if (InvitedBy(core, sender) && core.receivedGameRequestFromFriendEntity()->isReceivedGameRequestAccepted()) {
       core.ReplaceJoiningGameFromFriendsSection(message.Argument());
     } else {
       Log::Info("Ignoring a room of {} for an invitation that the player has not accepted", sender);
     }
-  } else if (word == kSpectateRequest) {
-    PhotonChatService::instance->SentMessageToUser(sender, fmt::format("{}|{}", WhereToWatch(core), kSpectateAnswer));
-  } else if (word == kSpectateAnswer) {
+  } else if (word == private_messages::kSpectateRequest) {
+    PhotonChatService::instance->SentMessageToUser(
+        sender, fmt::format("{}|{}", WhereToWatch(core), private_messages::kSpectateAnswer));
+  } else if (word == private_messages::kSpectateAnswer) {
     ReceiveSpectateAnswer(core, sender, message.Argument());
   } else {
     return ReceiveGiftChatWord(sender, word);
@@ -133,7 +132,7 @@ void PhotonChatService::OnQnPrivateMessage(const std::string& sender, const std:
     return Log::Info("A private message of {} to a moderator: {}", sender, text);
   }
   if (!core.isBackend() || sender == OwnBackendId()) return;
-  const std::optional<PrivateMessage> message = PrivateMessage::Parse(text);
+  const std::optional<private_messages::PrivateMessage> message = private_messages::PrivateMessage::Parse(text);
   if (!message) return Log::Warning("Ignoring a private message of {} without a sender's id", sender);
   if (Obey(core, sender, *message)) return;
   core.CreateEntity().AddOnPhotonChatGetPrivateMessages(sender, text, channel);

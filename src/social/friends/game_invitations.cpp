@@ -13,13 +13,11 @@
 namespace dicehaven {
 namespace {
 
-using namespace private_messages;
-
-constexpr float kInvitationSeconds = 30;
+constexpr float kInvitationTimerSeconds = 30;
 constexpr float kAcceptedSeconds = 30;
 constexpr int kLargestRoomName = 99'999'999;
 
-void Tell(CoreContext& core, const std::string& person, std::string text) {
+void TellFriend(CoreContext& core, const std::string& person, std::string text) {
   core.CreateEntity().AddChatMessage(std::move(text), ChatMessageType::Sent, person, 0);
 }
 
@@ -29,8 +27,9 @@ void CleanUp(CoreContext& core) {
   if (core.hasJoiningGameFromFriendsSection()) core.RemoveJoiningGameFromFriendsSection();
   if (core.hasSentGameRequestFromFriend()) core.RemoveSentGameRequestFromFriend();
   if (core.hasReceivedGameRequestFromFriend()) core.RemoveReceivedGameRequestFromFriend();
-  constexpr std::array<std::string_view, 4> kWords{kGameInvitation, kAcceptedYourGameRequest, kDeclinedYourGameRequest,
-                                                   kICreatedFriendGameRoom};
+  constexpr std::array<std::string_view, 4> kWords{
+      private_messages::kGameInvitation, private_messages::kAcceptedYourGameRequest,
+      private_messages::kDeclinedYourGameRequest, private_messages::kICreatedFriendGameRoom};
   for (CoreEntity& message : core.GetGroup(CoreMatcher::ChatMessage)) {
     if (std::ranges::find(kWords, message.chatMessage().Msg) != kWords.end()) message.Destroy();
   }
@@ -48,8 +47,8 @@ class SendGameRequestSystem final : public CoreReactiveSystem {
       Log::Warning("Only Plus members invite friends to a game");
       return core.RemoveSentGameRequestFromFriend();
     }
-    request.ReplaceDecreasingTimerCore(kInvitationSeconds);
-    Tell(core, request.sentGameRequestFromFriend().FriendsPlayfabId, kGameInvitation);
+    request.ReplaceDecreasingTimerCore(kInvitationTimerSeconds);
+    TellFriend(core, request.sentGameRequestFromFriend().FriendsPlayfabId, private_messages::kGameInvitation);
   }
 };
 
@@ -65,7 +64,8 @@ class SendAcceptedGameRequestSystem final : public CoreReactiveSystem {
     if (!received) return;
     received->isReceivedGameRequestAccepted(true);
     received->ReplaceDecreasingTimerCore(kAcceptedSeconds);
-    Tell(core, received->receivedGameRequestFromFriend().FriendsPlayfabId, kAcceptedYourGameRequest);
+    TellFriend(core, received->receivedGameRequestFromFriend().FriendsPlayfabId,
+               private_messages::kAcceptedYourGameRequest);
   }
 };
 
@@ -78,7 +78,7 @@ class SendDeclinedGameRequestSystem final : public CoreReactiveSystem {
  private:
   void ExecuteBatch(Batch<CoreEntity>) override {
     if (!core.hasReceivedGameRequestFromFriend()) return;
-    Tell(core, core.receivedGameRequestFromFriend().FriendsPlayfabId, kDeclinedYourGameRequest);
+    TellFriend(core, core.receivedGameRequestFromFriend().FriendsPlayfabId, private_messages::kDeclinedYourGameRequest);
     core.RemoveReceivedGameRequestFromFriend();
   }
 };
@@ -94,8 +94,8 @@ class SendFriendGameRoomCreatedSystem final : public GameReactiveSystem {
     return core.hasSentGameRequestFromFriend() && core.hasCreatingGameFromFriendsSection() && DizozezaMirror::InRoom();
   }
   void ExecuteBatch(Batch<GameEntity>) override {
-    Tell(core, core.sentGameRequestFromFriend().FriendsPlayfabId,
-         fmt::format("{}|{}", DizozezaMirror::CurrentRoom()->Name, kICreatedFriendGameRoom));
+    TellFriend(core, core.sentGameRequestFromFriend().FriendsPlayfabId,
+               fmt::format("{}|{}", DizozezaMirror::CurrentRoom()->Name, private_messages::kICreatedFriendGameRoom));
   }
 };
 

@@ -13,7 +13,7 @@ namespace {
 namespace texts = ingame_friend_request_texts;
 using Reason = IngameFriendRequestProhibitedReason;
 
-void Say(const LocalizedText& words, Rgba color) { ShowPopUp(words, texts::kPopUpSeconds, color); }
+void SayAboutRequest(const LocalizedText& words, Rgba color) { ShowPopUp(words, texts::kPopUpSeconds, color); }
 
 // A service, so that the match's buttons reach its handlers wherever they stand.
 class IngameFriendRequestView final : public Service<IngameFriendRequestView>,
@@ -50,27 +50,31 @@ class IngameFriendRequestView final : public Service<IngameFriendRequestView>,
   void OnAnyIngameFriendRequestProhibited(CoreEntity&, Reason reason) override {
     if (Core().isOnMainMenu()) return;
     switch (reason) {
-      case Reason::FullList: return Say(texts::kFullList, Rgba::Red());
-      case Reason::DoesntAccept: return Say(texts::kDoesntAccept, Rgba::Red());
+      case Reason::FullList: return SayAboutRequest(texts::kFullList, Rgba::Red());
+      case Reason::DoesntAccept: return SayAboutRequest(texts::kDoesntAccept, Rgba::Red());
       case Reason::NoPlusUser: return;
-      case Reason::AlreadyDeclined: return Say(texts::kDeclined, Rgba::Red());
-      case Reason::WaitingForAccept: return Say(texts::kWaiting, Rgba::Red());
+      case Reason::AlreadyDeclined: return SayAboutRequest(texts::kDeclined, Rgba::Red());
+      case Reason::WaitingForAccept: return SayAboutRequest(texts::kWaiting, Rgba::Red());
       case Reason::AlreadyAccepted:
-      case Reason::AlreadyFriendsBeforeMatch: return Say(texts::kAlreadyFriends, Rgba::Green());
+      case Reason::AlreadyFriendsBeforeMatch: return SayAboutRequest(texts::kAlreadyFriends, Rgba::Green());
     }
   }
   void OnAnyIngameFriendRequestReceived(CoreEntity&, const std::string&) override {
     PanelflowService::instance->SendPanelflowEvent("Open_IngameFriendRequest");
   }
-  void OnAnyIngameFriendRequestSent(CoreEntity&) override { Say(texts::kRequestSent, Rgba::White()); }
+  void OnAnyIngameFriendRequestSent(CoreEntity&) override { SayAboutRequest(texts::kRequestSent, Rgba::White()); }
   void OnAnyOpponentAcceptedYourIngameFriendRequest(CoreEntity&, const std::string&) override {
-    Say(texts::kOpponentAccepted, Rgba::Green());
+    SayAboutRequest(texts::kOpponentAccepted, Rgba::Green());
   }
-  void OnAnyOpponentDeclinedYourIngameFriendRequest(CoreEntity&) override { Say(texts::kDeclined, Rgba::Red()); }
+  void OnAnyOpponentDeclinedYourIngameFriendRequest(CoreEntity&) override {
+    SayAboutRequest(texts::kDeclined, Rgba::Red());
+  }
   void OnAnyOpponentDoesntAcceptIngameFriendRequest(CoreEntity&) override {
-    Say(texts::kOpponentDoesntAccept, Rgba::Red());
+    SayAboutRequest(texts::kOpponentDoesntAccept, Rgba::Red());
   }
-  void OnAnyCanNotSendIngameFriendRequestWarning(CoreEntity&) override { Say(texts::kCanNotSend, Rgba::Red()); }
+  void OnAnyCanNotSendIngameFriendRequestWarning(CoreEntity&) override {
+    SayAboutRequest(texts::kCanNotSend, Rgba::Red());
+  }
 
   // Whichever of the table and the setting changed last decides. Against the computer offline it does not show.
   void OnAnyCurrentBoard(CoreEntity&, TableValues table) override {

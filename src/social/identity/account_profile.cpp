@@ -19,8 +19,6 @@
 namespace dicehaven {
 namespace {
 
-using namespace identity_texts;
-
 constexpr float kRereadSeconds = 5;
 constexpr int kGuestNameAttempts = 5;
 constexpr int kGuestNumbers = 1'000'000'000;
@@ -62,19 +60,20 @@ class SendPlayerNameToPlayfabSystem final : public CoreReactiveSystem {
   bool Filter(const CoreEntity& entity) const override { return entity.hasMyName() && TheAccount().name_before_typing; }
 
   void Execute(CoreEntity& entity) override {
-    if (!IsRead()) return Refuse(kCheckYourConnection);
+    if (!IsRead()) return Refuse(identity_texts::kCheckYourConnection);
     core.CreateEntity().isShowGlobalSyncWindow(true);
     const auto upload = [name = entity.myName().Value](const PlayerProfileModel& profile) {
       if (profile.DisplayName == name) return Confirm();
       PlayFabClientAPI::UpdateUserTitleDisplayName(
           {.DisplayName = name}, [](const auto&) { Confirm(); }, &OnRefused);
     };
-    AccountProfile::Fetch(upload, [](const PlayFabError&) { Refuse(kLoadingFailed); });
+    AccountProfile::Fetch(upload, [](const PlayFabError&) { Refuse(identity_texts::kLoadingFailed); });
   }
 
   static void OnRefused(const PlayFabError& error) {
     if (error.ErrorCode != PlayFabErrorCode::NameNotAvailable) {
-      return Refuse(error.ErrorCode == PlayFabErrorCode::InvalidParams ? kNameTooShort : kLoadingFailed);
+      return Refuse(error.ErrorCode == PlayFabErrorCode::InvalidParams ? identity_texts::kNameTooShort
+                                                                       : identity_texts::kLoadingFailed);
     }
     RestoreName();
     Core().CreateEntity().isPlayerNameAlreadyTaken(true);
@@ -89,7 +88,7 @@ class SendPlayerNameToPlayfabSystem final : public CoreReactiveSystem {
 
   static void Refuse(const LocalizedText& why) {
     RestoreName();
-    ShowPopUp(why, kPopUpSeconds);
+    ShowPopUp(why, identity_texts::kPopUpSeconds);
   }
 
   static void RestoreName() {

@@ -17,7 +17,7 @@ namespace {
 
 using enum BadgeType;
 
-constexpr char kSeparator[] = "Æ";
+constexpr char kBadgeSeparator[] = "Æ";
 constexpr int kDaysOfAMonth = 30;
 constexpr float kDescriptionSeconds = 3;
 
@@ -94,7 +94,7 @@ class CreateBadgesWithCustomPropertiesSystem final : public GameReactiveSystem {
     const BadgeOwner owner = OwnerAt(player);
     const std::string names = player.customProperties().hash->Get(PlayerKeys::kBadge);
     TakeOff(owner);
-    for (const std::string& name : SplitSkippingEmpty(names, kSeparator)) {
+    for (const std::string& name : SplitSkippingEmpty(names, kBadgeSeparator)) {
       if (const auto type = ParseBadge(name)) Award(owner, *type);
     }
     // Whoever sits at a members' table passes for a member.
@@ -210,7 +210,7 @@ class BadgeView final : public View,
 REGISTER_VIEW(BadgeView);
 
 // The room client puts the player's badges on the card through this.
-[[maybe_unused]] const bool kHandedIn = [] {
+[[maybe_unused]] const bool kBadgesHandedIn = [] {
   PlayerLooks::Get().BadgeData = &BadgesService::GetBadgeData;
   return true;
 }();
@@ -222,7 +222,7 @@ REGISTER_VIEW(BadgesService);
 std::string BadgesService::GetBadgeData() {
   std::vector<std::string> names;
   for (const CoreEntity* badge : BadgesOf(BadgeOwner::Self)) names.emplace_back(EnumName(badge->badge().Type));
-  return Join(names, kSeparator);
+  return Join(names, kBadgeSeparator);
 }
 
 Sprite BadgesService::SpriteOf(BadgeType type) {

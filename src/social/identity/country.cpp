@@ -74,7 +74,7 @@ bool CheckFalseCountry(const std::string& country) {
   return std::ranges::count(Split(Prefs::GetString(kFalseCountriesKey, "Azerbaijan"), "-"), country) > 0;
 }
 
-void Publish(const Whereabouts& place) {
+void PublishPlace(const Whereabouts& place) {
   Prefs::SetString(kIpKey, place.ip);
   Prefs::SetString(kCountryKey, place.country);
   Prefs::SetString(kCodeKey, place.code);
@@ -90,7 +90,7 @@ bool HandleResult(Whereabouts place) {
   place.code = ToLower(place.code);
 
   Log::Info("✅ IP detected: {} | {} | {} (Force Corrected: {})", place.ip, place.country, place.code, BoolText(forced));
-  Publish(place);
+  PublishPlace(place);
   if (place.country == kIran && !Prefs::HasKey(kPersianOfferedKey)) {
     Prefs::SetInt(kPersianOfferedKey, 1);
     LanguageService::Suggest(GameLanguage::Farsi);
@@ -102,7 +102,7 @@ bool HandleResult(Whereabouts place) {
 void HandleNoResult(bool backend_was_silent) {
   if (backend_was_silent) return Log::Warning("The backend is out of reach, so the country stays unknown");
   Log::Error("❌ All IP services failed, setting Iran");
-  Publish({kUnknownIp, kIran, kIranCode});
+  PublishPlace({kUnknownIp, kIran, kIranCode});
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ class MyFlagView final : public View, public IAnyMyFlagListener {
 REGISTER_VIEW(MyFlagView);
 
 // The match shows a player's flag through this.
-[[maybe_unused]] const bool kHandedIn = [] {
+[[maybe_unused]] const bool kFlagsHandedIn = [] {
   PlayerLooks::Get().ShowFlag = [](const std::string& code, const std::vector<Image>& images) {
     FlagService::instance->SetThisFlagToTheseImages(code, images);
   };

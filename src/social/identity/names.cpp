@@ -37,26 +37,26 @@ constexpr CharacterRange kMarks[] = {{0x064B, 0x0652}, {0x0654}};
 // Parts a Persian word is written in, as "مهر‌ناز"; between two letters of its script, and nowhere else.
 constexpr char32_t kNonJoiner = 0x200C;
 
-bool IsIn(const auto& ranges, char32_t character) {
+bool IsInRanges(const auto& ranges, char32_t character) {
   return std::ranges::any_of(ranges, [=](CharacterRange range) { return range.Holds(character); });
 }
 
 // Of the allowed characters, those of the script that are not digits.
 bool IsArabicScriptLetter(char32_t character) {
   const bool digit = (character >= 0x0660 && character <= 0x0669) || (character >= 0x06F0 && character <= 0x06F9);
-  return character >= 0x0621 && !digit && IsIn(kLetters, character);
+  return character >= 0x0621 && !digit && IsInRanges(kLetters, character);
 }
 
 // Why the character at `at` has no place in a name; nothing when it has.
 std::optional<std::string_view> Refusal(const std::u32string& name, size_t at) {
   const char32_t character = name[at];
-  if (IsIn(kLetters, character)) return std::nullopt;
+  if (IsInRanges(kLetters, character)) return std::nullopt;
   const auto letter_before = [&] {
     size_t before = at;
-    while (before > 0 && IsIn(kMarks, name[before - 1])) --before;
+    while (before > 0 && IsInRanges(kMarks, name[before - 1])) --before;
     return before > 0 && IsArabicScriptLetter(name[before - 1]);
   };
-  if (IsIn(kMarks, character)) {
+  if (IsInRanges(kMarks, character)) {
     if (letter_before()) return std::nullopt;
     return "a mark belongs over or under a letter";
   }

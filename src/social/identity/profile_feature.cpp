@@ -15,8 +15,6 @@
 namespace dicehaven {
 namespace {
 
-using namespace identity_texts;
-
 // Catches slips, no more: nothing is ever sent to the address from here.
 bool LooksLikeEmail(std::string_view text) {
   const bool is_web_address = Contains(text, "www.") || Contains(text, "Www.") || Contains(text, "WWW.");
@@ -67,8 +65,9 @@ class CreateMyNameWithNameInputFieldValueSystem final : public CoreReactiveSyste
   bool Filter(const CoreEntity& typed) const override { return typed.hasNameInputFieldValue(); }
   void Execute(CoreEntity& typed) override {
     const std::string& name = typed.nameInputFieldValue().Value;
-    if (!NameService::IsNameAllowed(name)) return ShowPopUp(kSpecialCharacters, kPopUpSeconds, Rgba::Red());
-    if (Trim(name).empty()) return ShowPopUp(kEnterAName, kPopUpSeconds);
+    if (!NameService::IsNameAllowed(name))
+      return ShowPopUp(identity_texts::kSpecialCharacters, identity_texts::kPopUpSeconds, Rgba::Red());
+    if (Trim(name).empty()) return ShowPopUp(identity_texts::kEnterAName, identity_texts::kPopUpSeconds);
     AccountProfile::Rename(name);
   }
 };

@@ -27,7 +27,7 @@
 namespace dicehaven {
 namespace {
 
-constexpr char kRating[] = "MMRS2";
+constexpr char kRatingStatistic[] = "MMRS2";
 constexpr int kAroundThePlayer = 10;
 
 int Statistic(const std::vector<StatisticValue>& statistics, std::string_view name) {
@@ -59,9 +59,9 @@ struct CardRequest {
   PlayerProfileModel profile;
   std::vector<StatisticValue> statistics;
 };
-using Card = std::shared_ptr<CardRequest>;
+using PendingCard = std::shared_ptr<CardRequest>;
 
-void Publish(const CardRequest& card, const UserDataMap& data, const Standing& standing) {
+void PublishCard(const CardRequest& card, const UserDataMap& data, const Standing& standing) {
   const SharedProfileFigures figures = SharedProfileFigures::Of(card.statistics);
   const SharedProfileDefaults defaults = SharedProfileDefaults::Of(RecordOr(data, "Defaults", "0-0-0-0"));
   Core().ReplaceSharedProfileData(
@@ -72,19 +72,19 @@ void Publish(const CardRequest& card, const UserDataMap& data, const Standing& s
 }
 
 // The all-stars' division is their place among the best, which takes one more question.
-void Rank(const Card& card, const UserDataMap& data) {
+void Rank(const PendingCard& card, const UserDataMap& data) {
   const int rating = SharedProfileFigures::Of(card->statistics).rating;
   if (Standing::Of(rating).league != RankMode::AllStars) {
     Core().isGlobalLoading(false);
-    return Publish(*card, data, Standing::Of(rating));
+    return PublishCard(*card, data, Standing::Of(rating));
   }
   BackendService::GetLeaderboardAroundPlayer(
-      {.PlayFabId = card->id, .StatisticName = kRating, .MaxResultsCount = kAroundThePlayer},
+      {.PlayFabId = card->id, .StatisticName = kRatingStatistic, .MaxResultsCount = kAroundThePlayer},
       [card, data, rating](const GetLeaderboardAroundPlayerResult& around) {
         Core().isGlobalLoading(false);
         const auto own = std::ranges::find(around.Leaderboard, card->id, &PlayerLeaderboardEntry::PlayFabId);
         const std::optional<int> place = own == around.Leaderboard.end() ? std::nullopt : std::optional(PlaceOf(*own));
-        Publish(*card, data, Standing::Of(rating, place));
+        PublishCard(*card, data, Standing::Of(rating, place));
       },
       [](const PlayFabError& error) {
         Core().isGlobalLoading(false);
@@ -92,7 +92,7 @@ void Rank(const Card& card, const UserDataMap& data) {
       });
 }
 
-void ReadUserData(const Card& card) {
+void ReadUserData(const PendingCard& card) {
   BackendService::GetUserData(
       {.PlayFabId = card->id},
       [card](const GetUserDataResult& result) {
@@ -111,7 +111,7 @@ void ReadUserData(const Card& card) {
 }
 
 // A Nakama profile holds no figures: they are the player's public "Statistic" object.
-void ReadStatistics(const Card& card) {
+void ReadStatistics(const PendingCard& card) {
   if (BackendService::CurrentBackend() != MyCurrentBackend::Nakama) {
     card->statistics = FromProfile(card->profile.Statistics);
     return ReadUserData(card);
@@ -142,7 +142,7 @@ class CreateSharedProfileDataWithOnOpenSharedProfileClickedSystem final : public
     // An empty id would be the player's own.
     if (id.empty()) return RefuseUnknownPlayer();
     core.isGlobalLoading(true);
-    const Card card = std::make_shared<CardRequest>(CardRequest{.id = id});
+    const PendingCard card = std::make_shared<CardRequest>(CardRequest{.id = id});
     BackendService::GetPlayerProfile(
         {.PlayFabId = id,
          .ProfileConstraints = {.ShowDisplayName = true, .ShowAvatarUrl = true, .ShowStatistics = true}},
@@ -171,7 +171,7 @@ SharedProfileFigures SharedProfileFigures::Of(const std::vector<StatisticValue>&
           .totalGammon = Statistic(statistics, "Online_Gammon_Win"),
           .totalBackgammon = Statistic(statistics, "Online_Backgammon_Win"),
           .currentLevel = Statistic(statistics, "CurrentLevel"),
-          .rating = Statistic(statistics, kRating)};
+          .rating = Statistic(statistics, kRatingStatistic)};
 }
 
 SharedProfileDefaults SharedProfileDefaults::Of(std::string_view record) {

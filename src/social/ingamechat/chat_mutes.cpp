@@ -10,7 +10,7 @@ namespace {
 constexpr char kMute[] = "Mute";
 constexpr char kUnMute[] = "UnMute";
 
-bool AtAnOnlineTable(CoreContext& core) { return core.hasCurrentBoard() && CurrentTable().IsOnline(); }
+bool AtAnOnlineBoard(CoreContext& core) { return core.hasCurrentBoard() && CurrentTable().IsOnline(); }
 
 class SendIngameChatMuteWithIngameChatMuteSystem final : public CoreReactiveSystem {
  public:
@@ -41,7 +41,7 @@ class SendIngameChatMuteWithGameStartSystem final : public GameReactiveSystem {
 
  private:
   void ExecuteBatch(Batch<GameEntity>) override {
-    if (AtAnOnlineTable(core) && !core.isSettingTextChat()) SendOnlineMessage(OpCodes::IngameChatMute, kMute);
+    if (AtAnOnlineBoard(core) && !core.isSettingTextChat()) SendOnlineMessage(OpCodes::IngameChatMute, kMute);
   }
 };
 
@@ -95,7 +95,7 @@ class SendForceMuteMessageToOpponentSystem final : public GameReactiveSystem {
 
  private:
   bool Filter(const GameEntity& seat) const override {
-    return seat.isPlayer() && seat.hasCustomProperties() && !seat.isSelf() && AtAnOnlineTable(core);
+    return seat.isPlayer() && seat.hasCustomProperties() && !seat.isSelf() && AtAnOnlineBoard(core);
   }
   void ExecuteBatch(Batch<GameEntity>) override {
     if (core.hasForceMute()) SendOnlineMessage(OpCodes::ForceMute, "");

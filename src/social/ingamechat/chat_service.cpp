@@ -13,16 +13,16 @@ namespace {
 constexpr float kMostFrameWidth = 800;
 constexpr float kBubbleSeconds = 4;
 // Time for the list to have laid out its new line.
-constexpr float kScrollDelaySeconds = 0.3f;
+constexpr float kChatScrollSeconds = 0.3f;
 
 // How long a text is as the frames measure it: in UTF-16 units.
-size_t Utf16Length(std::string_view text) {
+size_t Utf16Units(std::string_view text) {
   const std::u32string code_points = DecodeUtf8(text);
   return code_points.size() + std::ranges::count_if(code_points, [](char32_t c) { return c > 0xFFFF; });
 }
 
 float WidthFor(std::string_view text, float base, float per_character, float most) {
-  return std::min(most, base + per_character * static_cast<float>(Utf16Length(text)));
+  return std::min(most, base + per_character * static_cast<float>(Utf16Units(text)));
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ IngameChatView& ChatService::InstantiateIngameChatView(IngameChatMessageType typ
 }
 
 Routine ChatService::ScrollToNewest() {
-  co_await Seconds(kScrollDelaySeconds);
+  co_await Seconds(kChatScrollSeconds);
   line_list_.ScrollToEnd();
 }
 

@@ -36,7 +36,7 @@ constexpr std::string_view kAnnouncement =
     "با احترام به تمامی اقوام عزیز ایرانی،لطفا زین پس فقط به زبان فارسی در چت صحبت کنید. در صورتی که این قانون را "
     "رعایت نکنید ممکن است اشتراک شما به حالت -ساکت- تبدیل شود";
 
-bool Owns(BadgeType type) {
+bool OwnsBadge(BadgeType type) {
   return !Core()
               .GetGroup(CoreMatcher::Badge)
               .Where([=](const CoreEntity& badge) {
@@ -50,14 +50,14 @@ bool Owns(BadgeType type) {
 char FirstOwned(std::initializer_list<BadgeType> types) {
   char flag = '1';
   for (const BadgeType type : types) {
-    if (Owns(type)) return flag;
+    if (OwnsBadge(type)) return flag;
     ++flag;
   }
   return '0';
 }
 
 // As the limit of a text's length counts: in UTF-16 units.
-size_t Utf16Length(std::string_view text) {
+size_t Utf16Size(std::string_view text) {
   const std::u32string code_points = DecodeUtf8(text);
   return code_points.size() + std::ranges::count_if(code_points, [](char32_t c) { return c > 0xFFFF; });
 }
@@ -93,7 +93,7 @@ std::string PublicChatRoomService::BadgeFlags() {
   const char gift =
       FirstOwned({GiftedPlus1Time, GiftedPlus3Times, GiftedPlus5Times, GiftedPlus10Times, GiftedPlus50Times});
   const char plus = FirstOwned({PlusAccount1Month, PlusAccount3Months});
-  return fmt::format("{},{},{},{}", gift, plus, Owns(SpecialPerson) ? '1' : '0', Owns(Moderator) ? '1' : '0');
+  return fmt::format("{},{},{},{}", gift, plus, OwnsBadge(SpecialPerson) ? '1' : '0', OwnsBadge(Moderator) ? '1' : '0');
 }
 
 void PublicChatRoomService::Create() {
@@ -129,7 +129,7 @@ void PublicChatRoomService::SendMessage() {
   if (!IsWithinRateLimit(&public_chat_texts::WaitToSendText)) return;
   const std::string text = InptField.GetText();
   if (DoesContainLinks(text)) return ShowPopUp(public_chat_texts::kNoLinks, 3);
-  if (Utf16Length(text) > kLongestText) return ShowPopUp(public_chat_texts::kTooLong, 3);
+  if (Utf16Size(text) > kLongestText) return ShowPopUp(public_chat_texts::kTooLong, 3);
   if (text.empty()) return ShowPopUp(public_chat_texts::kEmpty, 3);
 
   const PublicChatRecord record{.kind = std::string(PublicChatRecord::kText),

@@ -15,7 +15,7 @@ namespace dicehaven {
 namespace {
 
 // Of the backend's user data.
-constexpr char kLastCollectionKey[] = "NewDailyReward";
+constexpr char kCollectedDayKey[] = "NewDailyReward";
 constexpr float kPopUpSeconds = 4;
 
 }  // namespace
@@ -92,7 +92,7 @@ void DailyRewardView::CollectDailyReward() {
   if (!IsBackendLoggedIn(core)) return ShowPopUp(daily_texts::kInternetProblem, kPopUpSeconds);
   collecting_ = true;
   core.isGlobalLoading(true);
-  BackendService::UpdateUserData({.Data = {{kLastCollectionKey, QnDateTime::Now().ToNewString()}}},
+  BackendService::UpdateUserData({.Data = {{kCollectedDayKey, QnDateTime::Now().ToNewString()}}},
                                  WhileAlive([this](const auto&) { OnCollected(); }),
                                  WhileAlive([this](const PlayFabError&) { OnCollectionFailed(); }));
 }

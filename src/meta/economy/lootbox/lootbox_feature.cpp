@@ -28,7 +28,7 @@ constexpr char kOpeningKey[] = "LootboxOpening";
 // Names the mark of both counts, which always go up together.
 constexpr char kBoxesStatistic[] = "Lootbox";
 
-const char* StatisticOf(LootboxQualityType grade) {
+const char* BoxStatisticOf(LootboxQualityType grade) {
   return grade == LootboxQualityType::Legendary ? "Lootbox_Legendary" : kBoxesStatistic;
 }
 
@@ -121,7 +121,7 @@ void ReadBackTheBox(LootboxQualityType grade, int count_after) {
   BackendService::GetPlayerStatistics(
       {},
       [grade, count_after](const GetPlayerStatisticsResult& result) {
-        if (ValueOf(result.Statistics, StatisticOf(grade)) == count_after) return GiveTheBox(grade, count_after);
+        if (ValueOf(result.Statistics, BoxStatisticOf(grade)) == count_after) return GiveTheBox(grade, count_after);
         RefuseTheBox(grade);
       },
       [grade](const PlayFabError&) { RefuseTheBox(grade); });
@@ -134,7 +134,7 @@ void AskForTheBox(CoreContext& core, LootboxQualityType grade) {
   UnsentChange(kBoxesStatistic).Mark();
   PerRun<BoxAsk>().in_flight = true;
   BackendService::UpdatePlayerStatistics(
-      {{{StatisticOf(grade), count_after}}},
+      {{{BoxStatisticOf(grade), count_after}}},
       [grade, count_after](const UpdatePlayerStatisticsResult&) { GiveTheBox(grade, count_after); },
       [grade, count_after](const PlayFabError& error) {
         Log::Warning("The backend did not take the opening of a box ({}); reading it back", error.ErrorMessage);
@@ -540,7 +540,7 @@ class SettleTheBoxesWithStatisticsSystem final : public CoreReactiveSystem {
   void SettleAnUnansweredPress(const std::vector<StatisticValue>& statistics) {
     const auto opening = StoredBox();
     if (!opening || opening->stage != StoredOpening::Stage::Asked || PerRun<BoxAsk>().in_flight) return;
-    if (ValueOf(statistics, StatisticOf(opening->grade)) != opening->count_after) {
+    if (ValueOf(statistics, BoxStatisticOf(opening->grade)) != opening->count_after) {
       Log::Info("The backend never took the last box that was pressed");
       return ForgetBox();
     }

@@ -57,7 +57,7 @@ constexpr CodeKind kCodeKinds[] = {
     {"ST", [](CoreContext& core, int id) { core.CreateEntity().AddUnlockEmoji(id); }},
 };
 
-void Grant(CoreContext& core, const GiftCode& code) {
+void GrantCode(CoreContext& core, const GiftCode& code) {
   const auto* kind = std::ranges::find(kCodeKinds, code.kind, &CodeKind::kind);
   if (kind == std::end(kCodeKinds) || !code.amount) {
     return Log::Warning("The gift code \"{}\" counts as used, but pays nothing", code.entry);
@@ -84,7 +84,7 @@ void Record(const std::string& record, const GiftCode& code) {
       [code](const auto&) {
         Finish(plus_texts::kCodeRedeemed);
         MyParticles::instance->Happy.Play();
-        Grant(Core(), code);
+        GrantCode(Core(), code);
       },
       [](const PlayFabError& error) {
         Log::Warning("The gift code was not recorded: {}", error.ErrorMessage);

@@ -62,7 +62,7 @@ struct Take {
 struct Takes {
   Take ticket, gift;
 };
-Takes& Pending() { return PerRun<Takes>(); }
+Takes& PendingTakes() { return PerRun<Takes>(); }
 
 // Starts the take when the backend can answer it; a call made while logged out would never be answered.
 bool Begin(CoreContext& core, Take& take, const LocalizedText& offline) {
@@ -186,28 +186,28 @@ class ConsumePlusGiftSystem final : public CoreReactiveSystem {
   }
   void ExecuteBatch(Batch<CoreEntity>) override {
     const auto expiry = HeldExpiry(core);
-    if (!expiry || !Begin(core, Pending().gift, plus_texts::kGiftNoConnection)) return;
+    if (!expiry || !Begin(core, PendingTakes().gift, plus_texts::kGiftNoConnection)) return;
     const std::string text = DateText(*expiry);
     ReadOwnRecord(
         [text](const UserDataMap& data) {
           if (RecordOf(data, kGiftKey) == text) {
-            End(Pending().gift, &plus_texts::kGiftAlreadyTaken);
+            End(PendingTakes().gift, &plus_texts::kGiftAlreadyTaken);
             return SettleUnusedGift();
           }
           TakeGift(text);
         },
-        [](const PlayFabError&) { End(Pending().gift, &economy_texts::kSendingFailed); });
+        [](const PlayFabError&) { End(PendingTakes().gift, &economy_texts::kSendingFailed); });
   }
 
   static void TakeGift(const std::string& expiry) {
     BackendService::UpdateUserData(
         {.Data = {{kGiftKey, expiry}}},
         [](const auto&) {
-          End(Pending().gift);
+          End(PendingTakes().gift);
           Core().CreateEntity().AddBuyingGiftSuccessful(1);
           SettleUnusedGift();
         },
-        [](const PlayFabError&) { End(Pending().gift, &economy_texts::kSendingFailed); });
+        [](const PlayFabError&) { End(PendingTakes().gift, &economy_texts::kSendingFailed); });
   }
 
   static void SettleUnusedGift() {
@@ -227,7 +227,7 @@ class ConsumePlusTicketSystem final : public CoreReactiveSystem {
  private:
   bool Filter(const CoreEntity& tap) const override { return tap.isOnPlusDailyTicketClicked() && core.isPlusAccount(); }
   void ExecuteBatch(Batch<CoreEntity>) override {
-    if (!Begin(core, Pending().ticket, plus_texts::kTicketNoConnection)) return;
+    if (!Begin(core, PendingTakes().ticket, plus_texts::kTicketNoConnection)) return;
     const int bonus = Random().Range(kLeastBonus, kMostBonus + 1);
     if (PlusTicketConsumptionView::instance) PlusTicketConsumptionView::instance->Amount = bonus;
     const PlusTicketMarker today = PlusTicketMarker::Of(Now());
@@ -235,24 +235,24 @@ class ConsumePlusTicketSystem final : public CoreReactiveSystem {
         [bonus, today](const UserDataMap& data) {
           const auto day = RecordOf(data, kTicketDayKey);
           if (day && PlusTicketMarker{*day, RecordOf(data, kTicketDateKey).value_or("")}.IsOf(Now())) {
-            End(Pending().ticket, &plus_texts::kTicketAlreadyTaken);
+            End(PendingTakes().ticket, &plus_texts::kTicketAlreadyTaken);
             return MarkTaken(today);
           }
           TakeTicket(bonus, today, day.has_value());
         },
-        [](const PlayFabError&) { End(Pending().ticket, &economy_texts::kReceivingFailed); });
+        [](const PlayFabError&) { End(PendingTakes().ticket, &economy_texts::kReceivingFailed); });
   }
 
   static void TakeTicket(int bonus, const PlusTicketMarker& today, bool had_record) {
     BackendService::UpdateUserData(
         {.Data = {{kTicketDayKey, today.day}, {kTicketDateKey, today.date}}},
         [bonus, today](const auto&) {
-          End(Pending().ticket);
+          End(PendingTakes().ticket);
           Pay(bonus);
           MarkTaken(today);
         },
         [had_record](const PlayFabError&) {
-          End(Pending().ticket, had_record ? &economy_texts::kSendingFailed : &plus_texts::kSendingFailedTryAgain);
+          End(PendingTakes().ticket, had_record ? &economy_texts::kSendingFailed : &plus_texts::kSendingFailedTryAgain);
         });
   }
 

@@ -57,7 +57,7 @@ void TakeTheBackendsGrant(const UserDataMap& data, int vouchers) {
 }
 
 // The pack's tickets are paid for sure.
-void Grant(int vouchers, std::function<void()> done, std::function<void()> failed) {
+void GrantOwed(int vouchers, std::function<void()> done, std::function<void()> failed) {
   const std::string mark = GrantMark();
   const auto refused = [failed](const PlayFabError& error) {
     Log::Warning("The vouchers of an owed pack were not granted: {}", error.ErrorMessage);
@@ -108,7 +108,7 @@ void ConfirmVoucherPackPayment(int product) {
 
 void GrantOwedVoucherPack(int vouchers, std::function<void()> done, std::function<void()> failed,
                           std::function<void()> unpaid) {
-  if (!Prefs::HasKey(kPaymentKey)) return Grant(vouchers, std::move(done), std::move(failed));
+  if (!Prefs::HasKey(kPaymentKey)) return GrantOwed(vouchers, std::move(done), std::move(failed));
   const int payment = Prefs::GetInt(kPaymentKey);
   BackendService::GetPlayerStatistics(
       {.StatisticNames = {kPaymentStatistic}},
@@ -119,7 +119,7 @@ void GrantOwedVoucherPack(int vouchers, std::function<void()> done, std::functio
         }
         if (const auto tickets = ValueOf(result.Statistics, "Ticket")) Core().ReplaceTicket(*tickets);
         Prefs::DeleteKey(kPaymentKey);
-        Grant(vouchers, done, failed);
+        GrantOwed(vouchers, done, failed);
       },
       [failed](const PlayFabError& error) {
         Log::Warning("Whether the owed pack's tickets were taken is not known yet: {}", error.ErrorMessage);

@@ -23,10 +23,8 @@
 namespace dicehaven {
 namespace {
 
-using namespace vouchers_texts;
-
 // The voucher products whose tickets were taken before the vouchers were granted.
-constexpr char kPurchaseNotConsumedKey[] = "PurchaseNotConsumed";
+constexpr char kVoucherNotConsumedKey[] = "PurchaseNotConsumed";
 // Vouchers still owed, one key for each quality from common to legendary.
 constexpr const char* kOwedKeys[] = {"VoucherFailToAdd_C", "VoucherFailToAdd_R", "VoucherFailToAdd_E",
                                      "VoucherFailToAdd_L"};
@@ -72,8 +70,9 @@ class UnlockCollectionItemWithVouchersSystem final : public CoreReactiveSystem {
   void Execute(CoreEntity& entity) override {
     IDorrikCollectibleListener& item = *entity.itemCandidatedToUseVoucher().item;
     const ProductQuality quality = item.GetCurrentQuality();
-    if (!item.GetLinkedEntity() || IsFull(*item.GetLinkedEntity())) return Tell(kAlreadyUnlocked);
-    if (!IsVoucherQuality(quality) || HeldVouchers(core).Of(quality) < 1) return Tell(kNotEnoughVouchers);
+    if (!item.GetLinkedEntity() || IsFull(*item.GetLinkedEntity())) return Tell(vouchers_texts::kAlreadyUnlocked);
+    if (!IsVoucherQuality(quality) || HeldVouchers(core).Of(quality) < 1)
+      return Tell(vouchers_texts::kNotEnoughVouchers);
     // A second tap waits for the answer to the first; with nobody logged in no answer would ever come.
     if (writing_ || !IsBackendLoggedIn(core)) return Log::Info("The direct unlock waits for the backend");
     VoucherCounts left = HeldVouchers(core);
@@ -85,7 +84,7 @@ class UnlockCollectionItemWithVouchersSystem final : public CoreReactiveSystem {
         [this] {
           writing_ = false;
           core.isGlobalLoading(false);
-          Tell(kErrorOnOurSide);
+          Tell(vouchers_texts::kErrorOnOurSide);
         });
   }
 
@@ -123,21 +122,22 @@ class ConsumeFailedVoucherPurchaseSystem final : public CoreReactiveSystem {
 
   bool Filter(const CoreEntity& entity) const override { return entity.hasBackendAuthenticate(); }
   void ExecuteBatch(Batch<CoreEntity>) override {
-    if (consuming_ || !Prefs::HasKey(kPurchaseNotConsumedKey)) return;
+    if (consuming_ || !Prefs::HasKey(kVoucherNotConsumedKey)) return;
     consuming_ = true;
     core.isGlobalLoading(true);
-    GameController::instance->DoActionWithDelay(kDelay, [this] { Consume(Prefs::GetInt(kPurchaseNotConsumedKey)); });
+    GameController::instance->DoActionWithDelay(kDelay, [this] { Consume(Prefs::GetInt(kVoucherNotConsumedKey)); });
   }
 
   void Consume(int product) {
     const auto vouchers = VouchersOfProduct(product);
     if (!vouchers) {
-      LocalizedText message = kUnknownPurchase;
+      LocalizedText message = vouchers_texts::kUnknownPurchase;
       for (const GameLanguage language : kGameLanguages) message.In(language) += std::to_string(product);
       return Done(message, 7);
     }
     GrantOwedVoucherPack(
-        *vouchers, [this] { Done(kPurchaseConsumed); }, [this] { Done(kErrorOnOurSide); }, [this] { Finish(); });
+        *vouchers, [this] { Done(vouchers_texts::kPurchaseConsumed); },
+        [this] { Done(vouchers_texts::kErrorOnOurSide); }, [this] { Finish(); });
   }
 
   void Done(const LocalizedText& message, float seconds = 4) {
@@ -198,7 +198,7 @@ class ConsumeFailedVoucherFromLootBoxSystem final : public CoreReactiveSystem {
         },
         [this] {
           Finish();
-          Tell(kAddingFailed);
+          Tell(vouchers_texts::kAddingFailed);
         });
   }
 

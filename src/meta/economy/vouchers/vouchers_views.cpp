@@ -32,10 +32,10 @@ void VouchersView::OnUseVoucherOnThisItemClicked() {
 
 namespace {
 
-int PiecesOf(const CoreEntity& item) {
+int HeldPiecesOf(const CoreEntity& item) {
   return item.hasCollectionItemProgress() ? item.collectionItemProgress().amount : 0;
 }
-int CapOf(const CoreEntity& item) { return item.hasItemProgressCap() ? item.itemProgressCap().amount : 0; }
+int PieceCapOf(const CoreEntity& item) { return item.hasItemProgressCap() ? item.itemProgressCap().amount : 0; }
 
 // The pop-up that spends vouchers on the pieces of an item, one at a time or all that are missing. It stays open
 // after a spending, and shows the item won.
@@ -70,7 +70,7 @@ class VoucherConsumptionView final : public View,
   // How many pieces are missing is read at each press, never kept: a press after the item is won spends nothing.
   int Missing() const {
     const CoreEntity* item = Item();
-    return !item || item->isUnlocked() ? 0 : std::max(0, CapOf(*item) - PiecesOf(*item));
+    return !item || item->isUnlocked() ? 0 : std::max(0, PieceCapOf(*item) - HeldPiecesOf(*item));
   }
 
   void OnUseOneVoucherOnThisClicked() {
@@ -94,7 +94,7 @@ class VoucherConsumptionView final : public View,
   void AddPieces(int pieces) {
     CoreEntity* item = Item();
     if (!item || pieces <= 0) return;
-    item->ReplaceCollectionItemProgress(std::min(CapOf(*item), PiecesOf(*item) + pieces));
+    item->ReplaceCollectionItemProgress(std::min(PieceCapOf(*item), HeldPiecesOf(*item) + pieces));
     AudioService::instance->PlaySound(Clips::Special_Offer);
     ShowPieces();
     if (Missing() == 0) StartRoutine(ShowWon());
@@ -102,7 +102,7 @@ class VoucherConsumptionView final : public View,
 
   void ShowPieces() const {
     const CoreEntity* item = Item();
-    const int cap = item ? CapOf(*item) : 0, pieces = item ? std::min(PiecesOf(*item), cap) : 0;
+    const int cap = item ? PieceCapOf(*item) : 0, pieces = item ? std::min(HeldPiecesOf(*item), cap) : 0;
     node().Set("pieces", pieces);
     node().Set("piecesNeeded", std::max(1, cap));
     piece_bar_.TweenTo("fill", cap > 0 ? static_cast<float>(pieces) / static_cast<float>(cap) : 0, kFillSeconds)

@@ -30,7 +30,7 @@ constexpr char kWonBeforeTheLedgerKey[] = "collection_achs";
 std::string FailedRecordKey(int index) { return PrefsKeys::GetFailedAchRewardKey(index); }
 bool IsFlagged(int index) { return Prefs::HasKey(FailedRecordKey(index)); }
 
-AchievementService& Panel() { return *AchievementService::instance; }
+AchievementService& TheAchievements() { return *AchievementService::instance; }
 
 CoreEntity* AchievementEntity(CoreContext& core, int index) {
   for (CoreEntity& achievement : core.GetGroup(CoreMatcher::Achievement)) {
@@ -104,7 +104,7 @@ void Pay(CoreContext& core, const AchievementUi& ui) {
 void Claimed(CoreContext& core, int index, bool paid_here) {
   ShowClaimed(core, index);
   if (!paid_here) return ShowPopUp(achievement_claim_texts::kAlreadyClaimed);
-  const AchievementUi* ui = Panel().Find(index);
+  const AchievementUi* ui = TheAchievements().Find(index);
   if (!ui) return Log::Warning("The reward of achievement {} is claimed, but no card says what it pays", index);
   Pay(core, *ui);
 }
@@ -154,7 +154,7 @@ void MigrateWonBeforeTheLedger(const std::string& listed) {
       .change =
           [won](AchievementLedger& ledger) {
             const size_t before = ledger.entries().size();
-            for (const AchievementUi* ui : Panel().AchievementUiList) {
+            for (const AchievementUi* ui : TheAchievements().AchievementUiList) {
               const int index = ui->card().index;
               if (ledger.Holds(index) || std::ranges::find(won, std::to_string(index)) == won.end()) continue;
               ledger.Append({index, !IsFlagged(index)});
@@ -178,7 +178,7 @@ class CreateAchievementsSystem final : public InitializeSystem {
   using InitializeSystem::InitializeSystem;
 
   void Initialize() override {
-    for (AchievementUi* ui : Panel().AchievementUiList) {
+    for (AchievementUi* ui : TheAchievements().AchievementUiList) {
       CoreEntity& achievement = core.CreateEntity();
       achievement.Listen(*ui);
       achievement.AddAchievement(ui->card().index);
@@ -221,7 +221,7 @@ class GrantAchievementWithAchievementRequestSystem final : public CoreReactiveSy
 
   void Grant(int index) {
     core.CreateEntity().AddGrantAchievment(index);
-    Panel().SortOutGrantedAchievementsGrid();
+    TheAchievements().SortOutGrantedAchievementsGrid();
     if (CoreEntity* achievement = AchievementEntity(core, index)) achievement->isRewardAvailable(true);
   }
 };
@@ -230,11 +230,11 @@ class LoadGrantedAchievementsSystem final : public InitializeSystem {
   using InitializeSystem::InitializeSystem;
 
   void Initialize() override {
-    for (AchievementUi* ui : Panel().AchievementUiList) {
+    for (AchievementUi* ui : TheAchievements().AchievementUiList) {
       const std::string key = PrefsKeys::GetGrantedAchKey(ui->card().index);
       if (Prefs::HasKey(key)) ui->OnGranted(Prefs::GetString(key));
     }
-    Panel().SortOutGrantedAchievementsGrid();
+    TheAchievements().SortOutGrantedAchievementsGrid();
   }
 };
 
@@ -280,7 +280,7 @@ class RemoveRewardAvailableFromAchievementWithGrantedSystem final : public CoreR
   void ExecuteBatch(Batch<CoreEntity> claimed) override {
     for (CoreEntity& achievement : claimed) achievement.isRewardAvailable(false);
     if (core.GetGroup(CoreMatcher::AllOf(CoreMatcher::Achievement, CoreMatcher::RewardAvailable)).Count() == 0) {
-      Panel().ShowMainMenuSign(false);
+      TheAchievements().ShowMainMenuSign(false);
     }
   }
 };
@@ -304,9 +304,9 @@ class ChangeAchUiWithGrantedSystem final : public GrantSystem {
   void ExecuteBatch(Batch<CoreEntity> grants) override {
     const std::string now = QnDateTime::Now().ToNewString();
     for (const CoreEntity& grant : grants) {
-      if (AchievementUi* ui = Panel().Find(grant.grantAchievment().index)) ui->OnGranted(now);
+      if (AchievementUi* ui = TheAchievements().Find(grant.grantAchievment().index)) ui->OnGranted(now);
     }
-    Panel().SortOutGrantedAchievementsGrid();
+    TheAchievements().SortOutGrantedAchievementsGrid();
   }
 };
 

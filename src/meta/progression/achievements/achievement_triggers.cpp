@@ -43,11 +43,8 @@ int HitsGained(bool players_turn, int on_rivals_bar, std::optional<int> when_pla
   return on_rivals_bar - when_players_turn_began.value_or(0);
 }
 
-}  // namespace achievement_rules
-
 namespace {
 
-using namespace achievement_rules;
 using SubMode = TableValues::SubGameMode;
 
 // The tests that a measured value passes to earn an achievement. Every threshold is strict: 25 wins earn the card of 25
@@ -152,7 +149,7 @@ constexpr CoreWatch kOnlineGammons{CoreMatcher::OnlineGameGammonWon, nullptr, VA
 constexpr CoreWatch kOnlineBackgammons{CoreMatcher::OnlineGameBackGammonWon, nullptr,
                                        VALUE_OF(onlineGameBackGammonWon)};
 constexpr CoreWatch kOnlinePlayed{CoreMatcher::OnlineGamePlayed, nullptr, VALUE_OF(onlineGamePlayed)};
-constexpr CoreWatch kWinStreak{CoreMatcher::OnlineWinStreak, nullptr, VALUE_OF(onlineWinStreak)};
+constexpr CoreWatch kOnlineWinStreak{CoreMatcher::OnlineWinStreak, nullptr, VALUE_OF(onlineWinStreak)};
 constexpr CoreWatch kLevel{CoreMatcher::Level, nullptr, VALUE_OF(level)};
 constexpr CoreWatch kRating{CoreMatcher::MMR, nullptr, VALUE_OF(mMR)};
 constexpr CoreWatch kLoginDays{CoreMatcher::NumberOfConsecutiveArrivalDays, nullptr,
@@ -252,9 +249,9 @@ const AchievementTrigger kTriggers[] = {
     {"Ach42System", 42, kLoginDays, Above<1>, kProgress},
     {"Ach43System", 43, kLoginDays, Above<2>, kProgress},
     {"Ach44System", 44, kLoginDays, Above<6>, kProgress},
-    {"Ach45System", 45, kWinStreak, Above<2>, kProgress},
-    {"Ach46System", 46, kWinStreak, Above<4>, kProgress},
-    {"Ach47System", 47, kWinStreak, Above<9>, kProgress},
+    {"Ach45System", 45, kOnlineWinStreak, Above<2>, kProgress},
+    {"Ach46System", 46, kOnlineWinStreak, Above<4>, kProgress},
+    {"Ach47System", 47, kOnlineWinStreak, Above<9>, kProgress},
     {"Ach48System", 48, kMen, Above<4>, kProgress},
     {"Ach49System", 49, kWomen, Above<4>, kProgress},
     {"Ach52System", 52, kAvatars, Above<49>, kProgress},
@@ -441,8 +438,10 @@ struct Visitor : Steps... {
 };
 
 }  // namespace
+}  // namespace achievement_rules
 
 void AddAchievementTriggers(Feature& feature, Contexts& contexts) {
+  using namespace achievement_rules;
   feature.Add<InitializeIncreaseCreditAchSystem>(contexts);
   feature.Add<NumberOfConsecutiveArrivalDaysSystem>(contexts);
   feature.Add<ForgetKilledRivalsCheckersWithStartGameSystem>(contexts);

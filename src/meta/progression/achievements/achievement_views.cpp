@@ -27,7 +27,7 @@ const Sprite kIconWithoutArt{"icons/trophies"};
 
 AchievementService& Achievements() { return *AchievementService::instance; }
 
-LocalizedText WordsOf(const SceneValue& record) {
+LocalizedText RewardWordsOf(const SceneValue& record) {
   return {.fa = record["fa"].As<std::string>(),
           .en = record["en"].As<std::string>(),
           .es = record["es"].As<std::string>(),
@@ -184,11 +184,11 @@ void AchievementFace::Start() {
 // The panel.
 
 void AchievementService::Create() {
-  AchRewardTypeCredit = WordsOf(Field("creditWords"));
-  AchRewardTypeAvatar = WordsOf(Field("avatarWords"));
-  AchRewardTypeCheckerSet = WordsOf(Field("checkerSetWords"));
-  AchRewardTypeTitle = WordsOf(Field("titleWords"));
-  AchRewardTypeLootbox = WordsOf(Field("lootboxWords"));
+  AchRewardTypeCredit = RewardWordsOf(Field("creditWords"));
+  AchRewardTypeAvatar = RewardWordsOf(Field("avatarWords"));
+  AchRewardTypeCheckerSet = RewardWordsOf(Field("checkerSetWords"));
+  AchRewardTypeTitle = RewardWordsOf(Field("titleWords"));
+  AchRewardTypeLootbox = RewardWordsOf(Field("lootboxWords"));
   Expose("SetAchPage", &AchievementService::SetAchPage);
   for (const AchievementCard& card : AchievementCatalogue()) {
     AchievementUi* view = card_.Instantiate(MainParentForSortingOut, {{"index", card.index}}).GetView<AchievementUi>();

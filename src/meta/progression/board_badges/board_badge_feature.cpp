@@ -15,7 +15,7 @@ namespace {
 // In the stored settings and in the user data.
 constexpr char kBadgeKey[] = "BoardBadge";
 // Stands from a change of the record until the backend has taken it.
-const UnsentChange kUnsent{kBadgeKey};
+const UnsentChange kUnsentBadge{kBadgeKey};
 
 std::vector<BoardBadgeView*> Views() {
   return BoardBadgeService::instance ? BoardBadgeService::instance->BoardBadgeViews : std::vector<BoardBadgeView*>();
@@ -106,7 +106,7 @@ void Upload() {
   service->UploadHeld = true;
   OnceRead(AccountPart::UserData, [] {
     if (BoardBadgeService::instance) BoardBadgeService::instance->UploadHeld = false;
-    kUnsent.SendUserData({{kBadgeKey, Prefs::GetString(kBadgeKey)}}, UserDataPermission::Public);
+    kUnsentBadge.SendUserData({{kBadgeKey, Prefs::GetString(kBadgeKey)}}, UserDataPermission::Public);
   });
 }
 
@@ -123,7 +123,7 @@ struct LoadStoredBoardBadgeSystem final : InitializeSystem {
 struct LoadBoardBadgeWhenPlayfabUserDataSystem final : UserDataSystem {
   using UserDataSystem::UserDataSystem;
   void OnUserData(const UserData& data) override {
-    if (kUnsent.IsMarked()) {
+    if (kUnsentBadge.IsMarked()) {
       Log::Info("Keeping the table badges of the device, which the account has not taken yet");
       return Upload();
     }
@@ -192,7 +192,7 @@ struct SaveBoardBadgeSystem final : CoreReactiveSystem {
     const std::string record = Compose(core);
     if (record == Prefs::GetString(kBadgeKey)) return;
     Prefs::SetString(kBadgeKey, record);
-    kUnsent.Mark();
+    kUnsentBadge.Mark();
     Upload();
   }
 };

@@ -41,7 +41,7 @@ constexpr DiceRecordSide kOwn = SIDE(DiceRecords, diceRecords, "DiceRecords", "S
 constexpr DiceRecordSide kRival =
     SIDE(RivalDiceRecords, rivalDiceRecords, "DiceRecords_Rival", "SaveRivalDiceRecordsSyestem");
 #undef SIDE
-constexpr const DiceRecordSide* kSides[] = {&kOwn, &kRival};
+constexpr const DiceRecordSide* kRecordSides[] = {&kOwn, &kRival};
 
 // Standing from a counted roll until an upload has carried the table.
 UnsentChange UnsentRolls(const DiceRecordSide& side) { return UnsentChange(side.record); }
@@ -57,7 +57,7 @@ std::optional<DiceTable> Stored(const DiceRecordSide& side) {
 struct LoadDiceRecordWithPlayfabUserDataSystem final : UserDataSystem {
   using UserDataSystem::UserDataSystem;
   void OnUserData(const UserData& data) override {
-    for (const DiceRecordSide* side : kSides) TakeAccountsCopy(*side, ValueOf(data, side->record));
+    for (const DiceRecordSide* side : kRecordSides) TakeAccountsCopy(*side, ValueOf(data, side->record));
   }
 
   void TakeAccountsCopy(const DiceRecordSide& side, const std::string& text) const {
@@ -156,7 +156,7 @@ DiceRecordsFeature::DiceRecordsFeature(Contexts& contexts) : Feature("DiceRecord
   Add<LoadDiceRecordWithPlayfabUserDataSystem>(contexts);
   Add<LoadDiceRecordSystem>(contexts);
   Add<UpdateDiceRecordsWhenDiceSystem>(contexts);
-  for (const DiceRecordSide* side : kSides) Add<SaveDiceRecordsSystem>(contexts, *side);
+  for (const DiceRecordSide* side : kRecordSides) Add<SaveDiceRecordsSystem>(contexts, *side);
 }
 
 }  // namespace dicehaven

@@ -12,7 +12,7 @@
 namespace dicehaven {
 namespace {
 
-constexpr char kSeparator[] = "|";
+constexpr char kWeekSeparator[] = "|";
 
 // The fields in the order of the text.
 template <class Record>
@@ -51,7 +51,7 @@ auto Fields(Record& r) {
 }  // namespace
 
 std::optional<WeeklyRecord> WeeklyRecord::Parse(std::string_view text) {
-  const std::vector<std::string> parts = Split(text, kSeparator);
+  const std::vector<std::string> parts = Split(text, kWeekSeparator);
   if (parts.size() != kFieldCount) return std::nullopt;
   WeeklyRecord record;
   const auto fields = Fields(record);
@@ -66,7 +66,7 @@ std::optional<WeeklyRecord> WeeklyRecord::Parse(std::string_view text) {
 std::string WeeklyRecord::ToString() const {
   std::vector<std::string> parts;
   for (const int* field : Fields(*this)) parts.push_back(std::to_string(*field));
-  return Join(parts, kSeparator);
+  return Join(parts, kWeekSeparator);
 }
 
 void AddTo(int& count, int64_t amount) {

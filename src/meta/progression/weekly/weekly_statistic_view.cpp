@@ -20,7 +20,7 @@ int CalendarDayOfYear(const QnDateTime& date) {
   return day;
 }
 
-std::optional<WeeklyRecord> RecordOf(const CoreEntityRef& week, bool last) {
+std::optional<WeeklyRecord> WeekRecordOf(const CoreEntityRef& week, bool last) {
   if (!week || (last && !week->hasLastWeeklyStatistic())) return std::nullopt;
   return WeeklyRecord::Parse(last ? week->lastWeeklyStatistic().value : week->weeklyStatistic().value);
 }
@@ -47,8 +47,8 @@ class WeeklyStatisticView final : public Service<WeeklyStatisticView>, public IA
     choosing_ = After(Random().Range(0.1f, 0.99f), [this, last] {
       tabs_.Set("currentIndex", last ? 1 : 0);
       Core().isGlobalLoading(false);
-      if (const std::optional<WeeklyRecord> record = RecordOf(Core().weeklyStatisticEntity(), last)) {
-        Fill(*record, last ? std::nullopt : RecordOf(Core().weeklyStatisticEntity(), true));
+      if (const std::optional<WeeklyRecord> record = WeekRecordOf(Core().weeklyStatisticEntity(), last)) {
+        Fill(*record, last ? std::nullopt : WeekRecordOf(Core().weeklyStatisticEntity(), true));
       }
     });
   }

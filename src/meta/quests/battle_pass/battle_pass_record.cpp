@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kIdSeparator = "|";
 constexpr std::string_view kNoneClaimed = "-1";
 
-std::vector<std::string> Ids(const std::string& list) {
+std::vector<std::string> ClaimedIds(const std::string& list) {
   std::vector<std::string> ids = SplitSkippingEmpty(list, kIdSeparator);
   std::erase(ids, std::string(kNoneClaimed));
   return ids;
@@ -46,13 +46,13 @@ std::string BattlePassRecord::ToString() const {
 }
 
 bool BattlePassRecord::HasClaimed(RewardUnlockType track, int id) const {
-  const std::vector<std::string> ids = Ids(track == RewardUnlockType::Free ? claimed_free : claimed_premium);
+  const std::vector<std::string> ids = ClaimedIds(track == RewardUnlockType::Free ? claimed_free : claimed_premium);
   return std::ranges::find(ids, std::to_string(id)) != ids.end();
 }
 
 void BattlePassRecord::Claim(RewardUnlockType track, int id) {
-  std::vector<std::string> free = Ids(claimed_free);
-  std::vector<std::string> premium = Ids(claimed_premium);
+  std::vector<std::string> free = ClaimedIds(claimed_free);
+  std::vector<std::string> premium = ClaimedIds(claimed_premium);
   std::vector<std::string>& list = track == RewardUnlockType::Free ? free : premium;
   if (std::ranges::find(list, std::to_string(id)) == list.end()) list.push_back(std::to_string(id));
   claimed_free = Join(free, kIdSeparator);

@@ -29,7 +29,7 @@ constexpr float kStarPunch = 0.5f;
 constexpr float kStarFadeOut = 0.3f;
 constexpr float kSecondsBetweenStars = 0.05f;
 constexpr float kSecondsBeforeCount = 2.3f;
-constexpr float kPopUpSeconds = 4;
+constexpr float kPassPopUpSeconds = 4;
 constexpr int kCountStep = 5;
 // The shop's tab of Plus, where the premium track is had.
 constexpr int kPlusTab = 1;
@@ -145,7 +145,7 @@ void BattlePassView::OnLevelUpHandleClicked() {
       levelUpPrice,
       [] {
         Core().isBattlePassLoading(false);
-        ShowPopUp(battle_pass_texts::kSomethingWeird, kPopUpSeconds);
+        ShowPopUp(battle_pass_texts::kSomethingWeird, kPassPopUpSeconds);
       });
 }
 
@@ -359,14 +359,14 @@ void BattlePassView::OnAnyBattlePassType(CoreEntity&, BattlePassType type) {
 void BattlePassView::OnBattlePassPremiumIconClicked() {
   const CoreEntity* pass = RunningBattlePass();
   if (!pass || !pass->hasBattlePassType() || pass->battlePassType().Type != BattlePassType::Free) {
-    return ShowPopUp(battle_pass_texts::kPremiumActive, kPopUpSeconds);
+    return ShowPopUp(battle_pass_texts::kPremiumActive, kPassPopUpSeconds);
   }
   MainPopup.Hide();
   PanelflowService::instance->SendPanelflowEvent("Open_Shop");
   MarketsView::instance->OnShopPanelsClicked(kPlusTab);
 }
 
-void BattlePassView::OnBattlePassFreeIconClicked() { ShowPopUp(battle_pass_texts::kFreeRewards, kPopUpSeconds); }
+void BattlePassView::OnBattlePassFreeIconClicked() { ShowPopUp(battle_pass_texts::kFreeRewards, kPassPopUpSeconds); }
 
 void BattlePassView::Test_GetBattlePassXp(int amount) { Core().CreateEntity().AddBpIncreaseProgress(amount); }
 

@@ -25,7 +25,7 @@ using Sent = MiniFestivalEventFeature::Sent;
 using SubMode = TableValues::SubGameMode;
 
 constexpr char kRecordKey[] = "MiniFestival";
-constexpr float kPopUpSeconds = 3;
+constexpr float kFestivalPopUpSeconds = 3;
 // From progress 10 on a festival's last prize, a skin, is within reach.
 constexpr int kSkinProgress = 10;
 // The skin a festival's skin prize gives, of the table it chooses.
@@ -33,7 +33,7 @@ constexpr int kFestivalSkin = 1;
 constexpr int kValentineTable = 1;
 
 // From a save until the account has taken it, the device's copy of the record is the one that counts.
-const UnsentChange kUnsent{PrefsKeys::MiniFestivalKey()};
+const UnsentChange kUnsentFestival{PrefsKeys::MiniFestivalKey()};
 
 std::vector<std::reference_wrapper<CoreEntity>> PrizesInOrder(CoreContext& core) {
   std::vector<std::reference_wrapper<CoreEntity>> prizes;
@@ -50,9 +50,9 @@ MiniFestivalRecord CurrentRecord(CoreContext& core) {
 }
 
 // The text is taken as the upload goes, once the account has been read.
-void Upload() {
+void UploadFestival() {
   OnceRead(AccountPart::UserData, [] {
-    kUnsent.SendUserData({{kRecordKey, Prefs::GetString(PrefsKeys::MiniFestivalKey())}});
+    kUnsentFestival.SendUserData({{kRecordKey, Prefs::GetString(PrefsKeys::MiniFestivalKey())}});
   });
 }
 
@@ -63,8 +63,8 @@ void Save(CoreContext& core, Sent& sent) {
   if (text == sent.record) return;
   sent.record = text;
   Prefs::SetString(PrefsKeys::MiniFestivalKey(), text);
-  kUnsent.Mark();
-  Upload();
+  kUnsentFestival.Mark();
+  UploadFestival();
 }
 
 // Online against strangers, at a Normal, Ranked or Custom table, and not watching.
@@ -156,7 +156,7 @@ class LoadMiniFestivalEventProgressWhenMiniFestivalEventSystem final : public Co
       sent_.record = data.at(kRecordKey).Value;
       record = MiniFestivalRecord::Parse(sent_.record, "the account");
     }
-    if (kUnsent.IsMarked()) {
+    if (kUnsentFestival.IsMarked()) {
       const std::optional<MiniFestivalRecord> device =
           MiniFestivalRecord::Parse(Prefs::GetString(PrefsKeys::MiniFestivalKey()), "the device");
       if (device && device->festival == running) {
@@ -164,10 +164,10 @@ class LoadMiniFestivalEventProgressWhenMiniFestivalEventSystem final : public Co
             "The mini festival's record on the device has not reached the account yet; it wins, and is sent again");
         record = device;
         sent_.record = device->ToString();
-        Upload();
+        UploadFestival();
       } else {
         Log::Info("The mini festival's record on the device is of another festival, and goes unsent");
-        kUnsent.ClearIfLatest(kUnsent.Latest());
+        kUnsentFestival.ClearIfLatest(kUnsentFestival.Latest());
       }
     }
     if (record && record->festival != running) record.reset();
@@ -198,9 +198,9 @@ class ClaimRewradWhenOnClaimRewardClickSystem final : public CoreReactiveSystem 
     return prize.isOnClaimRewardClicked() && prize.hasMiniFestivalPrize() && prize.hasMiniFestivalPrizeType();
   }
   void Execute(CoreEntity& prize) override {
-    if (prize.isRewardClaimed()) return ShowPopUp(festival_texts::kAlreadyReceived, kPopUpSeconds);
-    if (!prize.isRewardAvailable()) return ShowPopUp(festival_texts::kNotUnlocked, kPopUpSeconds);
-    if (prize.isVIPPrize() && !core.isPlusAccount()) return ShowPopUp(festival_texts::kPlusOnly, kPopUpSeconds);
+    if (prize.isRewardClaimed()) return ShowPopUp(festival_texts::kAlreadyReceived, kFestivalPopUpSeconds);
+    if (!prize.isRewardAvailable()) return ShowPopUp(festival_texts::kNotUnlocked, kFestivalPopUpSeconds);
+    if (prize.isVIPPrize() && !core.isPlusAccount()) return ShowPopUp(festival_texts::kPlusOnly, kFestivalPopUpSeconds);
     prize.isRewardAvailable(false);
     prize.isRewardClaimed(true);
     const int index = prize.miniFestivalPrize().Index;

@@ -9,7 +9,7 @@
 namespace dicehaven {
 namespace {
 
-constexpr std::string_view kSeparator = "▲";
+constexpr std::string_view kPassQuestSeparator = "▲";
 constexpr int kDaysOfTheYear = 365;
 // A day's points are meant to come mostly from matches; a quest tops them up.
 constexpr int kMostPoints = 100;
@@ -53,7 +53,7 @@ const BPQBluePrint* FindPassQuestBluePrint(int id) {
 }
 
 std::optional<PassQuestRecord> PassQuestRecord::Parse(std::string_view text) {
-  const std::vector<std::string> fields = Split(text, kSeparator);
+  const std::vector<std::string> fields = Split(text, kPassQuestSeparator);
   PassQuestRecord record;
   const std::optional<int> day = ParseInt(fields.front());
   if (!day || *day < 1 || *day > kDaysOfTheYear || fields.size() < 2) return std::nullopt;
@@ -68,7 +68,7 @@ std::optional<PassQuestRecord> PassQuestRecord::Parse(std::string_view text) {
 
 std::string PassQuestRecord::ToString() const {
   std::string text = std::to_string(day);
-  for (const Quest& quest : quests) text += fmt::format("{}{}-{}", kSeparator, quest.id, quest.count);
+  for (const Quest& quest : quests) text += fmt::format("{}{}-{}", kPassQuestSeparator, quest.id, quest.count);
   return text;
 }
 

@@ -117,10 +117,11 @@ struct WinCounter {
   int quest;
   bool (*counts)(const TableValues& table);
 };
-constexpr WinCounter kOnlineWins = {"CheckQuest_2_System", 2, [](const TableValues& t) { return t.IsOnline(); }};
+constexpr WinCounter kOnlineWinCounter = {"CheckQuest_2_System", 2, [](const TableValues& t) { return t.IsOnline(); }};
 constexpr WinCounter kRankedWins = {"CheckQuest_6_System", 6,
                                     [](const TableValues& t) { return t.IsOnline() && t.IsRanked(); }};
-constexpr WinCounter kOfflineWins = {"CheckQuest_7_System", 7, [](const TableValues& t) { return !t.IsOnline(); }};
+constexpr WinCounter kOfflineWinCounter = {"CheckQuest_7_System", 7,
+                                           [](const TableValues& t) { return !t.IsOnline(); }};
 
 class WinCounterSystem final : public GameReactiveSystem {
  public:
@@ -207,12 +208,12 @@ void AddPassQuestCounters(Feature& feature, Contexts& contexts) {
   feature.Add<RemovePreventQuestToProgressWithTurnSystem>(contexts);
   feature.Add<CheckQuest_0_System>(contexts);
   feature.Add<DoubleCounterSystem>(contexts, kDoubles);
-  feature.Add<WinCounterSystem>(contexts, kOnlineWins);
+  feature.Add<WinCounterSystem>(contexts, kOnlineWinCounter);
   feature.Add<StartCounterSystem>(contexts, kFestivalMatches);
   feature.Add<DoubleCounterSystem>(contexts, kDoubleSixes);
   feature.Add<StartCounterSystem>(contexts, kFriendsMatches);
   feature.Add<WinCounterSystem>(contexts, kRankedWins);
-  feature.Add<WinCounterSystem>(contexts, kOfflineWins);
+  feature.Add<WinCounterSystem>(contexts, kOfflineWinCounter);
   feature.Add<CheckQuest_8_System>(contexts);
   feature.Add<CheckQuest_9_System>(contexts);
 }

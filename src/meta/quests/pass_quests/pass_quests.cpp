@@ -17,7 +17,7 @@ bool IsOfCurrentSet(const CoreEntity& quest) {
   return quest.isBattlePassQuestNewVersion() && !quest.isDestroyQuestView() && !quest.isCoreDestroyed();
 }
 
-int Today() { return QnDateTime::Now().DayOfYear(); }
+int QuestDayToday() { return QnDateTime::Now().DayOfYear(); }
 
 // `day` is the day the set was drawn, which its record keeps however long the set is played.
 void MakeQuest(CoreContext& core, const BPQBluePrint& blueprint, int count, int day) {
@@ -56,7 +56,7 @@ void GenerateThreeNewQuests(CoreContext& core) {
     const int index = Random().Range(0, count);
     if (std::ranges::find(drawn, index) == drawn.end()) drawn.push_back(index);
   }
-  const int day = Today();
+  const int day = QuestDayToday();
   for (const int index : drawn) MakeQuest(core, blueprints[index], 0, day);
 }
 
@@ -84,11 +84,7 @@ void Test_IncreaseRandomQuestProgress(CoreContext& core) {
   }
 }
 
-}  // namespace pass_quests
-
 namespace {
-
-using namespace pass_quests;
 
 // Once the battle pass exists: the stored set of today, or a new one. A set of another day is let go, and with it
 // whatever its quests had counted. A new day that comes while the game runs keeps the set until the next start.
@@ -111,7 +107,7 @@ class LoadBattlePassQuests_2025System final : public CoreReactiveSystem {
     const std::optional<PassQuestRecord> record = PassQuestRecord::Parse(text);
     if (!record || !IsUsable(*record)) {
       Log::Warning("The battle pass's stored quests \"{:.200}\" cannot be read; new ones are drawn", text);
-    } else if (record->day == Today()) {
+    } else if (record->day == QuestDayToday()) {
       return record;
     }
     Prefs::DeleteKey(kRecordKey);
@@ -199,8 +195,10 @@ class DestroyOlderQuestsSystem final : public CoreReactiveSystem {
 };
 
 }  // namespace
+}  // namespace pass_quests
 
 New_Model2025_QuestsFeature::New_Model2025_QuestsFeature(Contexts& contexts) : Feature("New_Model2025_QuestsFeature") {
+  using namespace pass_quests;
   AddPassQuestCounters(*this, contexts);
   Add<LoadBattlePassQuests_2025System>(contexts);
   Add<SaveBattlePassQuests_2025System>(contexts);

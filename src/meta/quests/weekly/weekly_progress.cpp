@@ -22,32 +22,32 @@
 namespace dicehaven {
 namespace {
 
-using Record = WeeklyProgressRecord;
+using StoredWeek = WeeklyProgressRecord;
 using SubMode = TableValues::SubGameMode;
 using weekly_progress::kPointsPerMilestone;
 using weekly_progress::kQuestSlots;
 using weekly_progress::WeekOf;
 
-constexpr char kRecordKey[] = "WeeklyProgressData";
+constexpr char kWeekRecordKey[] = "WeeklyProgressData";
 // The milestone that pays a legendary box; the others pay a normal one.
 constexpr int kLegendaryMilestone = 7;
 
 // From a save until the account has taken it, the device's copy of the record is the one that counts.
-const UnsentChange kUnsent{PrefsKeys::WeeklyProgressDataKey()};
+const UnsentChange kUnsentWeek{PrefsKeys::WeeklyProgressDataKey()};
 
 using LoadedDay = WeeklyProgressFeature::LoadedDay;
 
-int Today() { return QnDateTime::Now().DayOfYear(); }
+int WeekDayToday() { return QnDateTime::Now().DayOfYear(); }
 int LastBuilt() { return Prefs::GetInt(PrefsKeys::LastLogin_WeeklyProgressKey()); }
 
-WeeklyProgressService* Service() { return WeeklyProgressService::instance; }
+WeeklyProgressService* WeeklyService() { return WeeklyProgressService::instance; }
 
 bool IsWeekRunning(const CoreContext& core) {
   return core.hasMiniFestivalEvent() && core.miniFestivalEvent().value == MiniFestival::Weekly;
 }
 
 // Only online matches against strangers count: no friend's table, no custom one, nobody else's match watched.
-bool IsCountedTable(const CoreContext& core) {
+bool IsWeeklyTable(const CoreContext& core) {
   if (!core.hasCurrentBoard()) return false;
   const TableValues& table = CurrentTable();
   return table.IsOnline() && (table.MySubGameMode == SubMode::Normal || table.MySubGameMode == SubMode::Ranked);
@@ -86,10 +86,10 @@ void ReplaceField(CoreContext& core, auto edit) {
 }
 
 // Public: friends may be shown the week. The text is taken as the upload goes, once the account has been read.
-void Upload() {
+void UploadWeek() {
   OnceRead(AccountPart::UserData, [] {
-    kUnsent.SendUserData({{kRecordKey, Prefs::GetString(PrefsKeys::WeeklyProgressDataKey())}},
-                         UserDataPermission::Public);
+    kUnsentWeek.SendUserData({{kWeekRecordKey, Prefs::GetString(PrefsKeys::WeeklyProgressDataKey())}},
+                             UserDataPermission::Public);
   });
 }
 
@@ -110,23 +110,23 @@ class LoadWeeklyProgressDataSystem final : public CoreReactiveSystem {
     return !core.hasWeeklyProgressData() && core.hasPlayfabTime() && backend && backend->hasPlayfabUserData();
   }
   void ExecuteBatch(Batch<CoreEntity>) override {
-    const int today = Today();
+    const int today = WeekDayToday();
     const bool same_week = WeekOf(LastBuilt()) == WeekOf(today);
     const auto& data = core.backendEntity()->playfabUserData().value;
-    Record record;
-    if (same_week && kUnsent.IsMarked() && Prefs::HasKey(PrefsKeys::WeeklyProgressDataKey())) {
+    StoredWeek record;
+    if (same_week && kUnsentWeek.IsMarked() && Prefs::HasKey(PrefsKeys::WeeklyProgressDataKey())) {
       Log::Info("The week's record on the device has not reached the account yet; it wins, and is sent again");
-      record = Record::Parse(Prefs::GetString(PrefsKeys::WeeklyProgressDataKey()), "the device");
-      Upload();
-    } else if (same_week && data.contains(kRecordKey)) {
-      record = Record::Parse(data.at(kRecordKey).Value, "the account");
-    } else if (kUnsent.IsMarked()) {
+      record = StoredWeek::Parse(Prefs::GetString(PrefsKeys::WeeklyProgressDataKey()), "the device");
+      UploadWeek();
+    } else if (same_week && data.contains(kWeekRecordKey)) {
+      record = StoredWeek::Parse(data.at(kWeekRecordKey).Value, "the account");
+    } else if (kUnsentWeek.IsMarked()) {
       Log::Info("The week's record on the device is of an earlier week, and goes unsent");
-      kUnsent.ClearIfLatest(kUnsent.Latest());
+      kUnsentWeek.ClearIfLatest(kUnsentWeek.Latest());
     }
     loaded_.day = today;
-    CoreEntity& entity = core.SetWeeklyProgressData(record.points, Record::ClaimedText(record.claimed),
-                                                    Record::QuestsText(record.quests));
+    CoreEntity& entity = core.SetWeeklyProgressData(record.points, StoredWeek::ClaimedText(record.claimed),
+                                                    StoredWeek::QuestsText(record.quests));
     entity.isDoNotUploadThisToPlayfab(true);
   }
 
@@ -146,7 +146,7 @@ class LoadWeeklyProgressWeeklyProgressDataSystem final : public CoreReactiveSyst
            IsWeekRunning(core) && core.GetGroup(CoreMatcher::DailyQuest).Count() == 0;
   }
   void ExecuteBatch(Batch<CoreEntity>) override {
-    WeeklyProgressService* service = Service();
+    WeeklyProgressService* service = WeeklyService();
     if (!service) return Log::Warning("No scene holds the daily quests: the week is not built");
     const auto& data = core.weeklyProgressData();
     const int day = loaded_.day;
@@ -154,7 +154,7 @@ class LoadWeeklyProgressWeeklyProgressDataSystem final : public CoreReactiveSyst
     CoreEntity& week = core.SetWeeklyProgress(data.weeklyProgress);
     week.AddDecreasingTimerCore(static_cast<float>(weekly_progress::SecondsLeftInDay(QnDateTime::Now())));
 
-    const std::vector<int> claimed = Record::ParseClaimed(data.weeklyReward, "the loaded week");
+    const std::vector<int> claimed = StoredWeek::ParseClaimed(data.weeklyReward, "the loaded week");
     for (WeeklyRewardView* view : service->WeeklyRewardViews) {
       CoreEntity& milestone = core.CreateEntity();
       milestone.Listen(*view);
@@ -181,7 +181,7 @@ class LoadWeeklyProgressWeeklyProgressDataSystem final : public CoreReactiveSyst
     }
 
     if (LastBuilt() == day) {
-      for (const Record::Quest& stored : Record::ParseQuests(data.dailyQuest, "the loaded week")) {
+      for (const StoredWeek::Quest& stored : StoredWeek::ParseQuests(data.dailyQuest, "the loaded week")) {
         CoreEntity& quest = *built[static_cast<size_t>(stored.id)];
         quest.ReplaceQuestProgress(stored.progress);
         quest.isRewardStillUnClaimed(stored.unclaimed);
@@ -201,7 +201,7 @@ class UpdateQuestProgressWhenWinnerSystem final : public GameReactiveSystem {
       : GameReactiveSystem(contexts, Added(GameMatcher::Winner)) {}
 
  private:
-  bool Filter(const GameEntity& winner) const override { return winner.isWinner() && IsCountedTable(core); }
+  bool Filter(const GameEntity& winner) const override { return winner.isWinner() && IsWeeklyTable(core); }
   void ExecuteBatch(Batch<GameEntity> winners) override {
     const bool won = winners.front().get().isSelf();
     Count(core, [won](MyDailyQuestType type) {
@@ -224,7 +224,7 @@ class UpdateQuestProgressWhenTurnSystem final : public GameReactiveSystem {
     const bool own_turn = players.back().get().isSelf();
     const bool passed = own_turn_ && !own_turn;
     own_turn_ = own_turn;
-    if (!passed || !IsCountedTable(core) || !game.hasKilledNumberBeforeMyTurn()) return;
+    if (!passed || !IsWeeklyTable(core) || !game.hasKilledNumberBeforeMyTurn()) return;
     const Seat rival = Rival(OwnSeat().value_or(Seat::One));
     const int hit = CheckersOnBar(BackgammonSerivce::instance->board, rival) - game.killedNumberBeforeMyTurn().value;
     if (hit <= 0) return;
@@ -242,7 +242,7 @@ class UpdateQuestProgressWhenFirstBloodSystem final : public GameReactiveSystem 
  private:
   bool Filter(const GameEntity& blood) const override {
     const std::optional<Seat> own = OwnSeat();
-    return blood.hasFirstBlood() && own && blood.firstBlood().playerId == SeatId(*own) && IsCountedTable(core);
+    return blood.hasFirstBlood() && own && blood.firstBlood().playerId == SeatId(*own) && IsWeeklyTable(core);
   }
   void ExecuteBatch(Batch<GameEntity>) override {
     Count(core, [](MyDailyQuestType type) { return type == MyDailyQuestType::FirstBlood ? 1 : 0; });
@@ -369,12 +369,12 @@ class SaveQuestProgressSystem final : public CoreReactiveSystem {
  private:
   bool Filter(const CoreEntity& quest) const override { return quest.hasDailyQuest(); }
   void ExecuteBatch(Batch<CoreEntity>) override {
-    std::vector<Record::Quest> quests;
+    std::vector<StoredWeek::Quest> quests;
     for (const CoreEntity& quest : QuestsInSlotOrder(core)) {
       quests.push_back({quest.dailyQuest().Id, quest.hasQuestProgress() ? quest.questProgress().value : 0,
                         quest.isRewardStillUnClaimed()});
     }
-    ReplaceField(core, [&](int&, std::string&, std::string& text) { text = Record::QuestsText(quests); });
+    ReplaceField(core, [&](int&, std::string&, std::string& text) { text = StoredWeek::QuestsText(quests); });
   }
 };
 
@@ -402,7 +402,7 @@ class SaveWeeklyProgressWhenClaimRewardSystem final : public CoreReactiveSystem 
     for (const CoreEntity& milestone : core.GetGroup(CoreMatcher::WeeklyReward)) {
       if (milestone.isRewardClaimed()) claimed.push_back(milestone.weeklyReward().value);
     }
-    ReplaceField(core, [&](int&, std::string& text, std::string&) { text = Record::ClaimedText(claimed); });
+    ReplaceField(core, [&](int&, std::string& text, std::string&) { text = StoredWeek::ClaimedText(claimed); });
   }
 };
 
@@ -421,8 +421,8 @@ class SaveWeeklyProgressDataSystem final : public CoreReactiveSystem {
     const auto& data = entity.weeklyProgressData();
     const std::string text = Join({std::to_string(data.weeklyProgress), data.weeklyReward, data.dailyQuest}, "%");
     Prefs::SetString(PrefsKeys::WeeklyProgressDataKey(), text);
-    kUnsent.Mark();
-    Upload();
+    kUnsentWeek.Mark();
+    UploadWeek();
   }
 };
 

@@ -9,7 +9,7 @@
 namespace dicehaven {
 namespace {
 
-constexpr char kFieldSeparator[] = "%";
+constexpr char kWeekFieldSeparator[] = "%";
 constexpr char kQuestSeparator[] = "|";
 constexpr char kPartSeparator[] = "-";
 // Stands first in a milestone list, and alone for a week without quests.
@@ -19,7 +19,7 @@ constexpr char kNone[] = "0";
 
 WeeklyProgressRecord WeeklyProgressRecord::Parse(std::string_view text, std::string_view source) {
   WeeklyProgressRecord record;
-  const std::vector<std::string> fields = Split(text, kFieldSeparator);
+  const std::vector<std::string> fields = Split(text, kWeekFieldSeparator);
   if (fields.size() != 3) {
     Log::Warning("The week's record from {} has {} fields, not 3; the missing ones stand at none: \"{:.120}\"", source,
                  fields.size(), text);
@@ -86,7 +86,7 @@ std::string WeeklyProgressRecord::QuestsText(const std::vector<Quest>& quests) {
 }
 
 std::string WeeklyProgressRecord::ToString() const {
-  return Join({std::to_string(points), ClaimedText(claimed), QuestsText(quests)}, kFieldSeparator);
+  return Join({std::to_string(points), ClaimedText(claimed), QuestsText(quests)}, kWeekFieldSeparator);
 }
 
 namespace weekly_progress {

@@ -28,7 +28,7 @@ constexpr float kClaimedBorderOpacity = 0.6f;
 constexpr float kPointFlight = 0.25f;
 constexpr float kSecondsBetweenPoints = 0.1f;
 
-int Today() { return QnDateTime::Now().DayOfYear(); }
+int ShownDayToday() { return QnDateTime::Now().DayOfYear(); }
 
 // The glyph of each kind of quest, from art/icons.
 const char* QuestIconOf(MyDailyQuestType type) {
@@ -70,7 +70,8 @@ void WeeklyProgressView::OnAnyMiniFestivalEvent(CoreEntity&, MiniFestival value)
 void WeeklyProgressView::OnAnyWeeklyProgress(CoreEntity&, int value) {
   Slider.FillTo(static_cast<float>(value) / kFullWeek, kSecondsOfTheBar);
   LanguageService::SetAllLanguagesString(WeeklyProgressText, fmt::format("{}/{}", value, kFullWeek));
-  LanguageService::SetText(RemaingDayLanguage, counted_words::kDays.For(weekly_progress::DaysLeftInWeek(Today())));
+  LanguageService::SetText(RemaingDayLanguage,
+                           counted_words::kDays.For(weekly_progress::DaysLeftInWeek(ShownDayToday())));
   OpenOnceADay();
 }
 
@@ -79,7 +80,7 @@ void WeeklyProgressView::OnAnyWeeklyProgress(CoreEntity&, int value) {
 void WeeklyProgressView::OpenOnceADay() {
   CoreContext& core = Core();
   if (core.hasFirstTime() || Settings::Current().skip_intro) return;
-  const int today = Today();
+  const int today = ShownDayToday();
   if (Prefs::GetInt(kOpenedOnKey) == today) return;
   Prefs::SetInt(kOpenedOnKey, today);
   After(kSecondsBeforeOpening, [this] {

@@ -125,10 +125,10 @@ int RunProgram(Program program, int argc, char** argv, const std::function<void(
 EngineOptions EngineOptionsFor(const Settings& settings) {
   return {.profile = settings.profile,
           .first_scene = "LoadingScene",
-          // The bar and its groove, and the buttons of the loading screen.
-          .first_scene_frames = {"ui/capsule_well", "ui/capsule_brass"},
-          // The loading screen's drawing on a day without a festival, the logo, and the card's frame.
-          .first_scene_pictures = {"backgrounds/loading_default", "ui/logo", "ui/box_night"},
+          // The card, the bar and its groove, and the buttons of the loading screen.
+          .first_scene_frames = {"ui/box_night", "ui/capsule_well", "ui/capsule_brass"},
+          // The loading screen's drawing on a day without a festival, and the logo.
+          .first_scene_pictures = {"backgrounds/loading_default", "ui/logo"},
           .window_size = {static_cast<float>(settings.window_width), static_cast<float>(settings.window_height)},
           .renderer = settings.renderer};
 }

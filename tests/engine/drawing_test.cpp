@@ -78,9 +78,10 @@ TEST_F(Drawing, ADrawingShownAtTheSizeItIsStagedAtIsDrawnFromThatCopy) {
     const QImage drawn = QImage(QString::fromStdString(shot)).convertToFormat(QImage::Format_RGB32);
     QImage expected(staged.size(), QImage::Format_RGB32);
     expected.fill(kBackground);
-    // Shown 127.5 pixels high, within a pixel of the copy's 128: its pixels are copied as they are.
+    // Shown 127.5 pixels high.
     QPainter painter(&expected);
-    painter.drawImage(QPoint(0, 0), staged);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(0, 0, 510, 127.5), staged);
     painter.end();
     const int left = (window.width() - 1920) / 2 + 75;
     double difference = 0;
@@ -261,44 +262,6 @@ TEST_F(Drawing, APictureThatKeepsItsLooksPaintsEachOnce) {
   ReelOfFaces::instance->plain.SetSprite(Sprite{"avatars/kaveh"});
   EXPECT_TRUE(take() == first);
   EXPECT_EQ(Probe::TexturesInMemory().count, 4);
-}
-
-// A framed picture is painted once at the size it is shown: it looks as the same frame stretched by Qt as it is drawn,
-// small or large, wide or tall, where its corners almost meet as well.
-TEST_F(Drawing, AFramedPictureLooksAsAStretchedFrame) {
-  // In this window a unit of the canvas is 0.75 pixels, so that the frames, their edges and the 960 pixels between them
-  // are whole pixels: what either draws beyond that is where it places an edge between two pixels.
-  constexpr int kLeft = 80, kTop = 160, kApart = 1280;
-  for (const QSize size : {QSize(1000, 300), QSize(300, 1100), QSize(132, 140)}) {
-    options.window_size = {1920, 1080};
-    LaunchScene(fmt::format(
-        "Rectangle {{ anchors.fill: parent; color: '#203040' }}\n"
-        "BorderImage {{ x: {0}; y: {1}; width: {2}; height: {3}; border {{ left: 60; top: 60; right: 60; bottom: 60 "
-        "}}\n"
-        "  source: Stage.art('ui/box_lit') }}\n"
-        "Picture {{ x: {4}; y: {1}; width: {2}; height: {3}; border: 60; fit: Picture.Stretch; sprite: 'ui/box_lit' }}",
-        kLeft, kTop, size.width(), size.height(), kLeft + kApart));
-    const std::string path = options.settings.profile + "/shot.png";
-    Probe::SaveScreenshot(path);
-    const QImage shot = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
-    const QRect frame(QPoint(kLeft, kTop) * 0.75, size * 0.75);
-    double difference = 0;
-    int astray = 0;
-    for (int y = frame.top(); y <= frame.bottom(); ++y) {
-      for (int x = frame.left(); x <= frame.right(); ++x) {
-        const QRgb stretched = shot.pixel(x, y), painted = shot.pixel(x + kApart * 3 / 4, y);
-        const int apart =
-            std::max({std::abs(qRed(stretched) - qRed(painted)), std::abs(qGreen(stretched) - qGreen(painted)),
-                      std::abs(qBlue(stretched) - qBlue(painted))});
-        difference += apart;
-        astray += apart > 32;
-      }
-    }
-    const int pixels = frame.width() * frame.height();
-    // In levels of 255: the frames' filtering differs a little along the seams of their nine parts.
-    EXPECT_LT(difference / pixels, 2) << size.width() << "x" << size.height();
-    EXPECT_LT(astray, pixels / 100) << size.width() << "x" << size.height();
-  }
 }
 
 // Some log lines begin with a mark, which the game's own fonts lack: another font draws it, not an empty box.

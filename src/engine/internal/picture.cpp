@@ -36,8 +36,6 @@ struct Look {
   int sweep_degrees;
   // Of a radial fill, the quarter that alone is painted, clockwise from the top right's 0; -1 for the whole.
   int quarter = -1;
-  // The edges of the sprite that keep their size, in its pixels, and as wide as they are painted, in the look's.
-  int border = 0, painted_border = 0;
 
   auto operator<=>(const Look&) const = default;
 };
@@ -209,8 +207,7 @@ Source SourceFor(const Look& look) {
   Gallery& gallery = PerRun<Gallery>();
   const QString sprite = ToQt(look.sprite);
   const QSize whole = SpriteSize(sprite);
-  if (look.border == 0 && look.crop_width == whole.width() && look.crop_height == whole.height() &&
-      look.width < whole.width()) {
+  if (look.crop_width == whole.width() && look.crop_height == whole.height() && look.width < whole.width()) {
     if (const auto path = Rendition(sprite, {look.width, look.height})) {
       Source source{.path = *path, .shown_size = true};
       if (const auto ahead = gallery.decoded_ahead.find(*path); ahead != gallery.decoded_ahead.end()) {
@@ -239,32 +236,9 @@ QImage Decode(const Source& source) {
   return QImage(source.path);
 }
 
-// The sprite stretched to the look's size but for its edges, which are only scaled: its corners to squares as wide as
-// the painted border, its sides along their length.
-QImage Framed(const QImage& sprite, const Look& look) {
-  QImage framed(look.width, look.height, QImage::Format_ARGB32_Premultiplied);
-  framed.fill(Qt::transparent);
-  QPainter painter(&framed);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  const int from[] = {0, look.border, sprite.width() - look.border, sprite.width()};
-  const int down[] = {0, look.border, sprite.height() - look.border, sprite.height()};
-  const int to[] = {0, look.painted_border, look.width - look.painted_border, look.width};
-  const int to_down[] = {0, look.painted_border, look.height - look.painted_border, look.height};
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      painter.drawImage(QRect(QPoint(to[column], to_down[row]), QPoint(to[column + 1] - 1, to_down[row + 1] - 1)),
-                        sprite,
-                        QRect(QPoint(from[column], down[row]), QPoint(from[column + 1] - 1, down[row + 1] - 1)));
-    }
-  }
-  return framed;
-}
-
 // Reads nothing but its arguments, so that it may run on any thread.
 QImage Paint(const Look& look, const Source& source, QImage image) {
-  if (look.border > 0) {
-    image = Framed(image, look);
-  } else if (!source.shown_size) {
+  if (!source.shown_size) {
     if (image.width() != look.crop_width || image.height() != look.crop_height) {
       image = image.copy((image.width() - look.crop_width) / 2, (image.height() - look.crop_height) / 2,
                          look.crop_width, look.crop_height);
@@ -386,9 +360,7 @@ std::shared_ptr<QSGTexture> TextureFor(const Look& look, const QQuickWindow& win
   return texture;
 }
 
-// Its children are placed in the window's pixels: the canvas's scale is undone, so that a texture as large as it is
-// shown is copied by the software renderer where a scaled one would be filtered pixel by pixel.
-struct PictureNode final : QSGTransformNode {
+struct PictureNode final : QSGNode {
   struct Image {
     QSGImageNode* node;
     std::shared_ptr<QSGTexture> texture;
@@ -533,15 +505,12 @@ void Picture::PaintAheadIfShown() {
 }
 
 Look Picture::LookFor(QSizeF shown) const {
-  const qreal pixels_per_unit = Stage::Get().canvas()->scale() * Stage::Get().window().effectiveDevicePixelRatio();
   const QSize crop =
       fit_ == Cover ? shown.scaled(sprite_size_, Qt::KeepAspectRatio).toSize().expandedTo({1, 1}) : sprite_size_;
-  // A framed sprite is painted as large as it is shown, which its frame decides.
-  const bool framed = border_ > 0 && 2 * border_ < std::min(sprite_size_.width(), sprite_size_.height());
-  const QSizeF on_screen = shown * pixels_per_unit;
-  QSize pixels = framed ? on_screen.toSize().expandedTo({1, 1}) : PixelsToKeep(crop, on_screen);
+  const QSizeF on_screen = shown * Stage::Get().canvas()->scale() * Stage::Get().window().effectiveDevicePixelRatio();
+  QSize pixels = PixelsToKeep(crop, on_screen);
   // Kept larger than it is shown, a drawing staged at the size it is shown at is taken from there.
-  if (!framed && crop == sprite_size_ && pixels.width() > on_screen.width() && Rendition(sprite_, on_screen.toSize())) {
+  if (crop == sprite_size_ && pixels.width() > on_screen.width() && Rendition(sprite_, on_screen.toSize())) {
     pixels = on_screen.toSize();
   }
   return {.sprite = sprite_.toStdString(),
@@ -553,10 +522,7 @@ Look Picture::LookFor(QSizeF shown) const {
           .mirrored = mirror_,
           .greyed = greyed_,
           .corner_radius = round_ ? -1 : qRound(radius_ * pixels.width() / shown.width()),
-          .sweep_degrees = fill_method_ == Radial ? qRound(std::clamp(fill_, 0., 1.) * 360) : 360,
-          .border = framed ? border_ : 0,
-          .painted_border =
-              framed ? std::min(qRound(border_ * pixels_per_unit), std::min(pixels.width(), pixels.height()) / 2) : 0};
+          .sweep_degrees = fill_method_ == Radial ? qRound(std::clamp(fill_, 0., 1.) * 360) : 360};
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -592,23 +558,15 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     delete node;
     node = made;
   }
-  const qreal pixels_per_unit = Stage::Get().canvas()->scale() * window()->effectiveDevicePixelRatio();
-  if (const QMatrix4x4 unscaled = QTransform::fromScale(1 / pixels_per_unit, 1 / pixels_per_unit);
-      node->matrix() != unscaled)
-    node->setMatrix(unscaled);
   for (size_t i = 0; i < parts.size(); ++i) {
     auto texture = TextureFor(parts[i].look, *window());
     const QRectF source = parts[i].source.isNull() ? QRectF({}, texture->textureSize()) : parts[i].source;
-    // In pixels; within a pixel of its source's size, the same size.
-    QRectF rect(parts[i].rect.topLeft() * pixels_per_unit, parts[i].rect.size() * pixels_per_unit);
-    if (std::abs(rect.width() - source.width()) < 1 && std::abs(rect.height() - source.height()) < 1)
-      rect.setSize(source.size());
     if (i == node->images.size()) {
       // Whole before it joins the node, which the renderer may read at once.
       QSGImageNode* image = window()->createImageNode();
       image->setFiltering(QSGTexture::Linear);
       image->setTexture(texture.get());
-      image->setRect(rect);
+      image->setRect(parts[i].rect);
       image->setSourceRect(source);
       node->appendChildNode(image);
       node->images.push_back({image, texture});
@@ -616,7 +574,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     PictureNode::Image& image = node->images[i];
     if (image.texture != texture) image.node->setTexture(texture.get());
     image.texture = texture;
-    if (image.node->rect() != rect) image.node->setRect(rect);
+    if (image.node->rect() != parts[i].rect) image.node->setRect(parts[i].rect);
     if (image.node->sourceRect() != source) image.node->setSourceRect(source);
     if (keeps_looks_ && std::ranges::find(node->kept, texture) == node->kept.end()) node->kept.push_back(texture);
   }

@@ -24,7 +24,7 @@ struct TextureMemory {
 // The pictures' textures alive now.
 TextureMemory TexturesInMemory();
 
-// QML's `Picture`: a sprite, tinted, cut, framed or partly filled without a shader, so that every renderer can draw it.
+// QML's `Picture`: a sprite, tinted, cut or partly filled without a shader, so that every renderer can draw it.
 class Picture : public QQuickItem {
   Q_OBJECT
   // Written through setters rather than heard through its own signals: a scene holds thousands of pictures, and the
@@ -35,8 +35,6 @@ class Picture : public QQuickItem {
   Q_PROPERTY(bool mirror READ mirror WRITE SetMirror NOTIFY lookChanged)
   Q_PROPERTY(bool round READ round WRITE SetRound NOTIFY lookChanged)
   Q_PROPERTY(qreal radius READ radius WRITE SetRadius NOTIFY lookChanged)
-  // The sprite's edges this wide keep their size in the item's units as the rest stretches, as a card's frame does.
-  Q_PROPERTY(int border READ border WRITE SetBorder NOTIFY lookChanged)
   Q_PROPERTY(bool greyed READ greyed WRITE SetGreyed NOTIFY lookChanged)
   Q_PROPERTY(qreal fill READ fill WRITE SetFill NOTIFY fillChanged)
   Q_PROPERTY(FillMethod fillMethod READ fillMethod WRITE SetFillMethod NOTIFY lookChanged)
@@ -56,7 +54,6 @@ class Picture : public QQuickItem {
   bool mirror() const { return mirror_; }
   bool round() const { return round_; }
   qreal radius() const { return radius_; }
-  int border() const { return border_; }
   bool greyed() const { return greyed_; }
   qreal fill() const { return fill_; }
   FillMethod fillMethod() const { return fill_method_; }
@@ -66,7 +63,6 @@ class Picture : public QQuickItem {
   void SetMirror(bool mirror) { ChangeLook(mirror_, mirror); }
   void SetRound(bool round) { ChangeLook(round_, round); }
   void SetRadius(qreal radius) { ChangeLook(radius_, radius); }
-  void SetBorder(int border) { ChangeLook(border_, border); }
   void SetGreyed(bool greyed) { ChangeLook(greyed_, greyed); }
   void SetFill(qreal fill);
   void SetFillMethod(FillMethod method) { ChangeLook(fill_method_, method); }
@@ -107,7 +103,6 @@ class Picture : public QQuickItem {
   bool mirror_ = false;
   bool round_ = false;
   qreal radius_ = 0;
-  int border_ = 0;
   bool greyed_ = false;
   qreal fill_ = 1;
   FillMethod fill_method_ = Horizontal;

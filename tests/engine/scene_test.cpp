@@ -44,6 +44,7 @@ struct Playground final : Service<Playground> {
   Prefab token_prefab = Field("tokenPrefab");
   Animator animator = Field("animator");
   SnapList cards = Field("cards");
+  SnapList shelf_cards = Field("shelfCards");
   std::vector<Node> marks = Field("marks");
   std::vector<int> numbers = Field("numbers");
   Rgba tint = Field("tint");
@@ -438,6 +439,26 @@ TEST_F(Scene, ATurnOverMovesTheScenesUprightRotationOrOneOfItsOwn) {
   EXPECT_FALSE(scene.plain.Contains({690, 950}));
   EXPECT_TRUE(scene.plain.Contains({610, 950}));
   EXPECT_NEAR(scene.plain.WorldPosition().x, 600, 0.5);
+}
+
+// A list that rests at its start keeps its inset clear inside its edges, at either end and in either direction: the
+// first card stands that far from the end where the row begins, the last that far from the other.
+TEST_F(Scene, AListRestingAtItsStartKeepsItsInsetInsideItsEdges) {
+  const Playground& scene = Open();
+  const SnapList& list = scene.shelf_cards;
+  const float start = 1520 + 40 + 150, end = 1520 + 1000 - 40 - 150;
+  for (const bool mirrored : {false, true}) {
+    list.Set("layoutDirection", mirrored ? 1 : 0);
+    game().Wait(0.5);
+    list.GoToPanel(0);
+    game().Wait(1);
+    EXPECT_NEAR(list.Panels()[0].WorldPosition().x, mirrored ? end : start, 1) << mirrored;
+    list.GoToPanel(3);
+    game().Wait(1);
+    EXPECT_EQ(list.CentredPanel(), 3);
+    EXPECT_NEAR(list.Panels()[3].WorldPosition().x, mirrored ? start : end, 1) << mirrored;
+    EXPECT_NEAR(list.Panels()[3].WorldPosition().y, 150 + 40 + 110, 1) << mirrored;
+  }
 }
 
 TEST_F(Scene, ReparentingKeepsTheWorldPosition) {

@@ -47,6 +47,23 @@ Item {
         }
     }
 
+    // Cards that rest at the start of a narrower list, with room inside its edges.
+    SnapList {
+        id: shelfCards
+        x: 1520
+        y: 150
+        width: 1000
+        height: 300
+        panelWidth: 300
+        spacing: 20
+        restsAtStart: true
+        inset: 40
+        Repeater {
+            model: 4
+            Item { width: 300; height: 220 }
+        }
+    }
+
     Panel {
         isPage: true
         startsOpen: true

@@ -22,6 +22,14 @@ bool IsPresentationForm(char32_t c) { return (c >= 0xFB50 && c <= 0xFDFF) || (c 
 // A yeh proves nothing: shaping leaves a lone one as it is.
 bool IsUnshapedLetter(char32_t c) { return (c >= 0x621 && c <= 0x648) || (c >= 0x671 && c <= 0x6D3 && c != 0x6CC); }
 
+bool IsArabicIndicDigit(char32_t c) { return c >= 0x660 && c <= 0x669; }
+
+// What a count, a time or a price is made of: digits of any kind, their signs and separators, and spaces.
+bool IsPartOfNumber(char32_t c) {
+  const bool ascii_letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  return (c < 0x80 && !ascii_letter) || (c >= 0x660 && c <= 0x66C) || (c >= 0x6F0 && c <= 0x6F9) || c == 0xD7;
+}
+
 }  // namespace
 
 std::string ForDisplay(std::string_view text, bool right_to_left) {
@@ -29,8 +37,12 @@ std::string ForDisplay(std::string_view text, bool right_to_left) {
   std::u32string characters = DecodeUtf8(text);
   std::erase_if(characters, IsDirectionControl);
 
+  // Qt takes Arabic-Indic digits for numbers inside right-to-left words, and would read a count such as "١ / ٣" from
+  // the right, while "١/٣" and the same count in Persian's digits read from the left: numbers alone keep their order.
+  const bool arabic_numbers = !right_to_left && std::ranges::any_of(characters, IsArabicIndicDigit) &&
+                              std::ranges::all_of(characters, IsPartOfNumber);
   const bool in_final_order = std::ranges::any_of(characters, IsPresentationForm) ||
-                              (right_to_left && std::ranges::none_of(characters, IsUnshapedLetter));
+                              (right_to_left && std::ranges::none_of(characters, IsUnshapedLetter)) || arabic_numbers;
   if (characters.empty() || !in_final_order) return EncodeUtf8(characters);
 
   // Qt mirrors the brackets of right-to-left text, and these already face the right way.

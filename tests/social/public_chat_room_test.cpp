@@ -448,15 +448,18 @@ TEST_F(PublicChatRoomTest, AHouseNoticeIsReadInTheLanguageWithItsNumbersInTheLan
 }
 
 // Over a line, the sender's name keeps its digits and the time of day takes the language's: a Latin name reads from the
-// left, a Persian one from the right.
+// left, a Persian one from the right. A line heard before the player changes language takes the new one's digits.
 TEST_F(PublicChatRoomTest, ALinesNameKeepsItsDigitsAndItsTimeTakesTheLanguages) {
   OpenRoom();
-  const std::tuple<GameLanguage, const char*, char> cases[] = {{GameLanguage::Arabic, "Sara5", '5'},
-                                                               {GameLanguage::Farsi, "سارا6", '6'}};
+  const std::tuple<GameLanguage, const char*, char, bool> cases[] = {{GameLanguage::Arabic, "Sara5", '5', false},
+                                                                     {GameLanguage::Farsi, "سارا6", '6', false},
+                                                                     {GameLanguage::Arabic, "Sara7", '7', true}};
   int second = 0;
-  for (const auto& [language, name, digit] : cases) {
-    LanguageService::Pick(language);
+  for (const auto& [language, name, digit, heard_before] : cases) {
+    LanguageService::Pick(heard_before ? GameLanguage::English : language);
     Receive("sara", Text("sara", "9:5:" + std::to_string(second++), "salaam", name));
+    game().Wait(0.5);
+    LanguageService::Pick(language);
     game().Wait(0.5);
     const std::vector<std::string> texts = game().Texts();
     const auto line = std::ranges::find_if(texts, [digit](const std::string& text) {

@@ -103,4 +103,14 @@ inline const LocalizedText kRivalLeft{
     .ar = "غادر منافسك الطاولة.",
 };
 
+// A player's round trip to the room server, beside the player's card.
+inline const LocalizedText kPing{
+    .fa = "{} میلی‌ثانیه",
+    .en = "{} ms",
+    .es = "{} ms",
+    .ru = "{} мс",
+    .tr = "{} ms",
+    .ar = "{} ملي ثانية",
+};
+
 }  // namespace dicehaven::flow_texts

@@ -6,6 +6,7 @@
 #include "match/board/backgammon_service.h"
 #include "match/flow/board_data.h"
 #include "match/flow/clocks.h"
+#include "match/flow/flow_texts.h"
 #include "match/match_room.h"
 #include "match/traffic_light.h"
 #include "shell/language/language_service.h"
@@ -40,7 +41,7 @@ int Tint(Rgba color) { return static_cast<int>(std::lround(color.g * 255) << 8 |
 }  // namespace
 
 void ShowPing(const Text& text, int milliseconds) {
-  LanguageService::SetAllLanguagesString(text, fmt::format("{} ms", milliseconds));
+  LanguageService::SetText(text, flow_texts::kPing.With(milliseconds));
   const Rgba grade = milliseconds < kSlowPing ? Rgba::Green() : milliseconds < kBadPing ? Rgba::Yellow() : Rgba::Red();
   text.SetColor(Paled(grade));
 }

@@ -30,6 +30,7 @@ Dialog {
         flickableDirection: Flickable.HorizontalFlick
         clip: true
 
-        Row { id: grid; x: 24; y: 34; spacing: Theme.gap }
+        // Beginning on the right in Persian and Arabic, as every row of cards does.
+        Row { id: grid; x: 24; y: 34; spacing: Theme.gap; LayoutMirroring.enabled: Language.rightToLeft }
     }
 }

@@ -51,12 +51,16 @@ constexpr BadgeRule kBadgeRules[] = {
     {4, '1', 4, Champion, &PublicChatRoomService::ChampionColor},
 };
 
-// The receiver's own clock, without leading zeros.
-std::string NameLine(const std::string& name) {
+// The receiver's own clock, without leading zeros, in the digits of each language: a line heard before the player
+// changes language reads the new one's.
+LocalizedText NameLine(const std::string& name) {
   const QnDateTime now = QnDateTime::Now();
+  const std::string time = fmt::format("{}:{}", now.Hour, now.Minute);
+  LocalizedText line;
   // The label keeps a name's digits as they were typed, so the time takes the language's here.
-  const std::string time = LocalDigits(fmt::format("{}:{}", now.Hour, now.Minute), LanguageService::Current());
-  return fmt::format("{} ({}) : ", AsTyped(name), time);
+  for (const GameLanguage language : kGameLanguages)
+    line.In(language) = fmt::format("{} ({}) : ", AsTyped(name), LocalDigits(time, language));
+  return line;
 }
 
 // A ban or gift notice in the receiver's language, the names keeping their digits and the days or gifts taking the
@@ -151,7 +155,7 @@ void PublicChatElement::OnPublicChatMessageReceived(CoreEntity& entity, PublicCh
     case PublicChatMessageType::Regular:
     case PublicChatMessageType::Sticker:
       // The name keeps its digits; the time of day is the game's, in the language's.
-      LanguageService::SetAllLanguagesString(NameText, NameLine(name));
+      LanguageService::SetText(NameText, NameLine(name));
       node().Set("indent", badge_spaces + room.AvatarSpaces);
       if (type == PublicChatMessageType::Sticker) ShowSticker(body, golden);
       break;

@@ -7,6 +7,7 @@
 #include "meta/collection/emoji_service.h"
 #include "meta/collection/item_kinds.h"
 #include "net/protocol/op_codes.h"
+#include "shell/language/language_service.h"
 
 namespace dicehaven {
 namespace collection_test {
@@ -229,6 +230,12 @@ TEST_F(CollectionTest, AWonSkinCanBeChosenAndComesBackAfterARestart) {
   for (int i = 0; i < 2; ++i) Core().CreateEntity().AddUnlockedBoardSkin(1, 2);
   Tap("skins:1");
   EXPECT_THAT(Cards("skin:"), ElementsAre("skin:0", "skin:2"));
+  // In Arabic, as in Persian, the row begins on the right.
+  LanguageService::Pick(GameLanguage::Arabic);
+  game().Wait(0.5);
+  EXPECT_THAT(Cards("skin:"), ElementsAre("skin:2", "skin:0"));
+  LanguageService::Pick(GameLanguage::English);
+  game().Wait(0.5);
   Tap("skin:2");
   EXPECT_FALSE(game().CanTap("skin:2"));
   EXPECT_THAT(Prefs::GetString("BoardSkins"),

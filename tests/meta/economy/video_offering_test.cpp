@@ -1,10 +1,13 @@
 #include "meta/economy/videos/video_offering.h"
 
+#include <algorithm>
+
 #include "backend/server_test.h"
 #include "base/date_time.h"
 #include "engine/prefs.h"
 #include "engine/probe.h"
 #include "match/flow/table_list.h"
+#include "shell/language/language_service.h"
 
 namespace dicehaven {
 namespace video_offering_test {
@@ -103,6 +106,13 @@ TEST_F(VideoOfferTest, NoneAtTheFirstVisitThenOneAVisitThatPaysWhatItOfferedAtTh
   for (int visit = 0; visit < 12 && !Offers(VideoOfferingType::Ticket); ++visit) VisitTheMenuAgain();
   ASSERT_TRUE(Offers(VideoOfferingType::Ticket));
   EXPECT_TRUE(game().Shows("2x"));
+  // In Persian the count takes Persian's digits, as every figure of the menu beside it does.
+  LanguageService::Pick(GameLanguage::Farsi);
+  game().Wait(0.1);
+  EXPECT_TRUE(std::ranges::any_of(game().Texts(), [](const std::string& text) {
+    return text.find("۲") != text.npos && text.find('x') != text.npos && text.find('2') == text.npos;
+  })) << testing::PrintToString(game().Texts());
+  LanguageService::Pick(GameLanguage::English);
   // Staying brings no second offer.
   game().Wait(16);
   EXPECT_FALSE(game().CanTap("videoOffer"));

@@ -360,7 +360,8 @@ void VideoOfferingView::OnAnyCurrentVideoOffering(CoreEntity& offer, VideoOfferi
   AudioService::instance->PlaySound(Clips::XP_eanr);
   button_.SetInteractable(true);
   for (size_t icon = 0; icon < icons_.size(); ++icon) icons_[icon].SetActive(icon == static_cast<size_t>(type));
-  LanguageService::SetAllLanguagesString(amount_, std::to_string(offer.videoOfferingAmount().Amount) + "x");
+  // Six texts, so that Persian and Arabic shape it and write its count in their own digits, as every other figure.
+  LanguageService::SetText(amount_, LocalizedText::All("{}x").With(offer.videoOfferingAmount().Amount));
   ring_.SetFill(1);
   StopAllRoutines();
   card_.KillTweens();

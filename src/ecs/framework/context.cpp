@@ -68,7 +68,19 @@ void Context::RequireNoHolder(int component) const {
 }
 
 void Context::OnChanged(Entity& entity, int component, bool replaced) {
-  for (GroupBase* group : watchers_[component]) group->Reconsider(entity, replaced);
+  const std::vector<GroupBase*>& watchers = watchers_[component];
+  // The component's own group need not look for the entity among its members: the entity is one if it held the
+  // component before, and is to be one if it holds it now.
+  GroupBase& own = *watchers.front();
+  if (!entity.Holds(component)) {
+    own.Reconsider(entity, false);
+  } else if (replaced) {
+    own.Notify(entity, Change::AddedOrRemoved);
+  } else {
+    own.Enter(entity);
+  }
+  for (auto group = std::next(watchers.begin()); group != watchers.end(); ++group)
+    (*group)->Reconsider(entity, replaced);
 }
 
 void Context::Adopt(Entity& entity) {

@@ -27,12 +27,16 @@ void GroupBase::Reconsider(Entity& entity, bool replaced) {
     CloseGaps();
     Notify(entity, Change::Removed);
   } else {
-    CloseGaps();
-    entity.memberships_.push_back({this, members_.size()});
-    members_.push_back(&entity);
-    ++count_;
-    Notify(entity, Change::Added);
+    Enter(entity);
   }
+}
+
+void GroupBase::Enter(Entity& entity) {
+  CloseGaps();
+  entity.memberships_.push_back({this, members_.size()});
+  members_.push_back(&entity);
+  ++count_;
+  Notify(entity, Change::Added);
 }
 
 // Only once the gaps outnumber the members, so that leaving costs the same in a group of any size.

@@ -46,6 +46,8 @@ class GroupBase {
   };
 
   void Reconsider(Entity& entity, bool replaced);
+  // Takes in one that is known not to be a member and to match.
+  void Enter(Entity& entity);
   void Notify(Entity& entity, Change change) const;
   void CloseGaps();
 

@@ -1,8 +1,11 @@
 #include "ads/networks/ad_networks.h"
 #include "ads/scripted_ad_server.h"
+#include "base/files.h"
 #include "driver/game_test.h"
 #include "engine/net/http.h"
 #include "engine/prefs.h"
+#include "engine/probe.h"
+#include "shell/language/language_service.h"
 
 namespace dicehaven {
 namespace ad_screen_test {
@@ -15,9 +18,13 @@ class AdScreen : public GameTest {
     LaunchToMenu();
   }
 
-  // Loads an ad of that format and shows it; `heard` gets what its handlers say.
-  std::shared_ptr<admob::FullScreenAd> Show(admob::AdFormat format, const std::string& wire_format, double seconds) {
-    server_.Fill("POST /ads/admob/load", {{"ad", AnAd(wire_format, seconds)}});
+  // Loads an ad of that format and shows it, with a line of its own if one is given; `heard` gets what its handlers
+  // say.
+  std::shared_ptr<admob::FullScreenAd> Show(admob::AdFormat format, const std::string& wire_format, double seconds,
+                                            const nlohmann::json& line = nullptr) {
+    nlohmann::json served = AnAd(wire_format, seconds);
+    if (!line.is_null()) served["line"] = line;
+    server_.Fill("POST /ads/admob/load", {{"ad", served}});
     server_.Fill("POST /ads/admob/show", {{"value", AnAd(wire_format)["value"]}});
     std::shared_ptr<admob::FullScreenAd> ad;
     admob::Load(format, "unit", [&](auto loaded, auto) { ad = loaded; });
@@ -54,6 +61,22 @@ TEST_F(AdScreen, ARewardedClipClosesAtAnyTimeAndPaysOnlyWhenPlayedToItsEnd) {
   game().Tap("ad:close");
   game().Frame();
   EXPECT_EQ(heard, (std::vector<std::string>{"earned", "closed"}));
+}
+
+// The house ads' lines are sentences of different lengths in each language: each shows whole under its clip, on one
+// line, on two, or smaller where two lines at the full size are not enough.
+TEST_F(AdScreen, EveryHouseAdsLineShowsWholeInEveryLanguage) {
+  const auto catalogue = nlohmann::json::parse(ReadFile(DataPath("config/ads/catalogue.json")).value());
+  for (const GameLanguage language : kGameLanguages) {
+    LanguageService::Pick(language);
+    for (const nlohmann::json& house_ad : catalogue) {
+      ASSERT_TRUE(Show(admob::AdFormat::Rewarded, "rewarded", 12, house_ad["line"]));
+      game().Wait(0.5);
+      EXPECT_THAT(Probe::TextsCutShort(), testing::IsEmpty()) << house_ad["name"] << " in " << NameOf(language);
+      game().Tap("ad:close");
+      game().Frame();
+    }
+  }
 }
 
 TEST_F(AdScreen, AnInterstitialCanBeClosedOnlyAfterFiveSecondsAndBackDoesNotEndIt) {

@@ -65,7 +65,8 @@ Item {
             }
         }
         // A house ad's line may be a long sentence: it wraps to a second line before it shrinks, and its two lines are
-        // about as long as each other, so that no word stands alone under a full line.
+        // about as long as each other, so that no word stands alone under a full line. The second line has room for a
+        // long word that the first could not take; a line too long even so shrinks to the room under the clip.
         TextMetrics { id: lineMetrics; font: adLine.font; text: adLine.text }
         Paragraph {
             id: adLine
@@ -75,9 +76,8 @@ Item {
 
             anchors.horizontalCenter: parent.horizontalCenter
             y: stage.y + stage.height + 48
-            width: lines < 2 ? widest : Math.min(widest, lineMetrics.advanceWidth / 2 + size * 3)
+            width: lines < 2 ? widest : Math.min(widest, lineMetrics.advanceWidth / 2 + size * 6)
             height: 180
-            maximumLineCount: 2
             verticalAlignment: Text.AlignVCenter
             size: 52
             serif: true

@@ -10,15 +10,20 @@ Flickable {
     required property real panelWidth
     property real spacing: 0
     property bool restsAtStart: false
+    // With `restsAtStart`, room inside the list's clip around its cards, for what stands out of a card's edges.
+    property real inset: 0
     default property alias panels: row.data
     readonly property Item container: row
     // Qt.RightToLeft puts the first card on the right, and the row runs leftwards from it.
     property alias layoutDirection: row.layoutDirection
     readonly property real _step: panelWidth + spacing
+    // Where the row runs leftwards from the right, a card comes to rest at the right end, with this much room left of
+    // it inside the insets.
+    readonly property real _fromRightEnd: restsAtStart && _mirrored ? width - panelWidth - 2 * inset : 0
     readonly property int count: Math.round((row.width + spacing) / _step)
     // Where the middle of the list lies (its start, with `restsAtStart`), in cards from its left end, with a fraction
     // while the list moves.
-    readonly property real position: (contentX + (restsAtStart && _mirrored ? width - panelWidth : 0)) / _step
+    readonly property real position: (contentX + _fromRightEnd) / _step
     // Which card, counted from the first, the list rests on in the middle, or at the start, or glides to. It is the
     // list's choice, not the card that happens to pass the middle, so that a tap means the same all the way; a drag
     // chooses again as the finger lifts.
@@ -43,7 +48,7 @@ Flickable {
     function _restingX(index) {
         if (!restsAtStart)
             return _fromLeft(index) * _step
-        const left = _fromLeft(index) * _step - (_mirrored ? width - panelWidth : 0)
+        const left = _fromLeft(index) * _step - _fromRightEnd
         return Math.max(0, Math.min(contentWidth - width, left))
     }
     function _nearest(place) { return Math.max(0, Math.min(count - 1, Math.round(place))) }
@@ -56,7 +61,7 @@ Flickable {
         contentX = _restingX(_chosen)
     }
 
-    contentWidth: restsAtStart ? Math.max(width, row.width) : width + row.width - panelWidth
+    contentWidth: restsAtStart ? Math.max(width, row.width + 2 * inset) : width + row.width - panelWidth
     flickableDirection: Flickable.HorizontalFlick
     // Qt's own bound would stop every throw short of a card beyond the lift; a hard one may carry several.
     maximumFlickVelocity: 12000
@@ -79,8 +84,9 @@ Flickable {
 
     flickableData: Row {
         id: row
-        x: list.restsAtStart ? 0 : (list.width - list.panelWidth) / 2
-        height: list.height
+        x: list.restsAtStart ? list.inset : (list.width - list.panelWidth) / 2
+        y: list.restsAtStart ? list.inset : 0
+        height: list.height - y
         spacing: list.spacing
     }
 }

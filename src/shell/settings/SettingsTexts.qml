@@ -37,7 +37,7 @@ QtObject {
         tr: "Arkadaşlık istekleri", ru: "Заявки в друзья"
     })
     readonly property var rudeStickers: ({
-        en: "Rude stickers", fa: "استیکرهای بی‌ادبانه", ar: "الملصقات الفظة", es: "Stickers groseros",
+        en: "Rude stickers", fa: "استیکرهای بی‌ادبانه", ar: "الملصقات الفظة", es: "Pegatinas groseras",
         tr: "Kaba çıkartmalar", ru: "Грубые стикеры"
     })
     readonly property var privacyPolicy: ({

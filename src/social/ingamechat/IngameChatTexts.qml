@@ -50,8 +50,8 @@ QtObject {
         tr: "Yazılı sohbet kapalı. Okuyup yazmak için Ayarlar'dan aç.",
         ru: "Текстовый чат выключен. Включите его в настройках, чтобы читать и писать."
     })
-    readonly property var report: ({ en: "Report", fa: "گزارش", ar: "إبلاغ", es: "Denunciar", tr: "Bildir", ru: "Пожаловаться" })
-    readonly property var reported: ({ en: "Reported", fa: "گزارش شد", ar: "تم الإبلاغ", es: "Denunciado", tr: "Bildirildi", ru: "Жалоба отправлена" })
+    readonly property var report: ({ en: "Report", fa: "گزارش", ar: "إبلاغ", es: "Denunciar", tr: "Bildir", ru: "Жалоба" })
+    readonly property var reported: ({ en: "Reported", fa: "گزارش شد", ar: "تم الإبلاغ", es: "Denunciado", tr: "Bildirildi", ru: "Отправлена" })
     readonly property var youMuted: ({
         en: "You muted the chat", fa: "گفتگو را بی‌صدا کردید", ar: "كتمت الدردشة",
         es: "Silenciaste el chat", tr: "Sohbeti sessize aldın", ru: "Вы отключили чат"

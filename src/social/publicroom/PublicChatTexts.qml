@@ -31,9 +31,9 @@ QtObject {
         en: "Online wins", fa: "بردهای آنلاین", ar: "انتصارات عبر الإنترنت", es: "Victorias en línea",
         tr: "Çevrimiçi galibiyet", ru: "Побед онлайн" })
     readonly property var gammons: ({
-        en: "Gammons", fa: "مارس‌ها", ar: "مارس", es: "Gammons", tr: "Mars", ru: "Марсы" })
+        en: "Gammons", fa: "مارس‌ها", ar: "مارس", es: "Gammons", tr: "Marslar", ru: "Марсы" })
     readonly property var backgammons: ({
-        en: "Backgammons", fa: "مارس‌های کامل", ar: "مارس كامل", es: "Backgammons", tr: "Tam mars", ru: "Домашние марсы" })
+        en: "Backgammons", fa: "مارس‌های کامل", ar: "مارس كامل", es: "Backgammons", tr: "Katmerli marslar", ru: "Коксы" })
     readonly property var league: ({
         en: "League", fa: "لیگ", ar: "الدوري", es: "Liga", tr: "Lig", ru: "Лига" })
     readonly property var gift: ({

@@ -21,6 +21,12 @@ struct HeardHeaders final : IAnyShowGlobalHeaderListener {
 
 class BoxPanelTest : public GameTest {
  protected:
+  // A box draws its cards from a seed of the minute and the second on the device's clock, and a card may pay boxes of
+  // its own. At noon the seed is the same at every run, and the cards of the first box pay no box.
+  BoxPanelTest() {
+    options.start_time = std::chrono::sys_days(std::chrono::year(2026) / 12 / 30) + std::chrono::hours(12);
+  }
+
   void Own(int normal, int legendary, bool title_data = true) {
     Core().ReplaceNumberOfOwnedLootBoxes(normal, legendary);
     if (title_data) {

@@ -16,9 +16,6 @@ Card {
     width: 7 * cell + 80
     height: 7 * cell + 164
     tone: "well"
-    // Its cells are made as it first comes into sight: rows that a repeater makes while the scene is being made cost
-    // Qt's loader a pass over every object that the scene has made before them.
-    onVisibleChanged: if (visible) cells.model = 49
 
     Heading { id: heading; y: 22; width: parent.width - 60; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.bodySize }
     Grid {
@@ -28,7 +25,7 @@ Card {
         layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
         Repeater {
-            id: cells
+            model: 49
 
             Item {
                 required property int index

@@ -196,6 +196,8 @@ Item {
             panelWidth: 300
             spacing: 30
             restsAtStart: true
+            // The level stars on the cards' corners, and the mark of level 0 on the first card's edge.
+            inset: 48
             layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
         }
         // The mark of the current level; it moves onto the premium card of that level.

@@ -85,18 +85,18 @@ inline const LocalizedText kTitle{
 inline const LocalizedText kSticker{
     .fa = "برچسب", .en = "Sticker", .es = "Pegatina", .ru = "Стикер", .tr = "Çıkartma", .ar = "ملصق"};
 inline const LocalizedText kLootBox{
-    .fa = "صندوق", .en = "LootBox", .es = "Cofre", .ru = "Сундук", .tr = "Sandık", .ar = "صندوق"};
+    .fa = "صندوق", .en = "LootBox", .es = "Caja", .ru = "Сундук", .tr = "Kutu", .ar = "صندوق"};
 inline const LocalizedText kLegendaryLootBox{.fa = "صندوق افسانه‌ای",
                                              .en = "Legendary LootBox",
-                                             .es = "Cofre legendario",
+                                             .es = "Caja legendaria",
                                              .ru = "Легендарный сундук",
-                                             .tr = "Efsanevi sandık",
+                                             .tr = "Efsanevi kutu",
                                              .ar = "صندوق أسطوري"};
 inline const CountedText kCommonVouchers{
     .fa = "{} کوپن معمولی",
     .en = {"{} Common Voucher", "{} Common Vouchers"},
     .es = {"{} vale común", "{} vales comunes"},
-    .ru = {"{} обычный купон", "{} обычных купона", "{} обычных купонов"},
+    .ru = {"{} обычный ваучер", "{} обычных ваучера", "{} обычных ваучеров"},
     .tr = "{} sıradan kupon",
     .ar = {"قسيمة عادية واحدة", "قسيمتان عاديتان", "{} قسائم عادية", "{} قسيمة عادية", "{} قسيمة عادية"},
 };
@@ -104,7 +104,7 @@ inline const CountedText kRareVouchers{
     .fa = "{} کوپن کمیاب",
     .en = {"{} Rare Voucher", "{} Rare Vouchers"},
     .es = {"{} vale raro", "{} vales raros"},
-    .ru = {"{} редкий купон", "{} редких купона", "{} редких купонов"},
+    .ru = {"{} редкий ваучер", "{} редких ваучера", "{} редких ваучеров"},
     .tr = "{} nadir kupon",
     .ar = {"قسيمة نادرة واحدة", "قسيمتان نادرتان", "{} قسائم نادرة", "{} قسيمة نادرة", "{} قسيمة نادرة"},
 };
@@ -112,7 +112,7 @@ inline const CountedText kEpicVouchers{
     .fa = "{} کوپن حماسی",
     .en = {"{} Epic Voucher", "{} Epic Vouchers"},
     .es = {"{} vale épico", "{} vales épicos"},
-    .ru = {"{} эпический купон", "{} эпических купона", "{} эпических купонов"},
+    .ru = {"{} эпический ваучер", "{} эпических ваучера", "{} эпических ваучеров"},
     .tr = "{} destansı kupon",
     .ar = {"قسيمة ملحمية واحدة", "قسيمتان ملحميتان", "{} قسائم ملحمية", "{} قسيمة ملحمية", "{} قسيمة ملحمية"},
 };
@@ -120,7 +120,7 @@ inline const CountedText kLegendaryVouchers{
     .fa = "{} کوپن افسانه‌ای",
     .en = {"{} Legendary Voucher", "{} Legendary Vouchers"},
     .es = {"{} vale legendario", "{} vales legendarios"},
-    .ru = {"{} легендарный купон", "{} легендарных купона", "{} легендарных купонов"},
+    .ru = {"{} легендарный ваучер", "{} легендарных ваучера", "{} легендарных ваучеров"},
     .tr = "{} efsanevi kupon",
     .ar = {"قسيمة أسطورية واحدة", "قسيمتان أسطوريتان", "{} قسائم أسطورية", "{} قسيمة أسطورية", "{} قسيمة أسطورية"},
 };

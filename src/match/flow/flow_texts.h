@@ -103,14 +103,15 @@ inline const LocalizedText kRivalLeft{
     .ar = "غادر منافسك الطاولة.",
 };
 
-// A player's round trip to the room server, beside the player's card.
+// A player's round trip to the room server, beside the player's card: the unit reads " ms" in every language, and the
+// number in the language's own digits.
 inline const LocalizedText kPing{
-    .fa = "{} میلی‌ثانیه",
+    .fa = "{} ms",
     .en = "{} ms",
     .es = "{} ms",
-    .ru = "{} мс",
+    .ru = "{} ms",
     .tr = "{} ms",
-    .ar = "{} ملي ثانية",
+    .ar = "{} ms",
 };
 
 }  // namespace dicehaven::flow_texts

@@ -52,7 +52,7 @@ inline const LocalizedText kCodeRedeemed{
     .es = "¡Recibiste un regalo YAY!",
     .ru = "Вы получили подарок УРА!",
     .tr = "Bir hediye aldın YAY!",
-    .ar = "لقد تلقيت هدية، رائع!",
+    .ar = "لقد تلقيت هدية YAY!",
 };
 
 inline const LocalizedText kCodeNotRecorded{

@@ -76,7 +76,7 @@ QtObject {
     // The table.
     readonly property var pips: ({ en: "pips", fa: "خانه", ar: "خطوة", es: "pasos", tr: "adım", ru: "пипсы" })
     readonly property var toWin: ({
-        en: "to win", fa: "شانس برد", ar: "فرصة الفوز", es: "para ganar", tr: "şans", ru: "шанс"
+        en: "to win", fa: "شانس برد", ar: "فرصة الفوز", es: "ganar", tr: "şans", ru: "шанс"
     })
     readonly property var undo: ({ en: "Undo", fa: "برگشت", ar: "تراجع", es: "Deshacer", tr: "Geri al", ru: "Отмена" })
     readonly property var done: ({ en: "Done", fa: "تمام", ar: "تم", es: "Listo", tr: "Bitti", ru: "Готово" })

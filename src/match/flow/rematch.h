@@ -11,4 +11,7 @@ constexpr float RematchWindow(RematchState state) { return state == RematchState
 // In the present series.
 int WonMatches(Seat seat);
 
+// While a side's farewell is on its way to the score screen or stands by its card.
+bool AFarewellIsSaid();
+
 }  // namespace dicehaven

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "match/flow/board_data.h"
 #include "match/flow/flow_texts.h"
 #include "match/flow/rematch.h"
@@ -19,6 +22,10 @@ class RematchView final : public Service<RematchView>,
                           public IAnyRematchStateListener,
                           public IAnyDecreasingTimerCoreListener,
                           public IAnyP1WonMatchesListener {
+ public:
+  bool SaysFarewell() const { return std::ranges::any_of(farewells_, &RoutineHandle::IsRunning); }
+
+ private:
   void Create() override {
     ExposeButton("OnSendClicked", RematchButtonType::Request);
     ExposeButton("OnAcceptClicked", RematchButtonType::Accept);
@@ -79,8 +86,9 @@ class RematchView final : public Service<RematchView>,
 
   void SayFarewell(const Node& bubble, const CoreEntity& report) {
     const float delay = report.hasShowViewWithDelay() ? report.showViewWithDelay().Delay : 0;
+    std::erase_if(farewells_, [](const RoutineHandle& farewell) { return !farewell.IsRunning(); });
     After(delay, [bubble] { bubble.SetActive(true); });
-    After(delay + kFarewellSeconds, [bubble] { bubble.SetActive(false); });
+    farewells_.push_back(After(delay + kFarewellSeconds, [bubble] { bubble.SetActive(false); }));
   }
 
   void HideDialogs() const {
@@ -97,6 +105,8 @@ class RematchView final : public Service<RematchView>,
   const Gauge received_timer_ = Field("receivedTimer");
   const Node own_wins_ = Field("ownWins");
   const Node rival_wins_ = Field("rivalWins");
+  // Each ends as its bubble goes.
+  std::vector<RoutineHandle> farewells_;
 };
 REGISTER_VIEW(RematchView);
 
@@ -118,4 +128,7 @@ class RematchCoverView final : public View,
 REGISTER_VIEW(RematchCoverView);
 
 }  // namespace
+
+bool AFarewellIsSaid() { return RematchView::instance && RematchView::instance->SaysFarewell(); }
+
 }  // namespace dicehaven

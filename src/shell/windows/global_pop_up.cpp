@@ -41,13 +41,14 @@ class GlobalPopUpView final : public View,
   }
 
   // The score screen keeps its title at the top and its buttons at the bottom; the board of a finished match is looked
-  // at no more, and the battle pass keeps the price of its next level and its buttons low, under its title.
+  // at no more; the battle pass keeps its title at the top and the price of its next level and its buttons low.
   static const char* Place() {
     const CoreContext& core = Core();
     if (core.isOnScoringSectionState()) return "score";
-    const bool on_pass =
-        core.hasWhatIsPlayerDoing() && core.whatIsPlayerDoing().BrowsingPage == GamePagesToBrows::BattlePass;
-    return Game().isWinner() || on_pass ? "top" : "low";
+    if (core.hasWhatIsPlayerDoing() && core.whatIsPlayerDoing().BrowsingPage == GamePagesToBrows::BattlePass) {
+      return "pass";
+    }
+    return Game().isWinner() ? "top" : "low";
   }
 
   Routine ShowMessage(float duration) {

@@ -2,6 +2,7 @@
 #include "base/enum_names.h"
 #include "driver/game_test.h"
 #include "engine/prefs.h"
+#include "match/flow/board_data.h"
 #include "match/flow/flow_types.h"
 #include "meta/progression/achievements/achievement_views.h"
 #include "meta/progression/achievements/granted_achievement.h"
@@ -183,6 +184,36 @@ TEST_F(AchievementPanelTest, TheCelebrationGivesWayToTheQuestionOfARematch) {
   ASSERT_TRUE(game().WaitUntil(shown, 2));
   EXPECT_TRUE(game().Shows(card.card().Title.en));
   ASSERT_TRUE(game().WaitUntil([&] { return !shown(); }, 6));
+}
+
+// A rival who left says farewell by its card a moment after the score screen comes, for five seconds: the
+// celebration of a grant won in that match waits until the bubble has gone, and cuts itself short for one that comes
+// while it shows.
+TEST_F(AchievementPanelTest, TheCelebrationWaitsForAFarewellToGo) {
+  LaunchToMenu();
+  TableValues table = Core().hasCurrentBoard() ? CurrentTable() : TableValues{};
+  table.MyGameMode = TableValues::GameMode::Online;
+  Core().ReplaceCurrentBoard(table);
+  const AchievementUi& card = *TwoOfOnePage().first;
+  const auto shown = [&] { return game().Shows("Achievement won!"); };
+  const auto farewell = [](float delay) {
+    CoreEntity& cause = Core().CreateEntity();
+    cause.AddShowViewWithDelay(delay);
+    cause.AddEligibilityForRematchRemovedCause(EligibilityForRematchRemovedCause::OpLeft);
+  };
+
+  farewell(1);
+  Core().CreateEntity().AddGrantAchievment(card.card().index);
+  game().Wait(5.5);
+  EXPECT_FALSE(shown());
+  ASSERT_TRUE(game().WaitUntil(shown, 1.5));
+
+  farewell(0.01f);
+  EXPECT_TRUE(game().WaitUntil([&] { return !shown(); }, 0.5));
+  game().Wait(4.5);
+  EXPECT_FALSE(shown());
+  ASSERT_TRUE(game().WaitUntil(shown, 1.5));
+  EXPECT_TRUE(game().Shows(card.card().Title.en));
 }
 
 TEST_F(AchievementPanelTest, TheThirtiethCardWonAsksForTheCardOfThirtyAndEachWinCountsOnItsBar) {

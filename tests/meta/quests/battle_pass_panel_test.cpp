@@ -107,7 +107,7 @@ TEST_F(BattlePassPanelTest, LevelsBoughtForTicketsKeepThePointsAndTooFewTicketsB
   game().Tap("battlePass:levelUp");
   game().Wait(2);
   EXPECT_TRUE(game().Shows("Not enough Tickets!"));
-  // The note stands clear of the strip, of the price under it and of the buttons beside that.
+  // The note stands under the page's title, clear of the strip, of the price under it and of the buttons beside that.
   const std::vector<Probe::Box> note = Probe::TextBounds("Not enough Tickets!");
   ASSERT_EQ(note.size(), 1u);
   for (const char* control : {"battlePass:rewards", "battlePass:levelUp", "battlePass:quests", "battlePass:free",
@@ -116,6 +116,9 @@ TEST_F(BattlePassPanelTest, LevelsBoughtForTicketsKeepThePointsAndTooFewTicketsB
     ASSERT_TRUE(box) << control;
     EXPECT_FALSE(note.front().Overlaps(*box)) << control;
   }
+  const std::vector<Probe::Box> title = Probe::TextBounds("Fall Festival!");
+  ASSERT_FALSE(title.empty());
+  for (const Probe::Box& box : title) EXPECT_FALSE(note.front().Overlaps(box));
   EXPECT_EQ(Pass().bpCurrentLevel().vlu, 52);
   EXPECT_FALSE(Core().isBattlePassLoading());
 

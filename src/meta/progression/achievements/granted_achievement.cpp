@@ -4,6 +4,7 @@
 #include "app/prefs_keys.h"
 #include "engine/prefs.h"
 #include "match/flow/flow_types.h"
+#include "match/flow/rematch.h"
 #include "meta/progression/achievements/achievement_feature.h"
 #include "meta/progression/achievements/achievement_views.h"
 #include "shell/audio/audio_service.h"
@@ -15,9 +16,11 @@ namespace {
 constexpr const char* kShowClip = "AchievementEarn_Show";
 constexpr const char* kHideClip = "AchievementEarn_Hide";
 
-// The question of a rematch, asked or put, in the dialog that waits for its answer.
-bool ARematchIsAsked() {
-  return Core().hasRematchState() && Core().rematchState().State != RematchState::RequestAccepted;
+// The question of a rematch, asked or put, in the dialog that waits for its answer; or a side's farewell by its card,
+// which the celebration would cover.
+bool TheScoreScreenSpeaks() {
+  return (Core().hasRematchState() && Core().rematchState().State != RematchState::RequestAccepted) ||
+         AFarewellIsSaid();
 }
 
 }  // namespace
@@ -37,12 +40,13 @@ void GrantedAchievementView::OnAnyGrantAchievment(CoreEntity& grant, int index) 
 
 Routine GrantedAchievementView::ShowInTurn() {
   while (!waiting_.empty()) {
-    // A match ends with an ad as often as with a grant, and a rematch is asked on its score screen: the celebration
-    // comes once the ad is closed and the question answered, and gives way to a question put while it shows.
-    co_await Until([] { return !AnAdCoversTheGame() && !ARematchIsAsked(); });
+    // A match ends with an ad as often as with a grant, and its score screen asks for a rematch or says a side's
+    // farewell: the celebration comes once the ad is closed, the question answered and the farewell gone, and gives
+    // way to a question or a farewell that comes while it shows.
+    co_await Until([] { return !AnAdCoversTheGame() && !TheScoreScreenSpeaks(); });
     Show(waiting_.front());
     co_await NextFrame();
-    co_await Until([&animator = animator_] { return animator.CurrentClip() != kShowClip || ARematchIsAsked(); });
+    co_await Until([&animator = animator_] { return animator.CurrentClip() != kShowClip || TheScoreScreenSpeaks(); });
     if (animator_.CurrentClip() == kShowClip) {
       animator_.Play(kHideClip);
       continue;

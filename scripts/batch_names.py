@@ -82,6 +82,21 @@ def blank_out(text):
     return "".join(out)
 
 
+def past_body(text, i, line):
+    """From just inside a body's opening brace at `i`, on `line`, to just past its closing brace, and past the
+    semicolon that ends a class: the index and the line reached."""
+    depth = 1
+    while i < len(text) and depth:
+        depth += {"{": 1, "}": -1}.get(text[i], 0)
+        line += text[i] == "\n"
+        i += 1
+    rest = re.match(r"\s*;", text[i:])
+    if rest:
+        line += rest.group(0).count("\n")
+        i += rest.end()
+    return i, line
+
+
 def declared_name(head):
     """The name that a declaration at namespace scope declares, as written: qualified or not."""
     head = re.sub(r"\[\[.*?\]\]", " ", head)
@@ -171,17 +186,7 @@ def check_file(path):
                 head = ""
             else:
                 judge(head, head_line)
-                depth = 1
-                i += 1
-                while i < n and depth:
-                    depth += {"{": 1, "}": -1}.get(text[i], 0)
-                    line += text[i] == "\n"
-                    i += 1
-                # A class ends at its semicolon, a function at its brace.
-                rest = re.match(r"\s*;", text[i:])
-                if rest:
-                    line += rest.group(0).count("\n")
-                    i += rest.end()
+                i, line = past_body(text, i + 1, line)
                 head = ""
                 continue
         elif c == "}":
@@ -307,16 +312,7 @@ def own_names(path, header=False):
             else:
                 start = head_line
                 statement = head
-                depth = 1
-                i += 1
-                while i < n and depth:
-                    depth += {"{": 1, "}": -1}.get(text[i], 0)
-                    line += text[i] == "\n"
-                    i += 1
-                rest = re.match(r"\s*;", text[i:])
-                if rest:
-                    line += rest.group(0).count("\n")
-                    i += rest.end()
+                i, line = past_body(text, i + 1, line)
                 judge(statement, start, True)
                 head = ""
                 continue

@@ -254,6 +254,31 @@ TEST_F(Course, ACardsNameKeepsClearOfItsCorners) {
   }
 }
 
+// Under a player's card the word of the pips and that of the chance keep apart in every language as in English.
+TEST_F(Course, TheWordsUnderACardKeepApart) {
+  struct Words {
+    GameLanguage language;
+    const char* pips;
+    const char* chance;
+  };
+  SitDownAs(Seat::One);
+  for (const Words& words :
+       {Words{GameLanguage::English, "pips", "to win"}, Words{GameLanguage::Spanish, "pasos", "ganar"},
+        Words{GameLanguage::Turkish, "adım", "şans"}, Words{GameLanguage::Russian, "пипсы", "шанс"}}) {
+    LanguageService::Pick(words.language);
+    game().Wait(1);
+    const std::vector<Probe::Box> pips = Probe::TextBounds(words.pips);
+    const std::vector<Probe::Box> chance = Probe::TextBounds(words.chance);
+    ASSERT_EQ(pips.size(), 2u) << words.pips;
+    ASSERT_EQ(chance.size(), 2u) << words.chance;
+    for (const Probe::Box& figure : pips) {
+      const auto beside = std::ranges::min_element(
+          chance, {}, [&](const Probe::Box& other) { return std::abs(other.top_left.y - figure.top_left.y); });
+      EXPECT_GE(beside->top_left.x - (figure.top_left.x + figure.size.x), 40) << NameOf(words.language);
+    }
+  }
+}
+
 // A change of language turns the row about the table in the middle.
 TEST_F(Course, TheLobbyKeepsItsTableInTheMiddleWhenTheLanguageTurns) {
   LaunchToMenu();

@@ -103,15 +103,4 @@ inline const LocalizedText kRivalLeft{
     .ar = "غادر منافسك الطاولة.",
 };
 
-// A player's round trip to the room server, beside the player's card: the unit reads " ms" in every language, and the
-// number in the language's own digits.
-inline const LocalizedText kPing{
-    .fa = "{} ms",
-    .en = "{} ms",
-    .es = "{} ms",
-    .ru = "{} ms",
-    .tr = "{} ms",
-    .ar = "{} ms",
-};
-
 }  // namespace dicehaven::flow_texts

@@ -1,12 +1,12 @@
 #include "match/flow/player_view.h"
 
 #include "app/player_looks.h"
+#include "base/arabic_script.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "match/board/backgammon_service.h"
 #include "match/flow/board_data.h"
 #include "match/flow/clocks.h"
-#include "match/flow/flow_texts.h"
 #include "match/match_room.h"
 #include "match/traffic_light.h"
 #include "shell/language/language_service.h"
@@ -38,10 +38,19 @@ Rgba ReserveColor(float share_left) {
 // The colour in the levels in which it is drawn. Red is always full.
 int Tint(Rgba color) { return static_cast<int>(std::lround(color.g * 255) << 8 | std::lround(color.b * 255)); }
 
+// The round trip in the language's digits, which `AsTyped` keeps beside the unit " ms" that every language reads.
+LocalizedText PingText(int milliseconds) {
+  LocalizedText text;
+  for (const GameLanguage language : kGameLanguages) {
+    text.In(language) = AsTyped(LocalDigits(std::to_string(milliseconds), language)) + " ms";
+  }
+  return text;
+}
+
 }  // namespace
 
 void ShowPing(const Text& text, int milliseconds) {
-  LanguageService::SetText(text, flow_texts::kPing.With(milliseconds));
+  LanguageService::SetText(text, PingText(milliseconds));
   const Rgba grade = milliseconds < kSlowPing ? Rgba::Green() : milliseconds < kBadPing ? Rgba::Yellow() : Rgba::Red();
   text.SetColor(Paled(grade));
 }

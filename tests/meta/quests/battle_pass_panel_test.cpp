@@ -111,8 +111,8 @@ TEST_F(BattlePassPanelTest, LevelsBoughtForTicketsKeepThePointsAndTooFewTicketsB
   // above them, of the price low on the page and of the buttons around.
   const std::vector<Probe::Box> note = Probe::TextBounds("Not enough Tickets!");
   ASSERT_EQ(note.size(), 1u);
-  for (const char* control : {"battlePass:levelUp", "battlePass:quests", "battlePass:free", "battlePass:premium",
-                              "battlePass:back"}) {
+  for (const char* control :
+       {"battlePass:levelUp", "battlePass:quests", "battlePass:free", "battlePass:premium", "battlePass:back"}) {
     const auto box = Probe::Bounds(control);
     ASSERT_TRUE(box) << control;
     EXPECT_FALSE(note.front().Overlaps(*box)) << control;

@@ -47,10 +47,10 @@ void DorrikSceneManager::Start() {
 }
 
 void DorrikSceneManager::Update() {
-  // In every language's own digits, as the words beside it are.
+  // In every language's own digits, and read from the left in every language, as a count of done over all is.
   if (const int percent = static_cast<int>(bar_.Fill() * 100); percent != shown_percent_) {
     shown_percent_ = percent;
-    LanguageService::SetText(progress_text_, LocalizedText::All(fmt::format("{} / 100", percent)));
+    LanguageService::SetAllLanguagesString(progress_text_, fmt::format("{} / 100", percent));
   }
   black_image_.SetOpacity(1 - bar_.Fill());
 }

@@ -44,7 +44,7 @@ TEST_F(StartUp, WithNoBackendThePlayerMayGoOnAfterHalfAMinute) {
   EXPECT_TRUE(DorrikSceneManager::instance->IsFinished());
 }
 
-// The count too, in the digits of the words beside it.
+// The count too, in the digits of the words beside it; it reads from the left, as every count of done over all does.
 TEST_F(StartUp, TheLoadingScreenSpeaksTheStoredLanguageFromItsFirstFrame) {
   EditStoredSettings([] { Prefs::SetString("Lang", "Russian"); });
   EXPECT_TRUE(Launch().Shows(kCookingPopcorn.ru));
@@ -54,7 +54,8 @@ TEST_F(StartUp, TheLoadingScreenSpeaksTheStoredLanguageFromItsFirstFrame) {
     Launch();
     const GameLanguage shown = *ParseGameLanguage(language);
     EXPECT_TRUE(game().Shows(ReverseText(Fix(kCookingPopcorn.In(shown), shown)))) << language;
-    EXPECT_TRUE(game().Shows(ReverseText(Fix("0 / 100", shown)))) << language;
+    EXPECT_TRUE(game().Shows(LocalDigits("0 / 100", shown))) << language;
+    EXPECT_FALSE(game().Shows(ReverseText(Fix("0 / 100", shown)))) << language;
     EXPECT_FALSE(game().Shows("0 / 100")) << language;
   }
 }

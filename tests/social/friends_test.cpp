@@ -1,9 +1,11 @@
 #include "backend/scripted_playfab.h"
 #include "backend/server_test.h"
+#include "base/arabic_script.h"
 #include "engine/probe.h"
 #include "meta/progression/progression_types.h"
 #include "shell/language/language_service.h"
 #include "social/friends/friends_feature.h"
+#include "social/identity/country.h"
 #include "social/identity/shared_profile.h"
 #include "support/bare_clients.h"
 
@@ -198,6 +200,31 @@ TEST_F(FriendsTest, ASearchByTheShownNameSendsARequestAndNeverLeavesTheButtonDea
   EXPECT_TRUE(game().Shows("Not connected to the server yet. Try again in a moment"));
   EXPECT_TRUE(game().CanTap("friends:searchButton"));
   EXPECT_FALSE(Core().isGlobalLoading());
+}
+
+// The players near you share your country, whose name in some languages is longer than a row's line: it takes a
+// second line, or a smaller size, and shows whole in every language.
+TEST_F(FriendsTest, ThePlayersNearYouShowTheirCountryWholeInEveryLanguage) {
+  LogIn();
+  // Players are near each other on the board of their places.
+  for (const std::string& id : {OwnId(), Player("a", "Arash").id}) server_.Admin({"stat", "set", id, "zip", "1"});
+  for (const auto& [code, english] : {std::pair{"US", "United States"}, {"GB", "United Kingdom"}}) {
+    Core().ReplaceUserIp("192.0.2.1", english, code);
+    OpenFriends("friends:search");
+    ASSERT_TRUE(game().WaitUntil([] { return Probe::Locate("player0").has_value(); }, 5)) << code;
+    for (const GameLanguage language : kGameLanguages) {
+      LanguageService::Pick(language);
+      game().Wait(0.5);
+      const std::string country = CountryName(code, english).In(language);
+      if (!IsPersianWord(country)) {
+        EXPECT_TRUE(game().Shows(country)) << country;
+      }
+      EXPECT_THAT(Probe::TextsCutShort(), testing::IsEmpty()) << code << " in " << NameOf(language);
+    }
+    LanguageService::Pick(GameLanguage::English);
+    game().Back();
+    game().Wait(1);
+  }
 }
 
 TEST_F(FriendsTest, AreRemovedAfterTheQuestionAndAStrangerIsBefriendedFromTheNotice) {

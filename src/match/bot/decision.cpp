@@ -142,9 +142,18 @@ struct ConvertBackNextMoveStateSystem final : FlagSystem {
   }
 };
 
+// Gives `BestMove` to the first candidate of the highest rank, and takes it from the one that had it.
+template <class RankOf>
+void Choose(Batch<GameEntity> candidates, RankOf rank_of) {
+  if (const GameEntityRef chosen = Game().bestMoveEntity()) chosen->RemoveBestMove();
+  GameEntity& best = *std::ranges::max_element(candidates, {}, rank_of);
+  best.AddBestMove(0);
+  Log::Info("bestMove of {} candidates scores {}", candidates.size(), best.stateScore().value);
+}
+
 // Measuring them.
 
-enum class Phase { Any, Contact, Race };
+enum class Phase { Any, Contact };
 
 // Wakes for the new candidates, in the order of the search.
 class CandidateSystem : public GameReactiveSystem {
@@ -152,17 +161,9 @@ class CandidateSystem : public GameReactiveSystem {
   CandidateSystem(Contexts& contexts, Phase phase)
       : GameReactiveSystem(contexts, Added(GameMatcher::NextMoveState)), phase_(phase) {}
 
-  // Gives `BestMove` to the first candidate of the highest rank.
-  template <class RankOf>
-  void Choose(Batch<GameEntity> candidates, RankOf rank_of) {
-    GameEntity& best = *std::ranges::max_element(candidates, {}, rank_of);
-    best.ReplaceBestMove(0);
-    Log::Info("bestMove of {} candidates scores {}", candidates.size(), best.stateScore().value);
-  }
-
  private:
   bool Filter(const GameEntity& candidate) const final {
-    return candidate.hasNextMoveState() && (phase_ == Phase::Any || game.isRace() == (phase_ == Phase::Race));
+    return candidate.hasNextMoveState() && (phase_ == Phase::Any || !game.isRace());
   }
 
   Phase phase_;
@@ -236,18 +237,53 @@ struct CalculateStateScoreSystem final : CandidateSystem {
 
 // Choosing in a race.
 
-struct CreateRaceStateScoreDetailsSystem final : CandidateSystem {
-  explicit CreateRaceStateScoreDetailsSystem(Contexts& contexts) : CandidateSystem(contexts, Phase::Race) {}
-  void ExecuteBatch(Batch<GameEntity> candidates) override {
-    for (GameEntity& candidate : candidates) {
-      const auto [at_home, spread, borne_off, stragglers, stacks] = bot::MeasureRace(candidate.nextMoveState().value);
+// Wakes once the candidates' steps are known, and only in a race.
+class RaceSystem : public GameReactiveSystem {
+ protected:
+  explicit RaceSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::ConvertBackToOurMoveOption)) {}
+
+  // Every current candidate, not only those that woke the system.
+  ecs::Group<GameEntity> Candidates() const { return game.GetGroup(GameMatcher::NextMoveState); }
+
+ private:
+  bool Filter(const GameEntity& candidate) const final {
+    return candidate.hasConvertBackToOurMoveOption() && game.isRace();
+  }
+};
+
+struct CreateRaceStateScoreDetailsSystem final : RaceSystem {
+  explicit CreateRaceStateScoreDetailsSystem(Contexts& contexts) : RaceSystem(contexts) {}
+  void ExecuteBatch(Batch<GameEntity>) override {
+    for (GameEntity& candidate : Candidates()) candidate.ReplaceRaceStateScoreDetails(0, 0, 0, 0, 0);
+  }
+};
+
+// Puts one race heuristic on every candidate, and keeps the other four as they are.
+template <auto heuristic, float RaceStateScoreDetailsComponent::*field>
+struct RaceMeasure final : RaceSystem {
+  explicit RaceMeasure(Contexts& contexts) : RaceSystem(contexts) {}
+  void ExecuteBatch(Batch<GameEntity>) override {
+    for (GameEntity& candidate : Candidates()) {
+      RaceStateScoreDetailsComponent details = candidate.raceStateScoreDetails();
+      details.*field = heuristic(candidate.nextMoveState().value);
+      const auto [at_home, spread, borne_off, stragglers, stacks] = details;
       candidate.ReplaceRaceStateScoreDetails(at_home, spread, borne_off, stragglers, stacks);
     }
   }
 };
 
-struct CalculateRaceStateScoreSystem final : CandidateSystem {
-  explicit CalculateRaceStateScoreSystem(Contexts& contexts) : CandidateSystem(contexts, Phase::Race) {}
+using CheckersOnEndNumPointSystem =
+    RaceMeasure<bot::CheckersOnEndNum, &RaceStateScoreDetailsComponent::CheckersOnEndNum>;
+using CheckersOnHomeNumPointSystem =
+    RaceMeasure<bot::CheckersOnHomeNum, &RaceStateScoreDetailsComponent::CheckersOnHomeNum>;
+using CheckersSpreadsOnHomePointSystem =
+    RaceMeasure<bot::CheckersSpreadsOnHome, &RaceStateScoreDetailsComponent::CheckersSpreadsOnHome>;
+using FurthestPlayerPointSystem = RaceMeasure<bot::FurthestPlayer, &RaceStateScoreDetailsComponent::FurthestPlayer>;
+using StackOnPointerPointSystem = RaceMeasure<bot::StackOnPointer, &RaceStateScoreDetailsComponent::StackOnPointer>;
+
+struct CalculateRaceStateScoreSystem final : RaceSystem {
+  explicit CalculateRaceStateScoreSystem(Contexts& contexts) : RaceSystem(contexts) {}
   void ExecuteBatch(Batch<GameEntity> candidates) override {
     for (GameEntity& candidate : candidates) {
       const auto [at_home, spread, borne_off, stragglers, stacks] = candidate.raceStateScoreDetails();
@@ -292,6 +328,11 @@ BotFeature::BotFeature(Contexts& contexts) : Feature("BotFeature") {
 
 BotRaceFeature::BotRaceFeature(Contexts& contexts) : Feature("BotRaceFeature") {
   Add<CreateRaceStateScoreDetailsSystem>(contexts);
+  Add<CheckersOnEndNumPointSystem>(contexts);
+  Add<CheckersOnHomeNumPointSystem>(contexts);
+  Add<CheckersSpreadsOnHomePointSystem>(contexts);
+  Add<FurthestPlayerPointSystem>(contexts);
+  Add<StackOnPointerPointSystem>(contexts);
   Add<CalculateRaceStateScoreSystem>(contexts);
 }
 

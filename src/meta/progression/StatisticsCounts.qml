@@ -19,6 +19,11 @@ Card {
 
     Heading { id: heading; y: 16; width: parent.width }
     Grid {
+        id: grid
+
+        // What the two columns share, inside the card's margins.
+        readonly property real room: side.width - 2 * Theme.gap - columnSpacing
+
         anchors.horizontalCenter: parent.horizontalCenter
         y: 108
         columns: 2
@@ -34,7 +39,7 @@ Card {
                 required property int index
 
                 // The second column names backgammons, the longer word in every language.
-                width: index % 2 ? 412 : 328
+                width: Math.floor(grid.room * (index % 2 ? 0.56 : 0.44))
                 words: side.captions[index]
                 value { words: side.counts[side.first + index]; color: index >= 4 ? Theme.bad : index >= 1 ? Theme.good : Theme.cream }
             }

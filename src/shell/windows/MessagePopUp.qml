@@ -8,16 +8,17 @@ Card {
     property alias words: message.words
     property color textColor: "white"
     // "low", "top", "score": over the foot of the score screen's cards, between its title and the notes under them,
-    // or "pass": under the battle pass's title, between the season's end and the tracks' marks, above the strip.
+    // or "pass": on the battle pass, just under its points bar, over the top of the strip.
     property string place: "low"
-    // On the score screen it keeps between the two cards, and on the pass between the marks beside it; a longer message
+    // On the score screen it keeps between the two cards, and on the pass as wide as a quest's count; a longer message
     // takes a second line.
-    readonly property real _widest: place === "score" ? 760 : place === "pass" ? 980 : 1700
+    readonly property real _widest: place === "score" ? 760 : place === "pass" ? 1160 : 1700
     // Just below the lobby's Play buttons. A longer message grows downwards, over the dock, and never over them.
     readonly property real _lowTop: parent.height - 310
     readonly property real _scoreFoot: 1060
-    // Just below the divider under a page's title.
-    readonly property real _passTop: 150
+    // The gap between the title's divider and the points bar is lower than a line of a note: below the bar, whose foot
+    // stands at 365, a longer message grows down over the cards and leaves the bar and the title in sight.
+    readonly property real _passTop: 385
 
     anchors.horizontalCenter: parent.horizontalCenter
     y: place === "top" ? Theme.margin : place === "score" ? _scoreFoot - height : place === "pass" ? _passTop : _lowTop

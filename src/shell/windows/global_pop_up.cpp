@@ -41,7 +41,8 @@ class GlobalPopUpView final : public View,
   }
 
   // The score screen keeps its title at the top and its buttons at the bottom; the board of a finished match is looked
-  // at no more; the battle pass keeps its title at the top and the price of its next level and its buttons low.
+  // at no more; the battle pass keeps its title and its points bar at the top and the price of its next level and its
+  // buttons low.
   static const char* Place() {
     const CoreContext& core = Core();
     if (core.isOnScoringSectionState()) return "score";

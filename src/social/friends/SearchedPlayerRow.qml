@@ -12,7 +12,7 @@ Tile {
     property var country: ({})
 
     width: 560
-    height: 176
+    height: 192
     selected: border.visible
     name: "player" + row.index
     handler: selected ? "DeSelectMe" : "SelectMe"
@@ -37,22 +37,22 @@ Tile {
 
         AvatarFrame { id: avatar; anchors.fill: parent }
     }
-    NameLabel { id: nameText; x: Language.fromStart(172, width, row.width); y: 24; width: row.width - 196; leading: true }
-    Row {
-        x: Language.fromStart(172, width, row.width)
-        y: 96
-        spacing: 12
-        layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
-
-        Icon { id: male; icon: "male"; size: 48; color: Theme.muted; visible: false }
-        Icon { id: female; icon: "female"; size: 48; color: Theme.muted; visible: false }
-        Label {
-            id: place
-            width: row.width - 260
-            size: Theme.captionSize
-            color: Theme.muted
-            leading: true
-            words: row.inIran ? (ProfileTexts.provinces[row.placeIndex] ?? "") : row.country
-        }
+    NameLabel { id: nameText; x: Language.fromStart(172, width, row.width); y: 16; width: row.width - 196; leading: true }
+    Icon { id: male; x: Language.fromStart(172, width, row.width); y: 88; icon: "male"; size: 48; color: Theme.muted; visible: false }
+    Icon { id: female; x: Language.fromStart(172, width, row.width); y: 88; icon: "female"; size: 48; color: Theme.muted; visible: false }
+    // A long country takes a second line, then shrinks, and only a name too long even then ends in an ellipsis.
+    Paragraph {
+        id: place
+        x: Language.fromStart(232, width, row.width)
+        y: 84
+        width: row.width - 256
+        height: 92
+        size: Theme.captionSize
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        verticalAlignment: Text.AlignTop
+        color: Theme.muted
+        leading: true
+        words: row.inIran ? (ProfileTexts.provinces[row.placeIndex] ?? "") : row.country
     }
 }

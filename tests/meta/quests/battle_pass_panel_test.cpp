@@ -107,18 +107,21 @@ TEST_F(BattlePassPanelTest, LevelsBoughtForTicketsKeepThePointsAndTooFewTicketsB
   game().Tap("battlePass:levelUp");
   game().Wait(2);
   EXPECT_TRUE(game().Shows("Not enough Tickets!"));
-  // The note stands under the page's title, clear of the strip, of the price under it and of the buttons beside that.
+  // The note stands under the points bar, over the top of the strip: clear of the bar and its figure, of the title
+  // above them, of the price low on the page and of the buttons around.
   const std::vector<Probe::Box> note = Probe::TextBounds("Not enough Tickets!");
   ASSERT_EQ(note.size(), 1u);
-  for (const char* control : {"battlePass:rewards", "battlePass:levelUp", "battlePass:quests", "battlePass:free",
-                              "battlePass:premium", "battlePass:back"}) {
+  for (const char* control :
+       {"battlePass:levelUp", "battlePass:quests", "battlePass:free", "battlePass:premium", "battlePass:back"}) {
     const auto box = Probe::Bounds(control);
     ASSERT_TRUE(box) << control;
     EXPECT_FALSE(note.front().Overlaps(*box)) << control;
   }
-  const std::vector<Probe::Box> title = Probe::TextBounds("Fall Festival!");
-  ASSERT_FALSE(title.empty());
-  for (const Probe::Box& box : title) EXPECT_FALSE(note.front().Overlaps(box));
+  for (const char* text : {"Fall Festival!", "30/100"}) {
+    const std::vector<Probe::Box> boxes = Probe::TextBounds(text);
+    ASSERT_FALSE(boxes.empty()) << text;
+    for (const Probe::Box& box : boxes) EXPECT_LT(box.top_left.y + box.size.y, note.front().top_left.y) << text;
+  }
   EXPECT_EQ(Pass().bpCurrentLevel().vlu, 52);
   EXPECT_FALSE(Core().isBattlePassLoading());
 

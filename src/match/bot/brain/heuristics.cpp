@@ -99,7 +99,9 @@ float LoneCheckersPoint(CellsView cells) {
 float CheckersOnEndNum(CellsView cells) { return MyselfBearOff(cells) * 10.f; }
 
 float CheckersOnHomeNum(CellsView cells) {
-  return SumOver(cells, kHomeStart, kLastPoint, [](int, int checkers) { return checkers; }) * 0.5f;
+  int sum = 0;
+  for (int cell = kHomeStart; cell <= kLastPoint; ++cell) sum += cells[cell];
+  return sum * -0.5f;
 }
 
 float CheckersSpreadsOnHome(CellsView cells) { return PointsHolding(1, cells, kHomeStart, kLastPoint); }
@@ -109,8 +111,9 @@ float FurthestPlayer(CellsView cells) {
 }
 
 float StackOnPointer(CellsView cells) {
-  const auto height = [](int cell, int checkers) { return cell * Square(checkers); };
-  return SumOver(cells, kHomeStart, kLastPoint, height) / -10000.f;
+  int sum = 0;
+  for (int cell = kHomeStart; cell <= kLastPoint; ++cell) sum += cell * Square(cells[cell]);
+  return sum / -10000.f;
 }
 
 }  // namespace dicehaven::bot

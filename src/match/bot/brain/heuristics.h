@@ -30,7 +30,9 @@ float StackOnHomePointerPoint(CellsView cells);
 // Each blot's chance of being hit, by how much way it would lose.
 float LoneCheckersPoint(CellsView cells);
 
-// In a race. These five are weighted already.
+// In a race. These five are weighted already. The two sums over the home take its cells as they are, so that a checker
+// of the other side still there takes 0.5 from the first and stands as a stack in the second: the same for every way
+// to play a roll, as a race has no hits.
 float CheckersOnEndNum(CellsView cells);
 float CheckersOnHomeNum(CellsView cells);
 float CheckersSpreadsOnHome(CellsView cells);

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // From the choice of a table until its board lies open: the search, the two players, and the opening of the board.
 Panel {

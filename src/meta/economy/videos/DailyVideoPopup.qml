@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The day's five videos for rewards, opened one after another.
 Dialog {
@@ -8,6 +9,8 @@ Dialog {
     name: "videos"
     width: 1960
     height: 960
+    // Clear of the note at the foot of the screen that sends a player short of coins here.
+    anchors.verticalCenterOffset: -90
     title: VideoTexts.title
     hideHooks: Handler { name: "OnExitDailyVideoPopup" }
 

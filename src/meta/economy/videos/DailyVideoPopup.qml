@@ -9,6 +9,8 @@ Dialog {
     name: "videos"
     width: 1960
     height: 960
+    // Clear of the note at the foot of the screen that sends a player short of coins here.
+    anchors.verticalCenterOffset: -90
     title: VideoTexts.title
     hideHooks: Handler { name: "OnExitDailyVideoPopup" }
 

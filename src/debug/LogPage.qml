@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The latest lines of the log, for a player who has no terminal.
 Page {

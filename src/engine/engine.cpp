@@ -68,6 +68,9 @@ void StartQt(const EngineOptions& options) {
   }
   // The other render loops draw on a thread of their own and bring their own animation clock.
   qputenv("QSG_RENDER_LOOP", "basic");
+  // Qt draws a window 5 ms after it is asked to, gathering what changes meanwhile into that frame. The game changes its
+  // scenes in frames of its own, so the window draws at once; the loading screen's first frame waited those 5 ms.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
   if (DrawsInSoftware(options)) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
   static int argument_count = 1;

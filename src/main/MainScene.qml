@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // Everything after the loading screen, in layers from back to front.
 Item {

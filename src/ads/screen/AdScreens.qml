@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // What the ad networks put on the screen, over everything else: a full-screen ad, the consent form and the banner
 // strip. Its view hands itself to the networks' clients as what plays their ads.

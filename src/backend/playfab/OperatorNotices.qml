@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // What an operator has to say. The last two cannot be closed.
 Item {

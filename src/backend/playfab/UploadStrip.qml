@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // A small note in the corner on how the last upload went. It takes no taps.
 Item {

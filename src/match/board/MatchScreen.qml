@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The table during a match. Its places are named in MatchLayout.
 Panel {

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // On the score screen: the wins of the series, the request for a rematch and its answer.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // What a side says, in a bubble by its card, when it leaves or turns a rematch down.
 Card {

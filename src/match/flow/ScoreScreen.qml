@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The end of a match: the rival on the left, the player on the right, the bartender between them.
 Panel {

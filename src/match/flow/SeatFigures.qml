@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The foot of a player's card: the pips still to go, and the chance to win.
 MatchArea {

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // What the match is played for: the prize, the doubling cube, and the questions of a double.
 Item {

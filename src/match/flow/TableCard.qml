@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // One table of the lobby. It grows as it nears the middle of its list.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The end of a turn: the button that ends it now, and the banner that says it cannot be played.
 Item {

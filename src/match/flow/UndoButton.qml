@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 MatchArea {
     place: MatchLayout.sideAction

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The skins the player owns for one table, each with its lid.
 Dialog {

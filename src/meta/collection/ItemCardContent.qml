@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // What an item's card shows, made as the card first comes into sight: its picture, and beneath it its quality or how
 // it is unlocked. It draws the card's state.

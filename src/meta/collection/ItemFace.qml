@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // A collection item of any kind, drawn to fit. CollectionItemView::ShowOn says which.
 Item {

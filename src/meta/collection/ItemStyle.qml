@@ -1,6 +1,7 @@
 pragma Singleton
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // How the qualities and the ways of unlocking are told apart.
 QtObject {

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The player's own title, in the colour of its quality. It follows the choice by itself.
 Caption {

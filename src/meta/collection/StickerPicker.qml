@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The stickers a player can send in a match, in three rows.
 Dialog {

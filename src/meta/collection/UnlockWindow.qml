@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // Tells how a locked item comes out of boxes, and how near the player is.
 Dialog {

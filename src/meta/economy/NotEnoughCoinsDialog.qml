@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // For a player short of coins once the day's videos are spent: where coins come from, and the daily reward, taken from
 // here when it is due and counted down when it is not.

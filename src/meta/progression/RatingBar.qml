@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The player's cup, league and rating, and how far the next division is. Legible down to a scale of 0.4. The cup leads
 // the line, on the right where the language reads from the right.

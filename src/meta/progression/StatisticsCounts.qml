@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The six lifetime counts of online or of offline matches, under their heading.
 Card {

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The player's league among all six, over the lifetime counts of online and offline matches.
 Item {

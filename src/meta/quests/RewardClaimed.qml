@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The reward-claimed pop-up: one won thing in the middle of the screen for as long as its clip lasts. It takes no
 // tap, so whatever paid for it goes on underneath. The reward card of any feature comes here too.

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The bundle on offer, beside the grid of the currency tab; a tap shows what it holds. Hidden while none is offered.
 PressButton {

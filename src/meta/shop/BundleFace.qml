@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // What one bundle holds, as its card draws it: its picture with the item on it, its name, its coins and its tickets.
 Item {

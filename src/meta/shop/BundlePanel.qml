@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The bundle on offer, opened from its button in the shop: what it holds, with no price, and the lanterns of the steps
 // of the row it has reached. Every way out goes through the view, which plays its closing clip.

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // What the player has bought, oldest first, each with its date. The shop's header opens it.
 Dialog {

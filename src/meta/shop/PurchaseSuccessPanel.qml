@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // What a completed purchase brought: the picture of its kind and how many. Closing it plays its way out.
 Dialog {

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The shop's Plus tab. The shop sells no membership: it tells what Plus brings and that it comes from gift codes and
 // from other players' gifts, with the way to the field where a code is typed.

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The shop: its tabs on the side where a line begins, and the panel of the current one.
 Page {

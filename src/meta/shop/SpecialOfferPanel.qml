@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The weekend offer, opened from its menu button: what it holds, with no price and no way to buy it, and the time left
 // until it ends, by the backend's clock. The view opens it once it knows that time.

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // From the choice of a table until its board lies open: the search, the two players, and the opening of the board.
 Panel {
@@ -33,7 +34,9 @@ Panel {
 
     Backdrop { id: backdrop }
     // The rays lie within the circle of their square: held to the square upright, the turning one's corners, which are
-    // clear, are not drawn again in every frame, nor what lies under them.
+    // clear, are not drawn again in every frame, nor what lies under them. Turning, they have all that lies in the
+    // square drawn again in every frame, which the frames of the cards' meeting cannot afford beside their own: they
+    // stand from the moment the rival is found.
     Item {
         x: versus.x - width / 2
         y: versus.y - height / 2
@@ -41,7 +44,7 @@ Panel {
         height: width
         clip: true
 
-        Halo { anchors.fill: parent; opacity: 0.3 * (1 - panel.handOver) }
+        Halo { anchors.fill: parent; opacity: 0.3 * (1 - panel.handOver); turns: panel.stage < 3 }
     }
 
     Item {
@@ -62,7 +65,7 @@ Panel {
         anchors.fill: parent
         opacity: 1 - Math.min(1, 3 * panel.handOver)
 
-        Heading { id: headerText; x: 400; y: 56; width: 1760; size: 96; drawnOnce: true }
+        Heading { id: headerText; x: 400; y: 56; width: 1760; size: 96 }
         Label { id: headerText2; x: 400; y: 186; width: 1760; color: Theme.muted }
 
         MatchmakingFace {

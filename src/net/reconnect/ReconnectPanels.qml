@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // A lost connection in a match: the offer to come back, and how the match ended without it.
 Item {

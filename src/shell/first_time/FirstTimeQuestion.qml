@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // A step that is answered with "intro<step>:yes" or "intro<step>:no", under the pictures put into it.
 FirstTimeStep {

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // A step in which the bartender speaks. Its button is "intro<step>:next".
 FirstTimeStep {

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The bartender's welcome of a new player, and the news for a player who comes back to a new version.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // A Dialog that says or asks one thing. Its buttons are "<name>:accept" and, if it has words, "<name>:decline"; each
 // closes it.

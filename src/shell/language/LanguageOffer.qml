@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The offer of the language that the player's country speaks. Only one of its choices shows at a time.
 Dialog {

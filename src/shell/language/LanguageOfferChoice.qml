@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // One language that the offer puts forward: its question in that language, the same in the player's, and the button
 // that takes it. Shown only while its country's offer is made.

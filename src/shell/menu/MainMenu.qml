@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The hub: the tables in the middle, the player and the purse above them, the doors to everything else below.
 Panel {

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The rating that the menu asks for: five stars to choose, then thanks for five or for fewer.
 Dialog {

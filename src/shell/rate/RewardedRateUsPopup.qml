@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // Offered after two online wins in a row: a rating, and for five stars two boxes, a legendary box and 50 tickets.
 Dialog {

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // What the bell lists, a row for each thing that waits, in the order of the rules that raise them.
 Dialog {

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // Where a bug report is typed, "bugReport:text", and sent, "bugReport:send". Below the field the report shows as the
 // game would draw it; the thanks come once the backend has it.

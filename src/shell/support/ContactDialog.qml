@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // Settings → Contact: the ways to the makers that this build knows, and the bug report. "contact:email",
 // "contact:messenger", "contact:page", "contact:reportPlayer" and "contact:bug".

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // Settings → Contact, the bug report and its thanks, "bugThanks".
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // Takes taps at once, but darkens only when the wait is long enough to notice.
 Item {

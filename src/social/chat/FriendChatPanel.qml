@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The chat with one friend: the friend's name and presence, the last lines, and a field to write in. A line from
 // someone who is not a friend waits in a strip at the top, with the choice to befriend the sender.

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The question before a friend is removed, and the notice of a full list.
 Item {

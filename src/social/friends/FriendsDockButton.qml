@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The menu's way to the friends, marked while a request or a stranger's chat waits for an answer.
 DockButton {

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // A match with a friend: the invitation as it waits for an answer ("invitation:..." while sent, with the time left),
 // the one received ("invitation:accept", "invitation:decline"), and the notes of a friend who declined or is busy.

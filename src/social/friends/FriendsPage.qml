@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The friends, the search for players, and the requests that wait for an answer.
 Page {

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // In an online match: the request to the rival to be friends, from `button`, and the question when the rival asks.
 Item {

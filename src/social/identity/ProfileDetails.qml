@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // What players can say about themselves, and the id by which friends find them.
 Card {

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // Asks for a name. Its field is "<name>:name" and its button "<name>:save".
 Dialog {

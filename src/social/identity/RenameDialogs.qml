@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // Changing one's name, by choice or on demand, and the word that it has worked.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // Another player as they show themselves: portrait, name and title, what they play with, and how they fare online.
 Dialog {

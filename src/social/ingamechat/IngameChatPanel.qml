@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The chat of an online match, with a tab of the settings that concern it. The match's chat button opens it.
 Dialog {

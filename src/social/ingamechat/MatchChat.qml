@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The chat of a match on its screen: the button that opens the panel, the bubbles beside the players' cards, the
 // rival's marks and the short notices of mutes. The places are MatchLayout's.

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // One message of the public chat room: the sender's avatar and badges, the name with the time it came, and the text
 // or the sticker. The bubble is as wide as its words, up to three quarters of the list.

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The menu's way into the public chat room, with the count of messages that came while it was closed.
 DockButton {

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The public chat room: the messages, the line to write in with stickers and the own id, and beside them the house's
 // notice and the most generous givers.

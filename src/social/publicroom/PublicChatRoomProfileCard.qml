@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The card of a message's sender: looks, figures and league, a gift, a friend request and, once a gift to the sender has
 // gone, its notice. A moderator also finds here the mutes of 1 to 30 days, the repeated rules and, where the settings

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // Every control of the kit, to be looked at and tapped.
 Page {

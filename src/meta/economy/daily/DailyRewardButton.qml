@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The daily reward's round button beside the dock. After the disc: a spinner while the backend is asked, the countdown
 // while the reward is away, the coins once it is due. It keeps above the corner's note on uploads.

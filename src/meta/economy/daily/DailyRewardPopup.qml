@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // What the daily reward's button opens while no reward is due: the mascot, the coming reward, and the day's videos. It
 // also holds the view of the button itself, which it is handed.

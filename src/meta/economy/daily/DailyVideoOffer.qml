@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The day's credit videos: what the next one pays, how many are left, and the button that plays one. The wordy
 // version tells what a video is for in a sentence; the other shows it in pictures.

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // A word about a gift, from the bartender where the line begins. Its buttons are "<name>:accept" and, when `decline`
 // has words, "<name>:decline"; each closes it.

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The gifts panel, and the word of each step of a gift between players.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The dock's way to the boxes. While there is one to open, the box glows and a badge counts them.
 DockButton {

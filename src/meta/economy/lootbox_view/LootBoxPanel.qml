@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The box panel: the box to open in the middle, the bartender beside it, and the five cards of an opened box over it.
 Page {

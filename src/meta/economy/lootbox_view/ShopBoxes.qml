@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The shop's box tab: the boxes the shop sells, and beneath them the boxes the player owns, each grade with its button
 // to open them in the box panel.

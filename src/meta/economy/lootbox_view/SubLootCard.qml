@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // One reward card of an opened box. Face down it shows its back; tapped, it turns over to the face of its rarity, and
 // what it holds appears on it.

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // Where a gift code is typed, and the button that redeems it: "setting:giftCode" and "setting:redeemCode".
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The gift that a membership brings, to be given to another player. Its button is "plus:gift".
 Card {

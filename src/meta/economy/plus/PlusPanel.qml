@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The membership: what it brings and how to join, or the days it has left, the day's tickets and the gift to give.
 // Opened by the menu's crown.

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The day's tickets for a member: a ticket to take, or the time until the next. The whole card is "plus:ticket".
 PressButton {

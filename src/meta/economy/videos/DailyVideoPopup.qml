@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The day's five videos for rewards, opened one after another.
 Dialog {

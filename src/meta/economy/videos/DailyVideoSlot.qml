@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // One slot of the day's videos: what it pays, and a lock, a button to watch, or a mark that it was taken.
 Card {

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The offer to turn every voucher into tickets, and the word that it is done.
 Item {

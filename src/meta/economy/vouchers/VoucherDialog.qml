@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // Spends vouchers on the pieces of a locked item, over the window that tells how to win it.
 Dialog {

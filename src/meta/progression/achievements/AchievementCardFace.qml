@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // What a card of the achievements shows: its picture, faded until it is won, its title and what earns it, what it
 // pays, the bar of what it counts, and once won its date and the way to claim. The card makes it when first shown.

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The achievements: six pages behind their buttons, each a grid of cards, those won first.
 Dialog {

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The pop-up of a won achievement: sparks, then the card springs up with a puff, stays a moment and fades. It takes
 // no tap, so the screen below goes on; it waits for an ad and for the question of a rematch, and gives way to one.

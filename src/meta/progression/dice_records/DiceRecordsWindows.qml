@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // Both sides' dice records, from the profile's statistics, and the note for records too young to judge the dice by.
 Item {

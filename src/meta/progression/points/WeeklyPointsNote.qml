@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // What the match did to the player's points on the day's and the week's boards: it rises in turquoise with a gain and
 // sinks in madder with a loss, once the score screen has said who won. It stands under the rival's card, level with the

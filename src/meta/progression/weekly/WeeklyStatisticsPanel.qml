@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // This week's or last week's games, coins, rating, dice and hits. The profile's statistics open it on this week; it
 // opens by itself on last week for a player who has played a lot.

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // A season's introduction: its scene, what it pays, and a switch that keeps it away for the rest of the year.
 Dialog {

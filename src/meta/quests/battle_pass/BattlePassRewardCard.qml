@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // One reward of a level on one track: its picture and words on a frame of its rarity, its level, a lock until it can
 // be had, a mark while it waits to be claimed, and its piece of the track below. A tap claims it.

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The battle pass: its page, the points bar that slides in whenever points come, the four seasons' introductions and
 // the toast of a quest's count; and the pictures with which each season dresses the rest of the game.

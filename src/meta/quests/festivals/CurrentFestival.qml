@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // What the festival of the moment dresses and plays: the menu's festive button, the marks of the shop's tabs and of
 // the boxes, and each festival's greeting.

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // A mini festival's prizes: the wins the player has been shown on a bar that is full at nine, and ten prizes, one for
 // each win, the last a skin of a table. `prizes` lists what each pays, in the order of the wins it asks.

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The panels of the three mini festivals, and what each prize pays. A prize's `id` is the wins it asks; `prize` names a
 // PrizeType, `amount` how many, and `vip` that it is for Plus members.

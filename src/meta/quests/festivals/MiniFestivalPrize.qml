@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // One prize of a mini festival, reached at `prizeId` wins: locked, glowing once it can be claimed, ticked once it has
 // been. `prizeType` names a PrizeType.

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The battle pass's quests of the day, a row each in the order they were drawn, and the button that buys a new set
 // for tickets. The battle pass's panel gives it its place.

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // One quest of the day: its words, the points it pays, and its count on a bar; once complete a mark, with the row
 // dimmed and its stars gone.

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The pop-up of the battle pass's quests of the day, over the battle pass's panel or over the menu.
 Dialog {

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // One daily quest: what it asks and how far it has come, what it pays in coins or tickets and in points of the week,
 // and the way to claim it, or to bring it on by a video. Hidden until the day's quests are built.

@@ -1,5 +1,6 @@
 import QtQuick
 import Dicehaven
+import Dicehaven.Texts
 
 // The daily quests and the week's track: 700 points with a box at every hundred, the days and the time left, and the
 // four quests of the day. It opens from the menu's button while the week runs, and once a day by itself.

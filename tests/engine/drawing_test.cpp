@@ -264,6 +264,32 @@ TEST_F(Drawing, APictureThatKeepsItsLooksPaintsEachOnce) {
   EXPECT_EQ(Probe::TexturesInMemory().count, 4);
 }
 
+// Glyphs larger than Qt keeps are filled as outlines, and drawn: the search's heading, 72 pixels high in this window,
+// shows its words in brass, and so does a heading that shrinks to its width. In this renderer such words drawn into a
+// layer, or kept as glyphs at that size, left their box empty.
+TEST_F(Drawing, AHeadingLargerThanTheGlyphsKeptIsDrawn) {
+  options.window_size = {1920, 1080};
+  LaunchScene(
+      "Heading { x: 400; y: 56; width: 1760; size: 96; words: 'Courtyard' }\n"
+      "Heading { x: 400; y: 600; width: 300; size: 160; words: 'Courtyard' }");
+  const std::string path = options.settings.profile + "/shot.png";
+  Probe::SaveScreenshot(path);
+  const QImage drawn = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+  const auto brass_within = [&](QRect box) {
+    int brass = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+      for (int x = box.left(); x <= box.right(); ++x) {
+        const QRgb pixel = drawn.pixel(x, y);
+        brass += std::abs(qRed(pixel) - 0xE3) + std::abs(qGreen(pixel) - 0xB6) + std::abs(qBlue(pixel) - 0x59) < 30;
+      }
+    }
+    return brass;
+  };
+  // In the window's pixels, the canvas being 0.75 of its size.
+  EXPECT_GT(brass_within({300, 42, 1320, 101}), 3000);
+  EXPECT_GT(brass_within({300, 450, 225, 168}), 1000);
+}
+
 // Some log lines begin with a mark, which the game's own fonts lack: another font draws it, not an empty box.
 TEST_F(Drawing, TheMarksOfTheLogLinesComeFromAFontThatHasThem) {
   LaunchScene("");

@@ -128,6 +128,33 @@ TEST_F(GlobalWindows, TheNotesOfSavingCoverNoControl) {
   }
 }
 
+// The shop's items and the settings' switches fill their pages down to their foot: a note of a line stands below
+// them and covers none of their controls, in a language of either direction.
+TEST_F(GlobalWindows, ANoteInTheShopOrTheSettingsCoversNoControl) {
+  const LocalizedText note{.fa = "به اندازه کافی سکه ندارید!", .en = "Not enough coins!"};
+  for (const GameLanguage language : {GameLanguage::English, GameLanguage::Farsi}) {
+    LanguageService::Pick(language);
+    for (const char* page : {"shop", "settings"}) {
+      game().Tap(page);
+      game().Wait(1.5);
+      ShowPopUp(note);
+      game().Wait(1);
+      const std::string shown = language == GameLanguage::Farsi ? ReverseText(Fix(note.fa, language)) : note.en;
+      const auto label = FindText(shown);
+      ASSERT_TRUE(label) << page << " in " << NameOf(language);
+      const Node card = label->Parent();
+      const Probe::Box box{card.WorldPosition() - card.Size() / 2, card.Size()};
+      for (const std::string& control : game().Controls()) {
+        const auto bounds = Probe::Bounds(control);
+        EXPECT_FALSE(bounds && bounds->Overlaps(box)) << control << " on the " << page << " in " << NameOf(language);
+      }
+      game().Wait(4);
+      game().Back();
+      game().Wait(1);
+    }
+  }
+}
+
 TEST_F(GlobalWindows, TheSavingSignComesAndGoes) {
   Core().CreateEntity().isShowGlobalSyncWindow(true);
   EXPECT_TRUE(ShowsAfter(2.9, "Saving"));

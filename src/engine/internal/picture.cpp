@@ -54,6 +54,9 @@ namespace {
 constexpr qreal kLargePicture = 900;
 // A picture painted ahead that no frame has drawn by then had changed its look in the meantime.
 constexpr int kFramesToKeepUnclaimed = 300;
+// A clock's ring stands through the other side's turn, and its whole look is painted again at the start of its own turn
+// if it has not been kept through it: for a minute.
+constexpr int kFramesToKeepUnswept = 3600;
 // A picture hidden this long lets go of a texture of this size, and is painted again when it comes back into sight:
 // the pages left for a match hold none of their drawings. One hidden for a moment, as a blink, keeps its texture, and
 // so does a small one, such as an icon, which costs little to keep and would cost a frame a decoding, and a drawing
@@ -285,6 +288,11 @@ QImage PaintNow(const Look& look) {
     return image;
   }
   if (look.sweep_degrees < 360) return PaintSweep(look);
+  // A ring filled whole again is the look from which its sweeps are cut.
+  if (const auto whole = gallery.unswept.find(look); whole != gallery.unswept.end() && !whole->second.image.isNull()) {
+    whole->second.used_in_frame = gallery.frame;
+    return whole->second.image;
+  }
   const Source source = SourceFor(look);
   QImage decoded = Decode(source);
   if (source.decoded.isNull() && !source.shown_size && decoded.width() < kLargePicture) {
@@ -391,7 +399,7 @@ void TidyPictures() {
   std::erase_if(gallery.painted_ahead, unclaimed);
   std::erase_if(gallery.decoded_ahead, unclaimed);
   std::erase_if(gallery.unswept,
-                [&](const auto& entry) { return gallery.frame - entry.second.used_in_frame > kFramesToKeepUnclaimed; });
+                [&](const auto& entry) { return gallery.frame - entry.second.used_in_frame > kFramesToKeepUnswept; });
   if (gallery.frame - gallery.recent_in_frame > 1) gallery.recent = {};
   std::erase_if(gallery.hidden, [&](const QPointer<Picture>& picture) {
     return !picture || picture->LetGoIfHiddenSince(gallery.frame - kFramesHiddenBeforeLettingGo);

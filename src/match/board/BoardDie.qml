@@ -66,6 +66,11 @@ Item {
         // Fills the gaps between the rounded corners of the faces.
         Picture {
             id: gap
+
+            // Each side's dice look different, and each throw turns the numbers onto other faces: a picture of the die
+            // keeps every face it has shown, which the first frame of a throw would otherwise paint again.
+            readonly property bool keepsLooks: true
+
             anchors.centerIn: parent
             visible: toss.moving
             width: BoardGeometry.die * 1.12
@@ -84,6 +89,7 @@ Item {
 
                 required property int index
                 required property var modelData
+                readonly property bool keepsLooks: true
 
                 visible: turned.inView
                 width: BoardGeometry.die
@@ -110,6 +116,9 @@ Item {
 
     Picture {
         id: cornerFace
+
+        readonly property bool keepsLooks: true
+
         parent: die.corner
         visible: die.inCorner
         opacity: die.available ? 1 : 0.3

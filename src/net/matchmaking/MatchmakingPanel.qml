@@ -34,7 +34,10 @@ Panel {
 
     Backdrop { id: backdrop }
     // The rays lie within the circle of their square: held to the square upright, the turning one's corners, which are
-    // clear, are not drawn again in every frame, nor what lies under them.
+    // clear, are not drawn again in every frame, nor what lies under them. Turning, they have all that lies in the
+    // square drawn again in every frame, which the frames of the cards' meeting cannot afford beside their own: they
+    // stand from the moment the rival is found. Turned, they are drawn on a slow path, and they fade out with the cards
+    // and the words, in the first third of the board's way to its place.
     Item {
         x: versus.x - width / 2
         y: versus.y - height / 2
@@ -42,7 +45,7 @@ Panel {
         height: width
         clip: true
 
-        Halo { anchors.fill: parent; opacity: 0.3 * (1 - panel.handOver) }
+        Halo { anchors.fill: parent; opacity: 0.3 * (1 - Math.min(1, 3 * panel.handOver)); turns: panel.stage < 3 }
     }
 
     Item {
@@ -63,7 +66,7 @@ Panel {
         anchors.fill: parent
         opacity: 1 - Math.min(1, 3 * panel.handOver)
 
-        Heading { id: headerText; x: 400; y: 56; width: 1760; size: 96; drawnOnce: true }
+        Heading { id: headerText; x: 400; y: 56; width: 1760; size: 96 }
         Label { id: headerText2; x: 400; y: 186; width: 1760; color: Theme.muted }
 
         MatchmakingFace {

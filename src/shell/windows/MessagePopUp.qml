@@ -8,10 +8,11 @@ Card {
     property alias words: message.words
     property color textColor: "white"
     // "low", "top", "score": over the foot of the score screen's cards, between its title and the notes under them,
-    // or "pass": on the battle pass, just under its points bar, over the top of the strip.
+    // "pass": on the battle pass, just under its points bar, over the top of the strip, "shop": over the line of words
+    // at the shop's foot, below its items, or "settings": over the Plus hint at the foot of the settings.
     property string place: "low"
-    // On the score screen it keeps between the two cards, and on the pass as wide as a quest's count; a longer message
-    // takes a second line.
+    // On the score screen it keeps between the two cards, and on the pass it is as wide as a quest's count; a longer
+    // message takes a second line.
     readonly property real _widest: place === "score" ? 760 : place === "pass" ? 1160 : 1700
     // Just below the lobby's Play buttons. A longer message grows downwards, over the dock, and never over them.
     readonly property real _lowTop: parent.height - 310
@@ -19,9 +20,14 @@ Card {
     // The gap between the title's divider and the points bar is lower than a line of a note: below the bar, whose foot
     // stands at 365, a longer message grows down over the cards and leaves the bar and the title in sight.
     readonly property real _passTop: 385
+    // The middle of the Plus hint under the settings' switches.
+    readonly property real _settingsHint: 1292
 
     anchors.horizontalCenter: parent.horizontalCenter
-    y: place === "top" ? Theme.margin : place === "score" ? _scoreFoot - height : place === "pass" ? _passTop : _lowTop
+    // In the shop it stands over the items, clear of the column of tabs where a line begins.
+    anchors.horizontalCenterOffset: place !== "shop" ? 0 : Language.rightToLeft ? -180 : 180
+    y: place === "top" ? Theme.margin : place === "score" ? _scoreFoot - height : place === "pass" ? _passTop
+       : place === "shop" ? parent.height - height - 12 : place === "settings" ? _settingsHint - height / 2 : _lowTop
     width: message.contentWidth + 140
     height: message.height + 48
     tone: "lit"

@@ -42,13 +42,15 @@ class GlobalPopUpView final : public View,
 
   // The score screen keeps its title at the top and its buttons at the bottom; the board of a finished match is looked
   // at no more; the battle pass keeps its title and its points bar at the top and the price of its next level and its
-  // buttons low.
+  // buttons low; the shop keeps its items down to the line of words at its foot, and the settings their switches down
+  // to the Plus hint.
   static const char* Place() {
     const CoreContext& core = Core();
     if (core.isOnScoringSectionState()) return "score";
-    if (core.hasWhatIsPlayerDoing() && core.whatIsPlayerDoing().BrowsingPage == GamePagesToBrows::BattlePass) {
-      return "pass";
-    }
+    const auto page = core.hasWhatIsPlayerDoing() ? core.whatIsPlayerDoing().BrowsingPage : GamePagesToBrows::MainMenu;
+    if (page == GamePagesToBrows::BattlePass) return "pass";
+    if (page == GamePagesToBrows::Shop) return "shop";
+    if (page == GamePagesToBrows::Settings) return "settings";
     return Game().isWinner() ? "top" : "low";
   }
 

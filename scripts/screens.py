@@ -367,7 +367,8 @@ class Failure(Exception):
 
 # The web folder of the Yalda panel's poems, which the games' settings name; set once it serves.
 POEMS = None
-# The picture of a poem that it serves for every number, a couplet of this script's own on a page of the tea house.
+# The picture of a poem that it serves for every number, a couplet of this script's own on a page of the tea house,
+# in Persian to its last line, as the poems of the longest night are in every language.
 POEM_DRAWING = """<svg xmlns="http://www.w3.org/2000/svg" width="900" height="1100">
   <rect width="900" height="1100" fill="#15222E"/>
   <rect x="12" y="12" width="876" height="1076" rx="40" fill="#F3E6C8"/>
@@ -380,7 +381,7 @@ POEM_DRAWING = """<svg xmlns="http://www.w3.org/2000/svg" width="900" height="11
     <text x="450" y="600">سپیده می‌رسد، دل را نگه دار</text>
   </g>
   <path d="M250 700 h400" stroke="#C99A3B" stroke-width="4"/>
-  <text x="450" y="820" font-family="Noto Serif" font-size="44" fill="#8C2F39" text-anchor="middle">A poem for the longest night</text>
+  <text x="450" y="820" font-family="Noto Naskh Arabic" font-size="48" fill="#8C2F39" text-anchor="middle">فالی برای بلندترین شب</text>
 </svg>
 """
 

@@ -202,7 +202,12 @@ TEST_F(OnlineWithChosenDice, ACutInTheOwnTurnIsRejoinedWithBoardDiceAndClock) {
   ASSERT_NO_FATAL_FAILURE(Meet());
   InRealTime();
   me().Do("dice 6 1");
-  ASSERT_TRUE(PlayUntil([&] { return me().IsOnTurn() && me().Room("Dice2") == "1_False_False"; }));
+  // Cut with one die played and a move left for the other. Which die a tap plays first depends on the position: a
+  // turn in which the 6 went first has the 1 played last, and nothing left to light.
+  ASSERT_TRUE(PlayUntil([&] {
+    const bool six_played = me().Room("Dice1") == "6_False_False", one_played = me().Room("Dice2") == "1_False_False";
+    return me().IsOnTurn() && six_played != one_played && !me().Do("lit").at("checkers").empty();
+  }));
   const std::string board = me().Room("BoardData");
   const float left = SecondsLeft();
   const auto cut = std::chrono::steady_clock::now();

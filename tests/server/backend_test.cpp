@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <netinet/in.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -18,6 +20,7 @@
 #include "server/crypto.h"
 #include "server/json.h"
 #include "support/bare_clients.h"
+#include "support/loopback.h"
 #include "support/test_server.h"
 
 namespace dicehaven {
@@ -441,6 +444,29 @@ TEST(ClockTest, StartsAtTheSetTimeAndRunsOn) {
   server.Start({"--clock", "2027-03-04 00:00:00"});
   constexpr int64_t kThursdayMorning = kFridayNight - 171'000;  // 2027-03-04 00:00:00
   EXPECT_THAT(time_now() / 1000, AllOf(testing::Ge(kThursdayMorning), testing::Le(kThursdayMorning + 5)));
+}
+
+// Tests that stop a server expect nothing to answer at its ports, while servers of other tests start beside them.
+TEST(StoppedServer, KeepsItsPortsShutToOthersUntilItStartsAgain) {
+  TestServer server;
+  const std::vector<uint16_t> ports = {server.backend_port(), server.room_port()};
+  const auto is_free = [](uint16_t port) {
+    const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_ANY)}};
+    const bool bound = ::bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(probe);
+    return bound;
+  };
+  for (const bool killed : {false, true}) {
+    killed ? server.Kill() : server.Stop();
+    for (const uint16_t port : ports) {
+      EXPECT_THROW(Loopback{port}, std::system_error) << port << (killed ? " killed" : " stopped");
+      EXPECT_FALSE(is_free(port)) << port << (killed ? " killed" : " stopped");
+    }
+    server.Start();
+    EXPECT_EQ(std::vector<uint16_t>({server.backend_port(), server.room_port()}), ports);
+    EXPECT_FALSE(BareHttpClient(server.backend_port()).LogIn("ann").token.empty());
+  }
 }
 
 TEST(ClockTest, RefusesATimeThatIsNotOneOfTheCalendar) {

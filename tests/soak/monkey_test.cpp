@@ -14,9 +14,9 @@ namespace monkey_test {
 
 constexpr int kStepsBetweenWaysBack = 100;
 // A soak's run of a seed taps its way through the whole game: every screen has a few controls, and most have many.
-// Without a server, the screens of friends, chats and the test panel stay shut, and so do most online tables.
+// Without a server the screens of friends, chats and the test panel stay shut, and so do the online tables, but the
+// tables against the computer and their matches are open.
 constexpr int kControlsOfALongRun = 250;
-constexpr int kControlsOfALongRunOffline = 200;
 // Of real time, for one step and its pause: the longest pause is 12 s of game time, which a live server may stretch
 // only by what it owes, and a game under the sanitizers runs frames many times slower.
 constexpr auto kStall = std::chrono::seconds(60);
@@ -26,6 +26,8 @@ constexpr const char* kWaysOut[] = {"score:menu", "exit:accept", "match:exit", "
                                     ":close",     "Close",       ":back",      ":ok",     ":accept"};
 // An impatient player taps again before the screen has answered.
 constexpr double kPauses[] = {0, 0, 0.05, 0.1, 0.3, 0.6, 0.6, 1.5};
+// Longer than the search for an opponent at a table against the computer shows its cancel.
+constexpr double kMomentForWhatComes = 2;
 constexpr const char* kTypings[] = {"Sara", "a", "سارا", "\n", "\b\b\b", "µ|_-", "<b>%1{}", "12345678901234567890",
                                     " "};
 
@@ -53,16 +55,19 @@ class Monkey : public SoakTest {
 
  private:
   void Step() {
-    const std::vector<std::string> controls = game().Controls();
+    std::vector<std::string> controls = game().Controls();
+    // With nothing new in sight, it may wait a moment for what comes, as one waits for an opponent to be found.
+    if (IsNothingNew(controls) && OneIn(2)) {
+      game().Wait(kMomentForWhatComes);
+      controls = game().Controls();
+    }
     if (OneIn(15)) {
       steps_.push_back("back");
       game().Back();
     } else if (OneIn(30)) {
       game().Type(steps_.emplace_back(chance.Pick(kTypings)));
-    } else if (controls.empty() || OneIn(15)) {
-      steps_.push_back("swipe");
-      const Vec2 from = Anywhere();
-      game().Drag(from, Anywhere());
+    } else if (const bool nothing_new = IsNothingNew(controls); controls.empty() || OneIn(nothing_new ? 6 : 15)) {
+      nothing_new ? Sweep(controls) : Swipe();
     } else if (const std::string& control = Choose(controls); OneIn(10)) {
       const std::string& target = chance.Pick(controls);
       steps_.push_back(control + " > " + target);
@@ -84,6 +89,28 @@ class Monkey : public SoakTest {
       if (!new_ones.empty()) return *chance.Pick(new_ones);
     }
     return chance.Pick(controls);
+  }
+
+  void Swipe() {
+    steps_.push_back("swipe");
+    const Vec2 from = Anywhere();
+    game().Drag(from, Anywhere());
+  }
+
+  bool IsNothingNew(const std::vector<std::string>& controls) const {
+    return std::ranges::all_of(controls, [&](const std::string& control) { return reached_.contains(control); });
+  }
+
+  // With nothing new in sight, it looks further, as one goes through a row of tables or a list: it swipes on the way
+  // it swiped last, and turns another way once a swipe shows nothing else.
+  void Sweep(const std::vector<std::string>& in_sight) {
+    constexpr Vec2 kWays[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    steps_.push_back("sweep");
+    const Vec2 middle = kCanvasSize / 2, reach = kCanvasSize * 0.3f;
+    const Vec2 along = {kWays[sweep_way_].x * reach.x, kWays[sweep_way_].y * reach.y};
+    game().Drag(middle - along, middle + along);
+    game().Wait(0.5);
+    if (game().Controls() == in_sight) sweep_way_ = (sweep_way_ + chance.Range(1, 4)) % 4;
   }
 
   void Tap(const std::string& control) {
@@ -123,6 +150,8 @@ class Monkey : public SoakTest {
   }
 
   std::vector<std::string> steps_;
+  // Of `Sweep`'s four.
+  int sweep_way_ = 0;
   // Every control tapped, on the way out too.
   std::set<std::string> reached_;
   // Those of the steps, not of the ways back.
@@ -131,7 +160,7 @@ class Monkey : public SoakTest {
 
 TEST_P(Monkey, WithoutAServer) {
   LaunchToMenu();
-  Rampage(kControlsOfALongRunOffline);
+  Rampage(kControlsOfALongRun);
 }
 
 TEST_P(Monkey, OnANewDeviceWithAServer) {

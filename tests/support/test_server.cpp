@@ -1,9 +1,11 @@
 #include "support/test_server.h"
 
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,7 +97,8 @@ TestServer::TestServer(Words options, unsigned descriptors)
 }
 
 TestServer::~TestServer() {
-  Kill();
+  End(SIGKILL);
+  ReleasePorts();
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
 }
@@ -103,14 +106,20 @@ TestServer::~TestServer() {
 std::string TestServer::LogText() const { return ReadFile(folder_ + "/log").value_or(""); }
 
 void TestServer::Stop() {
-  if (End(SIGTERM) != 0) throw std::runtime_error("the server did not end cleanly: " + LogText());
+  const int exit_code = End(SIGTERM);
+  HoldPorts();
+  if (exit_code != 0) throw std::runtime_error("the server did not end cleanly: " + LogText());
 }
 
-void TestServer::Kill() { End(SIGKILL); }
+void TestServer::Kill() {
+  End(SIGKILL);
+  HoldPorts();
+}
 
 void TestServer::Start(const Words& more_options) {
   options_.insert(options_.end(), more_options.begin(), more_options.end());
-  // While the server was away, some connection on this machine may have borrowed one of its ports.
+  ReleasePorts();
+  // A port that could not be held, or one taken in the moment since its release, may be another's for a while.
   const int attempts = room_port_ == 0 ? 1 : 100;
   for (int attempt = 1; !TryStart(); ++attempt) {
     if (attempt == attempts) throw std::runtime_error("the server did not start: " + LogText());
@@ -146,7 +155,7 @@ bool TestServer::TryStart() {
   process_ = child.process;
   const std::string line = ReadAndClose(child.output, Extent::FirstLine);
   if (!line.starts_with("ready")) {
-    Kill();
+    End(SIGKILL);
     return false;
   }
   backend_port_ = PortIn(line, "backend-port");
@@ -158,6 +167,31 @@ int TestServer::End(int signal) {
   if (process_ == 0) return 0;
   ::kill(process_, signal);
   return AwaitExit(std::exchange(process_, 0));
+}
+
+// A port that is bound and not listened on refuses a connection as a closed one does. The machine gives a free port
+// to a server that asks for any only where nothing is bound, even where every socket allows reuse, so the ports cannot
+// go to a server of another test while a test expects nothing to answer there. Reuse lets the binding past the
+// connections that the server has left waiting out their close.
+void TestServer::HoldPorts() {
+  if (!held_ports_.empty()) return;
+  for (const uint16_t port : {backend_port_, room_port_}) {
+    if (port == 0) continue;
+    const int held = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int yes = 1;
+    ::setsockopt(held, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_ANY)}};
+    if (::bind(held, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+      ::close(held);
+      continue;
+    }
+    held_ports_.push_back(held);
+  }
+}
+
+void TestServer::ReleasePorts() {
+  for (const int held : held_ports_) ::close(held);
+  held_ports_.clear();
 }
 
 }  // namespace dicehaven

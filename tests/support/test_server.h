@@ -51,9 +51,10 @@ class TestServer {
   // What the server has logged so far.
   std::string LogText() const;
 
-  // Throws unless the server ends cleanly.
+  // Throws unless the server ends cleanly. Until it starts again its ports refuse every connection, and no other
+  // server of this machine is given them.
   void Stop();
-  // Gives it no chance to finish anything.
+  // Gives it no chance to finish anything. Its ports are held as after `Stop`.
   void Kill();
   // After `Stop` or `Kill`: the same data on the same ports, with the earlier options and these.
   void Start(const Words& more_options = {});
@@ -67,6 +68,9 @@ class TestServer {
  private:
   bool TryStart();
   int End(int signal);
+  // Binds the ports without listening on them.
+  void HoldPorts();
+  void ReleasePorts();
 
   Words options_;
   unsigned descriptors_ = 0;
@@ -74,6 +78,7 @@ class TestServer {
   pid_t process_ = 0;
   uint16_t backend_port_ = 0;
   uint16_t room_port_ = 0;
+  std::vector<int> held_ports_;
 };
 
 }  // namespace dicehaven

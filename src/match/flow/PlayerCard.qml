@@ -19,7 +19,7 @@ Item {
     }
 
     CardSkin {}
-    CardSkin { tone: "lit"; opacity: card.onTurn }
+    LitSkin { shown: card.onTurn }
 
     ClockRing { id: turnTimer; parent: face.frame; color: Theme.good; opacity: card.onTurn }
     ClockRing { id: extraTimer; parent: face.frame; visible: false }

@@ -36,7 +36,8 @@ Panel {
     // The rays lie within the circle of their square: held to the square upright, the turning one's corners, which are
     // clear, are not drawn again in every frame, nor what lies under them. Turning, they have all that lies in the
     // square drawn again in every frame, which the frames of the cards' meeting cannot afford beside their own: they
-    // stand from the moment the rival is found.
+    // stand from the moment the rival is found. Turned, they are drawn on a slow path, and they fade out with the cards
+    // and the words, in the first third of the board's way to its place.
     Item {
         x: versus.x - width / 2
         y: versus.y - height / 2
@@ -44,7 +45,7 @@ Panel {
         height: width
         clip: true
 
-        Halo { anchors.fill: parent; opacity: 0.3 * (1 - panel.handOver); turns: panel.stage < 3 }
+        Halo { anchors.fill: parent; opacity: 0.3 * (1 - Math.min(1, 3 * panel.handOver)); turns: panel.stage < 3 }
     }
 
     Item {

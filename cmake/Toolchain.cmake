@@ -37,8 +37,10 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  # Relative paths let several checkouts share one cache; the sloppiness is what precompiled headers need.
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+  # Relative paths let several checkouts share one cache; the sloppiness is what precompiled headers need. The script
+  # clears a precompiled header away before it is compiled again, which the cache would otherwise take for its input.
+  set(CMAKE_CXX_COMPILER_LAUNCHER sh ${PROJECT_SOURCE_DIR}/cmake/cached_compile.sh
+      env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
   # Without these the cache cannot see what a precompiled header holds, and hands back objects built against an older
   # one: a changed layout of the entity framework then corrupts the heap.

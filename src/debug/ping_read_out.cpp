@@ -1,10 +1,9 @@
 #include <algorithm>
-#include <string>
 
 #include "app/game_controller.h"
-#include "base/arabic_script.h"
 #include "net/client/room_client.h"
 #include "shell/language/language_service.h"
+#include "shell/shell_texts.h"
 
 namespace dicehaven {
 namespace {
@@ -25,8 +24,7 @@ class PingReadOut final : public View {
 
   void Show(int milliseconds) {
     const float slowness = std::clamp(milliseconds / 2000.f, 0.f, 1.f);
-    // In the digits of the language on the screen, beside the unit that every language reads.
-    text_.SetText(LocalDigits(std::to_string(milliseconds), LanguageService::Current()) + " ms");
+    LanguageService::SetText(text_, PingText(milliseconds));
     text_.SetColor({slowness, 1 - slowness, 0});
   }
 

@@ -38,15 +38,16 @@ Item {
         id: match
         anchors.fill: parent
 
-        MatchScreen { id: matchScreen; scoreScreen: score }
+        MatchScreen { id: matchScreen; scoreScreen: score; search: matchmaking }
         ScoreScreen { id: score }
         RematchCover {}
         View { type: "GameStateSharedView"; property Item menuObject: menu.hub }
     }
 
-    MainMenu { id: menu; whatIsTurbo: turboDialog }
+    // Both go at once when the match takes over from the search's opened board, which covers them.
+    MainMenu { id: menu; whatIsTurbo: turboDialog; hideDuration: matchScreen.takesOver ? 0 : 160 }
     VideoOffer {}
-    MatchmakingPanel { id: matchmaking }
+    MatchmakingPanel { id: matchmaking; hideDuration: matchScreen.takesOver ? 0 : 260 }
 
     Item {
         id: pages

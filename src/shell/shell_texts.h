@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "base/arabic_script.h"
 #include "base/localized_text.h"
 
 namespace dicehaven {
@@ -95,5 +98,15 @@ inline const LocalizedText kFixingATable{
     .tr = "Sizin için bir masa hazırlanıyor...",
     .ar = "جارٍ تجهيز طاولة لك...",
 };
+
+// The round trip to the room server in the language's digits, which `AsTyped` keeps beside the unit " ms" that every
+// language reads. A label that follows the language shows it from the left, as a number with its unit.
+inline LocalizedText PingText(int milliseconds) {
+  LocalizedText text;
+  for (const GameLanguage language : kGameLanguages) {
+    text.In(language) = AsTyped(LocalDigits(std::to_string(milliseconds), language)) + " ms";
+  }
+  return text;
+}
 
 }  // namespace dicehaven

@@ -1,5 +1,6 @@
 // The developer's read-outs of a debug run beside the notes on saving and uploading.
 
+#include "base/arabic_script.h"
 #include "driver/game_test.h"
 #include "engine/prefs.h"
 #include "engine/probe.h"
@@ -37,11 +38,23 @@ class ReadOuts : public GameTest {
     }
     return std::nullopt;
   }
+  // What Qt is given to draw for the text in sight that was set so: without marks or overrides, it is drawn as it is.
+  static std::optional<std::string> DrawnOf(std::string_view text, const Node& within = Scenes::Canvas()) {
+    for (const Node& part : within.Children()) {
+      if (!part.IsShown()) continue;
+      if (const auto label = part.As<Text>(); label && label.GetText() == text) {
+        return label.Get("text").As<std::string>();
+      }
+      if (const auto found = DrawnOf(text, part)) return found;
+    }
+    return std::nullopt;
+  }
 
   TestServer server;
 };
 
-// The round trip to the room server continues the row of notes, in the corner where the language begins.
+// The round trip to the room server continues the row of notes, in the corner where the language begins, and reads as
+// a number with its unit.
 TEST_F(ReadOuts, ThePingStandsBesideTheNotes) {
   for (const SavingNotes& one : SavingNotesOfEachWay()) {
     const std::string language(NameOf(one.language));
@@ -51,8 +64,17 @@ TEST_F(ReadOuts, ThePingStandsBesideTheNotes) {
     Core().CreateEntity().isShowGlobalSyncWindow(true);
     Core().CreateEntity().isUploadingDataToServerStarted(true);
     game().Wait(1);
-    const auto ping = BoxOf(PingShown().value_or(""), false);
+    // Both read at once: the round trip is written again every second.
+    const std::string shown = PingShown().value_or("");
+    const auto ping = BoxOf(shown, false);
     ASSERT_TRUE(ping) << language;
+    // The number in the language's digits and then its unit, read from the left as on a player's card.
+    const std::string drawn = DrawnOf(shown).value_or("");
+    ASSERT_TRUE(drawn.ends_with(" ms")) << language << ": " << drawn;
+    const std::string number = drawn.substr(0, drawn.size() - 3);
+    const auto latin = LatinNumber(number);
+    ASSERT_TRUE(latin) << language << ": " << drawn;
+    EXPECT_EQ(number, LocalDigits(*latin, one.language)) << language << ": " << drawn;
     for (const std::string& text : {one.saving, one.uploading}) {
       const auto note = BoxOf(text, true);
       ASSERT_TRUE(note) << language << ": " << text;

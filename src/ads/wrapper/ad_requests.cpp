@@ -19,10 +19,10 @@ const LocalizedText kNoVideo = {
         "در حال حاضر تبلیغی برای نمایش وجود ندارد. لطفا چند ثانیه بعد تلاش کنید، در این زمان ما تلاش می کنیم تا یک "
         "تبلیغ پیدا کنیم!",
     .en = "No video available at this time, please try again later while we try to find an ad for you!",
-    .es = "No video available at this time, please try again later while we try to find an ad for you!",
-    .ru = "No video available at this time, please try again later while we try to find an ad for you!",
-    .tr = "No video available at this time, please try again later while we try to find an ad for you!",
-    .ar = "No video available at this time, please try again later while we try to find an ad for you!",
+    .es = "Ahora no hay ningún vídeo. Vuelve a intentarlo en un rato, mientras buscamos un anuncio para ti.",
+    .ru = "Сейчас видео нет. Попробуйте чуть позже, а мы пока поищем для вас рекламу!",
+    .tr = "Şu anda video yok. Biraz sonra yeniden dene, biz de bu arada senin için bir reklam bulalım!",
+    .ar = "لا يوجد فيديو متاح الآن. حاول مرة أخرى بعد قليل، وسنبحث لك عن إعلان في هذه الأثناء!",
 };
 
 void NoAction() { Log::Info("Action was null, it is ok!"); }

@@ -7,15 +7,45 @@ Panel {
     id: screen
 
     required property ScoreScreen scoreScreen
+    // The search, whose board opens where this screen's lies, on the same backdrop.
+    required property Panel search
     // Dressed by the festival of the season.
     readonly property alias backdrop: backdrop
+    // While the screen takes over from the search's opened board, its backdrop and its board, which show the same, stand
+    // at once, and the search and the menu beneath them go at once. The seats and the controls fade in, and then the
+    // checkers: each drawing of the fade draws again only what fades in it.
+    property bool takesOver: false
+    property real seatsIn: 1
+    property real checkersIn: 1
 
     isPage: true
     showOn: ["Start_Game"]
     hideOn: ["Open_MainMenu"]
     hidesOnBack: false
+    opacity: takesOver ? 1 : progress
+    onShowStarted: {
+        if (!search.visible || search.handOver < 1)
+            return
+        takesOver = true
+        seatsIn = 0
+        checkersIn = 0
+        arrival.start()
+    }
     onWentBack: exitQuestion.show()
-    onHideStarted: exitQuestion.hide()
+    onHideStarted: {
+        arrival.stop()
+        takesOver = false
+        seatsIn = 1
+        checkersIn = 1
+        exitQuestion.hide()
+    }
+
+    SequentialAnimation {
+        id: arrival
+        NumberAnimation { target: screen; property: "seatsIn"; to: 1; duration: screen.showDuration; easing.type: Easing.OutCubic }
+        NumberAnimation { target: screen; property: "checkersIn"; to: 1; duration: screen.showDuration; easing.type: Easing.OutCubic }
+        PropertyAction { target: screen; property: "takesOver"; value: false }
+    }
 
     View {
         type: "BackgammonSerivce"
@@ -43,65 +73,76 @@ Panel {
     }
 
     Backdrop { id: backdrop }
-    PlayerCards { scoreScreen: screen.scoreScreen }
 
-    MatchArea {
-        place: MatchLayout.diceLeft
-
-        Row { id: diceLeft; anchors.centerIn: parent; spacing: 12 }
-    }
-    MatchArea {
-        place: MatchLayout.mainAction
-
-        RollButton { id: rollButton; visible: false }
-    }
-
-    MatchArea {
-        place: MatchLayout.socialButtons
-
-        RoundButton {
-            x: 30
-            name: "match:roomProperties"
-            icon: "info"
-            onTapped: roomProperties.visible = !roomProperties.visible
-
-            View { type: "DebugItem" }
-        }
-        RoundButton { x: 30; y: 140; name: "match:stickers"; icon: "sticker"; event: "Open_Stickers" }
-        MatchGiftButton { x: 190; y: 140 }
-    }
-
-    BoardTable { id: table; x: MatchLayout.board.x; y: MatchLayout.board.y; corner: diceLeft }
-
-    SeatFigures { own: false }
-    SeatFigures { own: true }
-    UndoButton {}
-
-    TurnControls {}
-
-    // Between an action and the room's answer to it, no second one may start. Leaving stays possible.
     Item {
-        id: clickProhibitor
-        visible: false
+        anchors.fill: parent
+        opacity: screen.seatsIn
 
-        MatchArea { place: MatchLayout.board; Blocker {} }
-        MatchArea { place: MatchLayout.sideAction; Blocker {} }
-        MatchArea { place: MatchLayout.mainAction; Blocker {} }
+        PlayerCards { scoreScreen: screen.scoreScreen }
+
+        MatchArea {
+            place: MatchLayout.diceLeft
+
+            Row { id: diceLeft; anchors.centerIn: parent; spacing: 12 }
+        }
+        MatchArea {
+            place: MatchLayout.mainAction
+
+            RollButton { id: rollButton; visible: false }
+        }
+
+        MatchArea {
+            place: MatchLayout.socialButtons
+
+            RoundButton {
+                x: 30
+                name: "match:roomProperties"
+                icon: "info"
+                onTapped: roomProperties.visible = !roomProperties.visible
+
+                View { type: "DebugItem" }
+            }
+            RoundButton { x: 30; y: 140; name: "match:stickers"; icon: "sticker"; event: "Open_Stickers" }
+            MatchGiftButton { x: 190; y: 140 }
+        }
     }
 
-    MatchArea {
-        place: MatchLayout.menuButtons
+    BoardTable { id: table; x: MatchLayout.board.x; y: MatchLayout.board.y; corner: diceLeft; piecesOpacity: screen.checkersIn }
 
-        RoundButton { x: 30; name: "match:exit"; icon: "exit"; onTapped: exitQuestion.show() }
-        MatchSettings { x: 190 }
+    Item {
+        anchors.fill: parent
+        opacity: screen.seatsIn
+
+        SeatFigures { own: false }
+        SeatFigures { own: true }
+        UndoButton {}
+
+        TurnControls {}
+
+        // Between an action and the room's answer to it, no second one may start. Leaving stays possible.
+        Item {
+            id: clickProhibitor
+            visible: false
+
+            MatchArea { place: MatchLayout.board; Blocker {} }
+            MatchArea { place: MatchLayout.sideAction; Blocker {} }
+            MatchArea { place: MatchLayout.mainAction; Blocker {} }
+        }
+
+        MatchArea {
+            place: MatchLayout.menuButtons
+
+            RoundButton { x: 30; name: "match:exit"; icon: "exit"; onTapped: exitQuestion.show() }
+            MatchSettings { x: 190 }
+        }
+
+        Stakes {}
+        RoomPropertiesView { id: roomProperties; x: MatchLayout.board.x + 20; y: MatchLayout.board.y + 20; visible: false }
+        // Over the cube, which rests where the own bubble points.
+        StickerBubbles {}
+        MatchChat { id: chat }
+        MatchFriendRequest { button: chat.friendRequestButton }
     }
-
-    Stakes {}
-    RoomPropertiesView { id: roomProperties; x: MatchLayout.board.x + 20; y: MatchLayout.board.y + 20; visible: false }
-    // Over the cube, which rests where the own bubble points.
-    StickerBubbles {}
-    MatchChat { id: chat }
-    MatchFriendRequest { button: chat.friendRequestButton }
 
     MessageDialog {
         id: exitQuestion

@@ -1,7 +1,6 @@
 #include "match/flow/player_view.h"
 
 #include "app/player_looks.h"
-#include "base/arabic_script.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "match/board/backgammon_service.h"
@@ -10,6 +9,7 @@
 #include "match/match_room.h"
 #include "match/traffic_light.h"
 #include "shell/language/language_service.h"
+#include "shell/shell_texts.h"
 
 namespace dicehaven {
 namespace {
@@ -37,15 +37,6 @@ Rgba ReserveColor(float share_left) {
 
 // The colour in the levels in which it is drawn. Red is always full.
 int Tint(Rgba color) { return static_cast<int>(std::lround(color.g * 255) << 8 | std::lround(color.b * 255)); }
-
-// The round trip in the language's digits, which `AsTyped` keeps beside the unit " ms" that every language reads.
-LocalizedText PingText(int milliseconds) {
-  LocalizedText text;
-  for (const GameLanguage language : kGameLanguages) {
-    text.In(language) = AsTyped(LocalDigits(std::to_string(milliseconds), language)) + " ms";
-  }
-  return text;
-}
 
 }  // namespace
 

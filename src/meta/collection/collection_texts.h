@@ -16,10 +16,10 @@ inline const LocalizedText kNeedsPlus{
 inline const LocalizedText kPlusOnly{
     .fa = "مخصوص مشترکین پلاس / وی آی پی!",
     .en = "This item is only available for backgammon plus/vip users",
-    .es = "Este artículo solo está disponible para usuarios de backgammon plus/vip",
-    .ru = "Этот предмет доступен только для пользователей Backgammon Plus/VIP.",
-    .tr = "Bu öğe yalnızca tavla plus/vip kullanıcıları için geçerlidir",
-    .ar = "هذا العنصر متاح فقط لمستخدمي لعبة الطاولة plus/vip",
+    .es = "Este artículo solo está disponible para los usuarios de Plus/VIP",
+    .ru = "Этот предмет доступен только пользователям Plus/VIP.",
+    .tr = "Bu öğe yalnızca Plus/VIP kullanıcıları için geçerlidir",
+    .ar = "هذا العنصر متاح فقط لمشتركي بلس / في آي بي!",
 };
 
 inline const LocalizedText kFestivalOnly{

@@ -31,9 +31,13 @@ Flickable {
         width: panel.bundleShown ? panel.width - bundleCorner.width : panel.width
         height: panel.height
 
+        // From the top of the well and a little smaller than the other shelves' cards, so that the help of a currency,
+        // which may take three lines at the shop's foot, stands clear of the second row.
         Grid {
             id: grid
-            anchors.centerIn: parent
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
+            scale: 0.92
+            transformOrigin: Item.Top
             columns: 3
             spacing: Theme.gap
             layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight

@@ -27,9 +27,9 @@ inline const LocalizedText kNotEnoughCoins{
 inline const LocalizedText kNotEnoughTickets{
     .fa = "به اندازه کافی بلیط ندارید!",
     .en = "Not enough Tickets!",
-    .es = "¡No hay suficientes Entradas!",
+    .es = "¡No hay suficientes boletos!",
     .ru = "Недостаточно билетов!",
-    .tr = "Yeterli Bilet yok!",
+    .tr = "Yeterli bilet yok!",
     .ar = "التذاكر غير كافية!",
 };
 

@@ -10,6 +10,9 @@ Panel {
     property int stage: 0
     // 0 while the players face each other over the closed board, 1 when the board has taken the match's place.
     property real handOver: 0
+    // From 1 to 0 as the cards and the words fade where they stand, before the board moves: fading on their way out
+    // over the board on its way, they had all of it drawn again under them in every frame.
+    property real standing: 1
     // How far the two cards have lunged at each other.
     property real clash: 0
     // Dressed by the festival of the season.
@@ -36,8 +39,9 @@ Panel {
     // The rays lie within the circle of their square: held to the square upright, the turning one's corners, which are
     // clear, are not drawn again in every frame, nor what lies under them. Turning, they have all that lies in the
     // square drawn again in every frame, which the frames of the cards' meeting cannot afford beside their own: they
-    // stand from the moment the rival is found. Turned, they are drawn on a slow path, and they fade out with the cards
-    // and the words, in the first third of the board's way to its place.
+    // stand from the moment the rival is found. Standing, they are still drawn again under every spark and every card
+    // that moves over them, which most of the drawings from the cards' meeting to the board's opening could not afford:
+    // they go out as the cards meet and the sparks burst.
     Item {
         x: versus.x - width / 2
         y: versus.y - height / 2
@@ -45,7 +49,7 @@ Panel {
         height: width
         clip: true
 
-        Halo { anchors.fill: parent; opacity: 0.3 * (1 - Math.min(1, 3 * panel.handOver)); turns: panel.stage < 3 }
+        Halo { id: halo; anchors.fill: parent; opacity: 0.3; visible: opacity > 0; turns: panel.stage < 3 }
     }
 
     Item {
@@ -64,14 +68,14 @@ Panel {
 
     Item {
         anchors.fill: parent
-        opacity: 1 - Math.min(1, 3 * panel.handOver)
+        opacity: panel.standing
 
         Heading { id: headerText; x: 400; y: 56; width: 1760; size: 96 }
         Label { id: headerText2; x: 400; y: 186; width: 1760; color: Theme.muted }
 
         MatchmakingFace {
             id: rivalFace
-            x: 250 + 110 * panel.clash - 600 * panel.handOver
+            x: 250 + 110 * panel.clash
             y: 280
             known: !reel.visible
 
@@ -90,7 +94,7 @@ Panel {
                 color: "#8494A3"
             }
         }
-        MatchmakingFace { id: ownFace; x: 1710 - 110 * panel.clash + 600 * panel.handOver; y: 280 }
+        MatchmakingFace { id: ownFace; x: 1710 - 110 * panel.clash; y: 280 }
         // Under the player's own card, with the note below it clear of the bottom edge.
         RatingBar {
             id: rank
@@ -176,6 +180,7 @@ Panel {
             name: "VS_Idl"
             PropertyAction { target: panel; property: "clash"; value: 0 }
             PropertyAction { target: star; property: "rotation"; value: 0 }
+            PropertyAction { target: halo; property: "opacity"; value: 0.3 }
             SequentialAnimation {
                 loops: Animation.Infinite
                 NumberAnimation { target: versus; property: "scale"; from: 0.78; to: 0.86; duration: 800; easing.type: Easing.InOutSine }
@@ -194,6 +199,7 @@ Panel {
             ParallelAnimation {
                 NumberAnimation { target: panel; property: "clash"; to: 0.4; duration: 450; easing.type: Easing.OutCubic }
                 NumberAnimation { target: versus; property: "scale"; from: 1.6; to: 1.1; duration: 450; easing.type: Easing.OutBack }
+                NumberAnimation { target: halo; property: "opacity"; to: 0; duration: 100; easing.type: Easing.OutQuad }
             }
         }
     }
@@ -204,12 +210,14 @@ Panel {
         Clip {
             name: "MatchMakingTable_Idle"
             PropertyAction { target: panel; property: "handOver"; value: 0 }
+            PropertyAction { target: panel; property: "standing"; value: 1 }
             PropertyAction { target: board; property: "openness"; value: 0 }
         }
         // Ends just before the game starts.
         Clip {
             name: "Start Game_Open bord"
-            PauseAnimation { duration: 1400 }
+            PauseAnimation { duration: 1200 }
+            NumberAnimation { target: panel; property: "standing"; to: 0; duration: 200; easing.type: Easing.InQuad }
             ParallelAnimation {
                 NumberAnimation { target: panel; property: "handOver"; from: 0; to: 1; duration: 950; easing.type: Easing.InOutCubic }
                 SequentialAnimation {

@@ -24,7 +24,7 @@ inline LocalizedText WaitToSendStickerText(int seconds) {
       .es = fmt::format("siguiente mensaje en: {} segundos", seconds),
       .ru = fmt::format("следующее сообщение через: {} секунды", seconds),
       .tr = fmt::format("sonraki mesaj: {} saniye", seconds),
-      .ar = fmt::format("الرسالة التالية في: {} seconds", seconds),
+      .ar = fmt::format("الرسالة التالية في: {} ثانية", seconds),
   };
 }
 

@@ -1,5 +1,9 @@
+#include <fmt/core.h>
+
+#include "base/arabic_script.h"
 #include "driver/game_test.h"
 #include "engine/prefs.h"
+#include "engine/probe.h"
 #include "engine/scenes.h"
 #include "meta/shop/markets_service.h"
 #include "meta/shop/markets_view.h"
@@ -92,6 +96,50 @@ TEST_F(ShopWindowTest, EachCurrencyInTheHeaderTellsHowItIsEarned) {
     game().Tap(control);
     game().Wait(0.5);
     EXPECT_TRUE(game().Shows(text->en)) << control;
+  }
+}
+
+// The card round the text in sight that reads so.
+std::optional<Probe::Box> CardOf(std::string_view text, const Node& within = Scenes::Canvas()) {
+  for (const Node& part : within.Children()) {
+    if (!part.IsShown()) continue;
+    if (const auto label = part.As<Text>(); label && label.GetText() == text) {
+      const Node card = label.Parent();
+      return Probe::Box{card.WorldPosition() - card.Size() / 2, card.Size()};
+    }
+    if (const auto found = CardOf(text, part)) return found;
+  }
+  return std::nullopt;
+}
+
+// The longest of the helps takes three lines in most languages, and still stands at the shop's foot, below the cards.
+TEST_F(ShopWindowTest, EachCurrencysHelpStandsClearOfTheExchangesCards) {
+  const LocalizedText* helps[] = {&window_texts::kHowToEarnCoins, &window_texts::kHowToEarnTickets,
+                                  &window_texts::kHowToEarnVouchers, &window_texts::kHowToEarnExperience};
+  const char* controls[] = {"help:coins", "help:tickets", "help:vouchers", "help:experience"};
+  for (const Vec2 size : {Vec2{1920, 1080}, Vec2{2340, 1080}}) {
+    options.window_size = size;
+    for (const GameLanguage language : kGameLanguages) {
+      const std::string name = fmt::format("{} at {}", NameOf(language), size.x);
+      EditStoredSettings([&] { Prefs::SetString("Lang", std::string(NameOf(language))); });
+      OpenShop();
+      std::vector<Probe::Box> cards;
+      for (const std::string& control : game().Controls()) {
+        if (control.starts_with("product:")) cards.push_back(Probe::Bounds(control).value());
+      }
+      ASSERT_EQ(cards.size(), 5u) << name;
+      for (size_t i = 0; i < std::size(helps); ++i) {
+        game().Tap(controls[i]);
+        game().Wait(0.5);
+        const std::string typed = helps[i]->In(language);
+        const auto help = CardOf(IsRightToLeft(language) ? ReverseText(Fix(typed, language)) : typed);
+        ASSERT_TRUE(help) << name << ": " << controls[i];
+        for (const Probe::Box& card : cards) {
+          EXPECT_FALSE(help->Overlaps(card))
+              << name << ": " << controls[i] << " over the card at " << card.top_left.x << ", " << card.top_left.y;
+        }
+      }
+    }
   }
 }
 

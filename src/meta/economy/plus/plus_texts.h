@@ -49,10 +49,10 @@ inline const LocalizedText kCodeAlreadyUsed{
 inline const LocalizedText kCodeRedeemed{
     .fa = "هدیه مورد نظر دریافت شد",
     .en = "You received a gift YAY!",
-    .es = "¡Recibiste un regalo YAY!",
-    .ru = "Вы получили подарок УРА!",
-    .tr = "Bir hediye aldın YAY!",
-    .ar = "لقد تلقيت هدية YAY!",
+    .es = "¡Recibiste un regalo, hurra!",
+    .ru = "Вы получили подарок, ура!",
+    .tr = "Bir hediye aldın, yaşasın!",
+    .ar = "لقد تلقيت هدية، رائع!",
 };
 
 inline const LocalizedText kCodeNotRecorded{

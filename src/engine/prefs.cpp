@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -122,6 +123,9 @@ class Keeper {
 
 struct Store {
   Json values = Json::object();
+  // Each member as the file has it, `"key": value`, kept beside `values`: a save joins them, and only a change dumps
+  // its value anew, where dumping the whole store took some 125,000 instructions in the frame.
+  std::map<std::string, std::string, std::less<>> members;
   std::string path;
   bool changed = false;
   // Of the next file written.
@@ -131,6 +135,24 @@ struct Store {
   // Made with the first change.
   std::unique_ptr<Keeper> keeper;
 };
+
+std::string Dumped(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+std::string Member(std::string_view key, const Json& value) { return Dumped(Json(key)) + ": " + Dumped(value); }
+
+std::string FileText(const Store& store) {
+  size_t size = 3;
+  for (const auto& [key, member] : store.members) size += member.size() + 3;
+  std::string text;
+  text.reserve(size);
+  text += '{';
+  for (const auto& [key, member] : store.members) {
+    text += text.size() == 1 ? "\n " : ",\n ";
+    text += member;
+  }
+  text += "\n}";
+  return text;
+}
 
 const Json& Find(std::string_view key) {
   static const Json kAbsent;
@@ -142,6 +164,7 @@ const Json& Find(std::string_view key) {
 void Put(std::string_view key, Json value) {
   if (const Json& old = Find(key); old == value && old.is_number_float() == value.is_number_float()) return;
   Store& store = PerRun<Store>();
+  store.members.insert_or_assign(std::string(key), Member(key, value));
   store.values[std::string(key)] = std::move(value);
   store.changed = true;
 }
@@ -202,12 +225,14 @@ void Prefs::SetString(std::string_view key, std::string_view value) { Put(key, v
 
 void Prefs::DeleteKey(std::string_view key) {
   Store& store = PerRun<Store>();
+  store.members.erase(std::string(key));
   store.changed |= store.values.erase(std::string(key)) > 0;
 }
 
 void Prefs::DeleteAll() {
   Store& store = PerRun<Store>();
   store.values.clear();
+  store.members.clear();
   store.changed = true;
 }
 
@@ -226,10 +251,10 @@ void Prefs::Open(const std::string& path) {
       store.unsettled.push_back(number);
     }
   }
-  if (!store.unsettled.empty() || !std::filesystem::exists(path)) return;
-  if (ReadInto(path, store.values) != Found::Whole) {
+  if (store.unsettled.empty() && std::filesystem::exists(path) && ReadInto(path, store.values) != Found::Whole) {
     Log::Error("The stored settings cannot be read; the file is kept as {} and the game starts afresh", SetAside(path));
   }
+  for (const auto& [key, value] : store.values.items()) store.members.emplace(key, Member(key, value));
 }
 
 bool Prefs::Exist(const std::string& path) { return std::filesystem::exists(path) || !NumberedFiles(path).empty(); }
@@ -243,8 +268,7 @@ void Prefs::Save() {
   // A write that fails is tried again with the next change, not in every frame.
   if (!std::exchange(store.changed, false) || store.path.empty()) return;
   const int64_t number = store.number++;
-  WriteNewPrivateFile(NumberedPath(store.path, number), store.path + ".new",
-                      store.values.dump(1, ' ', false, Json::error_handler_t::replace));
+  WriteNewPrivateFile(NumberedPath(store.path, number), store.path + ".new", FileText(store));
   if (!store.keeper) store.keeper = std::make_unique<Keeper>(store.path, std::move(store.unsettled));
   store.keeper->Written(number);
 }

@@ -624,6 +624,46 @@ TEST_F(Scene, AStartReadsTheNewestStoredSettingsAndTheNextChangeSettlesThem) {
   EXPECT_EQ(Prefs::GetInt("Level"), 4);
 }
 
+// A save writes anew only what changed; what a start read, what was changed since and what was deleted all read back
+// as they were left.
+TEST_F(Scene, StoredSettingsReadBackAsTheyWereLeftAfterChangesAndDeletes) {
+  const std::string name = "شیرین \"x\"\n\\";
+  const std::string records = R"({"pass":[1,2],"note":"ü"})";
+  Open();
+  Prefs::SetInt("Credit", 7);
+  Prefs::SetString("Name", name);
+  Prefs::SetFloat("Volume", 0.5);
+  Prefs::SetInt("Old", 1);
+  game().Frame();
+
+  Open();
+  Prefs::SetInt("Credit", 8);
+  Prefs::DeleteKey("Old");
+  Prefs::SetString("Records", records);
+  game().Frame();
+  Open();
+  EXPECT_EQ(Prefs::GetInt("Credit"), 8);
+  EXPECT_EQ(Prefs::GetString("Name"), name);
+  EXPECT_EQ(Prefs::GetFloat("Volume"), 0.5);
+  EXPECT_EQ(Prefs::GetString("Records"), records);
+  EXPECT_FALSE(Prefs::HasKey("Old"));
+
+  // A delete alone is a change.
+  Prefs::DeleteKey("Name");
+  game().Frame();
+  Open();
+  EXPECT_FALSE(Prefs::HasKey("Name"));
+  EXPECT_EQ(Prefs::GetInt("Credit"), 8);
+
+  Prefs::DeleteAll();
+  Prefs::SetInt("Level", 2);
+  game().Frame();
+  Open();
+  EXPECT_FALSE(Prefs::HasKey("Credit"));
+  EXPECT_FALSE(Prefs::HasKey("Records"));
+  EXPECT_EQ(Prefs::GetInt("Level"), 2);
+}
+
 TEST_F(Scene, DamagedStoredSettingsAreSetAsideNeverOverwritten) {
   const std::string path = options.settings.profile + "/stored-settings.json";
   for (const char* damage : {"{\"Credit\": 7", "[1]"}) {

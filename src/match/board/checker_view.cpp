@@ -106,10 +106,10 @@ void CheckerView::Link(GameEntity& checker) {
   checker.Listen(*this);
 }
 
-void CheckerView::OnHighlighted(GameEntity&) { node().Set("marked", IsOwnTurn()); }
+void CheckerView::OnHighlighted(GameEntity&) { Mark(IsOwnTurn()); }
 
 void CheckerView::OnAnyTurn(GameEntity&) {
-  node().Set("marked", false);
+  Mark(false);
   Dress();
   if (dragging_) GoToSlot();
 }
@@ -129,9 +129,19 @@ Sprite CheckerView::Picture() const {
 }
 
 void CheckerView::Dress() {
-  main_image_.SetSprite(Picture());
-  node().Set("borneOff", IsTray(place()));
-  node().Set("golden", BackgammonSerivce::instance->LookOf(OwnerOf(*LinkedEntity)).CheckerSetIsGolden);
+  const Look look = {
+      .picture = Picture(),
+      .borne_off = IsTray(place()),
+      .golden = BackgammonSerivce::instance->LookOf(OwnerOf(*LinkedEntity)).CheckerSetIsGolden,
+  };
+  const std::optional<Look> before = std::exchange(worn_, look);
+  if (!before || before->picture != look.picture) main_image_.SetSprite(look.picture);
+  if (!before || before->borne_off != look.borne_off) node().Set("borneOff", look.borne_off);
+  if (!before || before->golden != look.golden) node().Set("golden", look.golden);
+}
+
+void CheckerView::Mark(bool marked) {
+  if (std::exchange(marked_, marked) != marked) node().Set("marked", marked);
 }
 
 void CheckerView::GoToSlot() {

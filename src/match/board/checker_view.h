@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ecs/ecs.h"
 #include "engine/view.h"
 #include "match/rules/place.h"
@@ -37,13 +39,15 @@ class CheckerView final : public View,
   void OnPositionY(GameEntity&, int) override { GoToSlot(); }
   void OnRecheckPositions(GameEntity&) override { GoToSlot(); }
   void OnHighlighted(GameEntity&) override;
-  void OnHighlightedRemoved(GameEntity&) override { node().Set("marked", false); }
+  void OnHighlightedRemoved(GameEntity&) override { Mark(false); }
   void OnAnyTurn(GameEntity&) override;
 
   Place place() const { return LinkedEntity->positionX().Pos; }
   Node Slot() const;
   Sprite Picture() const;
+  // Each turn dresses and unmarks all 30, so both write only what changes.
   void Dress();
+  void Mark(bool marked);
 
   void GoToSlot();
   Routine Fly(Place from);
@@ -54,6 +58,13 @@ class CheckerView final : public View,
   const Ref<class CheckerAnimator> animator_ = Field("swipe");
   const Text debug_text_ = Field("debugText");
 
+  struct Look {
+    Sprite picture;
+    bool borne_off = false;
+    bool golden = false;
+  };
+  std::optional<Look> worn_;
+  bool marked_ = false;
   // The place it last set out for.
   Place former_pointer_ = 0;
   RoutineHandle flight_;

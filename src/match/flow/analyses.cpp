@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "match/board/backgammon_service.h"
 #include "match/match_room.h"
@@ -109,11 +111,14 @@ class RemainingMovesView final : public SeatFigureView,
   void OnAnyPlayer1RemainingMoves(GameEntity&, int) override { Refresh(); }
   void OnAnyPlayer2RemainingMoves(GameEntity&, int) override { Refresh(); }
 
+  // Either side's move wakes both figures, and words written to a label wake its bindings even when they stand.
   void Refresh() override {
     if (!Game().hasPlayer1RemainingMoves()) return;
     const int pips = ShowsSeatOne() ? Game().player1RemainingMoves().Moves : Game().player2RemainingMoves().Moves;
-    LanguageService::SetAllLanguagesString(figure_, std::to_string(pips));
+    if (std::exchange(shown_, pips) != pips) LanguageService::SetAllLanguagesString(figure_, std::to_string(pips));
   }
+
+  std::optional<int> shown_;
 };
 REGISTER_VIEW(RemainingMovesView);
 

@@ -11,13 +11,20 @@
 namespace dicehaven {
 namespace {
 
+// Every update of the room reads the round trip again. The labels that show it hear of it only when the figure
+// changes, since each writes its words in all six languages.
+template <class Entity>
+void ReplaceIfMoved(Entity& player, int ping) {
+  if (!player.hasPing() || player.ping().value != ping) player.ReplacePing(ping);
+}
+
 struct SendMyPingWithRoomPropsUpdateSystem final : FlagSystem {
   explicit SendMyPingWithRoomPropsUpdateSystem(Contexts& contexts)
       : FlagSystem(contexts, GameMatcher::OnQnRoomPropertiesUpdate) {}
   void ExecuteBatch(Batch<GameEntity>) override {
     const int ping = static_cast<int>(DizozezaMirror::Ping());
-    if (core.hasMyAvatar()) core.myAvatarEntity()->ReplacePing(ping);
-    if (game.isSelf()) game.selfEntity()->ReplacePing(ping);
+    if (core.hasMyAvatar()) ReplaceIfMoved(*core.myAvatarEntity(), ping);
+    if (game.isSelf()) ReplaceIfMoved(*game.selfEntity(), ping);
     SendOnlineMessage(OpCodes::Ping, std::to_string(ping));
   }
 };

@@ -164,8 +164,10 @@ void ListMatchDrawings(int taps) {
   });
 }
 
-// The listing's drawings as pictures, to look at an animation frame by frame beside its times. Those before the tap
-// FIRST are drawn all the same, so that each picture shows what the listing timed.
+// The listing's drawings as pictures, to look at an animation frame by frame beside its times. No run of the bench
+// calls it, and it is kept all the same: a time says that a drawing is slow, and only its picture says what the
+// drawing drew, which a shot of the screens, taken at its own moments, does not show. Those before the tap FIRST are
+// drawn all the same, so that each picture shows what the listing timed.
 void GrabDrawings(int first, int last, const std::string& folder) {
   ForEachMatchDrawing(last + 1, [&](int tap, int drawing) {
     if (tap < first) {

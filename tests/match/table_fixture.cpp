@@ -30,7 +30,7 @@ void SeatBothPlayers(Seat own) {
 
 const std::string& TableFixture::InRoom(std::string_view key) { return DizozezaMirror::RoomProperties().Get(key); }
 
-void TableFixture::SitDownAs(Seat seat, int table_id) {
+void TableFixture::SeatAs(Seat seat, int table_id) {
   if (!BackgammonSerivce::instance) LaunchToMenu();
   // The first choice may only bring the card to the middle.
   for (int choice = 0; choice < 2 && !DizozezaMirror::InRoom(); ++choice) {
@@ -39,6 +39,11 @@ void TableFixture::SitDownAs(Seat seat, int table_id) {
   }
   ASSERT_TRUE(DizozezaMirror::InRoom());
   table_fixture::SeatBothPlayers(seat);
+  ASSERT_TRUE(game().WaitUntil([] { return !InRoom(RoomKeys::kStart).empty(); }));
+}
+
+void TableFixture::SitDownAs(Seat seat, int table_id) {
+  ASSERT_NO_FATAL_FAILURE(SeatAs(seat, table_id));
   ASSERT_TRUE(game().WaitUntil([] { return InRoom(RoomKeys::kGameState) == "NormalGame"; }));
   PassTurnTo(seat);
   game().WaitFor("roll");

@@ -17,7 +17,9 @@ class TableFixture : public GameTest {
   static std::string Point(Place place) { return "point:" + std::to_string(place); }
   static const std::string& InRoom(std::string_view key);
 
-  // From the main menu, or from nothing, to the first turn, which is the local player's.
+  // From the main menu, or from nothing, to the seat, as the countdown to the start begins.
+  void SeatAs(Seat seat, int table_id = kFreeTable);
+  // The same, on to the first turn, which is the local player's.
   void SitDownAs(Seat seat, int table_id = kFreeTable);
   // Ends the turn whatever its state.
   void PassTurnTo(Seat seat);

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "app/game_controller.h"
 #include "base/enum_names.h"
 #include "base/numbers.h"
@@ -49,11 +51,22 @@ class CreateStartGameWithRoomPropertiesSystem final : public RoomPropertySystem 
   explicit CreateStartGameWithRoomPropertiesSystem(Contexts& contexts)
       : RoomPropertySystem(contexts, RoomKeys::kStart) {}
 
+  // The server draws the first turn a moment after the master's start, and a busy game may count down to its own start
+  // for longer than that. The start would take back the roll and the clock of a turn given before it, so until the
+  // start is made here such a turn waits for it. True when it does.
+  bool HoldsTurn(Seat seat) {
+    if (!start_.IsRunning() || started_) return false;
+    held_turn_ = seat;
+    return true;
+  }
+
  private:
   void OnValue(const std::string& value) override {
     const auto delay = ParseFloat(value);
     if (!delay || *delay < 0 || *delay > kLongestStartDelay) return LogMalformed(value);
     start_.Stop();
+    started_ = false;
+    held_turn_.reset();
     start_ = GameController::instance->StartRoutine(StartAfter(*delay));
   }
 
@@ -66,12 +79,18 @@ class CreateStartGameWithRoomPropertiesSystem final : public RoomPropertySystem 
       BackgammonSerivce::instance->MainBoard.SetSprite(CurrentTableCard().MyBoardSprite);
       game.CreateEntity().isStartGame(true);
       game.ReplaceTurnNum(0);
+      // Once the start's systems have cleared the board of the round before.
+      co_await NextFrame();
+      if (held_turn_) GiveTurnTo(*held_turn_);
     }
+    started_ = true;
     co_await Seconds(DizozezaMirror::IsOffline() ? 0.5f : 1);
     core.isRematchLoading(false);
   }
 
   RoutineHandle start_;
+  bool started_ = false;
+  std::optional<Seat> held_turn_;
 };
 
 struct CreateGameStateWithRoomPropertiesSystem final : RoomPropertySystem {
@@ -106,12 +125,19 @@ struct WriteRoomPropertiesForFirstTurnSystem final : GameStateSystem {
   }
 };
 
-struct SetTurnWithRoomProperties final : RoomPropertySystem {
-  explicit SetTurnWithRoomProperties(Contexts& contexts) : RoomPropertySystem(contexts, RoomKeys::kTurn) {}
+class SetTurnWithRoomProperties final : public RoomPropertySystem {
+ public:
+  SetTurnWithRoomProperties(Contexts& contexts, CreateStartGameWithRoomPropertiesSystem& start)
+      : RoomPropertySystem(contexts, RoomKeys::kTurn), start_(start) {}
+
+ private:
   void OnValue(const std::string& value) override {
     const auto seat = SeatWithId(ParseInt(value).value_or(0));
-    seat ? GiveTurnTo(*seat) : LogMalformed(value);
+    if (!seat) return LogMalformed(value);
+    if (!start_.HoldsTurn(*seat)) GiveTurnTo(*seat);
   }
+
+  CreateStartGameWithRoomPropertiesSystem& start_;
 };
 
 // Keeps the menu out of sight while a match is sought or played.
@@ -135,11 +161,11 @@ void WriteRoundStart(int seconds, PropertyTable also) {
 BackgammonMetaGameFeature::BackgammonMetaGameFeature(Contexts& contexts) : Feature("MetaGameFeature") {
   Add<CreateGameStateInitializeSystem>(contexts);
   Add<WriteRoomPropertiesForStartGameAsMasterClientSystem>(contexts);
-  Add<CreateStartGameWithRoomPropertiesSystem>(contexts);
+  auto& start = Add<CreateStartGameWithRoomPropertiesSystem>(contexts);
   Add<CreateGameStateWithRoomPropertiesSystem>(contexts);
   Add<ChangeGameStateWithOnMainMenuSystem>(contexts);
   Add<WriteRoomPropertiesForFirstTurnSystem>(contexts);
-  Add<SetTurnWithRoomProperties>(contexts);
+  Add<SetTurnWithRoomProperties>(contexts, start);
 }
 
 }  // namespace dicehaven

@@ -15,7 +15,7 @@ QtObject {
     })
     readonly property var noRequests: ({
         en: "Nobody has asked to be your friend.", fa: "کسی درخواست دوستی نفرستاده است.", ar: "لم يطلب أحد صداقتك.",
-        es: "Nadie te ha pedido amistad.", tr: "Kimse arkadaşlık isteği göndermedi.", ru: "Никто не просил вас о дружбе."
+        es: "Aún no tienes solicitudes de amistad.", tr: "Kimse arkadaşlık isteği göndermedi.", ru: "Заявок в друзья пока нет."
     })
     readonly property var nameHint: ({ en: "A player's name", fa: "نام بازیکن", ar: "اسم اللاعب", es: "Nombre del jugador", tr: "Oyuncunun adı", ru: "Имя игрока" })
     readonly property var refresh: ({ en: "Refresh", fa: "به‌روزرسانی", ar: "تحديث", es: "Actualizar", tr: "Yenile", ru: "Обновить" })

@@ -3,6 +3,7 @@
 #include "engine/probe.h"
 #include "match/board/backgammon_service.h"
 #include "match/flow/board_data.h"
+#include "match/flow/clocks.h"
 #include "match/flow/reset.h"
 #include "match/flow/seats.h"
 #include "match/flow/table_list.h"
@@ -118,6 +119,22 @@ TEST_F(Course, TheStartIsWrittenAndChargedOnceHoweverOftenTheSeatsChange) {
   game().WaitFor("roll");
   EXPECT_EQ(InRoom(RoomKeys::kLastPlayedRound), "1");
   EXPECT_EQ(Coins(), coins - 100);
+}
+
+// The server draws the first turn a moment after the master's start, which can come before the countdown here ends.
+TEST_F(Course, AFirstTurnGivenBeforeTheStartKeepsItsRollAndItsClock) {
+  ASSERT_NO_FATAL_FAILURE(SeatAs(Seat::Two));
+  DizozezaMirror::WriteRoomProperties({{RoomKeys::kTurn, "2"}});
+  game().Wait(0.5);
+  ASSERT_NE(InRoom(RoomKeys::kGameState), "NormalGame");
+
+  ASSERT_TRUE(game().WaitUntil([] { return InRoom(RoomKeys::kGameState) == "NormalGame"; }, 5));
+  EXPECT_TRUE(game().WaitUntil([&] { return game().CanTap("roll"); }, 2));
+  EXPECT_EQ(Game().turnNum().value, 1);
+  const GameEntityRef self = Game().selfEntity();
+  EXPECT_EQ(self->timerState().state, TimerStateEnum::NormalTurnTime);
+  ASSERT_TRUE(self->hasDecreasingTimer());
+  EXPECT_GT(self->decreasingTimer().Value, TurnSeconds() - 3);
 }
 
 TEST_F(Course, DoneEndsATurnAtOnceAndAClosedBoardPassesIt) {

@@ -22,7 +22,7 @@ QtObject {
     readonly property var dailyTickets: ({
         en: "Daily tickets", fa: "بلیت روزانه", ar: "تذاكر اليوم", es: "Boletos del día", tr: "Günlük bilet", ru: "Билеты дня"
     })
-    readonly property var take: ({ en: "Take", fa: "بگیر", ar: "خذ", es: "Tomar", tr: "Al", ru: "Взять" })
+    readonly property var take: ({ en: "Take", fa: "بگیر", ar: "خذ", es: "Recoger", tr: "Al", ru: "Взять" })
     readonly property var nextTickets: ({
         en: "Next tickets in", fa: "بلیت بعدی تا", ar: "التذاكر التالية بعد", es: "Próximos boletos en",
         tr: "Sonraki biletler", ru: "Следующие через"
@@ -40,7 +40,7 @@ QtObject {
         ru: "Один за подписку — для другого игрока."
     })
     readonly property var takeGift: ({
-        en: "Take the gift", fa: "هدیه را بگیر", ar: "خذ الهدية", es: "Tomar el regalo", tr: "Hediyeyi al", ru: "Взять подарок"
+        en: "Take the gift", fa: "هدیه را بگیر", ar: "خذ الهدية", es: "Recoger el regalo", tr: "Hediyeyi al", ru: "Взять подарок"
     })
     readonly property var codeHint: ({
         en: "Gift code", fa: "کد هدیه", ar: "رمز الهدية", es: "Código de regalo", tr: "Hediye kodu", ru: "Подарочный код"

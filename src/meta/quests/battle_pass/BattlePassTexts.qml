@@ -55,7 +55,7 @@ QtObject {
         ar: "ثلج على القباب ونار في الموقد: العب في مهرجان عيد الميلاد، واصعد مستوياته السبعين، واربح الحطّاب وأحجار الصقيع ونرد الشتاء.",
         es: "Nieve en las cúpulas y fuego en el brasero: juega el festival de Navidad, sube sus 70 niveles y gana al leñador, las fichas de escarcha y los dados de invierno.",
         tr: "Kubbelerde kar, mangalda ateş: Noel festivalinde oyna, 70 seviyesini tırman; oduncuyu, ayaz pullarını ve kış zarlarını kazan.",
-        ru: "Снег на куполах и огонь в жаровне: играйте в рождественском фестивале, пройдите 70 уровней и получите дровосека, морозные шашки и зимние кубики."
+        ru: "Снег на куполах и огонь в жаровне: играйте в рождественском фестивале, пройдите 70 уровней и получите дровосека, морозные шашки и зимние кости."
     })
     readonly property var introFall: ({
         en: "Pomegranates are ripe and the leaves turn: play through the fall festival, climb its 70 levels and win the fox, the pomegranate checkers and the autumn dice.",

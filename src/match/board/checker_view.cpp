@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <numbers>
 
 #include "app/player_looks.h"
 #include "engine/clock.h"
+#include "engine/tween.h"
 #include "match/board/backgammon_service.h"
 #include "match/board/pointer_view.h"
 #include "match/match_room.h"
@@ -81,14 +83,19 @@ class CheckerAnimator final : public View {
     animator_.Play(clip);
   }
 
+  // Told true as the swipe starts and false as it ends.
+  std::function<void(bool)> OnSwiping;
+
  private:
   void Create() override {
-    Expose("OnStart", [this] { checker_.Set("swiping", true); });
-    Expose("OnFinish", [this] { checker_.Set("swiping", false); });
+    Expose("OnStart", [this] { Tell(true); });
+    Expose("OnFinish", [this] { Tell(false); });
+  }
+  void Tell(bool swiping) const {
+    if (OnSwiping) OnSwiping(swiping);
   }
 
   const Animator animator_ = Field("animator");
-  const Node checker_ = Field("checker");
 };
 REGISTER_VIEW(CheckerAnimator);
 
@@ -104,6 +111,10 @@ void CheckerView::Create() { debug_text_.SetActive(BackgammonSerivce::instance->
 void CheckerView::Link(GameEntity& checker) {
   LinkedEntity = checker;
   checker.Listen(*this);
+  animator_->OnSwiping = [this](bool swiping) {
+    swiping_ = swiping;
+    ShowMark();
+  };
 }
 
 void CheckerView::OnHighlighted(GameEntity&) { Mark(IsOwnTurn()); }
@@ -141,7 +152,20 @@ void CheckerView::Dress() {
 }
 
 void CheckerView::Mark(bool marked) {
-  if (std::exchange(marked_, marked) != marked) node().Set("marked", marked);
+  if (std::exchange(marked_, marked) != marked) ShowMark();
+}
+
+// A turn marks or unmarks several checkers at once, and a behavior in the scene would build its animation anew for
+// each, at some 9,000 instructions a checker: the mark is faded here.
+void CheckerView::ShowMark() {
+  constexpr float kFadeSeconds = 0.14f;
+  const bool shown = marked_ && !swiping_;
+  if (std::exchange(mark_shown_, shown) == shown) return;
+  if (shown) mark_.SetActive(true);
+  mark_.FadeTo(shown ? 1 : 0, kFadeSeconds).SetEase(Ease::Linear).OnComplete([this] {
+    // A fade that is overtaken still completes.
+    if (!mark_shown_) mark_.SetActive(false);
+  });
 }
 
 void CheckerView::GoToSlot() {

@@ -48,6 +48,7 @@ class CheckerView final : public View,
   // Each turn dresses and unmarks all 30, so both write only what changes.
   void Dress();
   void Mark(bool marked);
+  void ShowMark();
 
   void GoToSlot();
   Routine Fly(Place from);
@@ -57,6 +58,7 @@ class CheckerView final : public View,
   const Image main_image_ = Field("mainImage");
   const Ref<class CheckerAnimator> animator_ = Field("swipe");
   const Text debug_text_ = Field("debugText");
+  const Node mark_ = Field("mark");
 
   struct Look {
     Sprite picture;
@@ -65,6 +67,9 @@ class CheckerView final : public View,
   };
   std::optional<Look> worn_;
   bool marked_ = false;
+  // Hidden while it swipes.
+  bool swiping_ = false;
+  bool mark_shown_ = false;
   // The place it last set out for.
   Place former_pointer_ = 0;
   RoutineHandle flight_;

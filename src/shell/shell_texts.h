@@ -31,7 +31,7 @@ inline const LocalizedText kNotEnoughCoins{
     .en = "Not enough coins! Take the daily reward, watch the day's videos or win games to earn more.",
     .es = "¡No tienes suficientes monedas! Recoge la recompensa diaria, mira los vídeos del día o gana partidas.",
     .ru = "Недостаточно монет! Заберите ежедневную награду, посмотрите видео дня или выигрывайте партии.",
-    .tr = "Yeterli paran yok! Günlük ödülü al, günün videolarını izle ya da oyun kazan.",
+    .tr = "Yeterli altının yok! Günlük ödülü al, günün videolarını izle ya da oyun kazan.",
     .ar = "لا توجد عملات كافية! خذ المكافأة اليومية أو شاهد فيديوهات اليوم أو اربح المباريات.",
 };
 
@@ -95,7 +95,7 @@ inline const LocalizedText kFixingATable{
     .en = "Fixing a table for you...",
     .es = "Preparando una mesa para ti...",
     .ru = "Готовим для вас стол...",
-    .tr = "Sizin için bir masa hazırlanıyor...",
+    .tr = "Senin için bir masa hazırlanıyor...",
     .ar = "جارٍ تجهيز طاولة لك...",
 };
 

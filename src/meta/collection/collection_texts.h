@@ -9,7 +9,7 @@ inline const LocalizedText kNeedsPlus{
     .en = "You need an active plus subscription for this feature!",
     .es = "¡Necesita una suscripción activa plus para esta función!",
     .ru = "Для этой функции вам нужна активная подписка Plus!",
-    .tr = "Bu özellik için aktif bir plus aboneliğine ihtiyacınız var!",
+    .tr = "Bunun için etkin bir Plus üyeliğin olmalı!",
     .ar = "أنت بحاجة إلى اشتراك نشط زائد لهذه الميزة!",
 };
 

@@ -7,10 +7,10 @@ namespace dicehaven::economy_texts {
 inline const LocalizedText kPlusBonus{
     .fa = "ده درصد سکه بیشتر برای مشترکین پلاس Dicehaven ",
     .en = "10% more coins (plus users)",
-    .es = "10% más monedas (más usuarios)",
-    .ru = "На 10% больше монет (плюс пользователи)",
-    .tr = "%10 daha fazla para (artı kullanıcı)",
-    .ar = "10% المزيد من العملات (بالإضافة إلى المستخدمين)",
+    .es = "10 % más de monedas (miembros Plus)",
+    .ru = "На 10 % больше монет (участникам Plus)",
+    .tr = "%10 daha fazla altın (Plus üyelerine)",
+    .ar = "عملات أكثر بنسبة 10٪ (لأعضاء بلس)",
 };
 
 // When the backend did not answer a read or a write that the player waits on.

@@ -11,7 +11,7 @@ inline const LocalizedText kFullList{
     .en = "Your friend list is full!",
     .es = "¡Tu lista de amigos está llena!",
     .ru = "Ваш список друзей полон!",
-    .tr = "Arkadaş listeniz dolu!",
+    .tr = "Arkadaş listen dolu!",
     .ar = "قائمة أصدقائك ممتلئة!",
 };
 
@@ -29,7 +29,7 @@ inline const LocalizedText kDeclined{
     .en = "Your request has been declined!",
     .es = "¡Su solicitud ha sido rechazada!",
     .ru = "Ваш запрос отклонен!",
-    .tr = "İsteğiniz reddedildi!",
+    .tr = "İsteğin reddedildi!",
     .ar = "لقد تم رفض طلبك!",
 };
 

@@ -118,9 +118,9 @@ inline const LocalizedText kPrivateProfile{
     .fa = "پروفایل خصوصی!",
     .en = "Private Profile",
     .es = "Perfil privado",
-    .ru = "Частный профиль",
-    .tr = "Özel Profil",
-    .ar = "الملف الشخصي الخاص",
+    .ru = "Закрытый профиль",
+    .tr = "Gizli profil",
+    .ar = "ملف شخصي خاص",
 };
 inline const LocalizedText kJustABot{
     .fa = "ربات هوشمند!",

@@ -5,7 +5,7 @@ QtObject {
     readonly property var chat: ({
         en: "Chat", fa: "چت", ar: "دردشة", es: "Chat", tr: "Sohbet", ru: "Чат" })
     readonly property var title: ({
-        en: "Chat room", fa: "چت روم", ar: "غرفة الدردشة", es: "Sala de chat", tr: "Sohbet odası", ru: "Чат-комната" })
+        en: "Chat room", fa: "چت روم", ar: "غرفة الدردشة", es: "Sala de chat", tr: "Sohbet odası", ru: "Общий чат" })
     readonly property var hint: ({
         en: "Write to everyone…", fa: "برای همه بنویسید…", ar: "اكتب للجميع…", es: "Escribe a todos…",
         tr: "Herkese yaz…", ru: "Напишите всем…" })
@@ -33,7 +33,7 @@ QtObject {
     readonly property var gammons: ({
         en: "Gammons", fa: "مارس‌ها", ar: "مارس", es: "Gammons", tr: "Marslar", ru: "Марсы" })
     readonly property var backgammons: ({
-        en: "Backgammons", fa: "مارس‌های کامل", ar: "مارس كامل", es: "Backgammons", tr: "Katmerli marslar", ru: "Коксы" })
+        en: "Backgammons", fa: "مارس‌های کامل", ar: "مارس مضاعف", es: "Backgammons", tr: "Katmerli marslar", ru: "Коксы" })
     readonly property var league: ({
         en: "League", fa: "لیگ", ar: "الدوري", es: "Liga", tr: "Lig", ru: "Лига" })
     readonly property var gift: ({

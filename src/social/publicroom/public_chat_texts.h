@@ -78,7 +78,7 @@ inline const LocalizedText kMuted{
     .en = "You chat ability  has been muted by the server!",
     .es = "¡Tu capacidad de chat ha sido silenciada por el servidor!",
     .ru = "Ваша возможность чата отключена сервером!",
-    .tr = "Sohbet yeteneğiniz sunucu tarafından sessize alındı!",
+    .tr = "Sunucu seni sohbette susturdu!",
     .ar = "لقد تم كتم صوت قدرتك على الدردشة من قبل الخادم!",
 };
 
@@ -96,7 +96,7 @@ inline const LocalizedText kNoGiftToYourself{
     .en = "You can't send a gift to yourself",
     .es = "No puedes enviarte un regalo a ti mismo",
     .ru = "Вы не можете отправить подарок самому себе",
-    .tr = "Kendinize hediye gönderemezsiniz",
+    .tr = "Kendine hediye gönderemezsin",
     .ar = "لا يمكنك إرسال هدية لنفسك",
 };
 
@@ -105,7 +105,7 @@ inline const LocalizedText kNoAddingYourself{
     .en = "You can't add yourself!",
     .es = "¡No puedes agregarte!",
     .ru = "Вы не можете добавить себя!",
-    .tr = "Kendinizi ekleyemezsiniz!",
+    .tr = "Kendini ekleyemezsin!",
     .ar = "لا يمكنك إضافة نفسك!",
 };
 

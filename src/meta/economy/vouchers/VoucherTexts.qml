@@ -23,7 +23,7 @@ QtObject {
         ar: "كل قسيمة من فئة هذا العنصر تشتري قطعة واحدة منه.",
         es: "Cada vale de la calidad de este objeto compra una de sus piezas.",
         tr: "Bu öğenin kalitesindeki her kupon bir parçasını alır.",
-        ru: "Один ваучер того же качества покупает одну часть предмета."
+        ru: "Один ваучер той же редкости покупает одну часть предмета."
     })
 
     // What a button that spends vouchers says: "Unlock for 2".

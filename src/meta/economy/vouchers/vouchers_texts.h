@@ -54,10 +54,10 @@ inline const LocalizedText kUnknownPurchase{
 inline const LocalizedText kPurchaseConsumed{
     .fa = "مشکلی که در آخرین خرید پیش آمده بود رفع شد.",
     .en = "Your failed purchase was consumed successfully!",
-    .es = "¡Tu compra fallida fue consumida exitosamente!",
-    .ru = "Ваша неудавшаяся покупка была успешно использована!",
-    .tr = "Başarısız olan satın alma işleminiz başarıyla tamamlandı!",
-    .ar = "تم استهلاك عملية الشراء الفاشلة بنجاح!",
+    .es = "Se ha resuelto el problema de tu última compra.",
+    .ru = "Проблема с вашей последней покупкой решена.",
+    .tr = "Son satın almandaki sorun giderildi.",
+    .ar = "تم حل مشكلة عملية الشراء الأخيرة.",
 };
 
 inline const LocalizedText kAddingFailed{

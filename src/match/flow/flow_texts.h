@@ -10,7 +10,7 @@ inline const LocalizedText kPlusOnly{
     .es = "¡Necesita una suscripción activa plus para esta función!",
     .ru = "Для этой функции вам нужна активная подписка Plus.",
     .tr = "Bunun için etkin bir Plus üyeliğin olmalı",
-    .ar = "أنت بحاجة إلى اشتراك نشط زائد لهذه الميزة",
+    .ar = "تحتاج إلى اشتراك بلس فعّال لهذه الميزة",
 };
 
 inline const LocalizedText kNoFestival{

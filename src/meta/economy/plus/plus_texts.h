@@ -117,7 +117,7 @@ inline const LocalizedText kNeedsPlus{
     .es = "Necesitas una suscripción activa plus",
     .ru = "Вам нужна подписка «Активный плюс»",
     .tr = "Etkin bir Plus üyeliğin olmalı",
-    .ar = "أنت بحاجة إلى اشتراك نشط زائد",
+    .ar = "تحتاج إلى اشتراك بلس فعّال",
 };
 
 // Beside the days a membership has left, which stand alone in large figures before it.

@@ -40,6 +40,56 @@ Translations ReadMessages(const std::string& path) {
   return messages;
 }
 
+// Where the system's lists give a language the formal name, its inverted form or a wrong one, the name a player of
+// that language would write.
+struct EverydayName {
+  const char* code;
+  const char* language;
+  const char* name;
+};
+constexpr EverydayName kEverydayNames[] = {
+    {"US", "ru", "США"},
+    {"RU", "ru", "Россия"},
+    {"RU", "es", "Rusia"},
+    {"RU", "tr", "Rusya"},
+    {"RU", "ar", "روسيا"},
+    {"TR", "fa", "ترکیه"},
+    {"TR", "ru", "Турция"},
+    {"TR", "es", "Turquía"},
+    {"TR", "ar", "تركيا"},
+    {"IR", "fa", "ایران"},
+    {"IR", "es", "Irán"},
+    {"IR", "ar", "إيران"},
+    {"SY", "ru", "Сирия"},
+    {"SY", "es", "Siria"},
+    {"SY", "ar", "سوريا"},
+    {"KR", "es", "Corea del Sur"},
+    {"KR", "ar", "كوريا الجنوبية"},
+    {"KP", "es", "Corea del Norte"},
+    {"KP", "ar", "كوريا الشمالية"},
+    {"LA", "ru", "Лаос"},
+    {"LA", "es", "Laos"},
+    {"LA", "ar", "لاوس"},
+    {"MD", "ar", "مولدوفا"},
+    {"PS", "es", "Palestina"},
+    {"PS", "tr", "Filistin"},
+    {"PS", "ar", "فلسطين"},
+    {"CD", "es", "República Democrática del Congo"},
+    {"CD", "ar", "جمهورية الكونغو الديمقراطية"},
+    {"FM", "es", "Micronesia"},
+    {"FM", "ar", "ميكرونيزيا"},
+    {"KM", "es", "Comoras"},
+    {"VA", "ru", "Ватикан"},
+    {"VA", "es", "Ciudad del Vaticano"},
+    {"VA", "tr", "Vatikan"},
+    {"VA", "ar", "الفاتيكان"},
+    {"VG", "es", "Islas Vírgenes Británicas"},
+    {"VG", "ar", "جزر العذراء البريطانية"},
+    {"VI", "es", "Islas Vírgenes de los Estados Unidos"},
+    {"VI", "tr", "ABD Virjin Adaları"},
+    {"VI", "ar", "جزر العذراء الأمريكية"},
+};
+
 // The everyday name where there is one, as the backend names the country in English.
 std::string EnglishName(const nlohmann::json& country) {
   return country.value("common_name", country.at("name").get<std::string>());
@@ -65,6 +115,9 @@ int Run(const std::string& country_list, const std::string& locales, const std::
       if (found == known.end()) found = known.find(country.at("name").get<std::string>());
       name[language] = found == known.end() ? english : found->second;
     }
+  }
+  for (const EverydayName& everyday : kEverydayNames) {
+    if (names.contains(everyday.code)) names[everyday.code][everyday.language] = everyday.name;
   }
   std::ofstream(output) << names.dump(1) << '\n';
   return 0;

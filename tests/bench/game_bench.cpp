@@ -3,6 +3,9 @@
 //   game-bench [frames | launches]
 //   game-bench drawings [TAPS] only the match, each drawing on a line: its milliseconds, the tap before it and the
 //                              items that Qt held changed before it
+//   game-bench grab FIRST LAST FOLDER
+//                              the same match up to the tap LAST, each drawing from the tap FIRST on saved as
+//                              FOLDER/N.png, N being its line in the listing of `drawings`: what a slow drawing draws
 //   game-bench logic [TAPS]    only the match, none of its frames drawn and nothing printed: to be run under
 //                              callgrind with --collect-atstart=no --toggle-collect='*FrameOfTheMatch*'
 
@@ -132,7 +135,9 @@ void MeasureMatch(Driver& game) {
   Row("Peak memory in a match", fmt::format("{} MB", PeakMegabytes()), "at most 220 MB");
 }
 
-void ListMatchDrawings(int taps) {
+// The bench's match from a fresh start, with nothing drawn before it: `draw` is given each drawing that a real window
+// would make, with the tap before it, and draws it.
+void ForEachMatchDrawing(int taps, const std::function<void(int tap, int drawing)>& draw) {
   FreshDevice device;
   device.settings.skip_intro = true;
   Driver game({.settings = device.settings, .seed = 1});
@@ -140,17 +145,37 @@ void ListMatchDrawings(int taps) {
   RandomSource chance(1);
   RandomPlayer player(game, chance);
   player.ChooseTable(kTable);
+  int drawing = 0;
   for (int tap = 0; tap < taps; ++tap) {
     player.Act();
     for (int frame = 0; frame < kFramesBetweenTaps; ++frame) {
       game.Frame();
-      if (!Probe::NeedsDrawing()) continue;
-      const std::vector<std::string> changed = Probe::DirtyItems();
-      Timings drawing;
-      drawing.Time(Probe::DrawFrame);
-      fmt::print("{:.2f}\t{}\t{}\n", drawing.Percentile(50), tap, fmt::join(changed, " | "));
+      if (Probe::NeedsDrawing()) draw(tap, ++drawing);
     }
   }
+}
+
+void ListMatchDrawings(int taps) {
+  ForEachMatchDrawing(taps, [](int tap, int) {
+    const std::vector<std::string> changed = Probe::DirtyItems();
+    Timings drawing;
+    drawing.Time(Probe::DrawFrame);
+    fmt::print("{:.2f}\t{}\t{}\n", drawing.Percentile(50), tap, fmt::join(changed, " | "));
+  });
+}
+
+// The listing's drawings as pictures, to look at an animation frame by frame beside its times. No run of the bench
+// calls it, and it is kept all the same: a time says that a drawing is slow, and only its picture says what the
+// drawing drew, which a shot of the screens, taken at its own moments, does not show. Those before the tap FIRST are
+// drawn all the same, so that each picture shows what the listing timed.
+void GrabDrawings(int first, int last, const std::string& folder) {
+  ForEachMatchDrawing(last + 1, [&](int tap, int drawing) {
+    if (tap < first) {
+      Probe::DrawFrame();
+    } else {
+      Probe::SaveScreenshot(fmt::format("{}/{:04d}.png", folder, drawing));
+    }
+  });
 }
 
 // Apart, so that a profiler can count the match's frames alone.
@@ -226,6 +251,7 @@ int main(int argc, char** argv) {
   const std::string_view part = argc > 1 ? argv[1] : "";
   if (part == "first-frame" || part == "main-scene") LaunchUntilDrawn(part == "main-scene");
   if (part == "drawings") ListMatchDrawings(argc > 2 ? std::stoi(argv[2]) : kTapsInAMatch);
+  if (part == "grab") GrabDrawings(std::stoi(argv[2]), std::stoi(argv[3]), argv[4]);
   if (part == "logic") PlayMatchUndrawn(argc > 2 ? std::stoi(argv[2]) : kTapsInAMatch);
   if (part.empty() || part == "frames") MeasureFrames();
   if (part.empty() || part == "launches") MeasureLaunches();

@@ -4,6 +4,7 @@
 
 #include "backend/server_test.h"
 #include "meta/shop/markets_view.h"
+#include "shell/reminders/reminder_texts.h"
 #include "shell/reminders/reminders.h"
 
 namespace dicehaven {
@@ -72,6 +73,30 @@ TEST_F(RemindersTest, EachRuleRaisesItsReminderInTheOrderOfTheRows) {
   core.ReplacePlusMembershipExpirationTime(now.AddSeconds(-1));
   EXPECT_THAT(Kinds(WaitingReminders(core, now)), ElementsAre(UnclaimedBattlePassReward, UnclaimedDailyReward,
                                                               UnclaimedPlusTicket, UnOpenedLootBox, WeeklyChallenge));
+}
+
+// An end less than a day away is today's, in every language, and not one in no days.
+TEST(ReminderTexts, AnEndWithNoWholeDayLeftIsToday) {
+  struct Case {
+    TutorialNotificationType kind;
+    int days;
+    const char* english;
+    const char* russian;
+  };
+  for (const Case& test : {
+           Case{ExpiringBattlePass, 0, "The festival ends today!", "Фестиваль закончится сегодня!"},
+           Case{ExpiringBattlePass, 2, "The festival ends in 2 days!", "Фестиваль закончится через 2 дня!"},
+           Case{ExpiringPlusSubscription, 0, "Your Plus membership ends today!",
+                "Ваша подписка Plus закончится сегодня!"},
+           Case{ExpiringPlusSubscription, 1, "Your Plus membership ends in 1 day!",
+                "Ваша подписка Plus закончится через 1 день!"},
+       }) {
+    const auto words = reminder_texts::RowText(test.kind, test.days);
+    ASSERT_TRUE(words.has_value());
+    EXPECT_EQ(words->en, test.english);
+    EXPECT_EQ(words->ru, test.russian);
+    EXPECT_EQ(words->es.find(" 0 "), std::string::npos) << test.days;
+  }
 }
 
 // User data that comes twice within the second lists every reminder once, and each row leads where its thing is

@@ -8,11 +8,9 @@ Item {
     property bool golden: false
     // Stands on its edge in a tray.
     property bool borneOff: false
-    // It may move; it is the one whose destinations are lit; a finger holds it.
-    property bool marked: false
+    // It is the one whose destinations are lit; a finger holds it.
     property bool selected: false
     property bool held: false
-    property bool swiping: false
     // From 0 to 1 during a flight, and the flight's direction in degrees.
     property real flight: 0
     property real heading: 0
@@ -55,25 +53,13 @@ Item {
 
         Picture { id: mainImage; anchors.fill: parent }
         Picture { anchors.fill: parent; visible: checker.golden; sprite: checker.borneOff ? "board/golden_edge" : "board/golden_frame" }
+        // That it may move, faded in and out by its view.
         Picture {
+            id: mark
             anchors.centerIn: parent
             sprite: checker.golden ? "board/mark_golden" : "board/mark"
-            opacity: checker.marked && !checker.swiping ? 1 : 0
-            visible: opacity > 0
-
-            Behavior on opacity { NumberAnimation { duration: 140 } }
-        }
-    }
-
-    Item {
-        id: swipe
-
-        View { type: "CheckerAnimator" }
-        ClipPlayer {
-            id: animator
-
-            CheckerSwipe { name: "Checker_Swip_BOT"; turner: body; wake: streak; twist: 24 }
-            CheckerSwipe { name: "Checker_Swip_BOT_RTL"; turner: body; wake: streak; twist: -24 }
+            opacity: 0
+            visible: false
         }
     }
 

@@ -104,7 +104,7 @@ Item {
         sprite: "board/counter"
 
         // Laid out only where it is seen: a text costs even where it is hidden.
-        Label { anchors.fill: parent; words: parent.visible ? place.count : ""; size: 36; bold: true }
+        Figure { anchors.fill: parent; words: parent.visible ? place.count : ""; size: 36; bold: true }
     }
 
     Picture {
@@ -120,7 +120,7 @@ Item {
         // It waits for its checker to land.
         Behavior on opacity { NumberAnimation { duration: dangerBadge.visible ? 550 : 0; easing.type: Easing.InExpo } }
 
-        Label { id: dangerText; anchors.fill: parent; size: 34; bold: true }
+        Figure { id: dangerText; anchors.fill: parent; size: 34; bold: true }
     }
 
     Button {

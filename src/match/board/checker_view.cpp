@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <numbers>
 
 #include "app/player_looks.h"
 #include "engine/clock.h"
+#include "engine/tween.h"
 #include "match/board/backgammon_service.h"
 #include "match/board/pointer_view.h"
 #include "match/match_room.h"
@@ -72,26 +74,6 @@ GameEntityRef DestinationAt(Vec2 position, const GameEntity& checker) {
 
 }  // namespace
 
-// Plays a checker's swipe, during which its mark is hidden.
-class CheckerAnimator final : public View {
- public:
-  void Play(std::string_view clip, float flight_seconds) const {
-    constexpr float kClipSeconds = 0.4f;
-    animator_.SetSpeed(std::max(1.f, flight_seconds / kClipSeconds));
-    animator_.Play(clip);
-  }
-
- private:
-  void Create() override {
-    Expose("OnStart", [this] { checker_.Set("swiping", true); });
-    Expose("OnFinish", [this] { checker_.Set("swiping", false); });
-  }
-
-  const Animator animator_ = Field("animator");
-  const Node checker_ = Field("checker");
-};
-REGISTER_VIEW(CheckerAnimator);
-
 REGISTER_VIEW(CheckerView);
 
 CheckerView& CheckerView::Of(const GameEntity& checker) {
@@ -141,7 +123,20 @@ void CheckerView::Dress() {
 }
 
 void CheckerView::Mark(bool marked) {
-  if (std::exchange(marked_, marked) != marked) node().Set("marked", marked);
+  if (std::exchange(marked_, marked) != marked) ShowMark();
+}
+
+// A turn marks or unmarks several checkers at once, and a behavior in the scene would build its animation anew for
+// each, at some 9,000 instructions a checker: the mark is faded here.
+void CheckerView::ShowMark() {
+  constexpr float kFadeSeconds = 0.14f;
+  const bool shown = marked_ && !swiping_;
+  if (std::exchange(mark_shown_, shown) == shown) return;
+  if (shown) mark_.SetActive(true);
+  mark_.FadeTo(shown ? 1 : 0, kFadeSeconds).SetEase(Ease::Linear).OnComplete([this] {
+    // A fade that is overtaken still completes.
+    if (!mark_shown_) mark_.SetActive(false);
+  });
 }
 
 void CheckerView::GoToSlot() {
@@ -172,8 +167,9 @@ Routine CheckerView::Fly(Place from) {
   node().SetParent(match.Air);
   node().Set("heading", CalculateAngleZ(start, slot.WorldPosition()));
   if (from != place()) {
+    constexpr float kTwist = 24;
     const bool is_forward = PipsToGo(OwnerOf(*LinkedEntity), place()) < PipsToGo(OwnerOf(*LinkedEntity), from);
-    animator_->Play(is_forward ? "Checker_Swip_BOT" : "Checker_Swip_BOT_RTL", seconds);
+    Swipe(is_forward ? kTwist : -kTwist, seconds);
   }
   // The slot is looked up every frame, since it moves when its pile closes up.
   for (float time = 0; time < 1; time += Clock::Delta() / seconds) {
@@ -184,6 +180,26 @@ Routine CheckerView::Fly(Place from) {
     co_await NextFrame();
   }
   Land();
+}
+
+// The flick of the wrist that sends it on its way: its body turns by `twist` and back while its streak flares and
+// fades, and its mark is hidden meanwhile. A clip of the scene did this, at some 40,000 instructions a start.
+void CheckerView::Swipe(float twist, float flight_seconds) {
+  constexpr float kSwipeSeconds = 0.4f;
+  // A long flight hurries it.
+  const float pace = 1 / std::max(1.f, flight_seconds / kSwipeSeconds);
+  swipe_.Kill();
+  swiping_ = true;
+  ShowMark();
+  swipe_ = Sequence()
+               .Append(body_.RotateTo(twist, 0.11f * pace).SetEase(Ease::Linear))
+               .Join(streak_.FadeTo(0.8f, 0.11f * pace).SetEase(Ease::Linear))
+               .Append(body_.RotateTo(0, 0.25f * pace))
+               .Join(streak_.FadeTo(0, 0.2f * pace).SetEase(Ease::Linear))
+               .AppendCallback([this] {
+                 swiping_ = false;
+                 ShowMark();
+               });
 }
 
 void CheckerView::Land() {

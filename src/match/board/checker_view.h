@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "ecs/ecs.h"
+#include "engine/tween.h"
 #include "engine/view.h"
 #include "match/rules/place.h"
 
@@ -48,15 +49,19 @@ class CheckerView final : public View,
   // Each turn dresses and unmarks all 30, so both write only what changes.
   void Dress();
   void Mark(bool marked);
+  void ShowMark();
 
   void GoToSlot();
   Routine Fly(Place from);
+  void Swipe(float twist, float flight_seconds);
   void Land();
   void LetGo();
 
   const Image main_image_ = Field("mainImage");
-  const Ref<class CheckerAnimator> animator_ = Field("swipe");
+  const Node body_ = Field("body");
+  const Node streak_ = Field("streak");
   const Text debug_text_ = Field("debugText");
+  const Node mark_ = Field("mark");
 
   struct Look {
     Sprite picture;
@@ -65,9 +70,13 @@ class CheckerView final : public View,
   };
   std::optional<Look> worn_;
   bool marked_ = false;
+  // Hidden while it swipes.
+  bool swiping_ = false;
+  bool mark_shown_ = false;
   // The place it last set out for.
   Place former_pointer_ = 0;
   RoutineHandle flight_;
+  Sequence swipe_;
   bool dragging_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "match/board/pointers.h"
 
+#include <array>
+
 #include "app/game_controller.h"
 #include "base/log.h"
 #include "base/numbers.h"
@@ -99,12 +101,21 @@ class PlayDirtWithOnlineMessageSystem final : public OnlineMessageSystem {
 
 }  // namespace
 
+// Every pointer is counted again, which the danger of a blot waits for; its owner is only read, and written when it
+// changes.
 void CountCheckersOnPointers() {
   const Board& board = BackgammonSerivce::instance->board;
+  std::array<const CheckerRecord*, kPlaceCount> tops{};
+  for (const CheckerRecord& checker : board.checkers()) {
+    const CheckerRecord*& top = tops[checker.place - kFirstPlace];
+    if (!top || checker.stack_index >= top->stack_index) top = &checker;
+  }
   for (GameEntity& pointer : Game().GetGroup(GameMatcher::Pointer)) {
-    const CheckerRecord* top = board.Top(pointer.id().id);
+    const Place place = pointer.id().id;
+    const CheckerRecord* top = IsPlace(place) ? tops[place - kFirstPlace] : nullptr;
     pointer.ReplaceNumberOfCheckers(top ? board.Count(top->place, top->owner) : 0);
-    pointer.ReplaceOwnerId(top ? SeatId(top->owner) : 0);
+    const int owner = top ? SeatId(top->owner) : 0;
+    if (!pointer.hasOwnerId() || pointer.ownerId().playerId != owner) pointer.ReplaceOwnerId(owner);
   }
 }
 

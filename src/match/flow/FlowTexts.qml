@@ -60,7 +60,7 @@ QtObject {
         en: "You left your last match before its end. Please play your matches out: somebody is waiting for your move.",
         fa: "بازی قبلی را نیمه‌کاره رها کردی. لطفا بازی‌ها را تا آخر ادامه بده؛ حریف منتظر حرکت توست.",
         ar: "غادرت مباراتك الأخيرة قبل نهايتها. أكمل مبارياتك من فضلك، فهناك من ينتظر حركتك.",
-        es: "Dejaste tu última partida antes del final. Termina tus partidas: alguien espera tu jugada.",
+        es: "Has dejado tu última partida antes del final. Termina tus partidas: alguien espera tu jugada.",
         tr: "Son maçını bitmeden terk ettin. Lütfen maçlarını tamamla: biri hamleni bekliyor.",
         ru: "Вы вышли из прошлой партии до её конца. Доигрывайте партии: соперник ждёт вашего хода."
     })
@@ -68,7 +68,7 @@ QtObject {
         en: "You left your last match against the computer before its end. Please play your matches out.",
         fa: "بازی قبلی با رایانه را نیمه‌کاره رها کردی. لطفا بازی‌ها را تا آخر ادامه بده.",
         ar: "غادرت مباراتك الأخيرة ضد الحاسوب قبل نهايتها. أكمل مبارياتك من فضلك.",
-        es: "Dejaste tu última partida contra la máquina antes del final. Termina tus partidas.",
+        es: "Has dejado tu última partida contra la máquina antes del final. Termina tus partidas.",
         tr: "Bilgisayara karşı son maçını bitmeden terk ettin. Lütfen maçlarını tamamla.",
         ru: "Вы вышли из прошлой партии с компьютером до её конца. Доигрывайте партии."
     })
@@ -97,7 +97,7 @@ QtObject {
         ar: "إن قبل منافسك دفع كل منكما الرهان مرة أخرى وتضاعفت الجائزة. وإن رفض فزت أنت.",
         es: "Si tu rival acepta, ambos pagáis la apuesta otra vez y el premio se duplica. Si abandona, ganas tú.",
         tr: "Rakibin kabul ederse ikiniz de bahsi yeniden öder, ödül ikiye katlanır. Çekilirse sen kazanırsın.",
-        ru: "Если соперник примет, оба вносят ставку ещё раз и приз удваивается. Если откажется, вы победили."
+        ru: "Если соперник примет, оба вносят ставку ещё раз и приз удваивается. Если откажется, победа ваша."
     })
     readonly property var askedTitle: ({
         en: "Your rival doubles", fa: "حریف داو داد", ar: "منافسك يضاعف", es: "Tu rival dobla",

@@ -11,25 +11,28 @@ MatchArea {
     place: own ? MatchLayout.ownCard : MatchLayout.rivalCard
 
     Divider { anchors.horizontalCenter: parent.horizontalCenter; y: pips.y - 40; width: card.width - 40 }
-    // Read from the side where the line starts.
-    Stat {
+    // Read from the side where the line starts. Each a figure under its name, as a Stat, but its figure changes with
+    // the moves.
+    Column {
         id: pips
         x: Language.fromStart(12, width, card.width)
         y: card.height - 150
         width: 128
-        value.size: 50
-        words: FlowTexts.pips
 
-        View { type: "RemainingMovesView"; property bool own: card.own; property Item figure: pips.value }
+        Caption { width: parent.width; words: FlowTexts.pips }
+        Figure { id: pipsFigure; width: parent.width; size: 50; bold: true }
+
+        View { type: "RemainingMovesView"; property bool own: card.own; property Item figure: pipsFigure }
     }
-    Stat {
+    Column {
         id: chance
         x: Language.rightToLeft ? 12 : pips.x + pips.width
         y: pips.y
         width: card.width - pips.width - 24
-        value.size: pips.value.size
-        words: FlowTexts.toWin
 
-        View { type: "WinningChanceView"; property bool own: card.own; property Item figure: chance.value }
+        Caption { width: parent.width; words: FlowTexts.toWin }
+        Figure { id: chanceFigure; width: parent.width; size: pipsFigure.size; bold: true }
+
+        View { type: "WinningChanceView"; property bool own: card.own; property Item figure: chanceFigure }
     }
 }

@@ -15,7 +15,7 @@ QtObject {
     readonly property var festival: ({ en: "Festival", fa: "فستیوال", ar: "مهرجان", es: "Festival", tr: "Festival", ru: "Фестиваль" })
     readonly property var stickers: ({ en: "Stickers", fa: "استیکرها", ar: "الملصقات", es: "Pegatinas", tr: "Çıkartmalar", ru: "Стикеры" })
     readonly property var skins: ({ en: "Choose a board", fa: "تخته را انتخاب کن", ar: "اختر لوحة", es: "Elige un tablero", tr: "Bir tahta seç", ru: "Выберите доску" })
-    readonly property var foundInBoxes: ({ en: "Found in boxes", fa: "در جعبه‌ها پیدا می‌شود", ar: "يوجد في الصناديق", es: "Se halla en cajas", tr: "Kutulardan çıkar", ru: "Ищите в сундуках" })
+    readonly property var foundInBoxes: ({ en: "Found in boxes", fa: "در جعبه‌ها پیدا می‌شود", ar: "يوجد في الصناديق", es: "Búscalo en las cajas", tr: "Kutulardan çıkar", ru: "Ищите в сундуках" })
     readonly property var foundInBundles: ({
         en: "This item comes in the shop's bundles.", fa: "این آیتم در بسته‌های فروشگاه است.",
         ar: "يأتي هذا العنصر ضمن باقات المتجر.", es: "Este artículo viene en los lotes de la tienda.",

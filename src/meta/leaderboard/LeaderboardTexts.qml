@@ -22,7 +22,7 @@ QtObject {
         en: "Coins", fa: "سکه‌ها", ar: "العملات", es: "Monedas", tr: "Altınlar", ru: "Монеты"
     })
     readonly property var yourPlace: ({
-        en: "Your place", fa: "جایگاه شما", ar: "ترتيبك", es: "Tu puesto", tr: "Senin sıran", ru: "Ваше место"
+        en: "Your place", fa: "جایگاه شما", ar: "ترتيبك", es: "Tu puesto", tr: "Sıralaman", ru: "Ваше место"
     })
     readonly property var notPlaced: ({
         en: "You are not on this list yet", fa: "هنوز در این جدول نیستید", ar: "لست في هذه القائمة بعد",

@@ -14,10 +14,10 @@ QtObject {
         en: "Rating", fa: "امتیاز لیگ", ar: "التصنيف", es: "Puntuación", tr: "Derece", ru: "Рейтинг"
     })
     readonly property var online: ({
-        en: "Online", fa: "آنلاین", ar: "متصل", es: "En línea", tr: "Çevrimiçi", ru: "Онлайн"
+        en: "Online", fa: "آنلاین", ar: "عبر الإنترنت", es: "En línea", tr: "Çevrimiçi", ru: "Онлайн"
     })
     readonly property var offline: ({
-        en: "Offline", fa: "آفلاین", ar: "غير متصل", es: "Sin red", tr: "Çevrimdışı", ru: "Офлайн"
+        en: "Offline", fa: "آفلاین", ar: "دون إنترنت", es: "Sin conexión", tr: "Çevrimdışı", ru: "Офлайн"
     })
     readonly property var played: ({
         en: "Played", fa: "بازی‌ها", ar: "المباريات", es: "Jugadas", tr: "Oynanan", ru: "Сыграно"

@@ -4,7 +4,7 @@ import QtQuick
 QtObject {
     readonly property var title: ({
         en: "Weekend offer", fa: "پیشنهاد ویژه آخر هفته", ar: "عرض نهاية الأسبوع", es: "Oferta de fin de semana",
-        tr: "Hafta sonu teklifi", ru: "Предложение выходных"
+        tr: "Hafta sonu teklifi", ru: "Предложение на выходные"
     })
     readonly property var holds: ({
         en: "What it holds", fa: "محتوای پیشنهاد", ar: "ما يحتويه العرض", es: "Lo que contiene", tr: "İçindekiler",

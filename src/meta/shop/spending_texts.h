@@ -48,17 +48,17 @@ inline const LocalizedText kOnceADay{
     .en = "You can only buy this once per a day!",
     .es = "¡Solo puedes comprar esto una vez al día!",
     .ru = "Вы можете купить это только один раз в день!",
-    .tr = "Bunu günde yalnızca bir kez satın alabilirsiniz!",
+    .tr = "Bunu günde yalnızca bir kez alabilirsin!",
     .ar = "يمكنك شراء هذا مرة واحدة فقط في اليوم!",
 };
 
 inline const LocalizedText kPurchaseSuccessful{
     .fa = "خرید انجام شد!",
     .en = "Purchase Successful",
-    .es = "Compra exitosa",
-    .ru = "Покупка успешна",
-    .tr = "Satın Alma Başarılı",
-    .ar = "عملية الشراء ناجحة",
+    .es = "Compra realizada",
+    .ru = "Покупка совершена",
+    .tr = "Satın alındı",
+    .ar = "تمت عملية الشراء",
 };
 
 }  // namespace dicehaven::spending_texts

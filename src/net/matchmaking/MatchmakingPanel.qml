@@ -63,6 +63,15 @@ Panel {
         scale: closedScale + (1 - closedScale) * panel.handOver
         transformOrigin: Item.TopLeft
 
+        // The match's board lies on the table with this shadow: it comes as the lid settles flat, so that nothing
+        // changes under the board when the match takes it over.
+        Picture {
+            anchors { fill: board; margins: -80 }
+            sprite: "board/table_shadow"
+            fit: Picture.Stretch
+            opacity: Math.max(0, (board.openness - 0.97) / 0.03)
+            visible: opacity > 0
+        }
         OpeningBoard { id: board }
     }
 

@@ -19,5 +19,5 @@ QtObject {
     readonly property var unranked: ({
         en: "This table leaves your rating as it is", fa: "این میز امتیاز لیگت را تغییر نمی‌دهد",
         ar: "هذه الطاولة لا تغيّر تصنيفك", es: "Esta mesa no cambia tu puntuación",
-        tr: "Bu masa dereceni değiştirmez", ru: "Этот стол не меняет твой рейтинг" })
+        tr: "Bu masa dereceni değiştirmez", ru: "Этот стол не меняет ваш рейтинг" })
 }

@@ -25,7 +25,7 @@ QtObject {
     readonly property var giveUp: ({ en: "Give up", fa: "تسلیم", ar: "استسلام", es: "Rendirse", tr: "Pes et", ru: "Сдаться" })
     readonly property var forfeited: ({
         en: "You forfeited the match", fa: "بازی را واگذار کردی", ar: "خسرت المباراة بالانسحاب",
-        es: "Perdiste por abandono", tr: "Maçı hükmen kaybettin", ru: "Вам засчитано поражение" })
+        es: "Has perdido por abandono", tr: "Maçı hükmen kaybettin", ru: "Вам засчитано поражение" })
     readonly property var rivalForfeited: ({
         en: "Your rival forfeited the match", fa: "حریف بازی را واگذار کرد", ar: "انسحب منافسك من المباراة",
         es: "Tu rival abandonó la partida", tr: "Rakibin maçı bıraktı", ru: "Соперник сдал партию" })

@@ -11,7 +11,7 @@ QtObject {
         fa: "من کریم هستم و اینجا چایخانه من است. تا چای دم بکشد، بگو دوست داری چطور بازی کنی.",
         ar: "أنا كريم، وهذا مقهاي. ريثما يجهز الشاي، أخبرني كيف تحب أن تلعب.",
         es: "Soy Karim y esta es mi casa de té. Mientras reposa el té, cuéntame cómo te gusta jugar.",
-        tr: "Ben Kerim, burası da benim çayevim. Çay demlenirken nasıl oynamayı sevdiğini anlat.",
+        tr: "Ben Kerim, burası da benim çayhanem. Çay demlenirken nasıl oynamayı sevdiğini anlat.",
         ru: "Я Карим, а это моя чайхана. Пока заваривается чай, расскажите, как вы любите играть."
     })
     readonly property var biggerDieQuestion: ({
@@ -51,7 +51,7 @@ QtObject {
         fa: "رایگان با رایانه تمرین کن، یا با بازیکنان سراسر دنیا سر سکه بازی کن. پاسخ‌هایت را می‌توانی در تنظیمات عوض کنی.",
         ar: "تدرب مجانا ضد الحاسوب، أو العب بعملاتك ضد لاعبين من كل أنحاء العالم. يمكنك تغيير إجاباتك من الإعدادات.",
         es: "Practica gratis contra el ordenador o juégate tus monedas con gente de todo el mundo. Puedes cambiar tus respuestas en los ajustes.",
-        tr: "Bilgisayara karşı ücretsiz alıştırma yap ya da dünyanın dört bir yanından oyuncularla jetonuna oyna. Yanıtlarını ayarlardan değiştirebilirsin.",
+        tr: "Bilgisayara karşı ücretsiz alıştırma yap ya da dünyanın dört bir yanından oyuncularla altınına oyna. Yanıtlarını ayarlardan değiştirebilirsin.",
         ru: "Тренируйтесь с компьютером бесплатно или играйте на монеты с людьми со всего света. Свои ответы можно изменить в настройках."
     })
     readonly property var readyTitle: ({
@@ -75,7 +75,7 @@ QtObject {
         fa: "درهای چایخانه باز شد: میزهای آنلاین و بازی با رایانه، بازی رده‌بندی، و تخته و مهره و تاس برای کلکسیون تو.",
         ar: "فتح المقهى أبوابه: طاولات عبر الإنترنت وضد الحاسوب، ومباريات مصنفة، وألواح وأحجار ونرد لتجمعها.",
         es: "La casa de té abre sus puertas: mesas en línea y contra el ordenador, partidas clasificatorias, y tableros, fichas y dados para coleccionar.",
-        tr: "Çayevi kapılarını açtı: çevrimiçi ve bilgisayara karşı masalar, dereceli maçlar, biriktirilecek tahtalar, pullar ve zarlar.",
+        tr: "Çayhane kapılarını açtı: çevrimiçi ve bilgisayara karşı masalar, dereceli maçlar, biriktirilecek tahtalar, pullar ve zarlar.",
         ru: "Чайхана открыла двери: игра по сети и с компьютером, рейтинговые партии, а также доски, шашки и кости для коллекции."
     })
 }

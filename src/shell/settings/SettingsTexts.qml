@@ -3,7 +3,7 @@ import QtQuick
 
 QtObject {
     readonly property var title: ({ en: "Settings", fa: "تنظیمات", ar: "الإعدادات", es: "Ajustes", tr: "Ayarlar", ru: "Настройки" })
-    readonly property var house: ({ en: "In the house", fa: "در چایخانه", ar: "في المقهى", es: "En la casa", tr: "Çayevinde", ru: "В чайхане" })
+    readonly property var house: ({ en: "In the house", fa: "در چایخانه", ar: "في المقهى", es: "En la casa", tr: "Çayhanede", ru: "В чайхане" })
     readonly property var table: ({ en: "At the table", fa: "سر میز", ar: "على الطاولة", es: "En la mesa", tr: "Masada", ru: "За столом" })
     readonly property var company: ({ en: "In company", fa: "در جمع", ar: "مع الآخرين", es: "En compañía", tr: "Sohbette", ru: "В компании" })
 

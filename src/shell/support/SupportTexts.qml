@@ -14,7 +14,7 @@ QtObject {
     })
     readonly property var contactPage: ({
         en: "Contact page", fa: "صفحه تماس", ar: "صفحة التواصل", es: "Página de contacto", tr: "İletişim sayfası",
-        ru: "Страница связи"
+        ru: "Страница контактов"
     })
     readonly property var reportPlayer: ({
         en: "Report a player", fa: "گزارش بازیکن", ar: "الإبلاغ عن لاعب", es: "Denunciar a un jugador",
@@ -44,7 +44,7 @@ QtObject {
         en: "Your report has reached us. We read every one.",
         fa: "گزارشت به دست ما رسید. همه گزارش‌ها را می‌خوانیم.",
         ar: "وصلنا تقريرك. نحن نقرأ كل تقرير.",
-        es: "Tu informe nos ha llegado. Leemos todos.",
+        es: "Tu informe nos ha llegado. Los leemos todos.",
         tr: "Raporun bize ulaştı. Hepsini okuyoruz.",
         ru: "Ваш отчёт дошёл до нас. Мы читаем каждый."
     })

@@ -15,13 +15,13 @@ QtObject {
     })
     readonly property var noRequests: ({
         en: "Nobody has asked to be your friend.", fa: "کسی درخواست دوستی نفرستاده است.", ar: "لم يطلب أحد صداقتك.",
-        es: "Nadie te ha pedido amistad.", tr: "Kimse arkadaşlık isteği göndermedi.", ru: "Никто не просил вас о дружбе."
+        es: "Aún no tienes solicitudes de amistad.", tr: "Kimse arkadaşlık isteği göndermedi.", ru: "Заявок в друзья пока нет."
     })
     readonly property var nameHint: ({ en: "A player's name", fa: "نام بازیکن", ar: "اسم اللاعب", es: "Nombre del jugador", tr: "Oyuncunun adı", ru: "Имя игрока" })
     readonly property var refresh: ({ en: "Refresh", fa: "به‌روزرسانی", ar: "تحديث", es: "Actualizar", tr: "Yenile", ru: "Обновить" })
     readonly property var search: ({ en: "Search", fa: "جستجو", ar: "بحث", es: "Buscar", tr: "Ara", ru: "Найти" })
-    readonly property var add: ({ en: "Add friend", fa: "افزودن دوست", ar: "إضافة صديق", es: "Agregar amigo", tr: "Arkadaş ekle", ru: "Добавить в друзья" })
-    readonly property var addPicked: ({ en: "Add the player picked", fa: "افزودن بازیکن انتخاب‌شده", ar: "إضافة اللاعب المختار", es: "Agregar al jugador elegido", tr: "Seçilen oyuncuyu ekle", ru: "Добавить выбранного игрока" })
+    readonly property var add: ({ en: "Add friend", fa: "افزودن دوست", ar: "إضافة صديق", es: "Añadir amigo", tr: "Arkadaş ekle", ru: "Добавить в друзья" })
+    readonly property var addPicked: ({ en: "Add the player picked", fa: "افزودن بازیکن انتخاب‌شده", ar: "إضافة اللاعب المختار", es: "Añadir al jugador elegido", tr: "Seçilen oyuncuyu ekle", ru: "Добавить выбранного игрока" })
     readonly property var playersAround: ({ en: "Players near you", fa: "بازیکنان نزدیک تو", ar: "لاعبون بالقرب منك", es: "Jugadores cerca de ti", tr: "Yakınındaki oyuncular", ru: "Игроки рядом с вами" })
     readonly property var nobodyAround: ({
         en: "Nobody to show here yet.", fa: "فعلاً کسی برای نمایش نیست.", ar: "لا أحد لعرضه هنا بعد.",
@@ -29,7 +29,7 @@ QtObject {
     })
     readonly property var accept: ({ en: "Accept", fa: "قبول", ar: "قبول", es: "Aceptar", tr: "Kabul et", ru: "Принять" })
     readonly property var decline: ({ en: "Decline", fa: "رد", ar: "رفض", es: "Rechazar", tr: "Reddet", ru: "Отклонить" })
-    readonly property var wantsToBeFriends: ({ en: "wants to be your friend", fa: "می‌خواهد دوستت باشد", ar: "يريد أن يكون صديقك", es: "quiere ser tu amigo", tr: "arkadaşın olmak istiyor", ru: "хочет дружить с вами" })
+    readonly property var wantsToBeFriends: ({ en: "wants to be your friend", fa: "می‌خواهد دوستت باشد", ar: "يريد أن يكون صديقك", es: "quiere ser tu amigo", tr: "arkadaşın olmak istiyor", ru: "хочет добавить вас в друзья" })
     readonly property var strangerWrote: ({
         en: "A player who is not your friend has written to you:", fa: "بازیکنی که دوستت نیست برایت پیام فرستاده:",
         ar: "كتب إليك لاعب ليس من أصدقائك:", es: "Te ha escrito un jugador que no es tu amigo:",

@@ -49,7 +49,7 @@ QtObject {
         en: "Copied", fa: "کپی شد", ar: "تم النسخ", es: "Copiado", tr: "Kopyalandı", ru: "Скопировано"
     })
     readonly property var changeName: ({
-        en: "Change name", fa: "تغییر نام", ar: "تغيير الاسم", es: "Cambiar nombre", tr: "İsmi değiştir",
+        en: "Change name", fa: "تغییر نام", ar: "تغيير الاسم", es: "Cambiar nombre", tr: "Adını değiştir",
         ru: "Сменить имя"
     })
     readonly property var chooseName: ({

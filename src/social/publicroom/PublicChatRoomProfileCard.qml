@@ -83,7 +83,8 @@ Dialog {
     DialogButtons {
         // Once a gift to this player has gone, the room may hear of it.
         ActionButton { id: giftNotice; name: "chatroomcard:giftNotice"; tone: "night"; icon: "gift"; words: PublicChatTexts.giftNotice; handler: "SendPublicGiftMessage"; visible: false }
-        ActionButton { name: "chatroomcard:addFriend"; tone: "night"; icon: "add_friend"; words: PublicChatTexts.addFriend; handler: "OnOpenedProfileAddFriendClicked" }
+        // Wider while it has only the gift beside it, so that the longer languages' words keep their size.
+        ActionButton { name: "chatroomcard:addFriend"; width: giftNotice.visible ? 480 : 620; tone: "night"; icon: "add_friend"; words: PublicChatTexts.addFriend; handler: "OnOpenedProfileAddFriendClicked" }
         ActionButton { name: "chatroomcard:gift"; icon: "gift"; words: PublicChatTexts.gift; handler: "OnOpenedProfileSendGiftClicked" }
     }
 }

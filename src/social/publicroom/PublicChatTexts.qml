@@ -5,18 +5,18 @@ QtObject {
     readonly property var chat: ({
         en: "Chat", fa: "چت", ar: "دردشة", es: "Chat", tr: "Sohbet", ru: "Чат" })
     readonly property var title: ({
-        en: "Chat room", fa: "چت روم", ar: "غرفة الدردشة", es: "Sala de chat", tr: "Sohbet odası", ru: "Чат-комната" })
+        en: "Chat room", fa: "چت روم", ar: "غرفة الدردشة", es: "Sala de chat", tr: "Sohbet odası", ru: "Общий чат" })
     readonly property var hint: ({
         en: "Write to everyone…", fa: "برای همه بنویسید…", ar: "اكتب للجميع…", es: "Escribe a todos…",
-        tr: "Herkese yazın…", ru: "Напишите всем…" })
+        tr: "Herkese yaz…", ru: "Напишите всем…" })
     readonly property var myId: ({
-        en: "My id", fa: "شناسهٔ من", ar: "معرّفي", es: "Mi id", tr: "Kimliğim", ru: "Мой id" })
+        en: "My id", fa: "شناسهٔ من", ar: "معرّفي", es: "Mi ID", tr: "Kimliğim", ru: "Мой ID" })
     readonly property var copied: ({
         en: "Copied", fa: "کپی شد", ar: "تم النسخ", es: "Copiado", tr: "Kopyalandı", ru: "Скопировано" })
     readonly property var empty: ({
         en: "No one has written yet. Say hello!", fa: "هنوز کسی چیزی ننوشته. سلام کنید!",
         ar: "لم يكتب أحد بعد. قل مرحبًا!", es: "Nadie ha escrito todavía. ¡Saluda!",
-        tr: "Henüz kimse yazmadı. Merhaba deyin!", ru: "Пока никто не писал. Поздоровайтесь!" })
+        tr: "Henüz kimse yazmadı. Merhaba de!", ru: "Пока никто не писал. Поздоровайтесь!" })
     readonly property var givers: ({
         en: "Most generous", fa: "سخاوتمندترین‌ها", ar: "الأكثر كرمًا", es: "Los más generosos",
         tr: "En cömertler", ru: "Самые щедрые" })
@@ -33,7 +33,7 @@ QtObject {
     readonly property var gammons: ({
         en: "Gammons", fa: "مارس‌ها", ar: "مارس", es: "Gammons", tr: "Marslar", ru: "Марсы" })
     readonly property var backgammons: ({
-        en: "Backgammons", fa: "مارس‌های کامل", ar: "مارس كامل", es: "Backgammons", tr: "Katmerli marslar", ru: "Коксы" })
+        en: "Backgammons", fa: "مارس‌های کامل", ar: "مارس مضاعف", es: "Backgammons", tr: "Katmerli marslar", ru: "Коксы" })
     readonly property var league: ({
         en: "League", fa: "لیگ", ar: "الدوري", es: "Liga", tr: "Lig", ru: "Лига" })
     readonly property var gift: ({

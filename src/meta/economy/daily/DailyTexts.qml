@@ -2,7 +2,7 @@ pragma Singleton
 import QtQuick
 
 QtObject {
-    readonly property var title: ({ en: "Daily coins", fa: "سکه‌های روزانه", ar: "العملات اليومية", es: "Monedas diarias", tr: "Günlük paralar", ru: "Ежедневные монеты" })
+    readonly property var title: ({ en: "Daily coins", fa: "سکه‌های روزانه", ar: "العملات اليومية", es: "Monedas diarias", tr: "Günlük altın", ru: "Ежедневные монеты" })
     readonly property var nextReward: ({ en: "Your next reward", fa: "جایزه‌ی بعدی تو", ar: "مكافأتك التالية", es: "Tu próxima recompensa", tr: "Sıradaki ödülün", ru: "Следующая награда" })
     // Until the next visit to the menu a reward just taken shows no clock, so neither text speaks of one.
     readonly property var comesBack: ({
@@ -11,7 +11,7 @@ QtObject {
         ar: "تصبح لك بعد يوم من المكافأة السابقة.",
         es: "Es tuya un día después de la anterior.",
         tr: "Bir öncekinden bir gün sonra senindir.",
-        ru: "Она ваша через день после предыдущей."
+        ru: "Её можно забрать через день после предыдущей."
     })
     readonly property var notice: ({
         en: "Not yet: it comes a day after the last one.",
@@ -27,9 +27,9 @@ QtObject {
         fa: "یک ویدیوی کوتاه ببین و چای‌خانه به تو سکه و یک بلیت می‌دهد؛ هر ویدیوی امروز کمی بیشتر.",
         ar: "شاهد فيديو قصيرًا ويدفع لك المقهى عملات وتذكرة: أكثر قليلًا مع كل فيديو اليوم.",
         es: "Mira un vídeo corto y la casa de té te paga monedas y un boleto: un poco más por cada vídeo de hoy.",
-        tr: "Kısa bir video izle, çayevi sana para ve bir bilet versin: bugünkü her videoda biraz daha fazla.",
-        ru: "Посмотрите короткое видео, и чайная заплатит монетами и билетом: за каждое видео сегодня чуть больше."
+        tr: "Kısa bir video izle, çayhane sana altın ve bir bilet versin: bugünkü her videoda biraz daha fazla.",
+        ru: "Посмотрите короткое видео, и чайхана заплатит монетами и билетом: за каждое видео сегодня чуть больше."
     })
     readonly property var watch: ({ en: "Watch", fa: "تماشا", ar: "شاهد", es: "Ver", tr: "İzle", ru: "Смотреть" })
-    readonly property var taken: ({ en: "Collected", fa: "گرفته شد", ar: "تم الاستلام", es: "Recogida", tr: "Alındı", ru: "Получено" })
+    readonly property var taken: ({ en: "Collected", fa: "گرفته شد", ar: "تم الاستلام", es: "Recogido", tr: "Alındı", ru: "Получено" })
 }

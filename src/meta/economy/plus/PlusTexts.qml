@@ -6,9 +6,9 @@ QtObject {
     readonly property var perks: ({
         en: "Plus members win 10% more coins, experience and rating points, take tickets every day, have a gift to give another player, and use the Plus avatars, checkers, tables and settings.",
         fa: "اعضای پلاس ده درصد سکه، تجربه و امتیاز بیشتر می‌برند، هر روز بلیت می‌گیرند، هدیه‌ای برای دادن به بازیکن دیگر دارند و از آواتارها، مهره‌ها، میزها و تنظیمات پلاس استفاده می‌کنند.",
-        ar: "يربح أعضاء بلس عملات وخبرة ونقاط تصنيف أكثر بنسبة 10%، ويأخذون تذاكر كل يوم، ولديهم هدية يقدمونها للاعب آخر، ويستخدمون صور وأحجار وطاولات وإعدادات بلس.",
+        ar: "يربح أعضاء بلس عملات وخبرة ونقاط تصنيف أكثر بنسبة 10٪، ويأخذون تذاكر كل يوم، ولديهم هدية يقدمونها للاعب آخر، ويستخدمون صور وأحجار وطاولات وإعدادات بلس.",
         es: "Los miembros Plus ganan un 10% más de monedas, experiencia y puntos de clasificación, reciben boletos cada día, tienen un regalo para otro jugador y usan los avatares, fichas, mesas y ajustes Plus.",
-        tr: "Plus üyeleri %10 daha fazla para, deneyim ve puan kazanır, her gün bilet alır, başka bir oyuncuya verecek bir hediyesi olur ve Plus avatarlarını, pullarını, masalarını ve ayarlarını kullanır.",
+        tr: "Plus üyeleri %10 daha fazla altın, deneyim ve puan kazanır, her gün bilet alır, başka bir oyuncuya verecek bir hediyesi olur ve Plus avatarlarını, pullarını, masalarını ve ayarlarını kullanır.",
         ru: "Участники Plus получают на 10% больше монет, опыта и очков рейтинга, каждый день берут билеты, могут подарить подарок другому игроку и пользуются аватарами, шашками, столами и настройками Plus."
     })
     readonly property var howToJoin: ({
@@ -17,12 +17,12 @@ QtObject {
         ar: "يأتي بلس مع رمز هدية تكتبه في الإعدادات، أو هدية من لاعب آخر.",
         es: "Plus llega con un código de regalo, que escribes en los ajustes, o como regalo de otro jugador.",
         tr: "Plus, ayarlara yazdığın bir hediye koduyla ya da başka bir oyuncudan hediye olarak gelir.",
-        ru: "Plus даёт подарочный код, который вводят в настройках, или подарок другого игрока."
+        ru: "Plus приходит с подарочным кодом, который вводят в настройках, или в подарок от другого игрока."
     })
     readonly property var dailyTickets: ({
         en: "Daily tickets", fa: "بلیت روزانه", ar: "تذاكر اليوم", es: "Boletos del día", tr: "Günlük bilet", ru: "Билеты дня"
     })
-    readonly property var take: ({ en: "Take", fa: "بگیر", ar: "خذ", es: "Tomar", tr: "Al", ru: "Взять" })
+    readonly property var take: ({ en: "Take", fa: "بگیر", ar: "خذ", es: "Recoger", tr: "Al", ru: "Взять" })
     readonly property var nextTickets: ({
         en: "Next tickets in", fa: "بلیت بعدی تا", ar: "التذاكر التالية بعد", es: "Próximos boletos en",
         tr: "Sonraki biletler", ru: "Следующие через"
@@ -40,7 +40,7 @@ QtObject {
         ru: "Один за подписку — для другого игрока."
     })
     readonly property var takeGift: ({
-        en: "Take the gift", fa: "هدیه را بگیر", ar: "خذ الهدية", es: "Tomar el regalo", tr: "Hediyeyi al", ru: "Взять подарок"
+        en: "Take the gift", fa: "هدیه را بگیر", ar: "خذ الهدية", es: "Recoger el regalo", tr: "Hediyeyi al", ru: "Взять подарок"
     })
     readonly property var codeHint: ({
         en: "Gift code", fa: "کد هدیه", ar: "رمز الهدية", es: "Código de regalo", tr: "Hediye kodu", ru: "Подарочный код"

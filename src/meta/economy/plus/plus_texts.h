@@ -42,14 +42,14 @@ inline const LocalizedText kCodeAlreadyUsed{
     .en = "You have already used this code.",
     .es = "Ya has usado este código.",
     .ru = "Вы уже использовали этот код.",
-    .tr = "Bu kodu zaten kullandınız.",
+    .tr = "Bu kodu zaten kullandın.",
     .ar = "لقد استخدمت هذا الرمز بالفعل.",
 };
 
 inline const LocalizedText kCodeRedeemed{
     .fa = "هدیه مورد نظر دریافت شد",
     .en = "You received a gift YAY!",
-    .es = "¡Recibiste un regalo, hurra!",
+    .es = "¡Hurra, has recibido un regalo!",
     .ru = "Вы получили подарок, ура!",
     .tr = "Bir hediye aldın, yaşasın!",
     .ar = "لقد تلقيت هدية، رائع!",
@@ -89,7 +89,7 @@ inline const LocalizedText kTicketAlreadyTaken{
     .en = "You have already received your daily ticket",
     .es = "Ya has recibido tu ticket diario",
     .ru = "Вы уже получили свой ежедневный билет",
-    .tr = "Günlük biletinizi zaten aldınız",
+    .tr = "Günlük biletini zaten aldın",
     .ar = "لقد تلقيت بالفعل تذكرتك اليومية",
 };
 
@@ -98,7 +98,7 @@ inline const LocalizedText kGiftAlreadyTaken{
     .en = "You have already consumed this gift!",
     .es = "¡Ya has consumido este regalo!",
     .ru = "Вы уже израсходовали этот подарок!",
-    .tr = "Bu hediyeyi zaten tükettiniz!",
+    .tr = "Bu hediyeyi zaten kullandın!",
     .ar = "لقد استهلكت هذه الهدية بالفعل!",
 };
 
@@ -116,8 +116,8 @@ inline const LocalizedText kNeedsPlus{
     .en = "You need an active plus subscription",
     .es = "Necesitas una suscripción activa plus",
     .ru = "Вам нужна подписка «Активный плюс»",
-    .tr = "Aktif bir plus aboneliğine ihtiyacınız var",
-    .ar = "أنت بحاجة إلى اشتراك نشط زائد",
+    .tr = "Etkin bir Plus üyeliğin olmalı",
+    .ar = "تحتاج إلى اشتراك بلس فعّال",
 };
 
 // Beside the days a membership has left, which stand alone in large figures before it.

@@ -23,15 +23,22 @@ QtObject {
         ar: "كل قسيمة من فئة هذا العنصر تشتري قطعة واحدة منه.",
         es: "Cada vale de la calidad de este objeto compra una de sus piezas.",
         tr: "Bu öğenin kalitesindeki her kupon bir parçasını alır.",
-        ru: "Один ваучер того же качества покупает одну часть предмета."
+        ru: "Один ваучер той же редкости покупает одну часть предмета."
     })
 
     // What a button that spends vouchers says: "Unlock for 2".
     function unlockFor(count) {
         return {
             en: "Unlock for " + count, fa: "باز کردن با " + count, ar: "افتح بـ " + count,
-            es: "Abrir por " + count, tr: count + " kuponla aç", ru: "Открыть за " + count
+            es: "Abrir con " + count, tr: count + " kuponla aç", ru: "Открыть за " + count
         }
+    }
+
+    // A quality's name as it stands before or after a plural noun: "raros", "редкие".
+    function plural(word, language) {
+        if (language === "ru")
+            return word.replace(/ый$/, "ые").replace(/ий$/, "ие")
+        return word.endsWith("ún") ? word.slice(0, -2) + "unes" : word + "s"
     }
 
     // "Your rare vouchers: 2", with the quality's name from the collection's words.
@@ -40,9 +47,9 @@ QtObject {
             en: "Your " + quality.en.toLowerCase() + " vouchers: " + count,
             fa: "کوپن " + quality.fa + " شما: " + count,
             ar: "قسائمك من فئة " + quality.ar + ": " + count,
-            es: "Tus vales (" + quality.es.toLowerCase() + "): " + count,
+            es: "Tus vales " + plural(quality.es.toLowerCase(), "es") + ": " + count,
             tr: quality.tr + " kuponların: " + count,
-            ru: "Ваши ваучеры (" + quality.ru.toLowerCase() + "): " + count
+            ru: "Ваши " + plural(quality.ru.toLowerCase(), "ru") + " ваучеры: " + count
         }
     }
 

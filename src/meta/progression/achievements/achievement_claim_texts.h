@@ -19,7 +19,7 @@ inline const LocalizedText kNotConnected{
     .en = "You are not connected to the server. Your reward will wait: try again later.",
     .es = "No estás conectado al servidor. Tu recompensa te esperará: inténtalo más tarde.",
     .ru = "Нет связи с сервером. Награда подождёт: попробуйте позже.",
-    .tr = "Sunucuya bağlı değilsiniz. Ödülünüz sizi bekleyecek: daha sonra tekrar deneyin.",
+    .tr = "Sunucuya bağlı değilsin. Ödülün seni bekleyecek: sonra yeniden dene.",
     .ar = "أنت غير متصل بالخادم. ستنتظرك جائزتك: حاول مرة أخرى لاحقًا.",
 };
 

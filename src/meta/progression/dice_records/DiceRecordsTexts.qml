@@ -20,11 +20,11 @@ QtObject {
     readonly property var axes: ({
         en: "Rows: the first die. Columns: the second.", fa: "سطرها: تاس اول. ستون‌ها: تاس دوم.",
         ar: "الصفوف: النرد الأول. الأعمدة: الثاني.", es: "Filas: el primer dado. Columnas: el segundo.",
-        tr: "Satırlar: birinci zar. Sütunlar: ikincisi.", ru: "Строки: первый кубик. Столбцы: второй."
+        tr: "Satırlar: birinci zar. Sütunlar: ikincisi.", ru: "Строки: первая кость. Столбцы: вторая."
     })
     readonly property var fair: ({
         en: "Are the dice fair?", fa: "تاس‌ها منصف‌اند؟", ar: "هل النرد عادل؟", es: "¿Son justos los dados?",
-        tr: "Zarlar adil mi?", ru: "Честные ли кубики?"
+        tr: "Zarlar adil mi?", ru: "Честные ли кости?"
     })
     readonly property var young: ({
         en: "Your records are still young: too few rolls to judge the dice by. Come back after a thousand rolls.",
@@ -32,6 +32,6 @@ QtObject {
         ar: "سجلّك ما زال حديثًا: الرميات أقل من أن يُحكم بها على النرد. عُد بعد ألف رمية.",
         es: "Tus registros aún son jóvenes: hay pocas tiradas para juzgar los dados. Vuelve tras mil tiradas.",
         tr: "Kayıtların henüz çok yeni: zarları yargılamak için atışlar az. Bin atıştan sonra yine bak.",
-        ru: "Ваша статистика ещё молода: бросков мало, чтобы судить о кубиках. Вернитесь после тысячи бросков."
+        ru: "Ваша статистика ещё молода: бросков мало, чтобы судить о костях. Вернитесь после тысячи бросков."
     })
 }

@@ -53,7 +53,7 @@ QtObject {
         es: "Puntos sin jugar", tr: "Oynanamayan", ru: "Не сыграно"
     })
     readonly property var hits: ({
-        en: "Checkers hit", fa: "مهره‌های زده", ar: "قطع مضروبة", es: "Fichas comidas", tr: "Kırılan pullar", ru: "Сбито шашек"
+        en: "Checkers hit", fa: "مهره‌های زده", ar: "أحجار مضروبة", es: "Fichas comidas", tr: "Kırılan pullar", ru: "Сбито шашек"
     })
     readonly property var doubles: ({
         en: "Doubles", fa: "جفت‌ها", ar: "الأزواج", es: "Dobles", tr: "Çiftler", ru: "Дубли"

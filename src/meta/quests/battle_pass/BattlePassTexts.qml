@@ -11,7 +11,7 @@ QtObject {
     readonly property var free: ({ en: "Free", fa: "رایگان", ar: "مجاني", es: "Gratis", tr: "Ücretsiz", ru: "Бесплатно" })
     readonly property var level: ({ en: "Level", fa: "سطح", ar: "المستوى", es: "Nivel", tr: "Seviye", ru: "Уровень" })
     readonly property var levelUp: ({
-        en: "Next level", fa: "سطح بعد", ar: "المستوى التالي", es: "Subir nivel", tr: "Sonraki seviye", ru: "Новый уровень"
+        en: "Next level", fa: "سطح بعد", ar: "المستوى التالي", es: "Subir nivel", tr: "Sonraki seviye", ru: "Поднять уровень"
     })
     readonly property var quests: ({
         en: "Quests", fa: "مأموریت‌ها", ar: "المهام", es: "Misiones", tr: "Görevler", ru: "Задания"
@@ -55,7 +55,7 @@ QtObject {
         ar: "ثلج على القباب ونار في الموقد: العب في مهرجان عيد الميلاد، واصعد مستوياته السبعين، واربح الحطّاب وأحجار الصقيع ونرد الشتاء.",
         es: "Nieve en las cúpulas y fuego en el brasero: juega el festival de Navidad, sube sus 70 niveles y gana al leñador, las fichas de escarcha y los dados de invierno.",
         tr: "Kubbelerde kar, mangalda ateş: Noel festivalinde oyna, 70 seviyesini tırman; oduncuyu, ayaz pullarını ve kış zarlarını kazan.",
-        ru: "Снег на куполах и огонь в жаровне: играйте в рождественском фестивале, пройдите 70 уровней и получите дровосека, морозные шашки и зимние кубики."
+        ru: "Снег на куполах и огонь в жаровне: играйте в рождественском фестивале, пройдите 70 уровней и получите дровосека, морозные шашки и зимние кости."
     })
     readonly property var introFall: ({
         en: "Pomegranates are ripe and the leaves turn: play through the fall festival, climb its 70 levels and win the fox, the pomegranate checkers and the autumn dice.",
@@ -63,7 +63,7 @@ QtObject {
         ar: "نضج الرمان وتبدّلت الأوراق: العب في مهرجان الخريف، واصعد مستوياته السبعين، واربح الثعلب وأحجار الرمان ونرد الخريف.",
         es: "Las granadas están maduras y las hojas cambian: juega el festival de otoño, sube sus 70 niveles y gana al zorro, las fichas de granada y los dados de otoño.",
         tr: "Narlar olgunlaştı, yapraklar dönüyor: sonbahar festivalinde oyna, 70 seviyesini tırman; tilkiyi, nar pullarını ve sonbahar zarlarını kazan.",
-        ru: "Гранаты созрели, листья желтеют: играйте в осеннем фестивале, пройдите 70 уровней и получите лису, гранатовые шашки и осенние кубики."
+        ru: "Гранаты созрели, листья желтеют: играйте в осеннем фестивале, пройдите 70 уровней и получите лису, гранатовые шашки и осенние кости."
     })
     readonly property var introSpring: ({
         en: "The almond trees are in blossom: play through the spring festival, climb its 70 levels and win the spring maiden, the almond blossom checkers and the blossom dice.",
@@ -71,7 +71,7 @@ QtObject {
         ar: "أزهرت أشجار اللوز: العب في مهرجان الربيع، واصعد مستوياته السبعين، واربح فتاة الربيع وأحجار زهر اللوز ونرد الزهر.",
         es: "Los almendros están en flor: juega el festival de primavera, sube sus 70 niveles y gana a la doncella de primavera, las fichas de flor de almendro y los dados de flor.",
         tr: "Bademler çiçek açtı: bahar festivalinde oyna, 70 seviyesini tırman; bahar kızını, badem çiçeği pullarını ve çiçek zarlarını kazan.",
-        ru: "Цветёт миндаль: играйте в весеннем фестивале, пройдите 70 уровней и получите весеннюю деву, шашки миндального цвета и цветочные кубики."
+        ru: "Цветёт миндаль: играйте в весеннем фестивале, пройдите 70 уровней и получите весеннюю деву, шашки миндального цвета и цветочные кости."
     })
     readonly property var introSummer: ({
         en: "Long evenings by the pool: play through the summer festival, climb its 70 levels and win the sailor, the sunflower checkers and the turquoise dice.",
@@ -79,6 +79,6 @@ QtObject {
         ar: "أمسيات طويلة عند البركة: العب في مهرجان الصيف، واصعد مستوياته السبعين، واربح البحّار وأحجار دوّار الشمس والنرد الفيروزي.",
         es: "Largas tardes junto al estanque: juega el festival de verano, sube sus 70 niveles y gana al marinero, las fichas de girasol y los dados turquesa.",
         tr: "Havuz başında uzun akşamlar: yaz festivalinde oyna, 70 seviyesini tırman; denizciyi, ayçiçeği pullarını ve turkuaz zarları kazan.",
-        ru: "Долгие вечера у бассейна: играйте в летнем фестивале, пройдите 70 уровней и получите моряка, шашки-подсолнухи и бирюзовые кубики."
+        ru: "Долгие вечера у бассейна: играйте в летнем фестивале, пройдите 70 уровней и получите моряка, шашки-подсолнухи и бирюзовые кости."
     })
 }

@@ -127,7 +127,7 @@ inline const CountedText kLegendaryVouchers{
 inline const LocalizedText kDiceSet{.fa = "دست تاس",
                                     .en = "Dice Set",
                                     .es = "Juego de dados",
-                                    .ru = "Набор кубиков",
+                                    .ru = "Набор костей",
                                     .tr = "Zar takımı",
                                     .ar = "طقم نرد"};
 

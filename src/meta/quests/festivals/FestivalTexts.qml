@@ -3,7 +3,7 @@ import QtQuick
 
 QtObject {
     readonly property var nowruz: ({
-        en: "Nowruz", fa: "نوروز", ar: "النوروز", es: "Nowruz", tr: "Nevruz", ru: "Навруз"
+        en: "Nowruz", fa: "نوروز", ar: "النوروز", es: "Noruz", tr: "Nevruz", ru: "Навруз"
     })
     readonly property var valentine: ({
         en: "Valentine's Day", fa: "ولنتاین", ar: "عيد الحب", es: "San Valentín", tr: "Sevgililer Günü", ru: "День святого Валентина"
@@ -46,7 +46,7 @@ QtObject {
         en: "Draw a poem", fa: "فال بگیر", ar: "اسحب قصيدة", es: "Saca un poema", tr: "Bir şiir çek", ru: "Вытянуть стих"
     })
     readonly property var poem: ({
-        en: "Your poem", fa: "فال تو", ar: "قصيدتك", es: "Tu poema", tr: "Şiirin", ru: "Твой стих"
+        en: "Your poem", fa: "فال تو", ar: "قصيدتك", es: "Tu poema", tr: "Şiirin", ru: "Ваш стих"
     })
     readonly property var summerGreeting: ({
         en: "Happy summer!", fa: "تابستانت خوش!", ar: "صيفًا سعيدًا!", es: "¡Feliz verano!", tr: "İyi yazlar!", ru: "Хорошего лета!"

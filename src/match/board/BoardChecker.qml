@@ -63,17 +63,5 @@ Item {
         }
     }
 
-    Item {
-        id: swipe
-
-        View { type: "CheckerAnimator" }
-        ClipPlayer {
-            id: animator
-
-            CheckerSwipe { name: "Checker_Swip_BOT"; turner: body; wake: streak; twist: 24 }
-            CheckerSwipe { name: "Checker_Swip_BOT_RTL"; turner: body; wake: streak; twist: -24 }
-        }
-    }
-
     TextElement { id: debugText; visible: false; anchors.centerIn: parent; color: "magenta"; font.pixelSize: 22 }
 }

@@ -74,31 +74,6 @@ GameEntityRef DestinationAt(Vec2 position, const GameEntity& checker) {
 
 }  // namespace
 
-// Plays a checker's swipe, during which its mark is hidden.
-class CheckerAnimator final : public View {
- public:
-  void Play(std::string_view clip, float flight_seconds) const {
-    constexpr float kClipSeconds = 0.4f;
-    animator_.SetSpeed(std::max(1.f, flight_seconds / kClipSeconds));
-    animator_.Play(clip);
-  }
-
-  // Told true as the swipe starts and false as it ends.
-  std::function<void(bool)> OnSwiping;
-
- private:
-  void Create() override {
-    Expose("OnStart", [this] { Tell(true); });
-    Expose("OnFinish", [this] { Tell(false); });
-  }
-  void Tell(bool swiping) const {
-    if (OnSwiping) OnSwiping(swiping);
-  }
-
-  const Animator animator_ = Field("animator");
-};
-REGISTER_VIEW(CheckerAnimator);
-
 REGISTER_VIEW(CheckerView);
 
 CheckerView& CheckerView::Of(const GameEntity& checker) {
@@ -111,10 +86,6 @@ void CheckerView::Create() { debug_text_.SetActive(BackgammonSerivce::instance->
 void CheckerView::Link(GameEntity& checker) {
   LinkedEntity = checker;
   checker.Listen(*this);
-  animator_->OnSwiping = [this](bool swiping) {
-    swiping_ = swiping;
-    ShowMark();
-  };
 }
 
 void CheckerView::OnHighlighted(GameEntity&) { Mark(IsOwnTurn()); }
@@ -196,8 +167,9 @@ Routine CheckerView::Fly(Place from) {
   node().SetParent(match.Air);
   node().Set("heading", CalculateAngleZ(start, slot.WorldPosition()));
   if (from != place()) {
+    constexpr float kTwist = 24;
     const bool is_forward = PipsToGo(OwnerOf(*LinkedEntity), place()) < PipsToGo(OwnerOf(*LinkedEntity), from);
-    animator_->Play(is_forward ? "Checker_Swip_BOT" : "Checker_Swip_BOT_RTL", seconds);
+    Swipe(is_forward ? kTwist : -kTwist, seconds);
   }
   // The slot is looked up every frame, since it moves when its pile closes up.
   for (float time = 0; time < 1; time += Clock::Delta() / seconds) {
@@ -208,6 +180,26 @@ Routine CheckerView::Fly(Place from) {
     co_await NextFrame();
   }
   Land();
+}
+
+// The flick of the wrist that sends it on its way: its body turns by `twist` and back while its streak flares and
+// fades, and its mark is hidden meanwhile. A clip of the scene did this, at some 40,000 instructions a start.
+void CheckerView::Swipe(float twist, float flight_seconds) {
+  constexpr float kSwipeSeconds = 0.4f;
+  // A long flight hurries it.
+  const float pace = 1 / std::max(1.f, flight_seconds / kSwipeSeconds);
+  swipe_.Kill();
+  swiping_ = true;
+  ShowMark();
+  swipe_ = Sequence()
+               .Append(body_.RotateTo(twist, 0.11f * pace).SetEase(Ease::Linear))
+               .Join(streak_.FadeTo(0.8f, 0.11f * pace).SetEase(Ease::Linear))
+               .Append(body_.RotateTo(0, 0.25f * pace))
+               .Join(streak_.FadeTo(0, 0.2f * pace).SetEase(Ease::Linear))
+               .AppendCallback([this] {
+                 swiping_ = false;
+                 ShowMark();
+               });
 }
 
 void CheckerView::Land() {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "ecs/ecs.h"
+#include "engine/tween.h"
 #include "engine/view.h"
 #include "match/rules/place.h"
 
@@ -52,11 +53,13 @@ class CheckerView final : public View,
 
   void GoToSlot();
   Routine Fly(Place from);
+  void Swipe(float twist, float flight_seconds);
   void Land();
   void LetGo();
 
   const Image main_image_ = Field("mainImage");
-  const Ref<class CheckerAnimator> animator_ = Field("swipe");
+  const Node body_ = Field("body");
+  const Node streak_ = Field("streak");
   const Text debug_text_ = Field("debugText");
   const Node mark_ = Field("mark");
 
@@ -73,6 +76,7 @@ class CheckerView final : public View,
   // The place it last set out for.
   Place former_pointer_ = 0;
   RoutineHandle flight_;
+  Sequence swipe_;
   bool dragging_ = false;
 };
 

@@ -10,7 +10,7 @@ namespace dicehaven {
 inline const LocalizedText kInternetNotConnected{
     .fa = "وای فای Dicehaven قطع شده! لطفا اینترنت گوشیتون رو چک کنید و دوباره تلاش کنید",
     .en = "Internet is not connected.",
-    .es = "Internet no está conectado.",
+    .es = "No hay conexión a internet.",
     .ru = "Интернет не подключен.",
     .tr = "İnternet bağlı değil.",
     .ar = "الإنترنت غير متصل.",
@@ -38,17 +38,17 @@ inline const LocalizedText kNotEnoughCoins{
 inline const LocalizedText kYouMayRaise{
     .fa = "می تونی درخواست افزایش جایزه بدی!",
     .en = "Increase prize available",
-    .es = "Aumentar premio disponible",
+    .es = "Puedes aumentar el premio",
     .ru = "Доступно увеличение приза",
-    .tr = "Mevcut ödülü artırın",
-    .ar = "زيادة الجائزة المتاحة",
+    .tr = "Ödülü artırabilirsin",
+    .ar = "يمكنك زيادة الجائزة",
 };
 
 inline const LocalizedText kOpponentMayRaise{
     .fa = "در حال حاظر حریف می تونه درخواست افزایش جایزه بده!",
     .en = "Opponent can increase the prize",
-    .es = "El oponente puede aumentar el premio",
-    .ru = "Оппонент может увеличить приз",
+    .es = "Tu rival puede aumentar el premio",
+    .ru = "Соперник может увеличить приз",
     .tr = "Rakip ödülü artırabilir",
     .ar = "يمكن للخصم زيادة الجائزة",
 };
@@ -56,9 +56,9 @@ inline const LocalizedText kOpponentMayRaise{
 inline const LocalizedText kNoRaisePossible{
     .fa = "شرایط ارسال درخواست افزایش جایزه وجود ندارد!",
     .en = "Increase prize is not available anymore",
-    .es = "El aumento del premio ya no está disponible",
+    .es = "Ya no se puede aumentar el premio",
     .ru = "Увеличение приза больше недоступно",
-    .tr = "Artış ödülü artık mevcut değil",
+    .tr = "Ödül artık artırılamaz",
     .ar = "زيادة الجائزة غير متوفرة بعد الآن",
 };
 
@@ -67,8 +67,8 @@ inline const LocalizedText kOnlyForPlus{
     .en = "Only for Plus Subscribers.",
     .es = "Solo para suscriptores Plus.",
     .ru = "Только для подписчиков Plus.",
-    .tr = "Sadece Plus Abonelerine özeldir.",
-    .ar = "فقط لمشتركي Plus.",
+    .tr = "Yalnızca Plus üyelerine.",
+    .ar = "لمشتركي بلس فقط.",
 };
 
 // The steps of the loading screen.

@@ -10,7 +10,7 @@ inline const LocalizedText kPlusOnly{
     .es = "¡Necesita una suscripción activa plus para esta función!",
     .ru = "Для этой функции вам нужна активная подписка Plus.",
     .tr = "Bunun için etkin bir Plus üyeliğin olmalı",
-    .ar = "أنت بحاجة إلى اشتراك نشط زائد لهذه الميزة",
+    .ar = "تحتاج إلى اشتراك بلس فعّال لهذه الميزة",
 };
 
 inline const LocalizedText kNoFestival{
@@ -25,9 +25,9 @@ inline const LocalizedText kNoFestival{
 inline const LocalizedText kUnderConstruction{
     .fa = "داریم میز رو تعمیر می کنیم! بعدا بیا",
     .en = "Under construction, please try later",
-    .es = "En construcción, intente más tarde",
+    .es = "En construcción, inténtalo más tarde",
     .ru = "В разработке, попробуйте позже",
-    .tr = "Yapım aşamasındadır, lütfen daha sonra deneyin",
+    .tr = "Yapım aşamasında, sonra yeniden dene",
     .ar = "قيد الإنشاء، يرجى المحاولة لاحقًا",
 };
 

@@ -17,18 +17,18 @@ inline const LocalizedText kPlusBonus{
 inline const LocalizedText kReceivingFailed{
     .fa = "دریافت اطلاعات با مشکل روبرو شد، لطفا دوباره تلاش کنید!",
     .en = "Receiving data failed, please try again.",
-    .es = "Error al recibir los datos, por favor inténtalo de nuevo.",
-    .ru = "Не удалось получить данные, попробуйте еще раз.",
-    .tr = "Veri alımı başarısız oldu, lütfen tekrar deneyin.",
+    .es = "No se pudieron recibir los datos; inténtalo de nuevo.",
+    .ru = "Не удалось получить данные, попробуйте ещё раз.",
+    .tr = "Veriler alınamadı, yeniden dene.",
     .ar = "فشل استلام البيانات، يرجى المحاولة مرة أخرى.",
 };
 
 inline const LocalizedText kSendingFailed{
     .fa = "ارسال اطلاعات با مشکل روبرو شد، لطفا دوباره تلاش کنید!",
     .en = "Sending data failed, please retry!",
-    .es = "Error al enviar datos, por favor reintente!",
+    .es = "No se pudieron enviar los datos; ¡inténtalo de nuevo!",
     .ru = "Не удалось отправить данные, повторите попытку!",
-    .tr = "Veri gönderimi başarısız oldu, lütfen tekrar deneyin!",
+    .tr = "Veriler gönderilemedi, yeniden dene!",
     .ar = "فشل إرسال البيانات، يرجى إعادة المحاولة!",
 };
 

@@ -9,7 +9,7 @@ namespace dicehaven::shop_product_texts {
 inline const CountedText kBoxes{
     .fa = "{} عدد جعبه شانسی",
     .en = {"{} Box", "{} Boxes"},
-    .es = {"{} caja de botín", "{} cajas de botín"},
+    .es = {"{} caja", "{} cajas"},
     .ru = {"{} сундук", "{} сундука", "{} сундуков"},
     .tr = "{} Kutu",
     .ar = {"صندوق واحد", "صندوقان", "{} صناديق", "{} صندوقًا", "{} صندوق"},
@@ -134,7 +134,7 @@ inline const LocalizedText kClosedFromOurSide{
     .en = "This package is temporarily closed from our side.",
     .es = "Este paquete está temporalmente cerrado por nuestra parte.",
     .ru = "Данный пакет временно закрыт с нашей стороны.",
-    .tr = "Bu paket tarafımızdan geçici olarak kapatılmıştır.",
+    .tr = "Bu paket şimdilik kapalı.",
     .ar = "هذه الحزمة مغلقة مؤقتا من جانبنا.",
 };
 inline const LocalizedText kCountryNotKnown{
@@ -142,7 +142,7 @@ inline const LocalizedText kCountryNotKnown{
     .en = "Error: 149, please wait...",
     .es = "Error: 149, espera...",
     .ru = "Ошибка: 149, подождите...",
-    .tr = "Hata: 149, lütfen bekleyin...",
+    .tr = "Hata: 149, lütfen bekle...",
     .ar = "خطأ: 149، يرجى الانتظار...",
 };
 inline const LocalizedText kDataInterrupted{
@@ -150,7 +150,7 @@ inline const LocalizedText kDataInterrupted{
     .en = "Downloading package data has been interrupted, please restart the game",
     .es = "Se ha interrumpido la descarga de datos del paquete, reinicia el juego",
     .ru = "Загрузка данных пакета прервана, перезапустите игру.",
-    .tr = "Paket verilerinin indirilmesi kesintiye uğradı, lütfen oyunu yeniden başlatın",
+    .tr = "Paket verilerinin indirilmesi yarıda kaldı, oyunu yeniden başlat",
     .ar = "لقد انقطع تنزيل بيانات الحزمة، يرجى إعادة تشغيل اللعبة",
 };
 inline const LocalizedText kOnlyOncePerDay{
@@ -158,15 +158,15 @@ inline const LocalizedText kOnlyOncePerDay{
     .en = "This product is only available once per a day!",
     .es = "¡Este producto solo está disponible una vez al día!",
     .ru = "Этот товар доступен только один раз в день!",
-    .tr = "Bu ürün günde yalnızca bir kez kullanılabilir!",
+    .tr = "Bu ürün günde yalnızca bir kez alınabilir!",
     .ar = "هذا المنتج متوفر مرة واحدة فقط في اليوم!",
 };
 inline const LocalizedText kErrorOnOurSide{
     .fa = "مشکلی پیش آمده است، لطفا بازی را بسته و دوباره باز کنید.",
     .en = "There was an error on our side, please restart the game",
-    .es = "Hubo un error de nuestra parte, reinicie el juego",
+    .es = "Hubo un error de nuestra parte; reinicia el juego",
     .ru = "Произошла ошибка на нашей стороне, пожалуйста, перезапустите игру.",
-    .tr = "Bizim tarafımızdan bir hata oluştu, lütfen oyunu yeniden başlatın",
+    .tr = "Bizim tarafta bir hata oluştu, oyunu yeniden başlat",
     .ar = "لقد حدث خطأ من جانبنا، يرجى إعادة تشغيل اللعبة",
 };
 // The same, numbered for a box bought with tickets.

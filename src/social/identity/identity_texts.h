@@ -13,52 +13,52 @@ inline const LocalizedText kSpecialCharacters{
     .en = "Using Special characters are not allowed in names!",
     .es = "¡No se permite el uso de caracteres especiales en los nombres!",
     .ru = "Использование в именах специальных символов запрещено!",
-    .tr = "İsimlerde Özel karakter kullanımına izin verilmez!",
+    .tr = "İsimlerde özel karakter kullanılamaz!",
     .ar = "استخدام الأحرف الخاصة غير مسموح به في الأسماء!",
 };
 
 inline const LocalizedText kEnterAName{
     .fa = "لطفا نام را وارد کنید!",
     .en = "Please enter a name!",
-    .es = "¡Por favor ingrese un nombre!",
+    .es = "¡Escribe un nombre!",
     .ru = "Пожалуйста, введите имя!",
-    .tr = "Lütfen bir isim girin!",
+    .tr = "Bir isim yaz!",
     .ar = "الرجاء إدخال اسم!",
 };
 
 inline const LocalizedText kNameTaken{
     .fa = "قبلا توی Dicehaven یکی این اسم رو انتخاب کرده، (می تونی چند تا عدد به اول یا آخر اسمت اضافه کنی)",
     .en = "Name already taken, please use a different name!",
-    .es = "¡Nombre ya tomado, por favor use un nombre diferente!",
+    .es = "¡Ese nombre ya está en uso; elige otro!",
     .ru = "Имя уже занято, используйте другое имя!",
-    .tr = "İsim zaten alınmış, lütfen farklı bir isim kullanın!",
+    .tr = "Bu isim alınmış, başka bir isim seç!",
     .ar = "الاسم مأخوذ بالفعل، يرجى استخدام اسم مختلف!",
 };
 
 inline const LocalizedText kNameTooShort{
     .fa = "بارگذاری نام با شکست مواجه شد، لطفا از حروف بیشتری در نام خود استفاده کرده و مجددا تلاش کنید",
     .en = "Loading the name failed, please use more letter.",
-    .es = "Error al cargar el nombre, utilice más letras.",
+    .es = "No se pudo guardar el nombre; usa más letras.",
     .ru = "Не удалось загрузить имя. Используйте больше букв.",
-    .tr = "İsim yüklenemedi, lütfen daha fazla harf kullanın.",
+    .tr = "İsim kaydedilemedi, daha fazla harf kullan.",
     .ar = "فشل تحميل الاسم، يرجى استخدام المزيد من الحروف.",
 };
 
 inline const LocalizedText kLoadingFailed{
     .fa = "بارگذاری نام با شکست مواجه شد، لطفا مجددا تلاش کنید",
     .en = "Loading failed, please try again",
-    .es = "¡Por favor revise su conexion a internet!",
-    .ru = "Не удалось загрузить, попробуйте еще раз",
-    .tr = "Yükleme başarısız oldu, lütfen tekrar deneyin",
+    .es = "No se pudo cargar; inténtalo de nuevo",
+    .ru = "Не удалось загрузить, попробуйте ещё раз",
+    .tr = "Yüklenemedi, yeniden dene",
     .ar = "فشل التحميل، يرجى المحاولة مرة أخرى",
 };
 
 inline const LocalizedText kCheckYourConnection{
     .fa = " لطفا از کیفیت اینترنت اطمینان حاصل کرده و بازی را مجددا اجرا کنید!",
     .en = "Please check your internet connection!",
-    .es = "¡Por favor revise su conexion a internet!",
+    .es = "¡Revisa tu conexión a internet!",
     .ru = "Пожалуйста, проверьте ваше интернет-соединение!",
-    .tr = "Lütfen internet bağlantınızı kontrol edin!",
+    .tr = "İnternet bağlantını kontrol et!",
     .ar = "الرجاء التحقق من اتصال الانترنت الخاص بك!",
 };
 
@@ -89,17 +89,17 @@ inline const std::array kBadgeDescriptions{
     LocalizedText{
         .fa = "مشترک سه ماهه",
         .en = "3 Month Subscriber",
-        .es = "Suscriptor de 3 mes",
-        .ru = "Подписка на 3 месяц",
+        .es = "Suscriptor de 3 meses",
+        .ru = "Подписка на 3 месяца",
         .tr = "3 Aylık Abone",
         .ar = "مشترك لمدة 3 أشهر",
     },
     LocalizedText{
         .fa = "مدیر",
         .en = "Admin",
-        .es = "Administración",
-        .ru = "администратор",
-        .tr = "yönetici",
+        .es = "Administrador",
+        .ru = "Администратор",
+        .tr = "Yönetici",
         .ar = "مدير",
     },
     LocalizedText{.fa = "بازیکن ویژه", .en = "VIP", .es = "VIP", .ru = "VIP", .tr = "VIP", .ar = "VIP"},
@@ -107,7 +107,7 @@ inline const std::array kBadgeDescriptions{
         .fa = "قهرمان فصل",
         .en = "Seasonal Champion",
         .es = "Campeón de temporada",
-        .ru = "Сезонный Чемпион",
+        .ru = "Чемпион сезона",
         .tr = "Sezon Şampiyonu",
         .ar = "بطل موسمي",
     },
@@ -127,7 +127,7 @@ inline const LocalizedText kJustABot{
     .en = "it's just a Bot!",
     .es = "¡Es solo un robot!",
     .ru = "это просто бот!",
-    .tr = "bu sadece bir Robot!",
+    .tr = "bu sadece bir bot!",
     .ar = "إنه مجرد بوت!",
 };
 

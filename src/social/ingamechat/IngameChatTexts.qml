@@ -12,7 +12,7 @@ QtObject {
     })
     readonly property var opponentOpen: ({
         en: "Your rival can read you", fa: "حریف پیام‌های شما را می‌بیند", ar: "خصمك يقرأ رسائلك",
-        es: "Tu rival puede leerte", tr: "Rakibin seni okuyabilir", ru: "Соперник видит ваши сообщения"
+        es: "Tu rival puede leerte", tr: "Rakibin mesajlarını görür", ru: "Соперник видит ваши сообщения"
     })
     readonly property var opponentMuted: ({
         en: "Your rival has muted the chat", fa: "حریف گفتگو را بی‌صدا کرده است", ar: "كتم خصمك الدردشة",

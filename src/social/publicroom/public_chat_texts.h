@@ -58,10 +58,10 @@ inline const LocalizedText kEmpty{
 inline const LocalizedText kStickersArePlus{
     .fa = "استفاده از استیکر ها در چت روم، مخصوص مشترکین پلاس Dicehaven می باشد!",
     .en = "Only plus users can use stickers in chat room!",
-    .es = "¡Solo los usuarios más pueden usar pegatinas en la sala de chat!",
-    .ru = "Только плюсовые пользователи могут использовать стикеры в чате!",
-    .tr = "Sohbet odasında çıkartmaları yalnızca plus kullanıcıları kullanabilir!",
-    .ar = "يمكن للمستخدمين الإضافيين فقط استخدام الملصقات في غرفة الدردشة!",
+    .es = "¡En la sala de chat, las pegatinas son solo para miembros Plus!",
+    .ru = "Стикеры в общем чате доступны только участникам Plus!",
+    .tr = "Sohbet odasında çıkartmaları yalnızca Plus üyeleri kullanabilir!",
+    .ar = "الملصقات في غرفة الدردشة لأعضاء بلس فقط!",
 };
 
 inline const LocalizedText kClosed{
@@ -103,7 +103,7 @@ inline const LocalizedText kNoGiftToYourself{
 inline const LocalizedText kNoAddingYourself{
     .fa = "نمی تونی خودتو به لیست دوستات اضافه کنید!",
     .en = "You can't add yourself!",
-    .es = "¡No puedes agregarte!",
+    .es = "¡No puedes añadirte a ti mismo!",
     .ru = "Вы не можете добавить себя!",
     .tr = "Kendini ekleyemezsin!",
     .ar = "لا يمكنك إضافة نفسك!",

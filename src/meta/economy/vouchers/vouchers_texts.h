@@ -9,7 +9,7 @@ inline const LocalizedText kAlreadyUnlocked{
     .en = "Item Already Unlocked!",
     .es = "¡Artículo ya desbloqueado!",
     .ru = "Предмет уже разблокирован!",
-    .tr = "Öğenin Kilidi Zaten Açık!",
+    .tr = "Bu öğenin kilidi zaten açık!",
     .ar = "العنصر مفتوح بالفعل!",
 };
 
@@ -27,7 +27,7 @@ inline const LocalizedText kErrorOnOurSide{
     .en = "There was an error on our side, please restart the game",
     .es = "Hubo un error de nuestra parte, por favor reinicia el juego",
     .ru = "Произошла ошибка на нашей стороне, пожалуйста, перезапустите игру.",
-    .tr = "Bizim tarafımızdan bir hata oluştu, lütfen oyunu yeniden başlatın",
+    .tr = "Bizim tarafta bir hata oluştu, oyunu yeniden başlat",
     .ar = "لقد حدث خطأ من جانبنا، يرجى إعادة تشغيل اللعبة",
 };
 
@@ -63,9 +63,9 @@ inline const LocalizedText kPurchaseConsumed{
 inline const LocalizedText kAddingFailed{
     .fa = "ارسال اطلاعات با مشکل روبرو شد، لطفا بازی را بسته و دوباره باز کنید!",
     .en = "Adding voucher failed, it will be added the next time you open the game!",
-    .es = "No se pudo agregar el cupón, ¡se agregará la próxima vez que abra el juego!",
+    .es = "No se pudo añadir el vale; ¡se añadirá la próxima vez que abras el juego!",
     .ru = "Не удалось добавить ваучер, он будет добавлен при следующем открытии игры!",
-    .tr = "Kupon eklenemedi, oyunu bir sonraki açışınızda eklenecektir!",
+    .tr = "Kupon eklenemedi; oyunu bir sonraki açışında eklenecek!",
     .ar = "فشلت إضافة القسيمة، وستتم إضافتها في المرة التالية التي تفتح فيها اللعبة!",
 };
 

@@ -25,9 +25,9 @@ inline const LocalizedText kNoFestival{
 inline const LocalizedText kUnderConstruction{
     .fa = "داریم میز رو تعمیر می کنیم! بعدا بیا",
     .en = "Under construction, please try later",
-    .es = "En construcción, intente más tarde",
+    .es = "En construcción, inténtalo más tarde",
     .ru = "В разработке, попробуйте позже",
-    .tr = "Yapım aşamasındadır, lütfen daha sonra deneyin",
+    .tr = "Yapım aşamasında, sonra yeniden dene",
     .ar = "قيد الإنشاء، يرجى المحاولة لاحقًا",
 };
 

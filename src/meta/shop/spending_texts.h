@@ -11,7 +11,7 @@ inline const LocalizedText kNoInternet{
     .en = "There is no internet connection, please restart the game.",
     .es = "No hay conexión a Internet, reinicia el juego.",
     .ru = "Нет подключения к Интернету, пожалуйста, перезапустите игру.",
-    .tr = "İnternet bağlantısı yok, lütfen oyunu yeniden başlatın.",
+    .tr = "İnternet bağlantısı yok, oyunu yeniden başlat.",
     .ar = "لا يوجد اتصال بالإنترنت، يرجى إعادة تشغيل اللعبة.",
 };
 

@@ -65,19 +65,19 @@ const std::array<LocalizedText, 3> kPrompts{
                   .en = "Write to us; we read every message.",
                   .es = "Escríbenos; leemos todos los mensajes.",
                   .ru = "Напишите нам: мы читаем каждое сообщение.",
-                  .tr = "Bize yazın; her mesajı okuyoruz.",
+                  .tr = "Bize yaz; her mesajı okuyoruz.",
                   .ar = "اكتب لنا؛ نقرأ كل رسالة."},
     LocalizedText{.fa = "نام بازیکن و آنچه پیش آمد را بنویس.",
                   .en = "Name the player and tell us what happened.",
                   .es = "Indica el jugador y cuéntanos qué pasó.",
                   .ru = "Назовите игрока и расскажите, что случилось.",
-                  .tr = "Oyuncunun adını ve ne olduğunu yazın.",
+                  .tr = "Oyuncunun adını ve ne olduğunu yaz.",
                   .ar = "اذكر اسم اللاعب وما حدث."},
     LocalizedText{.fa = "به بازی ستاره بده و نظرت را بنویس.",
                   .en = "Give the game its stars and tell us why.",
                   .es = "Dale estrellas al juego y cuéntanos por qué.",
                   .ru = "Поставьте игре звёзды и расскажите почему.",
-                  .tr = "Oyuna yıldız verin ve nedenini yazın.",
+                  .tr = "Oyuna yıldız ver ve nedenini yaz.",
                   .ar = "امنح اللعبة نجومًا وأخبرنا لماذا."},
 };
 
@@ -95,14 +95,14 @@ const LocalizedText kUnreadable{.fa = "این پیام خوانده نشد. مت
                                 .en = "This message could not be read. Write up to 2,000 characters.",
                                 .es = "No se pudo leer este mensaje. Escribe hasta 2000 caracteres.",
                                 .ru = "Не удалось прочитать сообщение. Напишите не более 2000 символов.",
-                                .tr = "Bu mesaj okunamadı. En fazla 2000 karakter yazın.",
+                                .tr = "Bu mesaj okunamadı. En fazla 2000 karakter yaz.",
                                 .ar = "تعذرت قراءة هذه الرسالة. اكتب حتى 2000 حرف."};
 const LocalizedText kTooMany{
     .fa = "از این نشانی پیام زیادی آمده است. یک ساعت دیگر دوباره امتحان کن.",
     .en = "Too many messages have come from your address. Try again in an hour.",
     .es = "Han llegado demasiados mensajes desde tu dirección. Vuelve a intentarlo dentro de una hora.",
     .ru = "С вашего адреса пришло слишком много сообщений. Попробуйте через час.",
-    .tr = "Adresinizden çok fazla mesaj geldi. Bir saat sonra tekrar deneyin.",
+    .tr = "Adresinden çok fazla mesaj geldi. Bir saat sonra yeniden dene.",
     .ar = "وصلت رسائل كثيرة من عنوانك. حاول مرة أخرى بعد ساعة."};
 
 std::optional<Kind> KindNamed(std::string_view name) {

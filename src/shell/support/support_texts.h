@@ -9,7 +9,7 @@ inline const LocalizedText kPleaseWriteAReport{
     .en = "Please write a report!",
     .es = "¡Escribe un informe, por favor!",
     .ru = "Напишите, пожалуйста, отчет!",
-    .tr = "Lütfen bir rapor yazın!",
+    .tr = "Bir rapor yaz!",
     .ar = "يرجى كتابة التقرير!",
 };
 

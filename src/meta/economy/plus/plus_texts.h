@@ -32,7 +32,7 @@ inline const LocalizedText kCodesNotRead{
     .fa = "مشکلی پیش آمده است، لطفا مجدد تلاش کنید (3).",
     .en = "Something went wrong, please try again (3).",
     .es = "Algo salió mal, inténtalo de nuevo (código: 4)",
-    .ru = "Что-то пошло не так, попробуйте еще раз (3)",
+    .ru = "Что-то пошло не так, попробуйте ещё раз (3)",
     .tr = "Bir şeyler ters gitti, lütfen tekrar deneyin (3)",
     .ar = "حدث خطأ ما، يرجى المحاولة مرة أخرى (3)",
 };
@@ -59,7 +59,7 @@ inline const LocalizedText kCodeNotRecorded{
     .fa = "هدیه مورد نظر دریافت نشد",
     .en = "Something went wrong, please try again (code: 4)",
     .es = "Algo salió mal, inténtalo de nuevo (código: 4)",
-    .ru = "Что-то пошло не так, попробуйте еще раз (код: 4)",
+    .ru = "Что-то пошло не так, попробуйте ещё раз (код: 4)",
     .tr = "Bir şeyler ters gitti, lütfen tekrar deneyin (kod: 4)",
     .ar = "حدث خطأ ما، يرجى المحاولة مرة أخرى (الرمز: 4)",
 };
@@ -71,7 +71,7 @@ inline const LocalizedText kTicketNoConnection{
     .en = "There is no internet connection, please restart the game.",
     .es = "No hay conexión a Internet, reinicia el juego",
     .ru = "Нет подключения к Интернету, пожалуйста, перезапустите игру.",
-    .tr = "İnternet bağlantısı yok, lütfen oyunu yeniden başlatın.",
+    .tr = "İnternet bağlantısı yok, oyunu yeniden başlat.",
     .ar = "لا يوجد اتصال بالإنترنت، يرجى إعادة تشغيل اللعبة.",
 };
 
@@ -80,7 +80,7 @@ inline const LocalizedText kGiftNoConnection{
     .en = "Weak connection, please restart the game",
     .es = "Conexión débil, reinicia el juego",
     .ru = "Слабое соединение, перезапустите игру.",
-    .tr = "Bağlantı zayıf, lütfen oyunu yeniden başlatın",
+    .tr = "Bağlantı zayıf, oyunu yeniden başlat",
     .ar = "الاتصال ضعيف، يرجى إعادة تشغيل اللعبة",
 };
 
@@ -107,7 +107,7 @@ inline const LocalizedText kSendingFailedTryAgain{
     .en = "Sending data failed, please try again.",
     .es = "Falló el envío de datos, inténtalo de nuevo.",
     .ru = "Не удалось отправить данные. Повторите попытку.",
-    .tr = "Veri gönderimi başarısız oldu, lütfen tekrar deneyin.",
+    .tr = "Veriler gönderilemedi, yeniden dene.",
     .ar = "فشل إرسال البيانات، يرجى المحاولة مرة أخرى.",
 };
 

@@ -28,7 +28,7 @@ inline const LocalizedText kNotClaimed{
     .en = "The reward could not be claimed. Please try again.",
     .es = "No se pudo reclamar la recompensa. Inténtalo de nuevo.",
     .ru = "Не удалось получить награду. Попробуйте ещё раз.",
-    .tr = "Ödül alınamadı. Lütfen tekrar deneyin.",
+    .tr = "Ödül alınamadı. Yeniden dene.",
     .ar = "تعذّر استلام الجائزة. يرجى المحاولة مرة أخرى.",
 };
 

@@ -15,7 +15,7 @@ QtObject {
     readonly property var winsToPrizes: ({
         en: "Every online win brings you closer to the next prize", fa: "هر برد آنلاین تو را به جایزهٔ بعدی نزدیک‌تر می‌کند",
         ar: "كل فوز عبر الإنترنت يقرّبك من الجائزة التالية", es: "Cada victoria en línea te acerca al siguiente premio",
-        tr: "Her çevrimiçi galibiyet seni bir sonraki ödüle yaklaştırır", ru: "Каждая победа онлайн приближает следующий приз"
+        tr: "Her çevrimiçi galibiyet seni bir sonraki ödüle yaklaştırır", ru: "Каждая победа онлайн приближает вас к следующему призу"
     })
     readonly property var wins: ({
         en: "Wins", fa: "برد", ar: "انتصارات", es: "Victorias", tr: "Galibiyet", ru: "Победы"

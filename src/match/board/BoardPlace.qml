@@ -115,10 +115,8 @@ Item {
         width: 108
         height: 54
         sprite: "board/badge"
-        opacity: visible ? 1 : 0
-
-        // It waits for its checker to land.
-        Behavior on opacity { NumberAnimation { duration: dangerBadge.visible ? 550 : 0; easing.type: Easing.InExpo } }
+        // Faded in by its view.
+        opacity: 0
 
         Figure { id: dangerText; anchors.fill: parent; size: 34; bold: true }
     }

@@ -191,15 +191,16 @@ void CheckerView::Swipe(float twist, float flight_seconds) {
   swipe_.Kill();
   swiping_ = true;
   ShowMark();
+  // Told on the body's own tween, which dies with the checker, where a callback of the sequence would outlive it.
+  const auto end = [this] {
+    swiping_ = false;
+    ShowMark();
+  };
   swipe_ = Sequence()
                .Append(body_.RotateTo(twist, 0.11f * pace).SetEase(Ease::Linear))
                .Join(streak_.FadeTo(0.8f, 0.11f * pace).SetEase(Ease::Linear))
-               .Append(body_.RotateTo(0, 0.25f * pace))
-               .Join(streak_.FadeTo(0, 0.2f * pace).SetEase(Ease::Linear))
-               .AppendCallback([this] {
-                 swiping_ = false;
-                 ShowMark();
-               });
+               .Append(body_.RotateTo(0, 0.25f * pace).OnComplete(end))
+               .Join(streak_.FadeTo(0, 0.2f * pace).SetEase(Ease::Linear));
 }
 
 void CheckerView::Land() {

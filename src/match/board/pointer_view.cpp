@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/tween.h"
 #include "match/board/backgammon_service.h"
 #include "match/board/checker_view.h"
 #include "match/match_room.h"
@@ -45,7 +46,7 @@ void PointerView::Link(GameEntity& pointer) {
   pointer.Listen(*this);
   node().Set("lit", false);
   node().Set("hovered", false);
-  danger_badge_.SetActive(false);
+  HideDanger();
 }
 
 Node PointerView::Slot(int stack_index) const { return pile_.Children()[std::min(stack_index, kCheckersPerSeat - 1)]; }
@@ -90,11 +91,24 @@ void PointerView::OnPlayDirtAnimation(GameEntity&) {
 
 void PointerView::OnDangerPercentageOfLoneChecker(GameEntity&, float shots) {
   constexpr float kShotsOfPureRed = 40;
-  danger_badge_.SetColor(TrafficLight(1 - shots / kShotsOfPureRed));
-  if (!danger_badge_.IsActive()) danger_badge_.SetActive(true);
+  if (std::exchange(danger_shots_, shots) != shots) danger_badge_.SetColor(TrafficLight(1 - shots / kShotsOfPureRed));
+  if (!std::exchange(danger_shown_, true)) {
+    // It waits for its checker to land. A behavior in the scene built its animation anew at each showing, at some
+    // 30,000 instructions a badge.
+    constexpr float kFadeSeconds = 0.55f;
+    danger_badge_.SetOpacity(0);
+    danger_badge_.SetActive(true);
+    danger_badge_.FadeTo(1, kFadeSeconds).SetEase(Ease::InExpo);
+  }
   const int percent = static_cast<int>(shots) * 100 / kRollCount;
   if (std::exchange(danger_percent_, percent) == percent) return;
   LanguageService::SetAllLanguagesString(danger_text_, fmt::format("{}%", percent));
+}
+
+void PointerView::HideDanger() {
+  danger_shown_ = false;
+  danger_badge_.KillTweens();
+  danger_badge_.SetActive(false);
 }
 
 }  // namespace dicehaven

@@ -43,7 +43,8 @@ class PointerView final : public View,
   void OnHoveringRemoved(GameEntity&) override { node().Set("hovered", false); }
   void OnPlayDirtAnimation(GameEntity&) override;
   void OnDangerPercentageOfLoneChecker(GameEntity&, float shots) override;
-  void OnDangerPercentageOfLoneCheckerRemoved(GameEntity&) override { danger_badge_.SetActive(false); }
+  void OnDangerPercentageOfLoneCheckerRemoved(GameEntity&) override { HideDanger(); }
+  void HideDanger();
 
   Place place() const { return LinkedEntity->id().id; }
   int PileHeight() const;
@@ -56,6 +57,9 @@ class PointerView final : public View,
   const Text danger_text_ = Field("dangerText");
   // The percentage that the badge's label holds, shown or hidden: a label is laid out anew whenever it is written.
   int danger_percent_ = -1;
+  // What the badge shows; every count of the places tells it again.
+  float danger_shots_ = -1;
+  bool danger_shown_ = false;
   const Text debug_text_ = Field("debugText");
 
   // Where the tap that is being handled hit the board; nothing when the click came from a drop.

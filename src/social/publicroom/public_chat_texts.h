@@ -156,19 +156,18 @@ inline const LocalizedText kGiftNotice{
     .fa = "{0} یک بسته 1 ماهه پلاس به {1} هدیه داد! این بازیکن در مجموع {2} به بازیکنان دیگر هدیه داده است",
     .en = "{0} gave {1} a month of Plus! In all, {0} has given other players {2}.",
     .es = "¡{0} ha regalado 1 mes de Plus a {1}! En total, {0} ha regalado {2} a otros jugadores.",
-    .ru = "{0} дарит игроку {1} 1 месяц Plus! Всего {0} подарил другим игрокам {2}.",
+    .ru = "{0} дарит игроку {1} 1 месяц Plus! Всего от {0} другим игрокам: {2}.",
     .tr = "{0}, {1} adlı oyuncuya 1 aylık Plus hediye etti! {0} toplamda diğer oyunculara {2} hediye etti.",
-    .ar = "أهدى {0} اشتراك Plus لمدة شهر إلى {1}! أهدى {0} اللاعبين الآخرين {2} في المجموع.",
+    .ar = "أهدى {0} اشتراك بلس لمدة شهر إلى {1}! أهدى {0} اللاعبين الآخرين {2} في المجموع.",
 };
 
 inline const CountedText kPlusGiven{
     .fa = "{} اشتراک پلاس",
     .en = {"{} Plus membership", "{} Plus memberships"},
     .es = {"{} suscripción Plus", "{} suscripciones Plus"},
-    .ru = {"{} подписку Plus", "{} подписки Plus", "{} подписок Plus"},
+    .ru = {"{} подписка Plus", "{} подписки Plus", "{} подписок Plus"},
     .tr = "{} Plus üyeliği",
-    .ar = {"اشتراكًا واحدًا في Plus", "اشتراكين في Plus", "{} اشتراكات في Plus", "{} اشتراكًا في Plus",
-           "{} اشتراك في Plus"},
+    .ar = {"اشتراكًا واحدًا في بلس", "اشتراكين في بلس", "{} اشتراكات في بلس", "{} اشتراكًا في بلس", "{} اشتراك في بلس"},
 };
 
 }  // namespace dicehaven::public_chat_texts

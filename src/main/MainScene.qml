@@ -86,6 +86,7 @@ Item {
             ingameBackground: matchScreen.backdrop
             questsPopup: passQuests
             stages: [score.passStage, boxesPanel.passStage]
+            overBoard: matchScreen.isOpen && !score.isOpen
         }
         PassQuestsPanel { id: passQuests }
         WeeklyProgressPanel { menuButton: menu.weeklyQuestsButton }

@@ -127,11 +127,4 @@ Item {
 
         Behavior on opacity { NumberAnimation { duration: 200 } }
     }
-
-    ClipPlayer {
-        id: animator
-
-        DieThrow { name: "Dice_Rolling_Self_" + die.dieId; thrown: die; own: true }
-        DieThrow { name: "dice_rolloing_opponent_" + die.dieId; thrown: die; own: false }
-    }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/player_looks.h"
+#include "base/random.h"
 #include "match/board/backgammon_service.h"
 #include "match/match_room.h"
 #include "shell/audio/audio_service.h"
@@ -59,9 +60,20 @@ void DiceView::OnDice(GameEntity& die, int number) {
   if (!die.isRolling()) Show();
 }
 
+// The tumble from the thrower's hand to the die's rest, which comes to lie a little askew. A clip of the scene did
+// this, at some 15,000 instructions a die before its first step.
 void DiceView::OnRolling(GameEntity&) {
+  constexpr float kTumbleSeconds = 0.62f;
+  constexpr float kAskew = 11;
+  // Apart from the game's own chance, whose draws the throw leaves as they were.
+  static RandomSource rest_chance;
   node().Set("onBoard", !IsExtraMove());
-  animator_.Play((IsOwnTurn() ? "Dice_Rolling_Self_" : "dice_rolloing_opponent_") + std::to_string(id));
+  node().Set("ownThrow", IsOwnTurn());
+  node().Set("restAngle", rest_chance.Range(-kAskew, kAskew));
+  tumble_.Kill();
+  // The extra dice of a double pop up where they lie.
+  node().Set("tumble", IsExtraMove() ? 0 : 1);
+  tumble_ = node().TweenTo("tumble", 0, kTumbleSeconds);
 }
 
 void DiceView::OnRollingRemoved(GameEntity& die) {

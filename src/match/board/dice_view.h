@@ -33,7 +33,7 @@ class DiceView final : public View,
   bool IsExtraMove() const { return id > 2; }
   void Show() const;
 
-  const Animator animator_ = Field("animator");
+  Tween tumble_;
   const Node face_maker_ = Field("faces");
   const Image gap_ = Field("gap");
   const Image corner_face_ = Field("cornerFace");

@@ -17,6 +17,8 @@ Item {
     // items over the canvas, each with `barIn`, where the bar's middle stands, `barOut`, whence it slides, and
     // `barScale`. Over any other screen the bar comes in here, at `globalBarIn`.
     property list<Item> stages
+    // While a match's board is in sight: its own questions stand in the middle of the board, so the toast goes low.
+    property bool overBoard: false
 
     anchors.fill: parent
 
@@ -307,12 +309,13 @@ Item {
     Picture { id: star8; x: 1040; y: 920; width: 80; height: 80; sprite: "ui/level_star" }
     Picture { id: star9; x: 1240; y: 960; width: 70; height: 70; sprite: "ui/level_star" }
 
-    // A quest's count, for a moment, wherever the player is.
+    // A quest's count, for a moment, wherever the player is; over a match's board it stands low, below the questions
+    // in the board's middle, which a count often comes with (a double thrown, and the cube offered).
     Card {
         id: toast
         property real xScale: 1
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 460
+        y: screens.overBoard ? 1190 : 460
         width: 1300
         height: 170
         tone: "lit"

@@ -140,9 +140,10 @@ QPainterPath Outline(const QRectF& bounds, int corner_radius) {
   return shape;
 }
 
-QPainterPath Sector(const QRectF& bounds, int degrees) {
+// From the top, clockwise: the part of the picture `bounds` from `from` degrees on, `degrees` wide.
+QPainterPath Sector(const QRectF& bounds, int from, int degrees) {
   QPainterPath shape(bounds.center());
-  shape.arcTo(bounds.adjusted(-bounds.width(), -bounds.height(), bounds.width(), bounds.height()), 90, -degrees);
+  shape.arcTo(bounds.adjusted(-bounds.width(), -bounds.height(), bounds.width(), bounds.height()), 90 - from, -degrees);
   return shape;
 }
 
@@ -162,12 +163,14 @@ QRect Mirrored(QRect part, QSize size) {
 // The look's sector of `whole`, unmirrored: all of it, or the one quarter that the look names.
 QImage CutSweep(const QImage& whole, const Look& look) {
   const QRect part = look.quarter < 0 ? whole.rect() : Quarter(whole.size(), look.quarter);
-  QImage cut(part.size(), QImage::Format_ARGB32_Premultiplied);
-  cut.fill(Qt::transparent);
+  // The part copied, and what lies beyond the sweep cleared: filling the sweep with the picture as a brush fetched
+  // every pixel of it through the painter's texture path, several times what a solid fill of the rest costs.
+  QImage cut = whole.copy(part).convertToFormat(QImage::Format_ARGB32_Premultiplied);
   QPainter painter(&cut);
   painter.setRenderHint(QPainter::Antialiasing);
+  painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
   painter.translate(-part.topLeft());
-  painter.fillPath(Sector(whole.rect(), look.sweep_degrees), whole);
+  painter.fillPath(Sector(whole.rect(), look.sweep_degrees, 360 - look.sweep_degrees), Qt::black);
   return cut;
 }
 

@@ -537,15 +537,20 @@ class Walk:
                 self.game().do(step.format(language=LANGUAGES[self.language]))
 
     def wait(self, seconds):
-        """Game time passes for both players alike, as it would for two people."""
+        """Game time passes for both players alike, as it would for two people, and no faster than the wall clock's.
+        The server draws the first turn, rolls and passes on each move in its own time, while a game left to itself
+        runs a second of frames in a few milliseconds: ahead of the wall clock, a wait of two minutes for the next
+        turn could end before the server had drawn the first."""
         if "rival" not in self.games:
             return self.game().do(f"wait {seconds}")
         passed = 0.0
+        started = time.monotonic()
         while passed < seconds - 1e-6:
             step = min(0.25, seconds - passed)
             for each in self.games.values():
                 each.do(f"wait {step}")
             passed += step
+            time.sleep(max(0.0, started + passed - time.monotonic()))
 
     def until(self, check, what, seconds):
         waited = 0.0

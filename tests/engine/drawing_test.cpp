@@ -264,6 +264,40 @@ TEST_F(Drawing, APictureThatKeepsItsLooksPaintsEachOnce) {
   EXPECT_EQ(Probe::TexturesInMemory().count, 4);
 }
 
+// A frame is painted once at the size it is shown, its corners kept and its edges and middle stretched, and looks as a
+// `BorderImage` of the same sprite does, which the software renderer filters in every drawing.
+TEST_F(Drawing, AFramePaintedAtItsSizeLooksAsABorderImage) {
+  options.window_size = {1920, 1080};
+  const std::string frame = "y: 100; width: 432; height: 856";
+  LaunchScene(
+      fmt::format("Rectangle {{ anchors.fill: parent; color: '#203040' }}\n"
+                  "Picture {{ {}; x: 100; sprite: 'ui/box_lit'; fit: Picture.Stretch; border: 60 }}\n"
+                  "BorderImage {{ {}; x: 1200; source: Stage.art('ui/box_lit');\n"
+                  "  border {{ left: 60; top: 60; right: 60; bottom: 60 }} }}",
+                  frame, frame));
+  const std::string path = options.settings.profile + "/shot.png";
+  Probe::SaveScreenshot(path);
+  // Shown 324 by 642 pixels, of which the sprite is 192 on a side.
+  EXPECT_EQ(Probe::TexturesInMemory().bytes, 4 * 324 * 642);
+  const QImage drawn = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+  double difference = 0, worst = 0;
+  for (int y = 0; y < 642; ++y) {
+    for (int x = 0; x < 324; ++x) {
+      const QRgb a = drawn.pixel(75 + x, 75 + y), b = drawn.pixel(900 + x, 75 + y);
+      const int off = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+      difference += off;
+      worst = std::max<double>(worst, off);
+    }
+  }
+  EXPECT_LT(difference / (3.0 * 324 * 642), 0.5);
+  EXPECT_LT(worst / 3, 12);
+  // The rim's brass in the border at the top's middle, and the night's face within.
+  int brass = 0;
+  for (int y = 0; y < 45; ++y) brass = std::max(brass, qRed(drawn.pixel(75 + 162, 75 + y)));
+  EXPECT_GT(brass, 180);
+  EXPECT_LT(qRed(drawn.pixel(75 + 162, 75 + 321)), 60);
+}
+
 // Glyphs larger than Qt keeps are filled as outlines, and drawn: the search's heading, 72 pixels high in this window,
 // shows its words in brass, and so does a heading that shrinks to its width. In this renderer such words drawn into a
 // layer, or kept as glyphs at that size, left their box empty.

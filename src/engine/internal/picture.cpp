@@ -9,6 +9,7 @@
 #include <QSGImageNode>
 #include <QThreadPool>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -36,6 +37,8 @@ struct Look {
   int sweep_degrees;
   // Of a radial fill, the quarter that alone is painted, clockwise from the top right's 0; -1 for the whole.
   int quarter = -1;
+  // Of a frame, its border in the sprite's pixels and in the look's.
+  int border = 0, border_pixels = 0;
 
   auto operator<=>(const Look&) const = default;
 };
@@ -239,9 +242,32 @@ QImage Decode(const Source& source) {
   return QImage(source.path);
 }
 
+// The sprite's corners kept at the border's size, its edges and its middle stretched between them.
+QImage Framed(const QImage& sprite, const Look& look) {
+  QImage framed(look.width, look.height, QImage::Format_ARGB32_Premultiplied);
+  framed.fill(Qt::transparent);
+  QPainter painter(&framed);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  // The three columns' and rows' edges, in the sprite and in the look.
+  const auto cuts = [](int border, int whole) { return std::array{0, border, whole - border, whole}; };
+  const auto across = cuts(look.border, sprite.width()), down = cuts(look.border, sprite.height());
+  const auto to_across = cuts(look.border_pixels, look.width), to_down = cuts(look.border_pixels, look.height);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      painter.drawImage(
+          QRect(to_across[column], to_down[row], to_across[column + 1] - to_across[column],
+                to_down[row + 1] - to_down[row]),
+          sprite, QRect(across[column], down[row], across[column + 1] - across[column], down[row + 1] - down[row]));
+    }
+  }
+  return framed;
+}
+
 // Reads nothing but its arguments, so that it may run on any thread.
 QImage Paint(const Look& look, const Source& source, QImage image) {
-  if (!source.shown_size) {
+  if (look.border > 0) {
+    image = Framed(image, look);
+  } else if (!source.shown_size) {
     if (image.width() != look.crop_width || image.height() != look.crop_height) {
       image = image.copy((image.width() - look.crop_width) / 2, (image.height() - look.crop_height) / 2,
                          look.crop_width, look.crop_height);
@@ -521,6 +547,8 @@ Look Picture::LookFor(QSizeF shown) const {
   if (crop == sprite_size_ && pixels.width() > on_screen.width() && Rendition(sprite_, on_screen.toSize())) {
     pixels = on_screen.toSize();
   }
+  // A frame is painted at the size it is shown, whatever its sprite's.
+  if (border_ > 0) pixels = on_screen.toSize().expandedTo({1, 1});
   return {.sprite = sprite_.toStdString(),
           .crop_width = crop.width(),
           .crop_height = crop.height(),
@@ -530,7 +558,10 @@ Look Picture::LookFor(QSizeF shown) const {
           .mirrored = mirror_,
           .greyed = greyed_,
           .corner_radius = round_ ? -1 : qRound(radius_ * pixels.width() / shown.width()),
-          .sweep_degrees = fill_method_ == Radial ? qRound(std::clamp(fill_, 0., 1.) * 360) : 360};
+          .sweep_degrees = fill_method_ == Radial ? qRound(std::clamp(fill_, 0., 1.) * 360) : 360,
+          .border = border_,
+          .border_pixels =
+              std::min({qRound(border_ * pixels.width() / shown.width()), pixels.width() / 2, pixels.height() / 2})};
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

@@ -38,6 +38,10 @@ class Picture : public QQuickItem {
   Q_PROPERTY(bool greyed READ greyed WRITE SetGreyed NOTIFY lookChanged)
   Q_PROPERTY(qreal fill READ fill WRITE SetFill NOTIFY fillChanged)
   Q_PROPERTY(FillMethod fillMethod READ fillMethod WRITE SetFillMethod NOTIFY lookChanged)
+  // A frame's border, in the sprite's pixels and the item's units alike: the corners keep their size and the edges and
+  // the middle stretch, as a `BorderImage`'s do, but painted once at the size the picture is shown, which the software
+  // renderer copies where it filtered every part of a `BorderImage` in every drawing.
+  Q_PROPERTY(int border READ border WRITE SetBorder NOTIFY lookChanged)
 
  public:
   enum Fit { Contain, Cover, Stretch };
@@ -57,6 +61,7 @@ class Picture : public QQuickItem {
   bool greyed() const { return greyed_; }
   qreal fill() const { return fill_; }
   FillMethod fillMethod() const { return fill_method_; }
+  int border() const { return border_; }
   void SetSprite(const QString& sprite);
   void SetColor(const QColor& color) { ChangeLook(color_, color); }
   void SetFit(Fit fit) { ChangeLook(fit_, fit); }
@@ -66,6 +71,7 @@ class Picture : public QQuickItem {
   void SetGreyed(bool greyed) { ChangeLook(greyed_, greyed); }
   void SetFill(qreal fill);
   void SetFillMethod(FillMethod method) { ChangeLook(fill_method_, method); }
+  void SetBorder(int border) { ChangeLook(border_, border); }
   // A picture hidden since that frame or before lets go of its texture at the next drawing. False while it is to be
   // asked again.
   bool LetGoIfHiddenSince(int frame);
@@ -106,6 +112,7 @@ class Picture : public QQuickItem {
   bool greyed_ = false;
   qreal fill_ = 1;
   FillMethod fill_method_ = Horizontal;
+  int border_ = 0;
   // A picture that declares `property bool keepsLooks: true` holds the textures of every look it has shown while it is
   // drawn, so that one shown again is not painted again: a reel of portraits. Declared in QML, it leaves the type's own
   // properties as they were: Qt's cache of compiled scenes does not notice a change in them under a scene that only

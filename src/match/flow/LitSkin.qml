@@ -3,7 +3,9 @@ import Dicehaven
 
 // The lit skin of a seat's card, which fades in and out at each change of turn. Faded whole, it had all that the card
 // shows drawn again in every frame of its fade: its border, where the rim and the glow lie, fades in four strips round
-// the card, and the face within them, a few levels brighter than the night's, in three steps.
+// the card, and the face within them, a few levels brighter than the night's, in three steps. It is a picture painted
+// at the size it is shown, which the strips copy: as a `BorderImage`, every strip filtered its part of the skin scaled
+// to the window in every frame of the fade.
 Item {
     id: skin
 
@@ -37,13 +39,14 @@ Item {
             clip: true
             opacity: index < 4 ? skin.shown : Math.round(skin.shown * 3) / 3
 
-            BorderImage {
+            Picture {
                 x: -parent.x
                 y: -parent.y
                 width: skin.width
                 height: skin.height
-                border { left: skin.border; top: skin.border; right: skin.border; bottom: skin.border }
-                source: Stage.art("ui/box_lit")
+                sprite: "ui/box_lit"
+                fit: Picture.Stretch
+                border: skin.border
             }
         }
     }

@@ -1,5 +1,7 @@
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <thread>
 
 #include "base/catalogue.h"
@@ -389,12 +391,14 @@ TEST_F(Scene, APreparedSceneWaitsUnseenWithoutItsViewsUntilItIsLoaded) {
 }
 
 // The card turns about the upright through its top left corner, after its own step to the right, by half of its
-// solid's tilt; its shade darkens as it turns away, but never below the least.
+// solid's tilt; its shade darkens as it turns away, but never below the least. Writes of one frame pose it once.
 TEST_F(Scene, AFlatTurnMakesItsOwnTurnFirstAndTellsHowSquarelyItFaces) {
   LaunchScene(
       "View { type: 'Turned' } "
-      "Item { id: card; x: 500; y: 500; width: 100; height: 100; property real angle: 0; "
-      "  SolidPose { id: solid; progress: 0.5; tiltBy: 2 * card.angle; axis: Qt.vector3d(0, 1, 0) } "
+      "Item { id: card; x: 500; y: 500; width: 100; height: 100; property real angle: 0; property real lie: 0; "
+      "  property int poses: 0; "
+      "  SolidPose { id: solid; progress: 0.5; tiltBy: 2 * card.angle; spin: card.lie; axis: Qt.vector3d(0, 1, 0); "
+      "    onPosed: ++card.poses } "
       "  transform: FlatTurn { id: turn; solid: solid; shade: shade; shadeEdgewise: 0.5; shadeAtLeast: 0.2; "
       "    turn: { const m = Qt.matrix4x4(); m.translate(Qt.vector3d(10, 0, 0)); return m } } "
       "  Item { id: shade } }");
@@ -403,12 +407,22 @@ TEST_F(Scene, AFlatTurnMakesItsOwnTurnFirstAndTellsHowSquarelyItFaces) {
   for (const auto& [angle, centre_x, facing, shade, in_view] :
        {std::tuple{0.f, 560.f, 1.f, 0.2f, true}, {60.f, 530.f, 0.5f, 0.25f, true}, {180.f, 440.f, -1.f, 1.f, false}}) {
     scene.card.Set("angle", angle);
+    // Posed at the end of the frame.
+    game().Frame();
     EXPECT_NEAR(scene.card.WorldPosition().x, centre_x, 0.01) << angle;
     EXPECT_NEAR(scene.card.WorldPosition().y, 550, 0.01) << angle;
     EXPECT_NEAR(scene.turn.Get("facing").As<float>(), facing, 1e-4) << angle;
     EXPECT_NEAR(scene.shade.Opacity(), shade, 1e-4) << angle;
     EXPECT_EQ(scene.turn.Get("inView").As<bool>(), in_view) << angle;
   }
+
+  const int poses = scene.card.Get("poses").As<int>();
+  scene.card.Set("angle", 30);
+  scene.card.Set("lie", 90);
+  game().Frame();
+  EXPECT_EQ(scene.card.Get("poses").As<int>(), poses + 1);
+  // A turn about the line of sight leaves how squarely it faces.
+  EXPECT_NEAR(scene.turn.Get("facing").As<float>(), std::cos(std::numbers::pi_v<float> / 6), 1e-4);
 }
 
 TEST_F(Scene, ATurnOverMovesTheScenesUprightRotationOrOneOfItsOwn) {

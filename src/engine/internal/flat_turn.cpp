@@ -1,6 +1,8 @@
 #include "engine/internal/flat_turn.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace dicehaven {
 namespace {
@@ -8,7 +10,24 @@ namespace {
 // Less than this, and a face would show as a sliver along its edge.
 constexpr qreal kLeastFacing = 0.02;
 
+// The solids written since they were last posed.
+std::vector<SolidPose*>& Waiting() {
+  static std::vector<SolidPose*> waiting;
+  return waiting;
+}
+
 }  // namespace
+
+SolidPose::~SolidPose() {
+  if (waiting_) std::erase(Waiting(), this);
+}
+
+void SolidPose::PoseWaiting() {
+  std::vector<SolidPose*>& waiting = Waiting();
+  // By index, and cleared after, so that the list keeps its room for the next frame.
+  for (std::size_t i = 0; i < waiting.size(); ++i) waiting[i]->PoseNow();
+  waiting.clear();
+}
 
 void SolidPose::SetProgress(qreal progress) {
   if (progress == progress_) return;
@@ -41,6 +60,12 @@ void SolidPose::SetAxis(const QVector3D& axis) {
 }
 
 void SolidPose::Pose() {
+  if (std::exchange(waiting_, true)) return;
+  Waiting().push_back(this);
+}
+
+void SolidPose::PoseNow() {
+  waiting_ = false;
   matrix_.setToIdentity();
   matrix_.rotate(static_cast<float>(spin_ + spin_by_ * progress_), 0, 0, 1);
   matrix_.rotate(static_cast<float>(tilt_by_ * progress_), axis_);

@@ -9,7 +9,8 @@ namespace dicehaven {
 
 // QML's `SolidPose`: the turn of a solid, which the `FlatTurn`s of its faces share. It turns `tiltBy` × `progress`
 // degrees about `axis`, and then `spin` + `spinBy` × `progress` degrees about the line of sight, so that an animation
-// moves one number and no binding works out a matrix.
+// moves one number and no binding works out a matrix. Its writes in a frame are posed once, at the frame's end: a
+// throw sets a die's side, the lie of its rest and its tumble at once, and each pose turns all six faces.
 class SolidPose : public QObject {
   Q_OBJECT
   Q_PROPERTY(qreal progress MEMBER progress_ WRITE SetProgress NOTIFY posed)
@@ -19,7 +20,11 @@ class SolidPose : public QObject {
   Q_PROPERTY(QVector3D axis MEMBER axis_ WRITE SetAxis NOTIFY posed)
 
  public:
+  ~SolidPose() override;
   const QMatrix4x4& matrix() const { return matrix_; }
+
+  // Poses every solid written since the last time.
+  static void PoseWaiting();
 
  signals:
   void posed();
@@ -33,7 +38,9 @@ class SolidPose : public QObject {
   void SetTiltBy(qreal tilt_by);
   void SetAxis(const QVector3D& axis);
   void Pose();
+  void PoseNow();
 
+  bool waiting_ = false;
   qreal progress_ = 0, spin_ = 0, spin_by_ = 0, tilt_by_ = 0;
   QVector3D axis_{0, 0, 1};
   QMatrix4x4 matrix_;

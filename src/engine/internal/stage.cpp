@@ -179,6 +179,8 @@ Stage::Stage(const EngineOptions& options) : paints_ahead_(options.paint_ahead) 
     QThreadPool::globalInstance()->start(
         [icon, path = art("ui/app_icon").toLocalFile()] { icon->set_value(IconSizes(QImage(path))); });
     window_->setMinimumSize({640, 360});
+    // What was written between two frames, say by a tap, is posed before it is drawn.
+    connect(window_.get(), &QQuickWindow::afterAnimating, this, &SolidPose::PoseWaiting);
     window_->show();
     for (const std::string& sprite : options.first_scene_frames) {
       auto decoded = std::make_shared<std::promise<QImage>>();
@@ -266,6 +268,7 @@ void Stage::AdvanceLoads(bool finish) {
 
 void Stage::EndFrame() {
   for (const auto& item : std::exchange(doomed_, {})) delete item.data();
+  SolidPose::PoseWaiting();
   TidyPictures();
   // Lists build their spare rows in the background.
   if (loads_.empty() && incubation_.incubatingObjectCount() > 0) {
@@ -289,6 +292,7 @@ const QImage& Stage::Draw() {
     picture_ = QImage(window_->size(), QImage::Format_RGB32);
     window_->setRenderTarget(QQuickRenderTarget::fromPaintDevice(&picture_));
   }
+  SolidPose::PoseWaiting();
   render_control_->polishItems();
   render_control_->sync();
   render_control_->render();

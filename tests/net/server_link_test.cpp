@@ -16,7 +16,9 @@ namespace dicehaven {
 namespace server_link_test {
 
 using namespace std::chrono_literals;
+using Keys = QnmKeyCodes;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 // A server that pings once on its own, and then, once that ping is answered, sends a gift with a ping after it, as the
@@ -104,6 +106,119 @@ TEST_F(ServerLinkTest, APingIsAnsweredOnlyOnceTheFrameThatTakesWhatCameBeforeItH
   net_internal::ReleaseSends();
   EXPECT_TRUE(PumpUntil([&] { return server.Pongs().size() == 2; }));
   EXPECT_THAT(server.Pongs(), ElementsAre("quiet", "g1"));
+}
+
+// A room as the server keeps it for one member. On that member's write it first passes on something that has nothing
+// to do with it, as the server does with whatever it handled before the write, then takes a moment over the write and
+// answers it, or answers nothing, as a refused write of keys that the room has never held. A ping is answered in its
+// place in the stream, after everything that came before it.
+class RoomWithNews {
+ public:
+  RoomWithNews(MessageView news, std::optional<MessageView> answer)
+      : news_(news.Copy()),
+        answer_(answer ? std::optional(answer->Copy()) : std::nullopt),
+        peer_([this](ScriptedPeer::Caller& caller) {
+          FrameReader reader;
+          for (std::string bytes; !(bytes = caller.Read()).empty();) {
+            reader.Feed(bytes);
+            while (std::optional<Frame> frame = reader.Next()) Hear(caller, *frame);
+          }
+        }) {}
+
+  int port() const { return peer_.port(); }
+  static constexpr auto kThinking = 300ms;
+
+ private:
+  void Hear(ScriptedPeer::Caller& caller, const Frame& frame) {
+    std::string bytes;
+    if (frame.kind == FrameKind::Credential) {
+      AppendFrame(bytes, MessageView{.content = "1", .keyCode = Keys::OnConnectedToServer});
+    } else if (frame.kind == FrameKind::Ping) {
+      AppendFrame(bytes, FrameKind::Pong, frame.body);
+    } else if (frame.kind == FrameKind::Message) {
+      AppendFrame(bytes, MessageView::Of(news_));
+      caller.Write(std::exchange(bytes, {}));
+      std::this_thread::sleep_for(kThinking);
+      if (answer_) AppendFrame(bytes, MessageView::Of(*answer_));
+    }
+    if (!bytes.empty()) caller.Write(bytes);
+  }
+
+  QnmNetworkMessage news_;
+  std::optional<QnmNetworkMessage> answer_;
+  ScriptedPeer peer_;
+};
+
+MessageView RoomEvent(int32_t key_code, std::string_view content) {
+  return {.content = content,
+          .content2 = "",
+          .sender = QnmFields::kServer,
+          .channel = QnmFields::kCallbacksChannel,
+          .keyCode = key_code};
+}
+
+struct NewsCase {
+  const char* name;
+  int32_t write;  // what the member sends
+  MessageView news;
+  // Nothing for a write that the server refuses without a word.
+  std::optional<MessageView> answer;
+};
+
+constexpr char kMove[] = "Dice1¶3:0µBoardData¶moved";
+
+const NewsCase kNewsCases[] = {
+    {"the rival's ping", Keys::UpdateRoomProperties, RoomEvent(Keys::InRoomMessage, "25Σ40"),
+     RoomEvent(Keys::OnRoomPropertiesUpdate, kMove)},
+    {"a chat line", Keys::UpdateRoomProperties, RoomEvent(Keys::InRoomMessage, "9Σgood luck"),
+     RoomEvent(Keys::OnRoomPropertiesUpdate, kMove)},
+    {"the clock", Keys::UpdateRoomProperties, RoomEvent(Keys::InRoomMessage, "27Σ40_0_90_90"),
+     RoomEvent(Keys::OnRoomPropertiesUpdate, kMove)},
+    {"a spectator", Keys::UpdateRoomProperties,
+     RoomEvent(Keys::OnPlayerEnteredRoom, "watcher∩3∩False∩False∩Type*Spectator"),
+     RoomEvent(Keys::OnRoomPropertiesUpdate, kMove)},
+    {"the rival's seat", Keys::UpdateRoomProperties, RoomEvent(Keys::OnPlayerPropertiesUpdated, "id*2|Name*Rival"),
+     RoomEvent(Keys::OnRoomPropertiesUpdate, kMove)},
+    {"the rival's own write", Keys::UpdateRoomProperties, RoomEvent(Keys::OnRoomPropertiesUpdate, "Pass_2¶1"),
+     RoomEvent(Keys::OnRoomPropertiesUpdate, kMove)},
+    {"the rival's write, and a refusal", Keys::UpdateRoomProperties,
+     RoomEvent(Keys::OnRoomPropertiesUpdate, "Pass_2¶1"),
+     RoomEvent(Keys::OnRoomPropertiesUpdate, "Dice1¶3:1µBoardData¶before")},
+    {"the rival's write, and a refusal with nothing to give back", Keys::UpdateRoomProperties,
+     RoomEvent(Keys::OnRoomPropertiesUpdate, "Pass_2¶1"), std::nullopt},
+    {"a chat line, and a refusal with nothing to give back", Keys::UpdateRoomProperties,
+     RoomEvent(Keys::InRoomMessage, "9Σgood luck"), std::nullopt},
+    {"the rival's card, beside the own", Keys::UpdatePlayerProperties,
+     RoomEvent(Keys::OnPlayerPropertiesUpdated, "id*2|Name*Rival"),
+     RoomEvent(Keys::OnPlayerPropertiesUpdated, "id*1|Name*Sara")},
+};
+
+// Between frames the game waits for the answer to its write, so that the frame after it sees the room as the server
+// left it. News of anything else is handed over as it comes and does not end that wait; the answer does, and so does
+// a refusal, with or without a word, well before the wait would give up.
+TEST_F(ServerLinkTest, AWriteIsAwaitedUntilItsOwnAnswerWhateverComesBeforeIt) {
+  for (const NewsCase& news_case : kNewsCases) {
+    SCOPED_TRACE(news_case.name);
+    RoomWithNews room(news_case.news, news_case.answer);
+    std::vector<std::string> handed;
+    ServerLink link("127.0.0.1", room.port(), {.token = "token"},
+                    {.connected = [] {},
+                     .received = [&](const QnmNetworkMessage& message) { handed.push_back(message.content); },
+                     .closed = [](const std::string&) {}});
+    ASSERT_TRUE(RunUntil([&] { return !handed.empty(); })) << "no greeting";
+
+    link.Send({std::string(kMove), QnmFields::kRequest, "p1", QnmFields::kGlobalChannel, news_case.write});
+    const auto start = std::chrono::steady_clock::now();
+    Network::AwaitOwedAnswers();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    Network::Deliver();
+
+    std::vector<std::string> expected = {"1", std::string(news_case.news.content)};
+    if (news_case.answer) expected.emplace_back(news_case.answer->content);
+    EXPECT_THAT(handed, ElementsAreArray(expected));
+    EXPECT_GE(waited, RoomWithNews::kThinking) << "the wait ended before the server had handled the write";
+    EXPECT_LT(waited, 2s) << "the wait lasted until it gave up";
+  }
 }
 
 }  // namespace server_link_test

@@ -29,13 +29,20 @@ std::span<const int32_t> AnswersTo(int32_t request) {
       return kAnyOf<Keys::OnMasterClientSwitched, Keys::OnJoinedRoomFailed, Keys::ServerIsPaused>;
     case Keys::UniqueId: return kAnyOf<Keys::CountOfPlayersInRoom>;
     case Keys::LeaveRoom: return kAnyOf<Keys::OnLeftRoom>;
-    case Keys::UpdateRoomProperties: return kAnyOf<Keys::OnRoomPropertiesUpdate>;
-    case Keys::UpdatePlayerProperties: return kAnyOf<Keys::OnPlayerPropertiesUpdated>;
     case Keys::JoinLobby: return kAnyOf<Keys::OnJoinedLobby>;
     case Keys::LeaveLobby: return kAnyOf<Keys::OnLeftLobby>;
     case Keys::Subscription: return kAnyOf<Keys::SubscriptionDelivery>;
     default: return {};
   }
+}
+
+// Requests that the server handles as they come and in order: whatever it says to them, an echo, a refusal or nothing
+// at all, leaves before the pong of the next ping. Their answers cannot be told by their key codes, since the others in
+// the room hear the same events of their own writes, a message has no answer, and a write that the server refuses may
+// have none.
+bool IsHandledAtOnce(int32_t request) {
+  return request == Keys::UpdateRoomProperties || request == Keys::UpdatePlayerProperties ||
+         request == Keys::InRoomMessage;
 }
 
 // Only the last few digits, which always fit a ping.
@@ -65,12 +72,10 @@ void ServerLink::Send(const QnmNetworkMessage& message) {
     return Log::Error("A message with key code {} is too long to send", message.keyCode);
   }
   connection_.Send(bytes);
-  Await(AnswersTo(message.keyCode));
-  // This one has no answer; but the server works in order, so the next pong says that it has been passed on.
-  if (message.keyCode == Keys::InRoomMessage && connection_.IsOpen()) {
-    SendPing();
-    relay_ = OwedAnswer(kAnswerTimeOut);
-  }
+  if (!IsHandledAtOnce(message.keyCode)) return Await(AnswersTo(message.keyCode));
+  if (!connection_.IsOpen()) return;
+  SendPing();
+  Await({}, pings_sent_);
 }
 
 void ServerLink::OnBytes(std::string_view bytes) {
@@ -81,9 +86,9 @@ void ServerLink::OnBytes(std::string_view bytes) {
       OnMessage(std::move(frame->message));
     } else if (frame->kind == FrameKind::Ping) {
       Answer(std::move(frame->body));
-    } else if (frame->kind == FrameKind::Pong && frame->body == PingBody(pings_sent_)) {
-      round_trip_ = std::chrono::steady_clock::now() - ping_sent_at_;
-      relay_.Settle();
+    } else if (frame->kind == FrameKind::Pong) {
+      if (frame->body == PingBody(pings_sent_)) round_trip_ = std::chrono::steady_clock::now() - ping_sent_at_;
+      SettleUpTo(frame->body);
     }
   }
   if (reader_.fault()) Abort(reader_.fault());
@@ -111,10 +116,21 @@ void ServerLink::Answer(std::string ping) {
   connection_.Post([this, ping = std::move(ping)] { SendFrame(FrameKind::Pong, ping); });
 }
 
-void ServerLink::Await(std::span<const int32_t> key_codes) {
-  if (key_codes.empty() || !connection_.IsOpen()) return;
+void ServerLink::Await(std::span<const int32_t> key_codes, int receipt) {
+  if ((key_codes.empty() && receipt == 0) || !connection_.IsOpen()) return;
   std::erase_if(awaited_, [](const Awaited& awaited) { return !awaited.debt.IsOwed(); });
-  awaited_.push_back({key_codes, OwedAnswer(kAnswerTimeOut)});
+  awaited_.push_back({key_codes, receipt, OwedAnswer(kAnswerTimeOut)});
+}
+
+// Pongs come in the order of their pings, so one settles every request sent before its ping.
+void ServerLink::SettleUpTo(std::string_view pong) {
+  const auto last = std::ranges::find_if(awaited_.rbegin(), awaited_.rend(), [pong](const Awaited& awaited) {
+    return awaited.receipt != 0 && PingBody(awaited.receipt) == pong;
+  });
+  if (last == awaited_.rend()) return;
+  const auto end = last.base();
+  awaited_.erase(std::remove_if(awaited_.begin(), end, [](const Awaited& awaited) { return awaited.receipt != 0; }),
+                 end);
 }
 
 void ServerLink::KeepAlive() {
@@ -136,7 +152,6 @@ void ServerLink::SendFrame(FrameKind kind, std::string_view body) {
 
 void ServerLink::Abort(const std::string& reason) {
   awaited_.clear();
-  relay_.Settle();
   connection_.Close(reason);
 }
 

@@ -28,16 +28,19 @@ class ServerLink {
   std::chrono::duration<double> RoundTrip() const { return round_trip_; }
 
  private:
-  // An answer that a virtual clock must wait for: any one of these events.
+  // An answer that a virtual clock must wait for: any one of these events, or, for a request that the server handles
+  // at once, the pong of the ping sent after it.
   struct Awaited {
     std::span<const int32_t> key_codes;
+    int receipt = 0;
     OwedAnswer debt;
   };
 
   void OnBytes(std::string_view bytes);
   void OnMessage(QnmNetworkMessage message);
   void Answer(std::string ping);
-  void Await(std::span<const int32_t> key_codes);
+  void Await(std::span<const int32_t> key_codes, int receipt = 0);
+  void SettleUpTo(std::string_view pong);
   void KeepAlive();
   void SendPing();
   void SendFrame(FrameKind kind, std::string_view body);
@@ -46,7 +49,6 @@ class ServerLink {
   Handlers handlers_;
   FrameReader reader_;
   std::deque<Awaited> awaited_;
-  OwedAnswer relay_;
   bool greeted_ = false;
   // Messages read and not yet handed to the game.
   int unhanded_ = 0;

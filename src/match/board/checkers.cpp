@@ -1,4 +1,6 @@
 #include <array>
+#include <optional>
+#include <string>
 
 #include "app/game_controller.h"
 #include "base/log.h"
@@ -27,6 +29,31 @@ bool PutInPlace(GameEntity& checker, const CheckerRecord& record) {
   checker.ReplacePositionX(record.place);
   checker.ReplacePositionY(record.stack_index);
   return true;
+}
+
+// The last board text that this client wrote or read, with its board. After a move the room echoes the text that the
+// move wrote, which is taken over as it was, not read again. A text always reads as the same board, so one kept from
+// an earlier match does no harm.
+struct KeptBoard {
+  std::string text;
+  std::optional<Board> board;
+};
+KeptBoard& Kept() {
+  static KeptBoard kept;
+  return kept;
+}
+
+std::string Keep(const Board& board) {
+  Kept() = {board.ToString(), board};
+  return Kept().text;
+}
+
+std::optional<Board> Read(const std::string& text) {
+  KeptBoard& kept = Kept();
+  if (kept.board && text == kept.text) return kept.board;
+  std::optional<Board> board = Board::Parse(text);
+  if (board) kept = {text, board};
+  return board;
 }
 
 // One knock for each checker, but setting up a whole board is no louder than a hit.
@@ -151,7 +178,7 @@ class ProcessOnCheckersClickedAKAMainLogicSystem final : public GameReactiveSyst
       changes.Set(RoomKeys::Dice(step.diceId), Die{.number = Match().roll[step.diceId].number}.ToString());
       dice_used.push_back(step.diceId);
     }
-    changes.Set(RoomKeys::kBoardData, AfterSteps(Match().board, from, steps).ToString());
+    changes.Set(RoomKeys::kBoardData, Keep(AfterSteps(Match().board, from, steps)));
 
     DropSelection();
     game.CreateEntity().AddCreateUndoOption(Match().board.ToString(), dice_used);
@@ -264,7 +291,7 @@ void WriteOpening() {
 
 void ApplyBoard(const PropertyTable& properties) {
   if (!properties.Has(RoomKeys::kBoardData)) return;
-  const std::optional<Board> board = Board::Parse(properties.Get(RoomKeys::kBoardData));
+  const std::optional<Board> board = Read(properties.Get(RoomKeys::kBoardData));
   if (!board) return Log::Warning("A malformed board is ignored: {:.400}", properties.Get(RoomKeys::kBoardData));
 
   Match().board = *board;

@@ -1,13 +1,17 @@
 #include "server/server.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <future>
+#include <limits>
 
 #include "server/ads/ad_server.h"
 #include "server/analytics/analytics.h"
@@ -165,11 +169,23 @@ class Server final : private HttpService {
 void KeepNewFilesPrivate() { ::umask(S_IRWXG | S_IRWXO); }
 
 // Every connection is an open file, and the usual soft limit is a thousand.
+//
+// The kernel grows a process's table of descriptors by doubling it, and once the process has threads each growth waits
+// for them all to pass a quiet point (15 to 31 ms under load here), while every thread that opens a descriptor waits
+// with it. A flood of connections met six such waits on its way to 10,000 (at 256, 512 and so on), in which the ports
+// took nobody from their queues, and a login that came then found its queue full and was tried again by its kernel
+// only a second later. So the table is made whole at once, before any thread starts: 8 bytes a descriptor, 8 MB at a
+// limit of a million.
 void AllowManyConnections() {
   rlimit files{};
   ::getrlimit(RLIMIT_NOFILE, &files);
   files.rlim_cur = files.rlim_max;
   ::setrlimit(RLIMIT_NOFILE, &files);
+  ::getrlimit(RLIMIT_NOFILE, &files);
+  const int highest = static_cast<int>(std::min<rlim_t>(files.rlim_cur, std::numeric_limits<int>::max()) - 1);
+  const int any = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (any >= 0 && highest > any && ::dup2(any, highest) == highest) ::close(highest);
+  if (any >= 0) ::close(any);
 }
 
 // Before any thread starts, so that all of them leave these signals to `sigwait`.

@@ -16,6 +16,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -82,6 +85,23 @@ class Floods {
   int reader_ = -1;
 };
 
+// The connections that the kernel has dropped since it started because a port's queue was full, on every port: the
+// flood's and the logins' alike, which it tries again a second later.
+long DroppedFromFullQueues() {
+  std::ifstream netstat("/proc/net/netstat");
+  std::string names;
+  std::string values;
+  while (std::getline(netstat, names) && std::getline(netstat, values)) {
+    if (!names.starts_with("TcpExt:")) continue;
+    std::istringstream name_words(names);
+    std::istringstream value_words(values);
+    for (std::string name, value; name_words >> name && value_words >> value;) {
+      if (name == "ListenOverflows") return ParseInt(value).value_or(0);
+    }
+  }
+  return 0;
+}
+
 // Each a connection of its own, as a player's first call is.
 std::vector<double> TimeLogins(const TestServer& server) {
   std::vector<double> milliseconds;
@@ -110,13 +130,15 @@ int main(int argc, char** argv) try {
        {TestServer::Words{}, TestServer::Words{"--connections-per-address", "100000"}}) {
     const TestServer server(options);
     BareHttpClient(server.backend_port(), kPlayersAddress).LogIn("watcher");
+    const long dropped_before = DroppedFromFullQueues();
     Floods floods(server, sockets);
     const int opened = floods.AwaitOpened();
     const std::vector<double> times = TimeLogins(server);
     fmt::print(
-        "logins beside {} sockets from one address{}: median {:.1f} ms, 99th percentile {:.1f} ms, slowest {:.1f} ms\n",
+        "logins beside {} sockets from one address{}: median {:.1f} ms, 99th percentile {:.1f} ms, slowest {:.1f} ms; "
+        "{} connections dropped from full queues\n",
         opened, options.empty() ? "" : " that may hold them all", times[times.size() / 2],
-        times[times.size() * 99 / 100], times.back());
+        times[times.size() * 99 / 100], times.back(), DroppedFromFullQueues() - dropped_before);
   }
   return 0;
 } catch (const std::exception& failure) {

@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <vector>
 
+#include "base/files.h"
+#include "base/numbers.h"
+#include "base/text.h"
 #include "support/bare_clients.h"
 #include "support/loopback.h"
 #include "support/test_server.h"
@@ -85,6 +88,21 @@ TEST(ConnectionLimitsTest, WhenBothPortsAreCrowdedTheLongestWaitingMakeRoomForLo
   });
   EXPECT_GT(closed, 0) << "the crowd makes room, not the newcomers";
   EXPECT_THAT(server.LogText(), testing::Not(testing::HasSubstr("Cannot accept")));
+}
+
+// The kernel grows a process's table of descriptors a doubling at a time, and each growth holds up every thread that
+// opens one, the ports' among them, while a crowd fills their queues. The server's table holds its whole limit from the
+// start.
+TEST(ConnectionLimitsTest, TheTableOfDescriptorsHoldsTheWholeLimitFromTheStart) {
+  constexpr unsigned kLimit = 3000;
+  TestServer server({}, kLimit);
+  const std::string status = ReadFile("/proc/" + std::to_string(server.process()) + "/status").value_or("");
+  std::optional<int> size;
+  for (const std::string& line : Split(status, "\n")) {
+    if (line.starts_with("FDSize:")) size = ParseInt(Trim(line.substr(7)));
+  }
+  ASSERT_TRUE(size) << status;
+  EXPECT_GE(*size, static_cast<int>(kLimit));
 }
 
 }  // namespace connection_limits_test

@@ -9,14 +9,13 @@ Item {
     required property Item corner
     property bool onBoard: false
     property bool inCorner: false
-    property bool available: false
 
     property bool ownThrow: true
     // 1 as it leaves the hand, 0 at rest.
     property alias tumble: toss.progress
     property real restAngle: 0
-    // A used die darkens; one that faded could not be read against the inlay.
-    property real spent: available ? 0 : 1
+    // 1 for a used die, which darkens, 0 for one still to play; its view eases it from one to the other.
+    property real spent: 1
 
     readonly property real offset: [-76, 76, -228, 228][dieId - 1]
     // Where it comes to rest on each half, and whence it comes from each hand, worked out once: a throw from the other
@@ -33,7 +32,6 @@ Item {
     scale: (dieId > 2 ? opacity : 1) * (1 - 0.22 * spent)
 
     Behavior on opacity { NumberAnimation { duration: die.dieId > 2 ? 160 : 60 } }
-    Behavior on spent { NumberAnimation { duration: 200 } }
 
     View { type: "DiceView" }
     // Three hops, each lower than the last.
@@ -121,10 +119,9 @@ Item {
 
         parent: die.corner
         visible: die.inCorner
-        opacity: die.available ? 1 : 0.3
+        // Dimmed with the die by its view.
+        opacity: 0.3
         width: die.corner.parent.height
         height: width
-
-        Behavior on opacity { NumberAnimation { duration: 200 } }
     }
 }

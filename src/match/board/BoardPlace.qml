@@ -35,9 +35,14 @@ Item {
         const fromBase = BoardGeometry.edge + thickness / 2 + Math.min(slot * pitch, longestPile - thickness)
         return growsDown ? fromBase : height - fromBase
     }
-    // The first slot and the top one, worked out once for the counter and the touch target.
+    // The first slot and the top one, worked out once for the counter and the touch target. The top is `slotY` written
+    // out, which a move wakes on both of its piles.
     readonly property real baseY: slotY(0)
-    readonly property real topY: slotY(pileHeight - 1)
+    readonly property real topY: {
+        const fromBase = BoardGeometry.edge + thickness / 2
+            + Math.min((pileHeight - 1) * pitch, longestPile - thickness)
+        return growsDown ? fromBase : height - fromBase
+    }
 
     x: area.x
     y: area.y
@@ -98,7 +103,8 @@ Item {
     Picture {
         visible: !place.isTray && place.count * place.thickness > place.longestPile && !place.lit
         x: (place.width - width) / 2
-        y: place.topY - height / 2
+        // Only where it is seen, so that a pile that has not closed up moves nothing here.
+        y: visible ? place.topY - height / 2 : 0
         width: 66
         height: width
         sprite: "board/counter"
@@ -133,7 +139,8 @@ Item {
     Button {
         id: pileButton
         visible: place.count > 0 && !place.isTray
-        y: Math.min(place.baseY, place.topY) - place.thickness / 2
+        // A pile that grows down keeps its first slot at the top.
+        y: (place.growsDown ? place.baseY : place.topY) - place.thickness / 2
         width: place.width
         height: Math.abs(place.topY - place.baseY) + place.thickness
         name: "checker:" + place.placeId

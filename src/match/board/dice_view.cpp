@@ -1,9 +1,11 @@
 #include "match/board/dice_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/player_looks.h"
 #include "base/random.h"
+#include "engine/tween.h"
 #include "match/board/backgammon_service.h"
 #include "match/match_room.h"
 #include "shell/audio/audio_service.h"
@@ -45,6 +47,21 @@ void DiceView::Create() {
   for (int face = 0; face < kDieFaces; ++face) faces_[face] = face_maker_.Call("itemAt", face).As<Image>();
   faces_[kDieFaces] = gap_;
   faces_[kDieFaces + 1] = corner_face_;
+  spent_ = Property(node(), "spent");
+  corner_opacity_ = Property(corner_face_, "opacity");
+}
+
+void DiceView::Spend(bool spent) {
+  constexpr float kSeconds = 0.2f;
+  // One that faded further could not be read against the inlay.
+  constexpr double kCornerSpent = 0.3;
+  if (std::exchange(is_spent_, spent) == spent) return;
+  spending_.Kill();
+  spending_ = Tween::Between(shown_spent_, spent ? 1 : 0, kSeconds, [this](float level) {
+                shown_spent_ = level;
+                spent_.Set(static_cast<double>(level));
+                corner_opacity_.Set(level == 1 ? kCornerSpent : 1 + (kCornerSpent - 1) * level);
+              }).SetEase(Ease::Linear);
 }
 
 // Each picture is written only when its face changes: a roll of another number moves most faces, and a turn of the
@@ -85,7 +102,7 @@ void DiceView::OnRollingRemoved(GameEntity& die) {
 }
 
 void DiceView::OnAvailableToPlayRemoved(GameEntity&) {
-  node().Set("available", false);
+  Spend(true);
   const bool is_part_of_this_turn = BackgammonSerivce::instance->roll[id].number != 0;
   if (is_part_of_this_turn) return;
   node().Set("inCorner", false);

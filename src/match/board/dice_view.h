@@ -26,14 +26,23 @@ class DiceView final : public View,
   void OnDice(GameEntity& die, int number) override;
   void OnRolling(GameEntity&) override;
   void OnRollingRemoved(GameEntity& die) override;
-  void OnAvailableToPlay(GameEntity&) override { node().Set("available", true); }
+  void OnAvailableToPlay(GameEntity&) override { Spend(false); }
   void OnAvailableToPlayRemoved(GameEntity&) override;
 
   void Create() override;
   bool IsExtraMove() const { return id > 2; }
   void Show() const;
+  // Darkens a used die and dims its face in the corner, or brightens both again. Behaviors of the scene built their
+  // animations anew at each change, about 23,000 instructions a die in the first frame of a throw.
+  void Spend(bool spent);
 
   Tween tumble_;
+  Tween spending_;
+  Property spent_;
+  Property corner_opacity_;
+  // What the scene shows, which a new change starts from.
+  bool is_spent_ = true;
+  float shown_spent_ = 1;
   const Node face_maker_ = Field("faces");
   const Image gap_ = Field("gap");
   const Image corner_face_ = Field("cornerFace");

@@ -22,6 +22,7 @@ PointerView& PointerView::Of(Place place) {
 }
 
 void PointerView::Create() {
+  slots_ = pile_.Children();
   debug_text_.SetActive(BackgammonSerivce::instance->PointersDebugTexts);
   point_button_.OnTap([this](const PointerEvent& tap) {
     tap_ = tap.press_position;
@@ -49,7 +50,7 @@ void PointerView::Link(GameEntity& pointer) {
   HideDanger();
 }
 
-Node PointerView::Slot(int stack_index) const { return pile_.Children()[std::min(stack_index, kCheckersPerSeat - 1)]; }
+Node PointerView::Slot(int stack_index) const { return slots_[std::min(stack_index, kCheckersPerSeat - 1)]; }
 
 // More than the number of checkers when the pile has gaps.
 int PointerView::PileHeight() const {

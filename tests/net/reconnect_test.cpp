@@ -225,6 +225,20 @@ TEST_F(ReconnectAsTheMatchOpens, AStartLostWithTheConnectionIsLearntFromTheRoom)
   EXPECT_FALSE(game().CanTap("reconnect:accept"));
 }
 
+// Cut off in a room that the menu has left already, before the room's word of the leave has come: there is no match
+// to offer a way back to, so the connection comes back by itself, as any other that the menu loses.
+TEST_F(Reconnect, ALossInARoomThatTheMenuLeftComesBackByItself) {
+  ASSERT_TRUE(game().WaitUntil(DizozezaMirror::IsConnected, 10));
+  Rejoin().Arm([this] { server.Kill(); });
+  DizozezaMirror::CreateRoom({});
+  ASSERT_TRUE(game().WaitUntil([] { return !DizozezaMirror::IsConnectingOrConnected(); }, 5));
+  EXPECT_EQ(Game().gameState().State, GameState::OnMenu);
+
+  server.Start();
+  EXPECT_TRUE(game().WaitUntil(DizozezaMirror::IsConnected, 15));
+  EXPECT_FALSE(DizozezaMirror::InRoom());
+}
+
 TEST_F(Reconnect, ACutBetweenTheRejoinAndTheOwnSeatLeavesBothWaysOut) {
   ASSERT_NO_FATAL_FAILURE(SitDown());
   const auto cut_at_the_rejoin = [this] {

@@ -122,8 +122,12 @@ class BadNetworkBetweenFriends : public SoakTest {
     const std::string mine = fmt::format("mine {} after", round), pals = fmt::format("pals {} after", round);
     Say(me(), mine);
     Say(pal(), pals);
-    EXPECT_TRUE(Until([&] { return std::ranges::count(LinesOnMySide(), pals) == 1; }, 10)) << SightOf(me());
-    EXPECT_TRUE(Until([&] { return std::ranges::count(LinesOnPalsSide(), mine) == 1; }, 10)) << SightOf(pal());
+    EXPECT_TRUE(Until([&] { return std::ranges::count(LinesOnMySide(), pals) == 1; }, 10))
+        << SightOf(me()) << LocalState() << "\nthe server's chatters:\n"
+        << server.Admin({"chatters"});
+    EXPECT_TRUE(Until([&] { return std::ranges::count(LinesOnPalsSide(), mine) == 1; }, 10))
+        << SightOf(pal()) << "\nthe server's chatters:\n"
+        << server.Admin({"chatters"});
     LookAtTheLines();
     CloseChats();
     stormy_ = true;

@@ -141,6 +141,7 @@ void DizozezaMirror::OpenLink() {
 
 void DizozezaMirror::Disconnect() {
   instance->reopening_.Stop();
+  instance->lost_ = false;
   if (IsConnectingOrConnected()) instance->OnTransportClosed("the game closed it");
 }
 
@@ -149,10 +150,15 @@ void DizozezaMirror::ReopenByItself() {
   if (self.has_unique_id_ && !IsConnectingOrConnected() && !self.reopening_.IsRunning()) self.ReopenLater();
 }
 
+void DizozezaMirror::ReopenIfLost() {
+  if (instance->lost_) ReopenByItself();
+}
+
 // In an online room the offer to rejoin it stands for coming back, and leaves the choice to the player.
 void DizozezaMirror::OnConnectionLost(const std::string& reason) {
   const bool in_online_room = InRoom() && !offline_mode_;
   OnTransportClosed(reason);
+  lost_ = true;
   if (!in_online_room) ReopenLater();
 }
 

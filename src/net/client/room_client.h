@@ -67,6 +67,9 @@ class DizozezaMirror final : public Service<DizozezaMirror>, public IAnyBackendI
   // A closed connection is opened again as a lost one is outside a room: a few seconds from now, and then less and
   // less often until a try holds.
   static void ReopenByItself();
+  // As ReopenByItself, once a connection has ended by itself and not by the game's will: one lost in a room is left to
+  // the offer to come back, which only a match makes.
+  static void ReopenIfLost();
   // These three are about the network, whatever the mode.
   static bool IsConnected() { return instance->connected_; }
   static bool IsConnectingOrConnected() { return instance->attempt_ != nullptr; }
@@ -141,6 +144,8 @@ class DizozezaMirror final : public Service<DizozezaMirror>, public IAnyBackendI
   bool connected_ = false;
   // The server has given us a connection id and has been told who we are.
   bool greeted_ = false;
+  // The last connection ended by itself, and none has been greeted since, nor closed by the game.
+  bool lost_ = false;
   // A server that restarts is away for a moment; one that stays away is asked less and less often.
   static constexpr float kFirstReopenSeconds = 3;
   // The next try to open a connection that was lost, and how long the one after it waits.

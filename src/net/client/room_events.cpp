@@ -49,6 +49,7 @@ void DizozezaMirror::OnGreeted(const QnmNetworkMessage& event) {
   const std::optional<int> connection_id = ParseInt(event.content);
   if (!connection_id) return LogUnreadable(event);
   greeted_ = true;
+  lost_ = false;
   reopen_delay_ = kFirstReopenSeconds;
   SendUniqueId(unique_id_, &SendOverNetwork);
   if (offline_mode_) return;

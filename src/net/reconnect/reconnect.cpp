@@ -256,6 +256,17 @@ struct ReopenConnectionWithMenuSystem final : GameStateSystem {
   void Execute(GameEntity&) override { DizozezaMirror::ReopenByItself(); }
 };
 
+// And so does a connection lost in a room that the menu has left already, before the room's word of the leave came:
+// there is no match to come back to, and no offer to wait for.
+struct ReopenConnectionLostAtTheMenuSystem final : GameReactiveSystem {
+  explicit ReopenConnectionLostAtTheMenuSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::OnQnDisconnected)) {}
+  bool Filter(const GameEntity&) const override {
+    return game.hasGameState() && game.gameState().State == GameState::OnMenu;
+  }
+  void ExecuteBatch(Batch<GameEntity>) override { DizozezaMirror::ReopenIfLost(); }
+};
+
 }  // namespace
 
 DisconnectAndReconnecFeature::DisconnectAndReconnecFeature(Contexts& contexts)
@@ -273,6 +284,7 @@ DisconnectAndReconnecFeature::DisconnectAndReconnecFeature(Contexts& contexts)
   Add<ProcessTurnTimeMessageAfterReconnectSystem>(contexts, clock_asked_for_);
   Add<LeaveTheRoomWithOpponentTimesUpSystem>(contexts);
   Add<ReopenConnectionWithMenuSystem>(contexts);
+  Add<ReopenConnectionLostAtTheMenuSystem>(contexts);
 }
 
 }  // namespace dicehaven

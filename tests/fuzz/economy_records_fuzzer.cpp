@@ -1,6 +1,7 @@
 // The economy's texts: the title data's gift codes, box chances and ticket prices, and the records of vouchers, of a
-// box being opened and of the day's credit videos, from the account or the device. Any text is refused or read, what
-// was read writes back the same, and what the game works out from it (a draw, a price, a count of tickets) holds.
+// box being opened, of the day's credit videos and of the days of the video offer, from the account or the device. Any
+// text is refused or read, what was read writes back the same, and what the game works out from it (a draw, a price, a
+// count of tickets or of days) holds.
 
 #include <tuple>
 
@@ -10,6 +11,7 @@
 #include "meta/economy/lootbox/loot_rules.h"
 #include "meta/economy/lootbox/stored_opening.h"
 #include "meta/economy/plus/gift_code_list.h"
+#include "meta/economy/videos/video_offer_days.h"
 #include "meta/economy/vouchers/voucher_record.h"
 
 namespace dicehaven::fuzz {
@@ -96,6 +98,21 @@ void ReadDailyRecords(std::string_view text) {
   Require(!wait || *wait > 0, "a reward that is not due yet is some time away");
 }
 
+void ReadVideoOfferDays(std::string_view text) {
+  const auto record = ReadAndWriteBack(
+      text, VideoOfferDays::Parse, [](const VideoOfferDays& r) { return r.ToText(); }, "The days of the video offer");
+  for (const int today : {1, 365, record ? record->day : 40}) {
+    const VideoOfferDecision decision = DecideVideoOffer(record, today);
+    if (!record || record->day != today) {
+      Require(decision.store && decision.store->day == today && !decision.withdrawn, "a new day's first offer stands");
+      Require(decision.store->days >= 1 && (!record || decision.store->days >= record->days),
+              "the days of offers only grow");
+      continue;
+    }
+    Require(!decision.store, "a day's later offers leave the record as it is");
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> Seeds() {
@@ -110,6 +127,7 @@ std::vector<std::string> Seeds() {
       "4_2026-06-15 08:00:00",
       "2_QnDateTime",
       "2026-06-15 08:00:00",
+      "166-4",
   };
 }
 
@@ -121,6 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReadOpening(text);
   ReadVouchers(text);
   ReadDailyRecords(text);
+  ReadVideoOfferDays(text);
   return 0;
 }
 

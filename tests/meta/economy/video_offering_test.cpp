@@ -40,6 +40,31 @@ TEST(VideoOfferRules, TheDaysRecordIsTwoNumbers) {
   for (const char* text : {"", "40", "40-", "x-3", "40-3-1"}) EXPECT_FALSE(VideoOfferDays::Parse(text)) << text;
 }
 
+// A count of days at the end of an int, which a damaged record may hold, stays there on the next day.
+TEST(VideoOfferRules, TheFirstOfferOfADayCountsItAndFromTheFourthDayTheOthersGo) {
+  struct Case {
+    std::optional<VideoOfferDays> record;
+    int today;
+    std::optional<std::string> stored;
+    bool withdrawn;
+  };
+  const Case cases[] = {
+      {{}, 40, "40-1", false},
+      {VideoOfferDays{39, 3}, 40, "40-4", false},
+      {VideoOfferDays{40, 3}, 40, {}, false},
+      {VideoOfferDays{40, 4}, 40, {}, true},
+      {VideoOfferDays{365, 9}, 1, "1-10", false},
+      {VideoOfferDays{40, 2147483647}, 41, "41-2147483647", false},
+      {VideoOfferDays{41, 2147483647}, 41, {}, true},
+  };
+  for (const auto& [record, today, stored, withdrawn] : cases) {
+    const VideoOfferDecision decision = DecideVideoOffer(record, today);
+    const std::string what = (record ? record->ToText() : "none") + " on " + std::to_string(today);
+    EXPECT_EQ(decision.store ? std::optional(decision.store->ToText()) : std::nullopt, stored) << what;
+    EXPECT_EQ(decision.withdrawn, withdrawn) << what;
+  }
+}
+
 // The game against the local server, whose ad networks serve the house clips.
 class VideoOfferTest : public ServerTest {
  protected:

@@ -28,8 +28,6 @@ constexpr char kPassedFirstTimeKey[] = "PassedFirtTimeShowingVidOffering";
 constexpr float kOfferSeconds = 15;
 // The draws of 1 to 100 up to this one offer tickets; the others a box.
 constexpr int kLastTicketDraw = 75;
-// From the fourth day with offers on, only the first offer of a day stands.
-constexpr int kDaysOfEveryOffer = 3;
 
 void RequestOffer(CoreContext& core) { core.CreateEntity().isCreateVideoOffering(true); }
 
@@ -191,11 +189,9 @@ class DestroyCurrentVideoOfferingIfUserHadMoreThanThreeOffersTodaySystem final :
  private:
   void Execute(CoreEntity& offer) override {
     if (OfferAnyway()) return;
-    const int today = QnDateTime::Now().DayOfYear();
-    const std::optional<VideoOfferDays> record = StoredRecord();
-    if (!record) return Store({today, 1});
-    if (record->day != today) return Store({today, record->days + 1});
-    if (record->days > kDaysOfEveryOffer) offer.Destroy();
+    const VideoOfferDecision decision = DecideVideoOffer(StoredRecord(), QnDateTime::Now().DayOfYear());
+    if (decision.store) Store(*decision.store);
+    if (decision.withdrawn) offer.Destroy();
   }
 
   static std::optional<VideoOfferDays> StoredRecord() {
@@ -307,22 +303,6 @@ class CreateAlreadyOfferedVideoOfferingSystem final : public OfferRuleSystem {
 };
 
 }  // namespace
-
-std::optional<VideoOfferDays> VideoOfferDays::Parse(std::string_view text) {
-  const auto fields = ParseIntPair(text, '-');
-  if (!fields) return std::nullopt;
-  return VideoOfferDays{fields->first, fields->second};
-}
-
-std::string VideoOfferDays::ToText() const { return std::to_string(day) + "-" + std::to_string(days); }
-
-std::optional<int> TicketsOffered(int tickets) {
-  // The most tickets held, and the offer to a player who holds no more.
-  constexpr std::array<std::pair<int, int>, 6> kTable = {{{0, 1}, {4, 2}, {29, 3}, {49, 4}, {99, 5}, {499, 7}}};
-  const auto row = std::ranges::find_if(kTable, [tickets](const auto& row) { return tickets <= row.first; });
-  if (row == kTable.end()) return std::nullopt;
-  return row->second;
-}
 
 VideoOfferingFeature::VideoOfferingFeature(Contexts& contexts) : Feature("VideoOfferingFeature") {
   Add<RemoveVideoOfferingTimerInOfflaneMatchWithWinnerSystem>(contexts);

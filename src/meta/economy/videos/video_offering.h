@@ -1,11 +1,10 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include <vector>
 
 #include "ecs/ecs.h"
 #include "engine/view.h"
+#include "meta/economy/videos/video_offer_days.h"
 
 // Video offers: a small card that slides in on the main menu, at most once a visit, and once during each match
 // against the computer, and offers tickets or a box for one clip. It lives for 15 seconds.
@@ -16,23 +15,6 @@ class VideoOfferingFeature final : public Feature {
  public:
   explicit VideoOfferingFeature(Contexts& contexts);
 };
-
-// The day of the year on which offers were last drawn, and on how many days they have been: "D-N" in the stored
-// setting "VidOffer".
-struct VideoOfferDays {
-  static constexpr char kKey[] = "VidOffer";
-
-  int day = 0;
-  int days = 0;
-
-  // Nothing for a record that is not two numbers joined by '-'.
-  static std::optional<VideoOfferDays> Parse(std::string_view text);
-  std::string ToText() const;
-};
-
-// How many tickets an offer gives a player who holds `tickets`; nothing when the player has plenty, and is offered a
-// box instead.
-std::optional<int> TicketsOffered(int tickets);
 
 // The card, on whatever screen the player is.
 class VideoOfferingView final : public View,

@@ -6,8 +6,9 @@
 namespace dicehaven {
 namespace {
 
-// Every pointer is counted again whenever a board is applied, so all of them come by here. One count of the 36 rolls
-// serves every case, where each had a system of its own:
+// A board applied writes the counts of the pointers whose piles changed, and any of them changes the danger of every
+// blot, so all of them are looked at again. One count of the 36 rolls serves every case, where each had a system of
+// its own:
 //
 //   seat   rivals on the bar   system
 //   1      none                DangerPercentageOfLoneCheckerSystem
@@ -26,14 +27,16 @@ class DangerPercentageOfLoneCheckerSystem final : public GameReactiveSystem {
 
  private:
   bool Filter(const GameEntity& pointer) const override { return pointer.isPointer(); }
-  void Execute(GameEntity& pointer) override {
+  void ExecuteBatch(Batch<GameEntity>) override {
     const Board& board = BackgammonSerivce::instance->board;
-    const Place place = pointer.id().id;
     const std::optional<Seat> seat = OwnSeat();
-    if (seat && !core.hasSpectatingGame() && IsBlot(board, place, *seat)) {
-      pointer.ReplaceDangerPercentageOfLoneChecker(static_cast<float>(CountShots(board, *seat, place)));
-    } else if (pointer.hasDangerPercentageOfLoneChecker()) {
-      pointer.RemoveDangerPercentageOfLoneChecker();
+    for (GameEntity& pointer : game.GetGroup(GameMatcher::Pointer)) {
+      const Place place = pointer.id().id;
+      if (seat && !core.hasSpectatingGame() && IsBlot(board, place, *seat)) {
+        pointer.ReplaceDangerPercentageOfLoneChecker(static_cast<float>(CountShots(board, *seat, place)));
+      } else if (pointer.hasDangerPercentageOfLoneChecker()) {
+        pointer.RemoveDangerPercentageOfLoneChecker();
+      }
     }
   }
 };

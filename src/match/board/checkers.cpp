@@ -1,6 +1,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/game_controller.h"
 #include "base/log.h"
@@ -294,7 +295,7 @@ void ApplyBoard(const PropertyTable& properties) {
   const std::optional<Board> board = Read(properties.Get(RoomKeys::kBoardData));
   if (!board) return Log::Warning("A malformed board is ignored: {:.400}", properties.Get(RoomKeys::kBoardData));
 
-  Match().board = *board;
+  const Board before = std::exchange(Match().board, *board);
   if (IsOwnTurn()) Match().ClickProhibitor.SetActive(false);
   DropSelection();
   // Each checker by its owner and number, found in one pass instead of a search for each record.
@@ -313,7 +314,7 @@ void ApplyBoard(const PropertyTable& properties) {
     moved += PutInPlace(checker, record);
   }
   PlayMoveSounds(moved);
-  CountCheckersOnPointers();
+  CountCheckersOnPointers(&before);
   // A board that moves nothing is the server's answer to a move it refused, and the turn goes on from there.
   if (moved == 0) RefreshHighlightsSoon();
 

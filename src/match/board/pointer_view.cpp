@@ -68,8 +68,8 @@ void PointerView::OnPointer(GameEntity&) {
   debug_text_.SetText(fmt::format("view ID: {}\nreal id: {}", Id, place()));
 }
 
-// Every place is counted again after each move, and most counts stand: writing one wakes the pile's bindings all the
-// same.
+// A place is told when its pile changes, which may leave its count or its height as it was: writing one wakes the
+// pile's bindings all the same.
 void PointerView::OnNumberOfCheckers(GameEntity&, int count) {
   if (std::exchange(shown_count_, count) != count) node().Set("count", count);
   if (const int height = PileHeight(); std::exchange(shown_height_, height) != height) node().Set("pileHeight", height);

@@ -101,18 +101,38 @@ class PlayDirtWithOnlineMessageSystem final : public OnlineMessageSystem {
 
 }  // namespace
 
-// Every pointer is counted again, which the danger of a blot waits for; its owner is only read, and written when it
-// changes.
-void CountCheckersOnPointers() {
-  const Board& board = BackgammonSerivce::instance->board;
+namespace {
+
+// The top checker of each place, as `Board::Top` finds it, in one pass.
+std::array<const CheckerRecord*, kPlaceCount> TopsOf(const Board& board) {
   std::array<const CheckerRecord*, kPlaceCount> tops{};
   for (const CheckerRecord& checker : board.checkers()) {
     const CheckerRecord*& top = tops[checker.place - kFirstPlace];
     if (!top || checker.stack_index >= top->stack_index) top = &checker;
   }
+  return tops;
+}
+
+}  // namespace
+
+// A pointer is written only when its pile is not as it was: a move changes two or three of the 28, and each count
+// written tells the place's view and the danger of the blots. Its owner is only read, and written when it changes.
+void CountCheckersOnPointers(const Board* before) {
+  const Board& board = BackgammonSerivce::instance->board;
+  const auto tops = TopsOf(board);
+  const auto tops_before = before ? TopsOf(*before) : decltype(tops){};
+  const auto same_pile = [&](const CheckerRecord* top, const CheckerRecord* was) {
+    if (!top || !was) return top == was;
+    return top->owner == was->owner && top->stack_index == was->stack_index &&
+           board.Count(top->place, top->owner) == before->Count(was->place, was->owner);
+  };
   for (GameEntity& pointer : Game().GetGroup(GameMatcher::Pointer)) {
     const Place place = pointer.id().id;
     const CheckerRecord* top = IsPlace(place) ? tops[place - kFirstPlace] : nullptr;
+    if (before && pointer.hasNumberOfCheckers() &&
+        same_pile(top, IsPlace(place) ? tops_before[place - kFirstPlace] : nullptr)) {
+      continue;
+    }
     pointer.ReplaceNumberOfCheckers(top ? board.Count(top->place, top->owner) : 0);
     const int owner = top ? SeatId(top->owner) : 0;
     if (!pointer.hasOwnerId() || pointer.ownerId().playerId != owner) pointer.ReplaceOwnerId(owner);

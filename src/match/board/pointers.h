@@ -8,8 +8,10 @@
 // What the checkers' systems do to the pointers.
 namespace dicehaven {
 
-// Sets every pointer's count and owner from the board, changed or not.
-void CountCheckersOnPointers();
+class Board;
+
+// Sets the pointers' counts and owners from the board: those whose piles differ from `before`'s, or every one.
+void CountCheckersOnPointers(const Board* before = nullptr);
 
 // Makes `checker` the selected one and lights its destinations.
 void Select(GameEntity& checker, const std::vector<Place>& destinations);

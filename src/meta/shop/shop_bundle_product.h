@@ -7,14 +7,12 @@
 #include "base/localized_text.h"
 #include "engine/widgets.h"
 #include "meta/collection/collection_types.h"
+#include "meta/shop/bundle_rules.h"
 #include "meta/shop/shop_product.h"
 
 namespace dicehaven {
 
 class MarketsService;
-
-// The bundles of the row are the products 700, 701 and 702, offered in that order.
-inline constexpr int kFirstBundleId = 700;
 
 // What a bundle holds, as assets/catalogues/shop_bundles.json describes it: coins, tickets and one item of the
 // collection.

@@ -5,6 +5,7 @@
 #include "match/board/checker_view.h"
 #include "match/board/pointer_view.h"
 #include "match/match_room.h"
+#include "match/rules/shots.h"
 #include "match/table_fixture.h"
 
 namespace dicehaven {
@@ -166,6 +167,24 @@ TEST_F(BoardScreen, FifteenCheckersFitAPointABarAndATray) {
   MatchProbe::WriteBoard(
       ReplaceAll(StartingBoard(TestGameMode::OpponentDeadAndHomeOccupied).ToString(), "25|14", "25|99"));
   ExpectEveryCheckerInItsSlot();
+}
+
+// A board applied writes only the places whose piles changed, and a move elsewhere still changes the shots at a blot.
+TEST_F(BoardScreen, ABlotsDangerFollowsAMoveThatLeavesItsPileAlone) {
+  SitDownAs(Seat::One);
+  const auto danger_at = [](Place place) -> std::optional<float> {
+    const GameEntityRef pointer = BackgammonSerivce::instance->GetEntityWithPointer(place);
+    if (!pointer->hasDangerPercentageOfLoneChecker()) return std::nullopt;
+    return pointer->dangerPercentageOfLoneChecker().value;
+  };
+  const Board near = Board::WithCheckers({10, 1, 1}, {16, 24});
+  const Board far = Board::WithCheckers({10, 1, 1}, {22, 24});
+  ASSERT_NE(CountShots(near, Seat::One, 10), CountShots(far, Seat::One, 10));
+  for (const Board& board : {near, far, near}) {
+    SetBoard(board);
+    EXPECT_EQ(danger_at(10), CountShots(board, Seat::One, 10));
+    EXPECT_EQ(danger_at(1), std::nullopt);
+  }
 }
 
 }  // namespace board_screen_test

@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "fuzz/fuzz.h"
 #include "fuzz/gateway_network.h"
+#include "match/flow/rival_texts.h"
 #include "match/rules/board.h"
 #include "meta/collection/collection_records.h"
 #include "meta/progression/board_badges/badge_record.h"
@@ -32,6 +33,11 @@ void Read(const QnmNetworkMessage& message) {
               "the clocks come from the server");
       break;
     }
+    case OpCodes::Bet:
+      if (const std::optional<CubeWord> word = ReadCubeWord(op->text)) {
+        Require(CubeWordText(*word) == op->text, "a word on the cube is read as itself");
+      }
+      break;
     case OpCodes::Sticker:
       if (const auto sticker = StickerMessage::Parse(op->text)) {
         Require(StickerMessage::Parse(sticker->ToString())->id == sticker->id, "a sticker names itself again");

@@ -14,6 +14,7 @@
 #include "match/board/backgammon_service.h"
 #include "match/bot/decision.h"
 #include "match/flow/board_data.h"
+#include "match/flow/rival_texts.h"
 #include "match/flow/seats.h"
 #include "match/match_room.h"
 #include "net/client/in_room_messages.h"
@@ -22,9 +23,6 @@ namespace dicehaven {
 namespace {
 
 constexpr char kBetAllowedKey[] = "BetAllowed";
-constexpr char kOfferText[] = "ProposingDoubleStack";
-constexpr char kTakeText[] = "TakeDoubleStack";
-constexpr char kDropText[] = "DropDoubleStack";
 
 // The time that open panels get to close before the rival's offer is shown.
 constexpr float kAnnounceSeconds = 0.7f;
@@ -140,8 +138,10 @@ class ReceiveMessageOfDoubleStackSystem final : public OnlineMessageSystem {
  private:
   void OnMessage(const std::string& text) override {
     if (core.hasSpectatingGame()) return;
-    if (text == kOfferText) HearOffer();
-    if (text == kTakeText || text == kDropText) HearAnswer(text == kTakeText);
+    const std::optional<CubeWord> word = ReadCubeWord(text);
+    if (!word) return Log::Warning("A word on the cube that means nothing, \"{}\", is ignored", text);
+    if (*word == CubeWord::Offer) return HearOffer();
+    HearAnswer(*word == CubeWord::Take);
   }
 
   void HearOffer() {
@@ -318,11 +318,11 @@ void OfferDouble() {
   Exchange& exchange = PerRun<Exchange>();
   exchange.awaits_answer = true;
   // The room hears the offer and, against the computer, its answer too, so that the server's clocks wait as ours do.
-  SendOnlineMessage(OpCodes::Bet, kOfferText);
+  SendOnlineMessage(OpCodes::Bet, std::string(CubeWordText(CubeWord::Offer)));
   if (!AnySeatHasBot()) return;
   exchange.next_step = GameController::instance->After(ComputerAnswerSeconds(), [seat] {
     const bool takes = ComputerTakes(seat);
-    SendOnlineMessage(OpCodes::Bet, takes ? kTakeText : kDropText);
+    SendOnlineMessage(OpCodes::Bet, std::string(CubeWordText(takes ? CubeWord::Take : CubeWord::Drop)));
     HearAnswer(takes);
   });
 }
@@ -333,7 +333,7 @@ void TakeDouble() {
   if (!offer) return;
   offer->Destroy();
   Game().CreateEntity().isTakeDoubleStack(true);
-  SendOnlineMessage(OpCodes::Bet, kTakeText);
+  SendOnlineMessage(OpCodes::Bet, std::string(CubeWordText(CubeWord::Take)));
 }
 
 // The offer's clock runs out at once and the match is given up, as LoseWhenDropDoubleStackSystem had it.
@@ -342,7 +342,7 @@ void DropDouble() {
   if (!offer) return;
   offer->ReplaceDecreasingTimer(0);
   Game().CreateEntity().isDropDoubleStack(true);
-  SendOnlineMessage(OpCodes::Bet, kDropText);
+  SendOnlineMessage(OpCodes::Bet, std::string(CubeWordText(CubeWord::Drop)));
 }
 
 BetFeature::BetFeature(Contexts& contexts) : Feature("BetFeature") {

@@ -6,6 +6,7 @@
 #include "match/board/backgammon_service.h"
 #include "match/flow/board_data.h"
 #include "match/flow/clocks.h"
+#include "match/flow/rival_texts.h"
 #include "match/match_room.h"
 #include "match/traffic_light.h"
 #include "shell/language/language_service.h"
@@ -17,14 +18,7 @@ namespace {
 constexpr int kSlowPing = 200;
 constexpr int kBadPing = 300;
 
-// "GoldenData" is three flags, "1-0-0".
-enum class Golden { Avatar, Title, CheckerSet };
-
-bool IsGolden(const PropertyTable& card, Golden item) {
-  const auto flags = Split(card.Get(PlayerKeys::kGoldenData), "-");
-  const auto index = static_cast<size_t>(item);
-  return index < flags.size() && flags[index] == "1";
-}
+GoldenMarks Golden(const PropertyTable& card) { return GoldenMarks::Read(card.Get(PlayerKeys::kGoldenData)); }
 
 // An id that is absent or unreadable names no item, so the default is shown.
 int ItemId(const PropertyTable& card, const char* key) { return card.GetInt(key).value_or(-1); }
@@ -127,13 +121,14 @@ void PlayerView::ShowPerson(const PropertyTable& card) const {
   SetOnFaces("playerName", card.Get(PlayerKeys::kName));
   SetOnFaces("level", card.Get(PlayerKeys::kLevel));
   looks.ShowFlag(card.Get(PlayerKeys::kFlag), flags_);
-  SetOnFaces("goldenAvatar", IsGolden(card, Golden::Avatar));
-  SetOnFaces("goldenTitle", IsGolden(card, Golden::Title));
+  const GoldenMarks golden = Golden(card);
+  SetOnFaces("goldenAvatar", golden.avatar);
+  SetOnFaces("goldenTitle", golden.title);
 }
 
 void PlayerView::DressPieces(const PropertyTable& card) const {
   const auto faces = PlayerLooks::Get().DiceFaces(ItemId(card, PlayerKeys::kDiceSet));
-  BackgammonSerivce::instance->LookOf(seat) = {{faces.begin(), faces.end()}, IsGolden(card, Golden::CheckerSet)};
+  BackgammonSerivce::instance->LookOf(seat) = {{faces.begin(), faces.end()}, Golden(card).checker_set};
   for (GameEntity& checker : Game().GetGroup(GameMatcher::Checker)) {
     if (OwnerOf(checker) == seat) checker.ReplaceOverrideId(ItemId(card, PlayerKeys::kCheckerSet));
   }

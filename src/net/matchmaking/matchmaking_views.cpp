@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "engine/navigation.h"
 #include "match/flow/board_data.h"
+#include "match/flow/rival_texts.h"
 #include "meta/collection/item_services.h"
 #include "meta/progression/rank_service.h"
 #include "net/client/player_card.h"
@@ -47,7 +48,7 @@ class MatchmakingFaceView final : public View {
     const auto number = [&card](const char* key) { return card.GetInt(key).value_or(0); };
     portrait_.SetSprite(AvatarService::instance->FindOrDefault(number(PlayerKeys::kAvatar)).MyImage);
     league_.Set("rank", RankService::instance->FrameOf(card));
-    golden_ring_.SetActive(card.Get(PlayerKeys::kGoldenData).starts_with('1'));
+    golden_ring_.SetActive(GoldenMarks::Read(card.Get(PlayerKeys::kGoldenData)).avatar);
     LanguageService::SetAllLanguagesString(level_, std::to_string(number(PlayerKeys::kLevel)));
     LanguageService::SetPlayersText(name_, card.Get(PlayerKeys::kName));
     LanguageService::SetText(title_, TitleService::instance->FindOrDefault(number(PlayerKeys::kTitle)).MyText);

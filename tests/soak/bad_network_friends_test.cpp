@@ -112,12 +112,22 @@ class BadNetworkBetweenFriends : public SoakTest {
     ExpectEachOnceAndInOrder(pals, said_by_me_, heard_by_pal_);
   }
 
-  // Once the storm is over, a line each way must come through again.
+  // Once the storm is over and both games are back at the server, a line each way must come through again. A line said
+  // without a connection is gone, and a game whose tries the storm cut may wait to try again for longer than the calm
+  // of 10 s, as at an invitation: such a late return is counted.
   void ExpectTheChatToRecover(int round) {
     stormy_ = false;
     my_network.Calm();
     pals_network.Calm();
     Wait(10);
+    if (!BothChatting()) {
+      std::cout << "a friend is away from the chat 10 s after the storm; the server's chatters:\n"
+                << server.Admin({"chatters"});
+      ++late_returns_;
+      ASSERT_TRUE(Until([&] { return BothChatting(); }, kLongestReturnSeconds))
+          << SightOf(me()) << SightOf(pal()) << LocalState() << "\nthe server's chatters:\n"
+          << server.Admin({"chatters"});
+    }
     OpenChats();
     const std::string mine = fmt::format("mine {} after", round), pals = fmt::format("pals {} after", round);
     Say(me(), mine);
@@ -202,6 +212,11 @@ class BadNetworkBetweenFriends : public SoakTest {
 
  private:
   static bool Seated(DrivenPlayer& player) { return !player.Do("room").is_null(); }
+  // Whom the server would pass a line to.
+  bool BothChatting() {
+    const std::string chatters = server.Admin({"chatters"});
+    return Contains(chatters, me().Do("id").get<std::string>()) && Contains(chatters, pal_id_);
+  }
   // The row of the other, after a fetch of the list if it is not there yet.
   bool SeesItsFriend(DrivenPlayer& player) {
     if (player.CanTap("friend0:chat")) return true;

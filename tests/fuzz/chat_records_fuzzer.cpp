@@ -1,5 +1,6 @@
-// What the chats bring from other players: the public room's texts and notices, and the private texts between
-// friends. Any text is refused or read, and what was read writes back the same and says who sent it.
+// What the chats bring from other players: the public room's texts and notices, a sender's figures on the card, the
+// private texts between friends, and the public room's settings from the title data. Any text is refused or read, and
+// what was read writes back the same and says who sent it.
 
 #include <tuple>
 
@@ -7,6 +8,7 @@
 #include "fuzz/fuzz.h"
 #include "net/protocol/public_chat_record.h"
 #include "social/chat/private_messages.h"
+#include "social/publicroom/public_room_texts.h"
 
 namespace dicehaven::fuzz {
 namespace {
@@ -42,6 +44,14 @@ void ReadPrivateText(std::string_view text) {
   std::ignore = message->Argument();
 }
 
+void ReadRoomTexts(std::string_view text) {
+  ReadAndWriteBack(
+      text, PublicRoomSettings::Parse, [](const PublicRoomSettings& r) { return r.ToText(); },
+      "The public room's settings");
+  ReadAndWriteBack(
+      text, PublicChatFigures::Parse, [](const PublicChatFigures& r) { return r.ToText(); }, "A sender's figures");
+}
+
 }  // namespace
 
 std::vector<std::string> Seeds() {
@@ -53,6 +63,8 @@ std::vector<std::string> Seeds() {
       "hello there|p6",
       "room-12|GameInvitation|p7",
       "|SpectateAnswer|p8",
+      "1-100-30-10-3-5",
+      "3-1-Gold",
   };
 }
 
@@ -61,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReadPublicText(text);
   ReadForceMute(text);
   ReadPrivateText(text);
+  ReadRoomTexts(text);
   return 0;
 }
 

@@ -115,16 +115,17 @@ class PublicChatRoomTest : public GameTest {
 };
 
 TEST(PublicChatRoomSettings, ReadSixNumbersOrNothing) {
-  const auto settings = ParseChatRoomSettings("1-100-30-10-3-5");
+  const auto settings = PublicRoomSettings::Parse("1-100-30-10-3-5");
   ASSERT_TRUE(settings);
-  EXPECT_EQ(settings->Allowed, 1);
-  EXPECT_EQ(settings->Entry, 100);
-  EXPECT_EQ(settings->StoredMessages, 30);
-  EXPECT_EQ(settings->SpamDelay, 10);
-  EXPECT_EQ(settings->SpamNumberAllowed, 3);
-  EXPECT_EQ(settings->MinumumLevel, 5);
+  EXPECT_EQ(*settings, (PublicRoomSettings{.allowed = 1,
+                                           .entry = 100,
+                                           .stored_messages = 30,
+                                           .spam_delay = 10,
+                                           .spam_attempts = 3,
+                                           .minimum_level = 5}));
+  EXPECT_EQ(settings->ToText(), "1-100-30-10-3-5");
   for (const char* bad : {"", "1-100-30-10-3", "1-100-30-ten-3-5", "1--30-10-3-5"}) {
-    EXPECT_FALSE(ParseChatRoomSettings(bad)) << bad;
+    EXPECT_FALSE(PublicRoomSettings::Parse(bad)) << bad;
   }
 }
 

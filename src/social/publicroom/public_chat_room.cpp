@@ -46,10 +46,10 @@ class CreatePublicChatRoomTitleDataPlayfabTitleDataSystem final : public TitleDa
   void OnTitleData(const TitleData& data) override {
     const std::string value = ValueOf(data, "ChatRoomDataNew");
     if (value.empty()) return;
-    const auto settings = ParseChatRoomSettings(value);
+    const std::optional<PublicRoomSettings> settings = PublicRoomSettings::Parse(value);
     if (!settings) return Log::Warning("Skipping the chat room's settings, which are no six numbers: {}", value);
-    core.ReplacePublicChatRoomTitleData(settings->Allowed, settings->Entry, settings->StoredMessages,
-                                        settings->SpamDelay, settings->SpamNumberAllowed, settings->MinumumLevel);
+    core.ReplacePublicChatRoomTitleData(settings->allowed, settings->entry, settings->stored_messages,
+                                        settings->spam_delay, settings->spam_attempts, settings->minimum_level);
   }
 };
 
@@ -332,29 +332,6 @@ void Fail() {
 }
 
 }  // namespace
-
-std::optional<PublicChatRoomTitleDataComponent> ParseChatRoomSettings(std::string_view text) {
-  const std::vector<std::string> fields = Split(text, "-");
-  if (fields.size() < 6) return std::nullopt;
-  std::array<int, 6> numbers{};
-  for (size_t field = 0; field < numbers.size(); ++field) {
-    const std::optional<int> number = ParseInt(fields[field]);
-    if (!number) return std::nullopt;
-    numbers[field] = *number;
-  }
-  return PublicChatRoomTitleDataComponent{numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]};
-}
-
-std::optional<PublicChatFigures> PublicChatFigures::Parse(std::string_view text) {
-  const std::vector<std::string> fields = Split(text, "-");
-  if (fields.size() != 3) return std::nullopt;
-  const std::optional<int> gammons = ParseInt(fields[0]);
-  const std::optional<int> backgammons = ParseInt(fields[1]);
-  if (!gammons || !backgammons) return std::nullopt;
-  return PublicChatFigures{.gammons = *gammons, .backgammons = *backgammons, .league = fields[2]};
-}
-
-std::string PublicChatFigures::ToText() const { return fmt::format("{}-{}-{}", gammons, backgammons, league); }
 
 void OpenPublicChatRoomProfile(const std::string& playfab_id, const std::string& name) {
   if (!IsBackendLoggedIn(Core())) return ShowPopUp(public_chat_texts::kError, 2);

@@ -3,6 +3,7 @@
 
 #include "base/text.h"
 #include "net/protocol/frames.h"
+#include "net/protocol/golden_marks.h"
 #include "net/protocol/op_codes.h"
 #include "net/protocol/public_chat_record.h"
 #include "net/protocol/record_texts.h"
@@ -122,6 +123,20 @@ TEST(RecordTexts, EmptyListsAreWrittenAsThePlaceholder) {
 }
 
 TEST(RecordTexts, TypedTextLosesOnlySeparators) { EXPECT_EQ(WithoutSeparators("Sæ{ar|a Æ^سارا*∩µ¶"), "Sara Æسارا"); }
+
+// Only a flag "1" in its place is golden: the matchmaking card and the match panel agree on any text.
+TEST(GoldenMarks, OnlyAOneInItsPlaceIsGolden) {
+  struct Case {
+    const char* text;
+    GoldenMarks marks;
+  };
+  const Case cases[] = {
+      {"1-0-1", {true, false, true}}, {"0-1-0", {false, true, false}},  {"", {}},
+      {"1", {true, false, false}},    {"10-1-x", {false, true, false}}, {"1-1-1-1", {true, true, true}},
+      {"-1", {false, true, false}}};
+  for (const auto& [text, marks] : cases) EXPECT_EQ(GoldenMarks::Read(text), marks) << text;
+  EXPECT_EQ((GoldenMarks{true, false, true}).ToText(), "1-0-1");
+}
 
 TEST(InRoomMessage, SplitsAtTheFirstSigmaOnly) {
   const auto message = InRoomMessage::Parse("9ΣaΣb");

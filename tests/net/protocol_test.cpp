@@ -148,6 +148,18 @@ TEST(InRoomMessage, SplitsAtTheFirstSigmaOnly) {
   EXPECT_FALSE(InRoomMessage::Parse("nineΣa"));
 }
 
+// The words that the peers speak, which the referee and the games both read.
+TEST(CubeWords, AreReadExactly) {
+  const std::pair<CubeWord, std::string_view> words[] = {{CubeWord::Offer, "ProposingDoubleStack"},
+                                                         {CubeWord::Take, "TakeDoubleStack"},
+                                                         {CubeWord::Drop, "DropDoubleStack"}};
+  for (const auto& [word, text] : words) {
+    EXPECT_EQ(CubeWordText(word), text);
+    EXPECT_EQ(ReadCubeWord(text), word);
+  }
+  for (const char* text : {"", "takedoublestack", "TakeDoubleStack ", "Take"}) EXPECT_FALSE(ReadCubeWord(text)) << text;
+}
+
 TEST(TurnClock, ReadsWhatItWritesAndRefusesAnythingElse) {
   const TurnClock clock{.seconds = 7, .in_reserve = true, .reserves = {7, 30}};
   EXPECT_EQ(clock.ToText(), "7_ExtraTime_7_30");

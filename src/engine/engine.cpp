@@ -156,6 +156,9 @@ struct Engine::Parts {
     Views::Get().Broadcast([](View& view) { view.OnApplicationQuit(); });
     Guarded("notifications", Notifications::HandOver);
     Guarded("stored settings", Prefs::Flush);
+    // The stage that hears of the writes goes, and the last sends leave before the connections.
+    Prefs::WhenWritten({});
+    net_internal::OpenGate(Prefs::Written());
     Views::Get().DestroyAll();
     stage.ClearScenes();
     // What the run has made may still use the stage as it goes.
@@ -182,6 +185,11 @@ Engine::Engine(const EngineOptions& options) {
   if (options.headless) DetachCalendar(options.start_time.value_or(std::chrono::system_clock::now()));
   // The stage starts compiling the first scene as it is made.
   parts_ = std::make_unique<Parts>(options);
+  // Told on the writing thread; the gate opens on the frames' own.
+  Prefs::WhenWritten([stage = &parts_->stage](int64_t written) {
+    QMetaObject::invokeMethod(
+        stage, [written] { net_internal::OpenGate(written); }, Qt::QueuedConnection);
+  });
   parts_->stage.AdvanceLoads(true);
   // After the first scene, whose compiling imports what the surround needs too: the window draws its first, empty
   // frame while Qt's loader thread compiles the scene, instead of both waiting for the surround's imports first.
@@ -214,10 +222,16 @@ void Engine::Frame(double seconds) {
   AdvanceTweens(static_cast<float>(seconds));
   views.NotifySightChanges();
 
-  Guarded("stored settings", Prefs::Save);
-  // Only now, so that a game ended at any moment has told no server or peer what it does not keep.
-  net_internal::ReleaseSends();
+  int64_t write = 0;
+  Guarded("stored settings", [&] { write = Prefs::Save(); });
+  // Not before the write is over, so that a game ended at any moment has told no server or peer what it does not keep.
+  net_internal::ReleaseSends(write);
   stage.EndFrame();
+}
+
+void Engine::AwaitTheWrite() {
+  Prefs::WaitUntilWritten();
+  net_internal::OpenGate(Prefs::Written());
 }
 
 void Engine::SetPaused(bool paused) {
@@ -225,6 +239,7 @@ void Engine::SetPaused(bool paused) {
   Views::Get().Broadcast([paused](View& view) { view.OnApplicationPause(paused); });
   // A device may end a paused game without asking.
   Guarded("stored settings", Prefs::Flush);
+  net_internal::OpenGate(Prefs::Written());
 }
 
 void Engine::Run() {

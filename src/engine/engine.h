@@ -46,9 +46,12 @@ class Engine {
   // Runs frames in real time until the window is closed.
   void Run();
   // Animations advance; input and network callbacks are delivered; views start and update; routines resume; tweens
-  // move; stored settings are saved.
+  // move; stored settings are handed over to be written, and the frame's sends leave once they are.
   void Frame(double seconds);
   void SetPaused(bool paused);
+  // Waits until the last frame's stored settings are written and its sends have left, for whoever drives the game
+  // frame by frame and answers for it: an answer acknowledges what the game keeps.
+  void AwaitTheWrite();
 
  private:
   struct Parts;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "base/files.h"
+#include "base/guard.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/per_run.h"
@@ -41,11 +44,11 @@ std::vector<int64_t> NumberedFiles(const std::string& path) {
   return numbers;
 }
 
-// The frame that changes the settings writes them whole under a name of their own, PATH.1, PATH.2 and so on, which a
-// kill cannot undo: a rename onto a free name is quick, where one over the last file waits in the frame while the
-// file system writes the new one out (on a busy disk 0.8 ms as a rule, and up to 10). On a thread of its own, the
-// keeper waits until the disk has the newest, takes the older ones away and renames it over PATH. A start reads the
-// newest that is whole.
+// The frame that changes the settings hands them whole to the writer, which puts them under a name of their own,
+// PATH.1, PATH.2 and so on, which a kill cannot undo: a rename onto a free name is quick, where one over the last file
+// waits while the file system writes the new one out (on a busy disk 0.8 ms as a rule, and up to 10). On a thread of
+// its own, the keeper waits until the disk has the newest, takes the older ones away and renames it over PATH. A start
+// reads the newest that is whole.
 class Keeper {
  public:
   Keeper(std::string path, std::vector<int64_t> unsettled)
@@ -121,6 +124,88 @@ class Keeper {
   std::jthread thread_;
 };
 
+// On a thread of its own, so that no frame waits for the file system: it writes the newest text it has been handed,
+// and one that a newer has replaced before its turn is never written. What the frame acknowledges waits until it is
+// told the write is over (held_sends.h).
+class Writer {
+ public:
+  Writer(std::string path, Keeper& keeper)
+      : path_(std::move(path)), keeper_(keeper), thread_([this](std::stop_token stop) { Serve(stop); }) {}
+
+  void Write(int64_t number, std::string text) {
+    {
+      const std::scoped_lock lock(mutex_);
+      due_ = Due{number, std::move(text)};
+    }
+    waking_.notify_one();
+  }
+
+  void WaitUntilWritten() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return !due_ && !writing_; });
+  }
+
+  int64_t Written() {
+    const std::scoped_lock lock(mutex_);
+    return written_;
+  }
+
+  // The failure of a write since the last call.
+  std::exception_ptr TakeFailure() {
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(failure_, nullptr);
+  }
+
+  void WhenWritten(std::function<void(int64_t)> told) {
+    const std::scoped_lock lock(mutex_);
+    told_ = std::move(told);
+  }
+
+ private:
+  struct Due {
+    int64_t number;
+    std::string text;
+  };
+
+  void Serve(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    // Asked to stop, it still writes what is due.
+    while (waking_.wait(lock, stop, [this] { return due_.has_value(); })) {
+      const Due due = *std::exchange(due_, std::nullopt);
+      writing_ = true;
+      lock.unlock();
+      std::exception_ptr failure;
+      try {
+        WriteNewPrivateFile(NumberedPath(path_, due.number), path_ + ".new", due.text);
+        keeper_.Written(due.number);
+      } catch (const std::system_error&) {
+        failure = std::current_exception();
+      }
+      lock.lock();
+      writing_ = false;
+      written_ = due.number;
+      if (failure) failure_ = failure;
+      // Under the lock, so that once `WhenWritten` has been given another listener, the last is not told again.
+      if (told_) told_(written_);
+      done_.notify_all();
+    }
+  }
+
+  const std::string path_;
+  Keeper& keeper_;
+  std::mutex mutex_;
+  std::condition_variable_any waking_;
+  std::condition_variable done_;
+  std::optional<Due> due_;
+  bool writing_ = false;
+  // Whether it failed or not.
+  int64_t written_ = 0;
+  std::exception_ptr failure_;
+  std::function<void(int64_t)> told_;
+  // Last, as the keeper's.
+  std::jthread thread_;
+};
+
 struct Store {
   Json values = Json::object();
   // Each member as the file has it, `"key": value`, kept beside `values`: a save joins them, and only a change dumps
@@ -132,9 +217,21 @@ struct Store {
   int64_t number = 1;
   // Those found at the start.
   std::vector<int64_t> unsettled;
-  // Made with the first change.
+  // Made with the first change; the writer, which uses the keeper, goes first.
   std::unique_ptr<Keeper> keeper;
+  std::unique_ptr<Writer> writer;
+  // Until the writer is made.
+  std::function<void(int64_t)> told;
 };
+
+// A failed write is told on the frames' thread, to which the log belongs, as any other fault of the stored settings.
+void ReportFailure(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& error) {
+    ReportFault("stored settings", error.what());
+  }
+}
 
 std::string Dumped(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
@@ -259,23 +356,52 @@ void Prefs::Open(const std::string& path) {
 
 bool Prefs::Exist(const std::string& path) { return std::filesystem::exists(path) || !NumberedFiles(path).empty(); }
 
-void Prefs::Save() {
+int64_t Prefs::Save() {
   Store& store = PerRun<Store>();
   if (store.keeper && store.keeper->TakeFailure()) {
     Log::Warning("The disk could not be made to keep {} at once; it holds it when the system writes its cache",
                  store.path);
   }
+  if (store.writer) {
+    if (const std::exception_ptr failure = store.writer->TakeFailure()) ReportFailure(failure);
+  }
   // A write that fails is tried again with the next change, not in every frame.
-  if (!std::exchange(store.changed, false) || store.path.empty()) return;
+  if (!std::exchange(store.changed, false) || store.path.empty()) return 0;
+  if (!store.writer) {
+    store.keeper = std::make_unique<Keeper>(store.path, std::move(store.unsettled));
+    store.writer = std::make_unique<Writer>(store.path, *store.keeper);
+    store.writer->WhenWritten(std::move(store.told));
+  }
   const int64_t number = store.number++;
-  WriteNewPrivateFile(NumberedPath(store.path, number), store.path + ".new", FileText(store));
-  if (!store.keeper) store.keeper = std::make_unique<Keeper>(store.path, std::move(store.unsettled));
-  store.keeper->Written(number);
+  store.writer->Write(number, FileText(store));
+  return number;
+}
+
+int64_t Prefs::Written() {
+  const Store& store = PerRun<Store>();
+  return store.writer ? store.writer->Written() : store.number - 1;
+}
+
+void Prefs::WhenWritten(std::function<void(int64_t)> told) {
+  Store& store = PerRun<Store>();
+  if (store.writer) {
+    store.writer->WhenWritten(std::move(told));
+  } else {
+    store.told = std::move(told);
+  }
+}
+
+void Prefs::WaitUntilWritten() {
+  if (const Store& store = PerRun<Store>(); store.writer) store.writer->WaitUntilWritten();
 }
 
 void Prefs::Flush() {
   Save();
-  if (Store& store = PerRun<Store>(); store.keeper) store.keeper->WaitForTheDisk();
+  Store& store = PerRun<Store>();
+  if (!store.writer) return;
+  store.writer->WaitUntilWritten();
+  if (const std::exception_ptr failure = store.writer->TakeFailure()) std::rethrow_exception(failure);
+  store.keeper->WaitForTheDisk();
 }
 
 }  // namespace dicehaven

@@ -123,7 +123,8 @@ void MeasureMatch(Driver& game) {
   for (int taps = 0; taps < kTapsInAMatch; ++taps) {
     player.Act();
     for (int frame = 0; frame < kFramesBetweenTaps; ++frame) {
-      logic.Time([&] { game.Frame(); });
+      logic.Time([&] { game.FrameWithoutTheWrite(); });
+      game.AwaitTheWrite();
       if (Probe::NeedsDrawing()) drawing.Time(Probe::DrawFrame);
     }
   }

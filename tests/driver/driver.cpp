@@ -65,6 +65,11 @@ Driver::Driver(const DriverOptions& options) : engine_(Prepare(options)) {
 }
 
 void Driver::Frame() {
+  FrameWithoutTheWrite();
+  AwaitTheWrite();
+}
+
+void Driver::FrameWithoutTheWrite() {
   Network::Pump();
   Network::AwaitOwedAnswers();
   engine_.Frame(kFrameSeconds);

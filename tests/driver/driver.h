@@ -35,7 +35,12 @@ class Driver {
   // With `skip_intro`, returns at the main menu.
   explicit Driver(const DriverOptions& options);
 
+  // A frame, and the wait until what it wrote is in its file and its sends have left: whatever the driver answers
+  // after it acknowledges what the game keeps.
   void Frame();
+  // The frame's two halves, for a bench that times the game's own: the game never waits for its write.
+  void FrameWithoutTheWrite();
+  void AwaitTheWrite() { engine_.AwaitTheWrite(); }
   void Wait(double seconds);
   // Runs frames until the condition holds; false when it still does not after that much game time.
   [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double at_most_seconds = 60);

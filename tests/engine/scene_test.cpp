@@ -1,6 +1,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <numbers>
 #include <thread>
 
@@ -13,6 +14,9 @@
 #include "engine/clock.h"
 #include "engine/device.h"
 #include "engine/navigation.h"
+#include "engine/net/network.h"
+#include "engine/net/scripted_peer.h"
+#include "engine/net/tcp_connection.h"
 #include "engine/prefs.h"
 #include "engine/probe.h"
 #include "engine/scenes.h"
@@ -589,14 +593,41 @@ TEST_F(Scene, AStoredSettingsWriteThatFailsIsReportedAndTheNextChangeIsWritten) 
   // The draft cannot be opened for writing, whoever runs the game.
   std::filesystem::create_directory(path + ".new");
   Prefs::SetInt("Credit", 8);
-  EXPECT_THAT([] { Prefs::Save(); }, ThrowsMessage<std::system_error>(HasSubstr("cannot write " + path)));
+  EXPECT_THAT([] { Prefs::Flush(); }, ThrowsMessage<std::system_error>(HasSubstr("cannot write " + path)));
   EXPECT_THAT(ReadFile(path).value(), HasSubstr(R"("Credit": 7)"));
+  // Written on a thread of its own, a frame's failure is reported in the next.
+  Faults().clear();
+  Prefs::SetInt("Credit", 10);
+  game().Frame();
+  game().Frame();
+  EXPECT_THAT(std::exchange(Faults(), {}), ElementsAre(HasSubstr("stored settings: cannot write " + path)));
 
   std::filesystem::remove(path + ".new");
   Prefs::SetInt("Credit", 9);
   game().Frame();
   Open();
   EXPECT_EQ(Prefs::GetInt("Credit"), 9);
+}
+
+// The frame ends before its settings are in their file; what it sends leaves after them, never before.
+TEST_F(Scene, AFramesSendLeavesOnceItsStoredSettingsAreInTheirFile) {
+  Open();
+  std::promise<std::string> kept;
+  std::future<std::string> heard = kept.get_future();
+  const ScriptedPeer peer([&](auto& caller) {
+    caller.Read();
+    kept.set_value(NewestStoredSettings());
+  });
+  TcpConnection connection("127.0.0.1", peer.port(), {});
+  for (int credit = 20; credit < 30; ++credit)
+    Prefs::SetString(fmt::format("Credit {}", credit), std::string(5000, 'x'));
+  Network::Post([&] {
+    Prefs::SetInt("Credit", 11);
+    connection.Send("sent");
+  });
+  game().Frame();
+  ASSERT_EQ(heard.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_THAT(heard.get(), HasSubstr(R"("Credit": 11)"));
 }
 
 // A kill before the disk had the last changes leaves them beside the settled file, under numbers that grow. The next

@@ -9,7 +9,6 @@
 #include "base/text.h"
 #include "fuzz/fuzz.h"
 #include "fuzz/gateway_network.h"
-#include "match/flow/rival_texts.h"
 #include "match/rules/board.h"
 #include "meta/collection/collection_records.h"
 #include "meta/progression/board_badges/badge_record.h"

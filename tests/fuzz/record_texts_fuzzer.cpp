@@ -2,7 +2,7 @@
 // card shows the golden marks that it holds, whatever they say.
 
 #include "fuzz/fuzz.h"
-#include "match/flow/rival_texts.h"
+#include "net/protocol/golden_marks.h"
 #include "net/protocol/op_codes.h"
 #include "net/protocol/record_texts.h"
 

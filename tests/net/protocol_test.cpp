@@ -3,6 +3,7 @@
 
 #include "base/text.h"
 #include "net/protocol/frames.h"
+#include "net/protocol/golden_marks.h"
 #include "net/protocol/op_codes.h"
 #include "net/protocol/public_chat_record.h"
 #include "net/protocol/record_texts.h"
@@ -123,6 +124,20 @@ TEST(RecordTexts, EmptyListsAreWrittenAsThePlaceholder) {
 
 TEST(RecordTexts, TypedTextLosesOnlySeparators) { EXPECT_EQ(WithoutSeparators("Sæ{ar|a Æ^سارا*∩µ¶"), "Sara Æسارا"); }
 
+// Only a flag "1" in its place is golden: the matchmaking card and the match panel agree on any text.
+TEST(GoldenMarks, OnlyAOneInItsPlaceIsGolden) {
+  struct Case {
+    const char* text;
+    GoldenMarks marks;
+  };
+  const Case cases[] = {
+      {"1-0-1", {true, false, true}}, {"0-1-0", {false, true, false}},  {"", {}},
+      {"1", {true, false, false}},    {"10-1-x", {false, true, false}}, {"1-1-1-1", {true, true, true}},
+      {"-1", {false, true, false}}};
+  for (const auto& [text, marks] : cases) EXPECT_EQ(GoldenMarks::Read(text), marks) << text;
+  EXPECT_EQ((GoldenMarks{true, false, true}).ToText(), "1-0-1");
+}
+
 TEST(InRoomMessage, SplitsAtTheFirstSigmaOnly) {
   const auto message = InRoomMessage::Parse("9ΣaΣb");
   ASSERT_TRUE(message);
@@ -131,6 +146,18 @@ TEST(InRoomMessage, SplitsAtTheFirstSigmaOnly) {
   EXPECT_EQ((InRoomMessage{8, ""}.ToText()), "8Σ");
   EXPECT_FALSE(InRoomMessage::Parse("9"));
   EXPECT_FALSE(InRoomMessage::Parse("nineΣa"));
+}
+
+// The words that the peers speak, which the referee and the games both read.
+TEST(CubeWords, AreReadExactly) {
+  const std::pair<CubeWord, std::string_view> words[] = {{CubeWord::Offer, "ProposingDoubleStack"},
+                                                         {CubeWord::Take, "TakeDoubleStack"},
+                                                         {CubeWord::Drop, "DropDoubleStack"}};
+  for (const auto& [word, text] : words) {
+    EXPECT_EQ(CubeWordText(word), text);
+    EXPECT_EQ(ReadCubeWord(text), word);
+  }
+  for (const char* text : {"", "takedoublestack", "TakeDoubleStack ", "Take"}) EXPECT_FALSE(ReadCubeWord(text)) << text;
 }
 
 TEST(TurnClock, ReadsWhatItWritesAndRefusesAnythingElse) {

@@ -221,5 +221,65 @@ TEST_F(ServerLinkTest, AWriteIsAwaitedUntilItsOwnAnswerWhateverComesBeforeIt) {
   }
 }
 
+// A server that hangs up without a word: before its greeting, once the game has begun to wait for it, or once the
+// game has asked for something and waits for the answer.
+class HangingUp {
+ public:
+  enum class When { BeforeTheGreeting, BeforeTheAnswer };
+
+  explicit HangingUp(When when)
+      : peer_([when](ScriptedPeer::Caller& caller) {
+          FrameReader reader;
+          for (std::string bytes; !(bytes = caller.Read()).empty();) {
+            reader.Feed(bytes);
+            while (std::optional<Frame> frame = reader.Next()) {
+              // The first ping goes once the game awaits the greeting.
+              if (when == When::BeforeTheGreeting && frame->kind == FrameKind::Ping) return;
+              if (when == When::BeforeTheAnswer && frame->kind == FrameKind::Message) return;
+              if (frame->kind == FrameKind::Credential && when == When::BeforeTheAnswer) {
+                std::string greeting;
+                AppendFrame(greeting, MessageView{.content = "1", .keyCode = Keys::OnConnectedToServer});
+                caller.Write(greeting);
+              }
+            }
+          }
+        }) {}
+
+  int port() const { return peer_.port(); }
+
+ private:
+  ScriptedPeer peer_;
+};
+
+// A connection that has ended owes nothing: the wait between frames ends with it, whatever it was waiting for, and the
+// frame after it hears of the end.
+TEST_F(ServerLinkTest, AnEndedConnectionIsNotWaitedFor) {
+  for (const HangingUp::When when : {HangingUp::When::BeforeTheGreeting, HangingUp::When::BeforeTheAnswer}) {
+    SCOPED_TRACE(when == HangingUp::When::BeforeTheGreeting ? "before the greeting" : "before the answer");
+    HangingUp server(when);
+    bool connected = false;
+    std::vector<std::string> handed;
+    std::optional<std::string> closed;
+    ServerLink link("127.0.0.1", server.port(), {.token = "token"},
+                    {.connected = [&] { connected = true; },
+                     .received = [&](const QnmNetworkMessage& message) { handed.push_back(message.content); },
+                     .closed = [&](const std::string& reason) { closed = reason; }});
+    ASSERT_TRUE(RunUntil([&] { return connected && (when == HangingUp::When::BeforeTheGreeting || !handed.empty()); }));
+    if (when == HangingUp::When::BeforeTheAnswer) {
+      link.Send({"room", QnmFields::kRequest, "p1", QnmFields::kGlobalChannel, Keys::JoinRoom});
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    Network::AwaitOwedAnswers();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    Network::Deliver();
+    EXPECT_LT(waited, 2s) << "the wait lasted until it gave up";
+    EXPECT_TRUE(closed.has_value());
+    if (when == HangingUp::When::BeforeTheGreeting) {
+      EXPECT_THAT(handed, IsEmpty());
+    }
+  }
+}
+
 }  // namespace server_link_test
 }  // namespace dicehaven

@@ -3,12 +3,14 @@
 #include <QObject>
 #include <QPointer>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/lifetime.h"
+#include "engine/net/held_sends.h"
 
 class QNetworkProxy;
 
@@ -41,10 +43,14 @@ struct Exchange : QObject {
   // While a frame runs, what it sends waits here, in its order.
   bool holding = false;
   std::vector<std::function<void()>> held_sends;
+  // The sends of frames that have ended, each behind the gate it waits for, oldest first.
+  struct Held {
+    int64_t gate;
+    std::vector<std::function<void()>> sends;
+  };
+  std::deque<Held> behind_the_gate;
+  int64_t open_up_to = 0;
 };
-
-// Sends now, or at the end of the frame that runs (held_sends.h).
-void SendAfterTheFrame(std::function<void()> send);
 
 // One request's or connection's way into the queue. Its callbacks keep their order, and are dropped with it.
 class Line {

@@ -46,7 +46,9 @@ class TcpConnection::Socket final : public QObject {
   void Close(const std::string& reason) {
     if (closed_) return;
     HangUp();
-    if (handlers_->closed) line.Post([handlers = handlers_, reason] { handlers->closed(reason); });
+    const auto handlers = handlers_;
+    if (handlers->ended) Guarded("a TCP transport", [&] { handlers->ended(); });
+    if (handlers->closed) line.Post([handlers, reason] { handlers->closed(reason); });
   }
 
   Line line;

@@ -13,7 +13,8 @@ namespace dicehaven {
 // its handlers may do, closes it and drops its undelivered callbacks.
 class TcpConnection {
  public:
-  // Each may be left out. All but `arrived` are called from `Network::Deliver`, in the order things happened.
+  // Each may be left out. All but `arrived` and `ended` are called from `Network::Deliver`, in the order things
+  // happened.
   struct Handlers {
     std::function<void()> connected;
     std::function<void(std::string_view bytes)> received;
@@ -22,6 +23,10 @@ class TcpConnection {
     // The same bytes as `received`, but the moment they arrive, also while no frame runs. This is where a transport
     // answers pings, settles its `OwedAnswer` and hands whole messages to `Post`. It must not touch the game.
     std::function<void(std::string_view bytes)> arrived;
+    // The moment the connection ends, from either side, also while no frame runs: where a transport writes off the
+    // answers that it waits for, which would otherwise hold a virtual clock until they time out. It must not touch
+    // the game; `closed` follows in order.
+    std::function<void()> ended;
   };
 
   TcpConnection(const std::string& host, int port, Handlers handlers,

@@ -6,6 +6,7 @@
 #include "base/random.h"
 #include "base/text.h"
 #include "match/bot/bot_texts.h"
+#include "net/protocol/golden_marks.h"
 #include "net/protocol/property_keys.h"
 #include "shell/language/language_service.h"
 
@@ -87,7 +88,7 @@ std::string GenerateFakePlayerMetaDataString() {
 std::optional<PropertyTable> ReadSeatProfile(std::string_view text) {
   const auto values = Split(text, "_");
   if (values.size() < std::size(kFields)) return std::nullopt;
-  PropertyTable properties{{PlayerKeys::kGoldenData, "0-0-0"}};
+  PropertyTable properties{{PlayerKeys::kGoldenData, GoldenMarks().ToText()}};
   for (size_t i = 0; i < std::size(kFields); ++i) {
     if (kFields[i]) properties.Set(kFields[i], values[i]);
   }

@@ -14,10 +14,10 @@
 #include "match/board/backgammon_service.h"
 #include "match/bot/decision.h"
 #include "match/flow/board_data.h"
-#include "match/flow/rival_texts.h"
 #include "match/flow/seats.h"
 #include "match/match_room.h"
 #include "net/client/in_room_messages.h"
+#include "net/protocol/op_codes.h"
 
 namespace dicehaven {
 namespace {

@@ -6,9 +6,9 @@
 #include "match/board/backgammon_service.h"
 #include "match/flow/board_data.h"
 #include "match/flow/clocks.h"
-#include "match/flow/rival_texts.h"
 #include "match/match_room.h"
 #include "match/traffic_light.h"
+#include "net/protocol/golden_marks.h"
 #include "shell/language/language_service.h"
 #include "shell/shell_texts.h"
 

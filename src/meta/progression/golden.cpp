@@ -4,11 +4,11 @@
 
 #include "backend/facade/user_data_system.h"
 #include "base/log.h"
-#include "base/numbers.h"
 #include "base/text.h"
 #include "engine/prefs.h"
 #include "match/flow/board_data.h"
 #include "net/client/in_room_messages.h"
+#include "net/protocol/golden_marks.h"
 
 namespace dicehaven {
 namespace {
@@ -67,12 +67,10 @@ struct CreateOpponentGoldenDataWithOnlineMessageReceivedSystem final : OnlineMes
   explicit CreateOpponentGoldenDataWithOnlineMessageReceivedSystem(Contexts& contexts)
       : OnlineMessageSystem(contexts, OpCodes::GoldenData) {}
   void OnMessage(const std::string& text) override {
-    const auto fields = Split(text, "-");
-    const auto flag = [&](size_t index) { return ParseInt(fields[index]); };
-    if (fields.size() != 3 || !flag(0) || !flag(1) || !flag(2)) {
-      return Log::Warning("Ignoring the opponent's golden items \"{}\"", text);
-    }
-    core.ReplaceOpponentGoldenData(*flag(0), *flag(1), *flag(2));
+    // Only the marks as a game writes them; any other text is logged and left.
+    const GoldenMarks marks = GoldenMarks::Read(text);
+    if (marks.ToText() != text) return Log::Warning("Ignoring the opponent's golden items \"{}\"", text);
+    core.ReplaceOpponentGoldenData(marks.avatar, marks.title, marks.checker_set);
   }
 };
 

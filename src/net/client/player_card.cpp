@@ -1,10 +1,9 @@
 #include "net/client/player_card.h"
 
-#include <fmt/core.h>
-
 #include "app/player_looks.h"
 #include "base/enum_names.h"
 #include "net/client/room_client.h"
+#include "net/protocol/golden_marks.h"
 
 namespace dicehaven {
 namespace {
@@ -12,7 +11,7 @@ namespace {
 constexpr char kOfflinePlayerId[] = "OfflineMainPlayer";
 constexpr char kFlagOfUnknownCountry[] = "US";
 
-int GoldenMark(CollectionItemType kind, int id) { return PlayerLooks::Get().IsGolden(kind, id) ? 1 : 0; }
+bool IsGolden(CollectionItemType kind, int id) { return PlayerLooks::Get().IsGolden(kind, id); }
 
 }  // namespace
 
@@ -26,9 +25,10 @@ PropertyTable LocalPlayerCard() {
       {PlayerKeys::kCheckerSet, std::to_string(checker_set)},
       {PlayerKeys::kTitle, std::to_string(title)},
       {PlayerKeys::kDiceSet, std::to_string(core.myDiceSet().Index)},
-      {PlayerKeys::kGoldenData, fmt::format("{}-{}-{}", GoldenMark(CollectionItemType::Avatar, avatar),
-                                            GoldenMark(CollectionItemType::Title, title),
-                                            GoldenMark(CollectionItemType::CheckerSet, checker_set))},
+      {PlayerKeys::kGoldenData, GoldenMarks{.avatar = IsGolden(CollectionItemType::Avatar, avatar),
+                                            .title = IsGolden(CollectionItemType::Title, title),
+                                            .checker_set = IsGolden(CollectionItemType::CheckerSet, checker_set)}
+                                    .ToText()},
       {PlayerKeys::kLevel, std::to_string(core.experienceEntity()->level().value)},
       {PlayerKeys::kRankMode, std::string(EnumName(core.myRankMode().Mode))},
       {PlayerKeys::kRankDivision, std::to_string(core.myRankMode().Division)},

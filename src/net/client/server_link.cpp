@@ -61,7 +61,9 @@ ServerLink::ServerLink(const std::string& host, int port, const Credential& cred
                          std::function(handlers_.connected)();
                        },
                    .closed = handlers_.closed,
-                   .arrived = [this](std::string_view bytes) { OnBytes(bytes); }}),
+                   .arrived = [this](std::string_view bytes) { OnBytes(bytes); },
+                   // Nothing more can come, so nothing is awaited any longer.
+                   .ended = [this] { awaited_.clear(); }}),
       keep_alive_(kPingInterval, [this] { KeepAlive(); }) {
   SendFrame(FrameKind::Credential, credential.ToText());
 }
@@ -150,9 +152,6 @@ void ServerLink::SendFrame(FrameKind kind, std::string_view body) {
   connection_.Send(bytes);
 }
 
-void ServerLink::Abort(const std::string& reason) {
-  awaited_.clear();
-  connection_.Close(reason);
-}
+void ServerLink::Abort(const std::string& reason) { connection_.Close(reason); }
 
 }  // namespace dicehaven

@@ -4,11 +4,11 @@
 #include "base/text.h"
 #include "engine/navigation.h"
 #include "match/flow/board_data.h"
-#include "match/flow/rival_texts.h"
 #include "meta/collection/item_services.h"
 #include "meta/progression/rank_service.h"
 #include "net/client/player_card.h"
 #include "net/client/room_client.h"
+#include "net/protocol/golden_marks.h"
 #include "shell/audio/audio_service.h"
 #include "shell/language/language_service.h"
 

@@ -53,6 +53,13 @@ struct OpCodes {
   };
 };
 
+// The words of the op of bets: an offer of the double and the two answers to it. The games and the server's referee
+// read and write them from this one list, so that neither knows a word the other does not.
+enum class CubeWord { Offer, Take, Drop };
+std::string_view CubeWordText(CubeWord word);
+// Nothing for a text that is none of the words.
+std::optional<CubeWord> ReadCubeWord(std::string_view text);
+
 struct ChatOpCodes {
   enum : uint8_t { SimpleChat = 1, InvitationChat = 2 };
 };

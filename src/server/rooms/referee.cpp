@@ -14,9 +14,6 @@ namespace {
 
 constexpr char kNormalGame[] = "NormalGame";
 constexpr char kGameFinished[] = "GameFinished";
-constexpr char kOfferText[] = "ProposingDoubleStack";
-constexpr char kTakeText[] = "TakeDoubleStack";
-constexpr char kDropText[] = "DropDoubleStack";
 
 // The keys that decide a match. Others pass as the players write them.
 bool IsJudged(std::string_view key) {
@@ -320,16 +317,17 @@ void Referee::Hear(const QnmRoom_Server& room, const Writer& sender, int op_code
     rematch_agreed_ = true;
   }
   if (phase_ != Phase::Playing || op_code != OpCodes::Bet || !turn_) return;
+  const std::optional<CubeWord> word = ReadCubeWord(text);
+  if (!word) return;
   // The doubler's clock waits for the answer, which has a turn's time of its own.
-  if (text == kOfferText && seat == *turn_ && !roll_ && !answerer_) {
+  if (*word == CubeWord::Offer) {
+    if (seat != *turn_ || roll_ || answerer_) return;
     clocks_.Hold(now);
     answerer_ = Rival(seat);
     answer_due_ = now + Ticks(SeatClocks::kTurnTime);
-  } else if (text == kTakeText && Answers(room, sender)) {
+  } else if (Answers(room, sender)) {
     answerer_.reset();
-    clocks_.Start(*turn_, SeatClocks::kTurnTime, now);
-  } else if (text == kDropText && Answers(room, sender)) {
-    answerer_.reset();
+    if (*word == CubeWord::Take) clocks_.Start(*turn_, SeatClocks::kTurnTime, now);
   }
 }
 

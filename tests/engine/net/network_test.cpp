@@ -114,6 +114,38 @@ TEST_F(NetworkTest, WhatAFrameSendsLeavesAtItsEnd) {
   EXPECT_EQ(read.get(), "first second");
 }
 
+// A frame that changed the stored settings ends before they are written; its sends wait for the write, and whatever
+// is sent after them, between frames or in a later frame that wrote nothing, waits behind them.
+TEST_F(NetworkTest, SendsWaitForTheirFramesWriteInTheirOrder) {
+  std::vector<std::string> sent;
+  const auto send = [&](std::string what) { net_internal::SendAfterTheFrame([&, what] { sent.push_back(what); }); };
+  const auto frame = [&](std::vector<std::string> sends, int64_t write) {
+    net_internal::HoldSends();
+    for (std::string& what : sends) send(std::move(what));
+    net_internal::ReleaseSends(write);
+  };
+  frame({"kept 3"}, 3);
+  send("between");
+  frame({"after"}, 0);
+  frame({}, 5);
+  send("before 5 is kept");
+  frame({"kept 6"}, 6);
+  EXPECT_THAT(sent, ElementsAre());
+
+  net_internal::OpenGate(2);
+  EXPECT_THAT(sent, ElementsAre());
+  net_internal::OpenGate(3);
+  EXPECT_THAT(sent, ElementsAre("kept 3", "between", "after"));
+  // One write may be told for another that it replaced before its turn.
+  net_internal::OpenGate(6);
+  EXPECT_THAT(sent, ElementsAre("kept 3", "between", "after", "before 5 is kept", "kept 6"));
+
+  sent.clear();
+  frame({"kept already"}, 6);
+  send("at once");
+  EXPECT_THAT(sent, ElementsAre("kept already", "at once"));
+}
+
 TEST_F(NetworkTest, ATransportAnswersAndSettlesBeforeAnythingIsDelivered) {
   const ScriptedPeer peer([](auto& caller) {
     caller.Write(caller.Read() + "?");

@@ -2,11 +2,14 @@
 
 #include <malloc.h>
 #include <QAbstractAnimation>
+#include <QBuffer>
+#include <QDBusConnection>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QThreadPool>
@@ -93,6 +96,16 @@ void StartQt(const EngineOptions& options) {
     QFontDatabase::families();
     QFontMetricsF(QFont("Noto Sans")).height();
   });
+  // The first item of a window that is given a size asks whether a screen reader is listening, which Qt asks the
+  // session bus; on a machine without one, reaching it forks a process that fails, and the asking thread waits. Asked
+  // here, on the pool, the answer is ready before the window is made.
+  if (!options.headless) QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
+  // The first picture that is read loads Qt's list of picture formats, and the loading screen's drawing needs its JPEG
+  // reader: whichever thread comes first holds the others waiting meanwhile.
+  QThreadPool::globalInstance()->start([] {
+    QBuffer nothing;
+    QImageReader(&nothing, "jpeg").canRead();
+  });
   // Qt has just adopted the user's locale, which numbers must not follow.
   std::setlocale(LC_NUMERIC, "C");
   // A picture's pixels are blocks of a quarter of a megabyte to 15 MB, decoded, scaled and let go of as pages come and
@@ -170,13 +183,13 @@ Engine::Engine(const EngineOptions& options) {
     throw;
   }
   if (options.headless) DetachCalendar(options.start_time.value_or(std::chrono::system_clock::now()));
+  // The stage starts compiling the first scene as it is made.
   parts_ = std::make_unique<Parts>(options);
   // Told on the writing thread; the gate opens on the frames' own.
   Prefs::WhenWritten([stage = &parts_->stage](int64_t written) {
     QMetaObject::invokeMethod(
         stage, [written] { net_internal::OpenGate(written); }, Qt::QueuedConnection);
   });
-  parts_->stage.Load(options.first_scene);
   parts_->stage.AdvanceLoads(true);
   // After the first scene, whose compiling imports what the surround needs too: the window draws its first, empty
   // frame while Qt's loader thread compiles the scene, instead of both waiting for the surround's imports first.

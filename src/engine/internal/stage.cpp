@@ -148,6 +148,8 @@ Stage::Stage(const EngineOptions& options) : paints_ahead_(options.paint_ahead) 
   connect(&qml_, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
     for (const QQmlError& warning : warnings) ReportFault("QML", warning.toString().toStdString());
   });
+  // Qt's loader thread compiles the first scene while this one makes the window and shows it.
+  Load(options.first_scene);
 
   if (options.headless) render_control_ = std::make_unique<QQuickRenderControl>();
   window_ = headless() ? std::make_unique<QQuickWindow>(render_control_.get()) : std::make_unique<QQuickWindow>();

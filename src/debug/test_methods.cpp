@@ -1,7 +1,6 @@
 #include "debug/test_methods.h"
 
 #include "backend/facade/backend_service.h"
-#include "base/enum_names.h"
 #include "base/log.h"
 #include "base/per_run.h"
 #include "base/random.h"
@@ -9,6 +8,7 @@
 #include "match/flow/flow_types.h"
 #include "match/flow/scoring.h"
 #include "net/client/room_client.h"
+#include "net/protocol/op_codes.h"
 #include "net/protocol/property_keys.h"
 #include "shell/windows/global_pop_up.h"
 
@@ -36,7 +36,7 @@ void MakeGolden(ecs::Component<CoreEntity> kind) {
 void Win(Seat winner) {
   if (!DizozezaMirror::InRoom()) return;
   DeclareWinner({.winner = winner});
-  DizozezaMirror::WriteRoomProperties({{RoomKeys::kGameState, std::string(EnumName(GameState::GameFinished))}});
+  DizozezaMirror::WriteRoomProperties({{RoomKeys::kGameState, std::string(RoundStateText(RoundState::Finished))}});
 }
 
 }  // namespace

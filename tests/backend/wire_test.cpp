@@ -1,9 +1,11 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "backend/wire/nakama_client.h"
 #include "backend/wire/playfab_client.h"
 #include "backend/wire/qn_json_converter.h"
 #include "base/base64.h"
+#include "base/text.h"
 #include "engine/net/network_fixture.h"
 #include "engine/net/scripted_peer.h"
 
@@ -85,6 +87,38 @@ TEST_F(WireTest, EveryBadNakamaAnswerIsOneFailure) {
         "a-device-id", [&] { client.ReadObject("c", "k", {}, Done(), Failed()); }, Failed());
     EXPECT_THAT(Outcomes(), ElementsAre(test.second));
   }
+}
+
+// A server that hangs up on the socket's upgrade, before its greeting: the socket fails in the frame after, not once
+// its time-out has passed, and is not opened again as if it had been open.
+TEST_F(WireTest, ANakamaSocketThatEndsBeforeItsGreetingFailsAtOnce) {
+  const ScriptedPeer peer([](ScriptedPeer::Caller& caller) {
+    std::string request;
+    const auto whole = [&] {
+      const size_t head = request.find("\r\n\r\n");
+      const size_t length_at = ToLower(request).find("content-length: ");
+      const size_t length = length_at < head ? std::stoul(request.substr(length_at + 16)) : 0;
+      return head != std::string::npos && request.size() >= head + 4 + length;
+    };
+    while (!whole()) {
+      const std::string bytes = caller.Read();
+      if (bytes.empty()) return;
+      request += bytes;
+    }
+    if (request.starts_with("GET /ws")) return;
+    const std::string body = Session(1).body;
+    caller.Write(
+        fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", body.size(), body));
+  });
+  NakamaClient client({"http", "127.0.0.1", peer.port(), "key"});
+  client.AuthenticateDevice("a-device-id", Done(), Failed());
+  ASSERT_THAT(Outcomes(), ElementsAre("done"));
+
+  const auto start = std::chrono::steady_clock::now();
+  client.ConnectSocket([](const NakamaNotification&) {}, Done(), Failed());
+  EXPECT_THAT(Outcomes(), ElementsAre("The remote host closed the connection"));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2))
+      << "the socket's time-out was waited out";
 }
 
 TEST_F(WireTest, PlayFabFailsWithoutATitleOrALogin) {

@@ -160,6 +160,19 @@ TEST(CubeWords, AreReadExactly) {
   for (const char* text : {"", "takedoublestack", "TakeDoubleStack ", "Take"}) EXPECT_FALSE(ReadCubeWord(text)) << text;
 }
 
+// The room's "GameState" as the peers write it.
+TEST(RoundStates, AreReadExactly) {
+  const std::pair<RoundState, std::string_view> states[] = {{RoundState::Playing, "NormalGame"},
+                                                            {RoundState::Finished, "GameFinished"}};
+  for (const auto& [state, text] : states) {
+    EXPECT_EQ(RoundStateText(state), text);
+    EXPECT_EQ(ReadRoundState(text), state);
+  }
+  for (const char* text : {"", "gamefinished", "GameFinished ", "OnMenu", "Finished", "0"}) {
+    EXPECT_FALSE(ReadRoundState(text)) << text;
+  }
+}
+
 TEST(TurnClock, ReadsWhatItWritesAndRefusesAnythingElse) {
   const TurnClock clock{.seconds = 7, .in_reserve = true, .reserves = {7, 30}};
   EXPECT_EQ(clock.ToText(), "7_ExtraTime_7_30");

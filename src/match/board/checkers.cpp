@@ -12,6 +12,7 @@
 #include "match/match_room.h"
 #include "match/rules/moves.h"
 #include "match/rules/result.h"
+#include "net/protocol/op_codes.h"
 #include "shell/audio/audio_service.h"
 
 namespace dicehaven {
@@ -286,7 +287,7 @@ void WriteOpening() {
   if (!DizozezaMirror::RoomProperties().Has(RoomKeys::kPay)) opening.Set(RoomKeys::kPay, "");
   // A rematch in the same room must not begin with the last roll of the game before.
   if (DizozezaMirror::RoomProperties().Has(RoomKeys::Dice(1))) opening.Merge(DiceProperties(Roll()));
-  opening.Set(RoomKeys::kGameState, "NormalGame");
+  opening.Set(RoomKeys::kGameState, std::string(RoundStateText(RoundState::Playing)));
   DizozezaMirror::WriteRoomProperties(opening);
 }
 

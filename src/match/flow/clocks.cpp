@@ -1,12 +1,12 @@
 #include "match/flow/clocks.h"
 
-#include "base/enum_names.h"
 #include "match/board/backgammon_service.h"
 #include "match/flow/board_data.h"
 #include "match/flow/flow_features.h"
 #include "match/flow/scoring.h"
 #include "match/flow/seats.h"
 #include "match/match_room.h"
+#include "net/protocol/op_codes.h"
 
 namespace dicehaven {
 namespace {
@@ -96,7 +96,7 @@ struct ProcessOnPlayerTimesUpSystem final : FlagSystem {
     // A second winner would be paid a second time.
     if (game.isWinner() || !loser.isPlayer()) return;
     if (DizozezaMirror::InRoom()) {
-      DizozezaMirror::WriteRoomProperties({{RoomKeys::kGameState, std::string(EnumName(GameState::GameFinished))}});
+      DizozezaMirror::WriteRoomProperties({{RoomKeys::kGameState, std::string(RoundStateText(RoundState::Finished))}});
     }
     // Not left to the echo, which a client that leaves the room now would never hear.
     game.ReplaceGameState(GameState::GameFinished);

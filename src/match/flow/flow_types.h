@@ -1,8 +1,14 @@
 #pragma once
 
+#include "net/protocol/op_codes.h"
+
 namespace dicehaven {
 
+// Only a round being played and one that is over are the room's too, which says them in its own words.
 enum class GameState { NormalGame, OnMenu, GameFinished, RandomMatchMaking, FriendsMatchMaking };
+constexpr GameState GameStateOf(RoundState round) {
+  return round == RoundState::Finished ? GameState::GameFinished : GameState::NormalGame;
+}
 
 // Who plays a seat; `None` while it is empty.
 enum class PlayerController { Player, Bot, Spectator, None };

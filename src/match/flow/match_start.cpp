@@ -1,7 +1,6 @@
 #include <optional>
 
 #include "app/game_controller.h"
-#include "base/enum_names.h"
 #include "base/numbers.h"
 #include "base/random.h"
 #include "match/board/backgammon_service.h"
@@ -11,6 +10,7 @@
 #include "match/flow/turns.h"
 #include "match/match_room.h"
 #include "match/match_systems.h"
+#include "net/protocol/op_codes.h"
 
 namespace dicehaven {
 namespace {
@@ -97,10 +97,10 @@ struct CreateGameStateWithRoomPropertiesSystem final : RoomPropertySystem {
   explicit CreateGameStateWithRoomPropertiesSystem(Contexts& contexts)
       : RoomPropertySystem(contexts, RoomKeys::kGameState) {}
   void OnValue(const std::string& value) override {
-    const auto state = ParseEnum<GameState>(value);
-    if (state != GameState::NormalGame && state != GameState::GameFinished) return LogMalformed(value);
+    const std::optional<RoundState> round = ReadRoundState(value);
+    if (!round) return LogMalformed(value);
     // An echo may still be on its way when the player has gone back to the menu.
-    if (game.gameState().State != GameState::OnMenu) game.ReplaceGameState(*state);
+    if (game.gameState().State != GameState::OnMenu) game.ReplaceGameState(GameStateOf(*round));
   }
 };
 

@@ -1,11 +1,11 @@
 #include "match/flow/scoring.h"
 
-#include "base/enum_names.h"
 #include "match/board/backgammon_service.h"
 #include "match/flow/flow_features.h"
 #include "match/flow/seats.h"
 #include "match/match_room.h"
 #include "match/match_systems.h"
+#include "net/protocol/op_codes.h"
 
 namespace dicehaven {
 namespace {
@@ -19,7 +19,7 @@ struct WriteRoomPropertiesForWinnerAsMasterPlayerSystem final : GameReactiveSyst
     const PropertyTable& room = DizozezaMirror::RoomProperties();
     const std::string round = room.Get(RoomKeys::kLastPlayedRound);
     if (!result || round == room.Get(RoomKeys::kLastFinishedRound)) return;
-    DizozezaMirror::WriteRoomProperties({{RoomKeys::kGameState, std::string(EnumName(GameState::GameFinished))},
+    DizozezaMirror::WriteRoomProperties({{RoomKeys::kGameState, std::string(RoundStateText(RoundState::Finished))},
                                          {RoomKeys::kLastFinishedRound, round}});
     DeclareWinner(*result);
   }

@@ -60,6 +60,13 @@ std::string_view CubeWordText(CubeWord word);
 // Nothing for a text that is none of the words.
 std::optional<CubeWord> ReadCubeWord(std::string_view text);
 
+// What the room's "GameState" says: a round is being played, or it is over. The games and the server's referee read
+// and write it from this one list too.
+enum class RoundState { Playing, Finished };
+std::string_view RoundStateText(RoundState state);
+// Nothing for a text that is neither.
+std::optional<RoundState> ReadRoundState(std::string_view text);
+
 struct ChatOpCodes {
   enum : uint8_t { SimpleChat = 1, InvitationChat = 2 };
 };

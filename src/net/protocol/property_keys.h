@@ -28,7 +28,7 @@ struct RoomKeys {
   static constexpr char kPay[] = "Pay";
 
   // Play.
-  static constexpr char kGameState[] = "GameState";  // "NormalGame" or "GameFinished".
+  static constexpr char kGameState[] = "GameState";  // A RoundState in its words.
   static constexpr char kTurn[] = "Turn";
   static constexpr char kBoardData[] = "BoardData";
   static constexpr char kLastRoller[] = "LastRoller";

@@ -1,7 +1,6 @@
 #include "net/reconnect/reconnect.h"
 
 #include "app/game_controller.h"
-#include "base/enum_names.h"
 #include "engine/prefs.h"
 #include "match/board/backgammon_service.h"
 #include "match/board/board_features.h"
@@ -11,6 +10,7 @@
 #include "match/match_room.h"
 #include "match/match_systems.h"
 #include "net/client/in_room_messages.h"
+#include "net/protocol/op_codes.h"
 #include "net/protocol/turn_clock.h"
 
 namespace dicehaven {
@@ -184,7 +184,7 @@ class ReadRoomPropertiesWithReconnectedSystem final : public ReconnectStateSyste
 
   void Resume(const PropertyTable& room) {
     const BackgammonSerivce& match = *BackgammonSerivce::instance;
-    if (ParseEnum<GameState>(room.Get(RoomKeys::kGameState)) == GameState::GameFinished) {
+    if (ReadRoundState(room.Get(RoomKeys::kGameState)) == RoundState::Finished) {
       game.ReplaceGameState(GameState::GameFinished);
       auto result = ResultOnBoard(match.board);
       if (!result) result = MatchResult::Parse(room.Get(RoomKeys::kServerSideWinner));

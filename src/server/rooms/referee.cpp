@@ -12,8 +12,11 @@
 namespace dicehaven::server {
 namespace {
 
-constexpr char kNormalGame[] = "NormalGame";
-constexpr char kGameFinished[] = "GameFinished";
+bool Says(const PropertyTable& table, RoundState state) {
+  return ReadRoundState(table.Get(RoomKeys::kGameState)) == state;
+}
+
+std::string FinishedText() { return std::string(RoundStateText(RoundState::Finished)); }
 
 // The keys that decide a match. Others pass as the players write them.
 bool IsJudged(std::string_view key) {
@@ -100,8 +103,9 @@ Ruling Referee::Judge(const QnmRoom_Server& room, const Writer& writer, const Pr
   if (RoundIsOpen() && changes.Has(RoomKeys::kManualDc) && writer.seat) return GiveUp(room, *writer.seat, changes);
   // Who writes that the game is over once it is says nothing new.
   const bool judged = std::ranges::any_of(changes, [&](const PropertyTable::Entry& entry) {
-    return IsJudged(entry.first) && !(entry.first == RoomKeys::kGameState && entry.second == kGameFinished &&
-                                      room.customProperties().Get(RoomKeys::kGameState) == kGameFinished);
+    return IsJudged(entry.first) &&
+           !(entry.first == RoomKeys::kGameState && ReadRoundState(entry.second) == RoundState::Finished &&
+             Says(room.customProperties(), RoundState::Finished));
   });
   if (judged) {
     switch (phase_) {
@@ -124,8 +128,8 @@ Ruling Referee::GiveUp(const QnmRoom_Server& room, Seat seat, const PropertyTabl
     if (!IsJudged(entry.first)) ruling.stored.Set(entry.first, entry.second);
   }
   if (!forfeiter_) forfeiter_ = seat;
-  if (changes.Get(RoomKeys::kGameState) == kGameFinished) {
-    ruling.stored.Set(RoomKeys::kGameState, kGameFinished);
+  if (Says(changes, RoundState::Finished)) {
+    ruling.stored.Set(RoomKeys::kGameState, FinishedText());
     ruling.verdict = Forfeit(room, seat, false);
   }
   return ruling;
@@ -172,7 +176,7 @@ void Referee::OpenRound() {
 // The master lays out the opening and says that play begins.
 std::string Referee::JudgeOpening(const Writer& writer, const PropertyTable& changes, Ruling& ruling) {
   if (!writer.is_master) return "only the master lays out the board";
-  if (changes.Get(RoomKeys::kGameState) != kNormalGame) return "the round has not begun";
+  if (!Says(changes, RoundState::Playing)) return "the round has not begun";
   const std::optional<Board> board = Board::Parse(changes.Get(RoomKeys::kBoardData));
   if (!board || !SamePosition(*board, Board::Opening())) return "a round begins from the opening";
   if (!IsCleared(changes)) return "a round begins with no dice";
@@ -193,7 +197,7 @@ std::string Referee::JudgeInPlay(const QnmRoom_Server& room, const Writer& write
     if (changes.Has(key)) return fmt::format("\"{}\" is written in the middle of a round", key);
   }
   if (changes.Has(RoomKeys::kGameState)) {
-    if (changes.Get(RoomKeys::kGameState) != kGameFinished) return "the round has begun already";
+    if (!Says(changes, RoundState::Finished)) return "the round has begun already";
     if (changes.size() > 1 && (changes.Has(RoomKeys::kBoardData) || changes.Has(RoomKeys::kTurn) || HasDice(changes)))
       return "the end of a round comes alone";
     return JudgeClaim(room, now, ruling);
@@ -386,7 +390,7 @@ PropertyTable Referee::Forfeit(const QnmRoom_Server& room, Seat loser, bool says
   if (HasComputer(room, *forfeiter_)) {
     phase_ = Phase::Over;
     answerer_.reset();
-    return says_finished ? PropertyTable{{RoomKeys::kGameState, kGameFinished}} : PropertyTable{};
+    return says_finished ? PropertyTable{{RoomKeys::kGameState, FinishedText()}} : PropertyTable{};
   }
   return Declare(ResultOfForfeit(board_, *forfeiter_).ToString(), says_finished);
 }
@@ -396,7 +400,7 @@ PropertyTable Referee::Declare(const std::string& result, bool says_finished) {
   phase_ = Phase::Over;
   answerer_.reset();
   PropertyTable verdict = {{RoomKeys::kServerSideWinner, result}};
-  if (says_finished) verdict.Set(RoomKeys::kGameState, kGameFinished);
+  if (says_finished) verdict.Set(RoomKeys::kGameState, FinishedText());
   return verdict;
 }
 

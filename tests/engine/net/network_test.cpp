@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "base/per_run.h"
+#include "base/text.h"
 #include "engine/net/held_sends.h"
 #include "engine/net/http.h"
 #include "engine/net/network_fixture.h"
@@ -180,6 +181,65 @@ TEST_F(NetworkTest, AFailedConnectIsOneCloseUnlessItsOwnerIsGone) {
   }
   Frame();
   EXPECT_THAT(heard_, ElementsAre("tcp", "silent", "refused"));
+}
+
+// A peer that hangs up on every connection before its first answer is whole: the WebSocket's greeting, or the HTTP
+// answer. However long the answer would be awaited, the wait between frames ends with the connection, and the frame
+// after it hears of the end. A knock, whose answer is the connection itself, hears a listener.
+TEST_F(NetworkTest, AConnectionThatEndsIsNotWaitedFor) {
+  // Long enough to tell waiting out from not waiting.
+  constexpr auto kPatience = 20s;
+  const auto read_head = [](ScriptedPeer::Caller& caller) {
+    for (std::string head; !Contains(head, "\r\n\r\n");) {
+      const std::string bytes = caller.Read();
+      if (bytes.empty()) return;
+      head += bytes;
+    }
+  };
+  const auto answer_part = [&](std::string part) {
+    return [=](ScriptedPeer::Caller& caller) {
+      read_head(caller);
+      caller.Write(part);
+    };
+  };
+  struct HangUp {
+    std::string when;
+    std::function<void(ScriptedPeer::Caller&)> script;
+    // Whether a WebSocket is opened too: to it, a half answer that is no greeting is a refusal, not an end.
+    bool greets = true;
+  };
+  const std::vector<HangUp> hang_ups = {
+      {"unheard", [](auto&) {}},
+      {"before the answer", read_head},
+      {"in its head", answer_part("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n")},
+      {"in its body", answer_part("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhalf"), false},
+  };
+  for (const HangUp& hang_up : hang_ups) {
+    SCOPED_TRACE(hang_up.when);
+    const ScriptedPeer peer(hang_up.script);
+    const std::string address = "127.0.0.1:" + std::to_string(peer.port());
+    std::optional<std::string> socket_closed;
+    std::optional<HttpResponse> answer;
+    std::optional<WebSocket> socket;
+    if (hang_up.greets) {
+      socket.emplace("ws://" + address, WebSocket::Handlers{.closed = [&](const auto& why) { socket_closed = why; }},
+                     kPatience);
+    }
+    Fetch({.url = "http://" + address, .time_out = kPatience},
+          [&](const HttpResponse& response) { answer = response; });
+    const HostPing knock("127.0.0.1", peer.port(), kPatience);
+
+    const auto start = std::chrono::steady_clock::now();
+    Network::AwaitOwedAnswers();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    Network::Deliver();
+    EXPECT_LT(waited, 2s) << "the wait lasted until it gave up";
+    EXPECT_EQ(socket_closed.has_value(), hang_up.greets);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 0);
+    EXPECT_NE(answer->failure, "");
+    EXPECT_TRUE(knock.isDone() && knock.isListening());
+  }
 }
 
 TEST_F(NetworkTest, AMachineAnswersAPingWithOrWithoutAListener) {

@@ -6,7 +6,9 @@
 #include <QLockFile>
 #include <QQuickWindow>
 #include <QUuid>
+#include <algorithm>
 #include <filesystem>
+#include <future>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -26,6 +28,9 @@ struct Profile {
   std::filesystem::path folder;
   std::optional<QLockFile> lock;
   std::string device_id;
+  // The disk's copy of a device id written at this start, which no server hears of before it is there.
+  std::future<bool> id_synced;
+  bool id_kept = true;
 };
 
 void Lock(Profile& profile) {
@@ -43,25 +48,37 @@ void Lock(Profile& profile) {
 std::string ReadId(const std::string& path) { return std::string(Trim(ReadFile(path).value_or(""))); }
 
 // The id is the player's account, so it is kept twice: a file that is emptied or lost comes back from the other, and
-// only with both gone is the player a new one.
-std::string LoadOrMakeDeviceId() {
+// only with both gone is the player a new one. What this start writes is whole at once, whatever ends the game; the
+// disk holds it a moment later, on a thread of its own, since the first frame does not need it.
+std::string LoadOrMakeDeviceId(Profile& profile) {
   const std::string path = Device::ProfilePath("device-id");
   const std::string copy_path = Device::ProfilePath("device-id.copy");
   std::string id = ReadId(path);
   const std::string copy = ReadId(copy_path);
+  std::vector<std::string> written;
   if (id.empty() && !copy.empty()) {
     Log::Warning("The profile's device-id was empty; it is restored from device-id.copy");
     id = copy;
-    WritePrivateFile(path, id + '\n');
+    WritePrivateFile(path, id + '\n', Durability::Later);
+    written.push_back(path);
   } else if (id.empty()) {
     id = QUuid::createUuid().toString(QUuid::Id128).toStdString();
     // A new profile has no settings either.
     if (Prefs::Exist(Device::ProfilePath(kSettingsFile))) {
       Log::Warning("The profile's device-id and its copy are gone; a new id makes this a new player");
     }
-    WritePrivateFile(path, id + '\n');
+    WritePrivateFile(path, id + '\n', Durability::Later);
+    written.push_back(path);
   }
-  if (copy != id) WritePrivateFile(copy_path, id + '\n');
+  if (copy != id) {
+    WritePrivateFile(copy_path, id + '\n', Durability::Later);
+    written.push_back(copy_path);
+  }
+  if (!written.empty()) {
+    profile.id_synced = std::async(std::launch::async, [written] {
+      return std::ranges::all_of(written, [](const std::string& file) { return SyncFile(file); });
+    });
+  }
   return id;
 }
 
@@ -75,11 +92,16 @@ void OpenProfile(const std::string& folder) {
   Profile& profile = PerRun<Profile>();
   profile.folder = folder;
   Lock(profile);
-  profile.device_id = LoadOrMakeDeviceId();
+  profile.device_id = LoadOrMakeDeviceId(profile);
   Prefs::Open(Device::ProfilePath(kSettingsFile));
 }
 
-const std::string& Device::Id() { return PerRun<Profile>().device_id; }
+const std::string& Device::Id() {
+  Profile& profile = PerRun<Profile>();
+  if (profile.id_synced.valid()) profile.id_kept = profile.id_synced.get();
+  if (!profile.id_kept) throw std::runtime_error("the disk did not take the device id of " + profile.folder.string());
+  return profile.device_id;
+}
 std::string Device::Model() { return QSysInfo::prettyProductName().toStdString(); }
 std::string Device::NewUuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(); }
 std::string Device::ProfilePath(std::string_view name) { return PerRun<Profile>().folder / name; }

@@ -13,7 +13,8 @@ inline constexpr Vec2 kCanvasSize = {2560, 1440};
 
 namespace Device {
 
-// Made at the first start and kept in the profile. It is all a login needs, so never log it.
+// Made at the first start and kept in the profile; read once the disk holds it. It is all a login needs, so never log
+// it.
 const std::string& Id();
 std::string Model();
 // A random one, as "8f14e45f-ceea-467f-a0e6-8d2b6a1c9e30".

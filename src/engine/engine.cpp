@@ -95,6 +95,10 @@ void StartQt(const EngineOptions& options) {
   QThreadPool::globalInstance()->start([] {
     QFontDatabase::families();
     QFontMetricsF(QFont("Noto Sans")).height();
+    // Qt keeps a thread's font engines apart from another's. The main thread makes its own of the application's font,
+    // in which the first scene writes every word, as soon as it waits: while that scene is still compiling.
+    QMetaObject::invokeMethod(
+        qApp, [] { QFontMetricsF(QGuiApplication::font()).height(); }, Qt::QueuedConnection);
   });
   // The first item of a window that is given a size asks whether a screen reader is listening, which Qt asks the
   // session bus; on a machine without one, reaching it forks a process that fails, and the asking thread waits. Asked

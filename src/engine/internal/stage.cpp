@@ -175,6 +175,17 @@ Stage::Stage(const EngineOptions& options) : paints_ahead_(options.paint_ahead) 
     QFocusEvent focus(QEvent::FocusIn);
     QCoreApplication::sendEvent(window_.get(), &focus);
   } else {
+    // The loading screen's drawing is the longest of them to decode, and its first frame waits for it: it starts as
+    // soon as the canvas has its size in the window, before the window is shown.
+    if (paints_ahead_) {
+      for (const std::string& sprite : options.first_scene_pictures) DecodeFirstPicture(ToQt(sprite));
+    }
+    for (const std::string& sprite : options.first_scene_frames) {
+      auto decoded = std::make_shared<std::promise<QImage>>();
+      frames_ahead_.emplace_back(art(ToQt(sprite)), decoded->get_future());
+      QThreadPool::globalInstance()->start(
+          [decoded, path = SpritePath(ToQt(sprite))] { decoded->set_value(QImage(path)); });
+    }
     window_->setTitle(QCoreApplication::applicationName());
     auto icon = std::make_shared<std::promise<std::vector<QImage>>>();
     icon_ = icon->get_future().share();
@@ -184,15 +195,6 @@ Stage::Stage(const EngineOptions& options) : paints_ahead_(options.paint_ahead) 
     // What was written between two frames, say by a tap, is posed before it is drawn.
     connect(window_.get(), &QQuickWindow::afterAnimating, this, &SolidPose::PoseWaiting);
     window_->show();
-    for (const std::string& sprite : options.first_scene_frames) {
-      auto decoded = std::make_shared<std::promise<QImage>>();
-      frames_ahead_.emplace_back(art(ToQt(sprite)), decoded->get_future());
-      QThreadPool::globalInstance()->start(
-          [decoded, path = SpritePath(ToQt(sprite))] { decoded->set_value(QImage(path)); });
-    }
-    if (paints_ahead_) {
-      for (const std::string& sprite : options.first_scene_pictures) DecodeFirstPicture(ToQt(sprite));
-    }
   }
 }
 

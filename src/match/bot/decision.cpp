@@ -92,6 +92,16 @@ struct RequestAiToCreateBotTimerSystem final : GameReactiveSystem {
   }
 };
 
+// The candidates of the computer's last turn would otherwise wait for its next, in another match or in none.
+class DestroyNextMoveStatesBetweenGamesSystem final : public GameReactiveSystem {
+ public:
+  explicit DestroyNextMoveStatesBetweenGamesSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::ResetGame)) {}
+
+ private:
+  void ExecuteBatch(Batch<GameEntity>) override { game.GetGroup(GameMatcher::NextMoveState).DestroyAll(); }
+};
+
 struct RequestAiToCreateNextMoveStateSystem final : GameReactiveSystem {
   explicit RequestAiToCreateNextMoveStateSystem(Contexts& contexts)
       : GameReactiveSystem(contexts, Added(GameMatcher::BotTimer)) {}
@@ -305,6 +315,7 @@ BotFeature::BotFeature(Contexts& contexts) : Feature("BotFeature") {
   Add<CaluclateOpponentNeededMoveToEndForBaseBoardSystem>(contexts);
   Add<RequestAiToCreateBotTimerSystem>(contexts);
   Add<RequestAiToCreateNextMoveStateSystem>(contexts);
+  Add<DestroyNextMoveStatesBetweenGamesSystem>(contexts);
   Add<CalculateNextMoveStateOpponentNeededMoveSystem>(contexts);
   Add<CalculateMovedBackOpponentAmountSystem>(contexts);
   Add<ConvertBackNextMoveStateSystem>(contexts);

@@ -134,6 +134,22 @@ TEST_F(BotMatch, ItPlaysWhatItScoresBest) {
   EXPECT_TRUE(Game().GetGroup(GameMatcher::StateScoreDetails).IsEmpty());
 }
 
+// What the computer weighed is the match's, and goes with it.
+TEST_F(BotMatch, ItsCandidatesLeaveWithTheMatch) {
+  LaunchToMenu();
+  SitDown(kOfflineTable, Seat::One);
+  ItsAnswerTo(Board::Opening(), 1, 3);
+  EXPECT_FALSE(Game().GetGroup(GameMatcher::NextMoveState).IsEmpty());
+  game().Tap("match:exit");
+  game().Wait(1);
+  game().Tap("exit:accept");
+  game().WaitFor("score:menu");
+  game().Tap("score:menu");
+  ASSERT_TRUE(game().WaitUntil([] { return Game().gameState().State == GameState::OnMenu; }));
+  game().Wait(2);
+  EXPECT_TRUE(Game().GetGroup(GameMatcher::NextMoveState).IsEmpty());
+}
+
 TEST_F(BotMatch, ItIsNamedInThePlayersLanguage) {
   LaunchToMenu();
   LanguageService::Pick(GameLanguage::Farsi);

@@ -20,6 +20,7 @@ BackgammonFeatures::BackgammonFeatures(Contexts& contexts, const SystemMaker& ma
   Add<BackgammonPointersFeature>(contexts);
   Add<BackgammonCheckersFeature>(contexts);
   Add<BackgammonDiceFeature>(contexts);
+  Add<BackgammonCheckerLightsFeature>(contexts);
 
   // What follows from a move.
   Add<BackgammonUndoFeature>(contexts);

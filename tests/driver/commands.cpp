@@ -73,6 +73,11 @@ Json Lit(Driver&, const std::string&) {
   return {{"checkers", MatchProbe::LitCheckers()}, {"points", MatchProbe::LitPoints()}};
 }
 
+Json Held(Driver&, const std::string&) {
+  const MatchProbe::Held held = MatchProbe::HeldPosition();
+  return {{"board", held.board}, {"dice", held.dice}, {"turn", held.seat_on_turn}, {"waits", held.waits}};
+}
+
 void ForceDice(Driver&, const std::string& arguments) {
   const auto [first, second] = TwoWords(arguments, "dice A B");
   MatchProbe::ForceDice(Required(ParseInt(first), "dice A B"), Required(ParseInt(second), "dice A B"));
@@ -94,6 +99,7 @@ const std::map<std::string, Command, std::less<>> kCommands = {
     {"id", [](Driver&, auto&) { return Json(DizozezaMirror::MyUniqueId()); }},
     {"seat", OwnSeatNumber},
     {"lit", Lit},
+    {"held", Held},
     {"dice", Action(ForceDice)},
     {"board", Action([](Driver&, const std::string& text) { MatchProbe::WriteBoard(text); })},
     {"stored", Stored},

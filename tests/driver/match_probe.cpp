@@ -27,6 +27,15 @@ std::vector<Place> LitCheckers() { return Lit(GameMatcher::Checker); }
 
 std::vector<Place> LitPoints() { return Lit(GameMatcher::Pointer); }
 
+Held HeldPosition() {
+  RequireMainScene();
+  const BackgammonSerivce& match = *BackgammonSerivce::instance;
+  Held held{.board = match.board.ToString(), .waits = match.ClickProhibitor.IsActive()};
+  for (int id = 1; id <= kDiceCount; ++id) held.dice.push_back(match.roll[id].ToString());
+  if (const std::optional<Seat> seat = SeatOnTurn()) held.seat_on_turn = SeatId(*seat);
+  return held;
+}
+
 void ForceDice(int first, int second) {
   RequireMainScene();
   if (std::min(first, second) < 0 || std::max(first, second) > kDieFaces)

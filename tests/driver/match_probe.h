@@ -13,6 +13,15 @@ namespace dicehaven::MatchProbe {
 // The places of the checkers and of the destinations that are highlighted now, in ascending order.
 std::vector<Place> LitCheckers();
 std::vector<Place> LitPoints();
+// The board, the dice and the seat on turn as this game holds them, which the room's own may have left behind, and
+// whether the board waits for the room's answer.
+struct Held {
+  std::string board;
+  std::vector<std::string> dice;
+  int seat_on_turn = 0;  // 0 for none
+  bool waits = false;
+};
+Held HeldPosition();
 
 // Holds for all coming rolls, the computer's too; 0 leaves a die to chance again.
 void ForceDice(int first, int second);

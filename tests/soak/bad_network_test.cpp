@@ -71,9 +71,9 @@ class BadNetwork : public SoakTest {
     EXPECT_GT(after.Experience(), before.Experience());
   }
   static std::string SightOf(DrivenPlayer& player) {
-    return fmt::format("\nseat {} sees {}\nand {}\nin {}\nwith {} lit", player.Do("seat").dump(),
+    return fmt::format("\nseat {} sees {}\nand {}\nin {}\nwith {} lit\nholding {}", player.Do("seat").dump(),
                        player.Do("controls").dump(), player.Do("texts").dump(), player.Do("room").dump(),
-                       player.Do("lit").dump());
+                       player.Do("lit").dump(), player.Do("held").dump());
   }
 
   // Game after game comes from this one address.

@@ -12,7 +12,7 @@ struct BackgammonPointersFeature final : Feature {
   explicit BackgammonPointersFeature(Contexts& contexts);
 };
 
-// Makes the checkers, keeps them in step with the board string, lights those that may move, and moves them.
+// Makes the checkers, keeps them in step with the board string, and moves them.
 struct BackgammonCheckersFeature final : Feature {
   explicit BackgammonCheckersFeature(Contexts& contexts);
 };
@@ -20,6 +20,12 @@ struct BackgammonCheckersFeature final : Feature {
 // Makes the dice, rolls them, and keeps them in step with the room.
 struct BackgammonDiceFeature final : Feature {
   explicit BackgammonDiceFeature(Contexts& contexts);
+};
+
+// Lights the checkers that may move. It comes after the turn, the board and the dice, so that it never reads an echo
+// half taken: one that hands the turn over clears the dice as well.
+struct BackgammonCheckerLightsFeature final : Feature {
+  explicit BackgammonCheckerLightsFeature(Contexts& contexts);
 };
 
 // Marks each of the local player's blots with the number of rolls that would hit it.

@@ -331,11 +331,14 @@ BackgammonCheckersFeature::BackgammonCheckersFeature(Contexts& contexts) : Featu
   Add<EditCheckersWithBoardDataSystem>(contexts);
   Add<ProcessOnCheckersClickedAKAMainLogicSystem>(contexts);
   Add<SetCheckersPropertiesAsTheMasterPlayerWithGameStartSystem>(contexts);
-  Add<AddHighlightedToCheckersWithRefreshCheckerHighlightSystem>(contexts);
   Add<CreateRefreshCheckerHighlightWithAvailableToPlayRemovedSystem>(contexts);
   Add<CreateRefreshCheckerHighlightWithRollingRemovedSystem>(contexts);
   Add<AddColorToCheckerWithSettingColorSystem>(contexts);
   Add<RemoveHighlightsWhenWinnerSystem>(contexts);
+}
+
+BackgammonCheckerLightsFeature::BackgammonCheckerLightsFeature(Contexts& contexts) : Feature("CheckerLightsFeature") {
+  Add<AddHighlightedToCheckersWithRefreshCheckerHighlightSystem>(contexts);
 }
 
 }  // namespace dicehaven

@@ -2,11 +2,13 @@
 #include "driver/match_probe.h"
 #include "engine/probe.h"
 #include "match/board/backgammon_service.h"
+#include "match/board/board_features.h"
 #include "match/board/checker_view.h"
 #include "match/board/pointer_view.h"
 #include "match/match_room.h"
 #include "match/rules/shots.h"
 #include "match/table_fixture.h"
+#include "net/protocol/key_codes.h"
 
 namespace dicehaven {
 namespace board_screen_test {
@@ -112,6 +114,31 @@ TEST_F(BoardScreen, ARefreshOfTheLightsLeavesASelectionsPointsAlone) {
   EXPECT_THAT(game().Errors(), IsEmpty());
   EXPECT_THAT(MatchProbe::LitPoints(), ElementsAre(15, 17, 20));
   EXPECT_THAT(MatchProbe::LitCheckers(), UnorderedElementsAre(1, 12, 17, 19));
+}
+
+// The rival played a 1 and had no move for its 2, which the local seat could play. A refresh is due in the frame that
+// hears the turn handed over with the dice cleared: it must not light the new turn with the last one's roll, or those
+// checkers would stay lit beside the next roll's and answer no tap.
+TEST_F(BoardScreen, TheTurnHandedOverLightsOnlyTheNextRollsCheckers) {
+  SitDownAs(Seat::Two);
+  SetBoard(Board::WithCheckers({1, 1}, {5, 4, 3, 3, 2}));
+  PassTurnTo(Seat::One);
+  PropertyTable rivals_roll = DiceProperties(Roll(1, 2));
+  rivals_roll.Set(RoomKeys::Dice(1), Die{.number = 1}.ToString());
+  DizozezaMirror::WriteRoomProperties(rivals_roll);
+  game().Wait(1);
+  ASSERT_THAT(MatchProbe::LitCheckers(), IsEmpty());
+
+  Game().CreateEntity().isRefreshCheckerHighlights(true);
+  PropertyTable handed_over = DiceProperties(Roll());
+  handed_over.Set(RoomKeys::kTurn, "2");
+  DizozezaMirror::OnOfflineMessageReceived(
+      {.content = kRoomProperties.ToText(handed_over), .keyCode = QnmKeyCodes::OnRoomPropertiesUpdate});
+  game().Frame();
+  EXPECT_THAT(MatchProbe::LitCheckers(), IsEmpty()) << "nothing is rolled yet";
+
+  RollDice(4, 4);
+  EXPECT_THAT(MatchProbe::LitCheckers(), ElementsAre(4));
 }
 
 TEST_F(BoardScreen, TheBarGoesFirstAndAHitSendsTheRivalToIts) {

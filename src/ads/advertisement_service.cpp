@@ -1,6 +1,6 @@
 #include "ads/advertisement_service.h"
 
-#include "ads/analytics_service.h"
+#include "app/analytics/analytics_service.h"
 #include "app/game_controller.h"
 #include "base/log.h"
 #include "base/numbers.h"

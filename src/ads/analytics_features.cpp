@@ -1,6 +1,6 @@
 #include "ads/analytics_features.h"
 
-#include "ads/analytics_service.h"
+#include "app/analytics/analytics_service.h"
 #include "base/enum_names.h"
 #include "engine/view.h"
 #include "match/flow/board_data.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/view.h"
-#include "meta/quests/battle_pass_type.h"
-#include "net/protocol/property_table.h"
+#include "protocol/property_table.h"
+#include "values/battle_pass_type.h"
 
 namespace dicehaven {
 

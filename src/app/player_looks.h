@@ -9,8 +9,8 @@
 #include "base/localized_text.h"
 #include "engine/sprite.h"
 #include "engine/widgets.h"
-#include "meta/collection/collection_types.h"
-#include "net/protocol/property_table.h"
+#include "protocol/property_table.h"
+#include "values/collection_types.h"
 
 // How a player's things look. The collection, the ranks, the flags and the badges know it, on floors above the match
 // and the room client that show a player; each hands in its part at start, as main hands in the root feature:

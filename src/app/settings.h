@@ -6,7 +6,7 @@
 
 #include "base/date_time.h"
 #include "engine/engine.h"
-#include "meta/quests/battle_pass_type.h"
+#include "values/battle_pass_type.h"
 
 namespace dicehaven {
 

@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "app/game_controller.h"
+#include "kit/language/language_service.h"
+#include "kit/shell_texts.h"
 #include "net/client/room_client.h"
-#include "shell/language/language_service.h"
-#include "shell/shell_texts.h"
 
 namespace dicehaven {
 namespace {

@@ -5,12 +5,12 @@
 #include "base/per_run.h"
 #include "base/random.h"
 #include "engine/prefs.h"
-#include "match/flow/flow_types.h"
+#include "kit/windows/global_pop_up.h"
 #include "match/flow/scoring.h"
 #include "net/client/room_client.h"
-#include "net/protocol/op_codes.h"
-#include "net/protocol/property_keys.h"
-#include "shell/windows/global_pop_up.h"
+#include "protocol/op_codes.h"
+#include "protocol/property_keys.h"
+#include "values/flow_types.h"
 
 namespace dicehaven::GameControllerTests {
 namespace {

@@ -18,6 +18,7 @@
 #include "engine/navigation.h"
 #include "engine/prefs.h"
 #include "engine/scenes.h"
+#include "kit/windows/global_pop_up.h"
 #include "match/board/backgammon_service.h"
 #include "match/board/dice_view.h"
 #include "match/bot/decision.h"
@@ -32,8 +33,7 @@
 #include "meta/quests/pass_quests/pass_quests.h"
 #include "meta/quests/weekly/weekly_progress_views.h"
 #include "net/client/room_client.h"
-#include "net/protocol/key_codes.h"
-#include "shell/windows/global_pop_up.h"
+#include "protocol/key_codes.h"
 
 namespace dicehaven {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "ecs/ecs.h"
-#include "match/rules/place.h"
 #include "net/client/room_client.h"
-#include "net/protocol/property_keys.h"
+#include "protocol/property_keys.h"
+#include "rules/place.h"
 
 // The questions that every part of a match asks of its room and its seats.
 namespace dicehaven {

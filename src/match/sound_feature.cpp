@@ -1,7 +1,7 @@
 #include "match/sound_feature.h"
 
-#include "match/rules/place.h"
-#include "shell/audio/audio_service.h"
+#include "kit/audio/audio_service.h"
+#include "rules/place.h"
 
 namespace dicehaven {
 namespace {

@@ -1,11 +1,11 @@
 #include "server/credential_check.h"
 
-#include "backend/playfab/operator_texts.h"
 #include "base/log.h"
-#include "net/protocol/key_codes.h"
+#include "protocol/key_codes.h"
 #include "server/backend/backend.h"
 #include "server/json.h"
 #include "server/net/http_client.h"
+#include "values/operator_texts.h"
 
 namespace dicehaven::server {
 namespace {

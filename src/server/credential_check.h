@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "net/protocol/frames.h"
+#include "protocol/frames.h"
 #include "server/settings.h"
 #include "server/workers.h"
 

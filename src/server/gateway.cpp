@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "base/log.h"
-#include "net/protocol/key_codes.h"
+#include "protocol/key_codes.h"
 #include "server/send.h"
 
 namespace dicehaven::server {

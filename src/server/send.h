@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "net/protocol/frames.h"
+#include "protocol/frames.h"
 #include "server/net/transport.h"
 
 namespace dicehaven::server {

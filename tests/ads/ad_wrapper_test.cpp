@@ -4,10 +4,10 @@
 #include <thread>
 
 #include "ads/advertisement_service.h"
-#include "ads/networks/ad_player.h"
 #include "ads/scripted_ad_server.h"
 #include "ads/wrapper/admob_banner.h"
 #include "ads/wrapper/new_advertisement_mono.h"
+#include "app/ad_networks/ad_player.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"

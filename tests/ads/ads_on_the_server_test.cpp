@@ -4,8 +4,8 @@
 #include <fstream>
 #include <thread>
 
-#include "ads/networks/ad_networks.h"
 #include "ads/scripted_ad_server.h"
+#include "app/ad_networks/ad_networks.h"
 #include "driver/game_test.h"
 #include "engine/prefs.h"
 #include "support/test_server.h"

@@ -7,15 +7,15 @@
 #include <tuple>
 
 #include "app/game_controller.h"
-#include "app/scene_manager.h"
 #include "base/arabic_script.h"
 #include "driver/game_test.h"
 #include "ecs/ecs.h"
 #include "engine/device.h"
 #include "engine/prefs.h"
 #include "engine/probe.h"
+#include "kit/shell_texts.h"
 #include "main/launch.h"
-#include "shell/shell_texts.h"
+#include "shell/flow/scene_manager.h"
 
 namespace dicehaven {
 namespace start_up_test {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "backend/playfab/operator_texts.h"
+#include "values/operator_texts.h"
 
 namespace dicehaven {
 namespace operator_record_test {

@@ -6,7 +6,7 @@
 #include "backend/scripted_playfab.h"
 #include "driver/game_test.h"
 #include "engine/prefs.h"
-#include "shell/language/language_service.h"
+#include "kit/language/language_service.h"
 
 namespace dicehaven {
 namespace playfab_test {

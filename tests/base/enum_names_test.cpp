@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game_pages.h"
-#include "match/rules/win_type.h"
+#include "rules/win_type.h"
+#include "values/game_pages.h"
 
 namespace dicehaven {
 namespace enum_names_test {

@@ -9,7 +9,7 @@
 
 #include "base/base64.h"
 #include "base/random.h"
-#include "net/protocol/key_codes.h"
+#include "protocol/key_codes.h"
 #include "server/backend/store.h"
 #include "server/crypto.h"
 #include "support/bare_clients.h"

@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "bench/self_play.h"
+#include "brain/cells.h"
 #include "driver/driver.h"
 #include "match/board/backgammon_service.h"
-#include "match/bot/brain/cells.h"
 
 namespace dicehaven {
 namespace {

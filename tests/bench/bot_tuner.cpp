@@ -12,7 +12,7 @@
 #include <numeric>
 
 #include "bench/judge.h"
-#include "match/bot/brain/scoring.h"
+#include "brain/scoring.h"
 
 namespace dicehaven::bot {
 namespace {

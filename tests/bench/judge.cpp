@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 
 #include "base/log.h"
-#include "match/rules/moves.h"
+#include "rules/moves.h"
 
 namespace dicehaven::bot {
 namespace {

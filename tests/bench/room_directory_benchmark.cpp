@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "net/protocol/key_codes.h"
-#include "net/rooms/room_directory.h"
+#include "protocol/key_codes.h"
+#include "rooms/room_directory.h"
 
 namespace dicehaven {
 namespace {

@@ -4,8 +4,8 @@
 #include <atomic>
 #include <thread>
 
-#include "match/bot/brain/scoring.h"
-#include "match/rules/moves.h"
+#include "brain/scoring.h"
+#include "rules/moves.h"
 
 namespace dicehaven::bot {
 namespace {

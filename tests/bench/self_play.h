@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "base/random.h"
-#include "match/bot/brain/greedy_ai.h"
-#include "match/bot/brain/weights.h"
-#include "match/rules/board.h"
-#include "match/rules/die.h"
+#include "brain/greedy_ai.h"
+#include "brain/weights.h"
+#include "rules/board.h"
+#include "rules/die.h"
 
 // Whole games without the game around them, played as in a real match: a click names the checker and the planned
 // step's destination, and where that step is not open the highest die the checker can use is taken.

@@ -11,7 +11,7 @@
 #include "match/table_fixture.h"
 #include "meta/collection/item_services.h"
 #include "net/client/room_client.h"
-#include "net/protocol/key_codes.h"
+#include "protocol/key_codes.h"
 #include "support/bare_clients.h"
 #include "support/test_server.h"
 

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <thread>
 
-#include "app/scene_manager.h"
 #include "app/version.h"
 #include "base/guard.h"
 #include "base/random.h"
@@ -17,6 +16,7 @@
 #include "engine/prefs.h"
 #include "engine/probe.h"
 #include "main/launch.h"
+#include "shell/flow/scene_manager.h"
 
 namespace dicehaven {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "match/rules/board.h"
-#include "match/rules/place.h"
-#include "match/rules/win_type.h"
+#include "rules/board.h"
+#include "rules/place.h"
+#include "rules/win_type.h"
 
 // What a test may see of a match, and bend in it, beyond taps.
 namespace dicehaven::MatchProbe {

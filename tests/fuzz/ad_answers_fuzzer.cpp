@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "ads/networks/ad_answers.h"
 #include "ads/wrapper/remote_priority.h"
+#include "app/ad_networks/ad_answers.h"
 #include "fuzz/fuzz.h"
 
 namespace dicehaven::fuzz {

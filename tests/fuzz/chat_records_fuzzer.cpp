@@ -6,7 +6,7 @@
 
 #include "base/text.h"
 #include "fuzz/fuzz.h"
-#include "net/protocol/public_chat_record.h"
+#include "protocol/public_chat_record.h"
 #include "social/chat/private_messages.h"
 #include "social/publicroom/public_room_texts.h"
 

@@ -1,7 +1,7 @@
 // Whatever a peer sends, the frames read from it are the same however it is split, and write back to the same bytes.
 
 #include "fuzz/fuzz.h"
-#include "net/protocol/frames.h"
+#include "protocol/frames.h"
 
 namespace dicehaven::fuzz {
 namespace {

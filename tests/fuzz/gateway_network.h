@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fuzz/fuzz.h"
-#include "net/protocol/key_codes.h"
+#include "protocol/key_codes.h"
 #include "server/gateway.h"
 #include "server/send.h"
 

@@ -4,7 +4,7 @@
 #include <future>
 #include <memory>
 
-#include "ads/networks/ad_answers.h"
+#include "app/ad_networks/ad_answers.h"
 #include "base/files.h"
 #include "fuzz/fuzz.h"
 #include "server/ads/ad_server.h"

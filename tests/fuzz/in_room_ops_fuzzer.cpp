@@ -9,13 +9,13 @@
 #include "base/text.h"
 #include "fuzz/fuzz.h"
 #include "fuzz/gateway_network.h"
-#include "match/rules/board.h"
-#include "meta/collection/collection_records.h"
 #include "meta/progression/board_badges/badge_record.h"
-#include "net/protocol/op_codes.h"
-#include "net/protocol/property_keys.h"
-#include "net/protocol/record_texts.h"
-#include "net/protocol/turn_clock.h"
+#include "protocol/op_codes.h"
+#include "protocol/property_keys.h"
+#include "protocol/record_texts.h"
+#include "protocol/turn_clock.h"
+#include "rules/board.h"
+#include "values/collection_records.h"
 
 namespace dicehaven::fuzz {
 namespace {

@@ -1,10 +1,10 @@
 // A board, die or result that is accepted writes back to the same value, and no move on it loses a checker.
 
 #include "fuzz/fuzz.h"
-#include "match/rules/moves.h"
-#include "match/rules/result.h"
-#include "match/rules/shots.h"
-#include "match/rules/test_layouts.h"
+#include "rules/moves.h"
+#include "rules/result.h"
+#include "rules/shots.h"
+#include "rules/test_layouts.h"
 
 namespace dicehaven::fuzz {
 namespace {

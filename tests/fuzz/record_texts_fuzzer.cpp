@@ -2,9 +2,9 @@
 // card shows the golden marks that it holds, whatever they say.
 
 #include "fuzz/fuzz.h"
-#include "net/protocol/golden_marks.h"
-#include "net/protocol/op_codes.h"
-#include "net/protocol/record_texts.h"
+#include "protocol/golden_marks.h"
+#include "protocol/op_codes.h"
+#include "protocol/record_texts.h"
 
 namespace dicehaven::fuzz {
 namespace {

@@ -6,7 +6,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "fuzz/fuzz.h"
-#include "net/test_host.h"
+#include "rooms/test_host.h"
 
 namespace dicehaven::fuzz {
 namespace {

@@ -8,10 +8,10 @@
 
 #include "base/text.h"
 #include "fuzz/fuzz.h"
-#include "match/flow/table_values.h"
 #include "meta/shop/bundle_rules.h"
 #include "meta/shop/product_rules.h"
 #include "meta/shop/purchase_history_text.h"
+#include "values/table_values.h"
 
 namespace dicehaven::fuzz {
 namespace {

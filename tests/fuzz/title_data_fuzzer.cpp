@@ -3,9 +3,9 @@
 
 #include <tuple>
 
-#include "backend/playfab/operator_texts.h"
 #include "base/text.h"
 #include "fuzz/fuzz.h"
+#include "values/operator_texts.h"
 
 namespace dicehaven::fuzz {
 namespace {

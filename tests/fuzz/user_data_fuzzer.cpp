@@ -3,12 +3,12 @@
 
 #include <tuple>
 
-#include "backend/playfab/operator_texts.h"
 #include "base/date_time.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "fuzz/fuzz.h"
-#include "meta/collection/collection_records.h"
+#include "values/collection_records.h"
+#include "values/operator_texts.h"
 
 namespace dicehaven::fuzz {
 namespace {

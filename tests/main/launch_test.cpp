@@ -1,10 +1,10 @@
 #include <cstdio>
 #include <fstream>
 
+#include "app/debug_service.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"
-#include "debug/debug_service.h"
 #include "driver/game_test.h"
 
 namespace dicehaven {

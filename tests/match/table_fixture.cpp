@@ -6,8 +6,8 @@
 #include "match/flow/board_data.h"
 #include "match/flow/table_list.h"
 #include "match/match_room.h"
-#include "net/protocol/key_codes.h"
-#include "net/protocol/op_codes.h"
+#include "protocol/key_codes.h"
+#include "protocol/op_codes.h"
 
 namespace dicehaven {
 namespace table_fixture {

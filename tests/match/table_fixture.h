@@ -3,7 +3,7 @@
 #include <string>
 
 #include "driver/game_test.h"
-#include "match/rules/board.h"
+#include "rules/board.h"
 
 namespace dicehaven {
 

@@ -11,8 +11,8 @@
 #include "net/client/in_room_messages.h"
 #include "net/client/room_client.h"
 #include "net/client/server_settings.h"
-#include "net/protocol/key_codes.h"
 #include "net/server/offline_room_server.h"
+#include "protocol/key_codes.h"
 
 namespace dicehaven {
 namespace room_client_test {

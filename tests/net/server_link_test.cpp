@@ -10,7 +10,7 @@
 #include "engine/net/network.h"
 #include "engine/net/network_fixture.h"
 #include "engine/net/scripted_peer.h"
-#include "net/protocol/key_codes.h"
+#include "protocol/key_codes.h"
 
 namespace dicehaven {
 namespace server_link_test {

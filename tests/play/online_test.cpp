@@ -6,11 +6,11 @@
 #include "driver/game_test.h"
 #include "match/board/backgammon_service.h"
 #include "match/flow/table_list.h"
-#include "match/rules/result.h"
 #include "net/client/in_room_messages.h"
 #include "net/client/room_client.h"
-#include "net/spectate/spectate_service.h"
+#include "online/spectate/spectate_service.h"
 #include "play/driven_player.h"
+#include "rules/result.h"
 #include "support/test_server.h"
 
 namespace dicehaven {

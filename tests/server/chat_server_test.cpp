@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "base/files.h"
-#include "net/protocol/public_chat_record.h"
+#include "protocol/public_chat_record.h"
 #include "server/json.h"
 
 #include "support/bare_clients.h"

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "match/rules/moves.h"
-#include "net/protocol/op_codes.h"
+#include "protocol/op_codes.h"
+#include "rules/moves.h"
 
 namespace dicehaven::server {
 namespace referee_test {

@@ -3,10 +3,10 @@
 
 #include <thread>
 
-#include "match/rules/moves.h"
-#include "match/rules/result.h"
-#include "net/protocol/op_codes.h"
-#include "net/protocol/turn_clock.h"
+#include "protocol/op_codes.h"
+#include "protocol/turn_clock.h"
+#include "rules/moves.h"
+#include "rules/result.h"
 #include "support/bare_clients.h"
 #include "support/test_server.h"
 

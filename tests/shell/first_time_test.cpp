@@ -3,7 +3,7 @@
 #include "engine/prefs.h"
 #include "engine/probe.h"
 #include "engine/scenes.h"
-#include "shell/mascot/bartender.h"
+#include "kit/mascot/bartender.h"
 
 namespace dicehaven {
 namespace first_time_test {

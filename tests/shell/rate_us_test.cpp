@@ -1,7 +1,7 @@
 // The rate-us panel, the rewarded pop-up after two online wins, and what the feature keeps of both.
 #include <gmock/gmock.h>
 
-#include "ads/analytics_service.h"
+#include "app/analytics/analytics_service.h"
 #include "app/prefs_keys.h"
 #include "base/files.h"
 #include "base/guard.h"

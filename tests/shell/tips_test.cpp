@@ -4,7 +4,7 @@
 
 #include "backend/server_test.h"
 #include "base/text.h"
-#include "shell/language/language_service.h"
+#include "kit/language/language_service.h"
 #include "shell/tips/tips.h"
 
 namespace dicehaven {

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "match/rules/die.h"
+#include "rules/die.h"
 #include "soak/soak.h"
 
 namespace dicehaven {

@@ -27,10 +27,10 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "match/flow/board_data.h"
 #include "match/flow/seats.h"
 #include "match/match_room.h"
-#include "match/rules/result.h"
 #include "meta/progression/experience.h"
 #include "meta/quests/battle_pass/battle_pass_feature.h"
 #include "meta/quests/pass_quests/pass_quests.h"
+#include "rules/result.h"
 #include "soak/soak.h"
 
 namespace dicehaven {

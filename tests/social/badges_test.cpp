@@ -3,7 +3,7 @@
 #include "driver/game_test.h"
 #include "match/flow/seats.h"
 #include "match/match_room.h"
-#include "net/protocol/property_keys.h"
+#include "protocol/property_keys.h"
 
 namespace dicehaven {
 namespace badges_test {

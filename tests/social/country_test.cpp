@@ -2,7 +2,7 @@
 #include "ecs/ecs.h"
 #include "engine/net/scripted_peer.h"
 #include "engine/prefs.h"
-#include "shell/language/language_service.h"
+#include "kit/language/language_service.h"
 #include "social/identity/flags.h"
 #include "support/test_server.h"
 

@@ -2,12 +2,12 @@
 #include "backend/server_test.h"
 #include "base/arabic_script.h"
 #include "engine/probe.h"
-#include "meta/progression/progression_types.h"
-#include "shell/language/language_service.h"
+#include "kit/language/language_service.h"
 #include "social/friends/friends_feature.h"
 #include "social/identity/country.h"
 #include "social/identity/shared_profile.h"
 #include "support/bare_clients.h"
+#include "values/progression_types.h"
 
 namespace dicehaven {
 namespace friends_test {

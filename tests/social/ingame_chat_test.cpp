@@ -4,7 +4,7 @@
 #include "match/flow/board_data.h"
 #include "match/flow/table_list.h"
 #include "net/client/room_client.h"
-#include "net/protocol/op_codes.h"
+#include "protocol/op_codes.h"
 #include "social/ingamechat/chat_reports.h"
 #include "support/test_server.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "net/protocol/frames.h"
-#include "net/protocol/key_codes.h"
-#include "net/protocol/record_texts.h"
+#include "protocol/frames.h"
+#include "protocol/key_codes.h"
+#include "protocol/record_texts.h"
 #include "support/loopback.h"
 
 // Clients that speak the server's two protocols with no game behind them. Each call waits for its answer and throws

@@ -4,7 +4,7 @@
 #include "app/settings.h"
 #include "base/log.h"
 #include "engine/clock.h"
-#include "shell/windows/global_pop_up.h"
+#include "kit/windows/global_pop_up.h"
 
 namespace dicehaven {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "ads/networks/ad_networks.h"
+#include "app/ad_networks/ad_networks.h"
 #include "engine/view.h"
 
 namespace dicehaven {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ads/networks/ad_networks.h"
 #include "ads/wrapper/remote_priority.h"
+#include "app/ad_networks/ad_networks.h"
 #include "ecs/ecs.h"
 #include "engine/view.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ads/networks/ad_networks.h"
+#include "app/ad_networks/ad_networks.h"
 #include "app/settings.h"
 #include "engine/view.h"
 

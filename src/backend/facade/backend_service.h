@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/wire/playfab_records.h"
+#include "wire/playfab_records.h"
 
 namespace dicehaven {
 

@@ -1,14 +1,14 @@
 #include "backend/facade/nakama_feature.h"
 
+#include "app/debug_service.h"
 #include "app/game_controller.h"
 #include "app/prefs_keys.h"
+#include "app/title_data_system.h"
 #include "backend/facade/account_reads.h"
 #include "backend/facade/backend_service.h"
 #include "backend/facade/nakama_v2_service.h"
-#include "backend/facade/title_data_system.h"
 #include "backend/playfab/playfab_login.h"
 #include "base/text.h"
-#include "debug/debug_service.h"
 #include "engine/device.h"
 #include "engine/prefs.h"
 

@@ -7,15 +7,15 @@
 #include "backend/facade/nakama_v2_service.h"
 #include "backend/facade/operator_switches.h"
 #include "backend/playfab/default_records.h"
-#include "backend/wire/qn_json_converter.h"
 #include "base/enum_names.h"
 #include "base/guard.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "engine/device.h"
 #include "engine/prefs.h"
-#include "meta/collection/item_catalogue.h"
-#include "social/identity/guest_names.h"
+#include "values/guest_names.h"
+#include "values/item_catalogue.h"
+#include "wire/qn_json_converter.h"
 
 namespace dicehaven {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "backend/wire/nakama_link.h"
-#include "backend/wire/playfab_records.h"
 #include "engine/view.h"
+#include "wire/nakama_link.h"
+#include "wire/playfab_records.h"
 
 namespace dicehaven {
 

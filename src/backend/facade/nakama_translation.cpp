@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "backend/playfab/operator_texts.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "values/operator_texts.h"
 
 namespace dicehaven {
 namespace {

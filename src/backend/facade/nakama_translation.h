@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "backend/wire/nakama_link.h"
-#include "backend/wire/nakama_records.h"
-#include "backend/wire/playfab_records.h"
+#include "wire/nakama_link.h"
+#include "wire/nakama_records.h"
+#include "wire/playfab_records.h"
 
 // Nakama's texts and records as the PlayFab records that the game's features read.
 namespace dicehaven {

@@ -1,9 +1,9 @@
 // The part of Nakama_V2Service that treats the leaderboards, rather than the storage, as the truth.
 
+#include "app/debug_service.h"
 #include "backend/facade/nakama_v2_service.h"
-#include "backend/wire/qn_json_converter.h"
 #include "base/numbers.h"
-#include "debug/debug_service.h"
+#include "wire/qn_json_converter.h"
 
 namespace dicehaven {
 namespace {

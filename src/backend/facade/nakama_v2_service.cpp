@@ -11,7 +11,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "engine/prefs.h"
-#include "social/identity/guest_names.h"
+#include "values/guest_names.h"
 
 namespace dicehaven {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/facade/backend_service.h"
-#include "backend/wire/playfab_client.h"
+#include "wire/playfab_client.h"
 
 namespace dicehaven {
 

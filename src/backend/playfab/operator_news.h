@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "backend/playfab/operator_texts.h"
-#include "backend/wire/callback.h"
 #include "ecs/ecs.h"
+#include "values/operator_texts.h"
+#include "wire/callback.h"
 
 // What this device has already seen of the operator's messages and grants.
 namespace dicehaven {

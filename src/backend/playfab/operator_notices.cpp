@@ -6,7 +6,7 @@
 #include "backend/playfab/operator_notice_texts.h"
 #include "engine/device.h"
 #include "engine/view.h"
-#include "shell/language/language_service.h"
+#include "kit/language/language_service.h"
 
 namespace dicehaven {
 namespace {

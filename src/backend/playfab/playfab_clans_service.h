@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "backend/wire/playfab_records.h"
 #include "engine/view.h"
+#include "wire/playfab_records.h"
 
 namespace dicehaven {
 

@@ -5,7 +5,7 @@
 #include "backend/playfab/playfab_economy.h"
 #include "backend/playfab/playfab_login.h"
 #include "backend/playfab/user_data_reader.h"
-#include "backend/wire/qn_json_converter.h"
+#include "wire/qn_json_converter.h"
 
 namespace dicehaven {
 namespace {

@@ -6,7 +6,7 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "shell/language/language_service.h"
+#include "kit/language/language_service.h"
 
 namespace dicehaven {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/facade/title_data_system.h"
+#include "app/title_data_system.h"
 
 namespace dicehaven {
 

@@ -13,7 +13,7 @@
 #include "base/text.h"
 #include "engine/navigation.h"
 #include "engine/prefs.h"
-#include "meta/collection/collection_records.h"
+#include "values/collection_records.h"
 
 namespace dicehaven {
 namespace {

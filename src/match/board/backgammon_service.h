@@ -6,9 +6,9 @@
 
 #include "ecs/ecs.h"
 #include "engine/view.h"
-#include "match/rules/board.h"
-#include "match/rules/die.h"
-#include "match/rules/test_layouts.h"
+#include "rules/board.h"
+#include "rules/die.h"
+#include "rules/test_layouts.h"
 
 namespace dicehaven {
 

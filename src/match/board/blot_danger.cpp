@@ -1,7 +1,7 @@
 #include "match/board/backgammon_service.h"
 #include "match/board/board_features.h"
 #include "match/match_room.h"
-#include "match/rules/shots.h"
+#include "rules/shots.h"
 
 namespace dicehaven {
 namespace {

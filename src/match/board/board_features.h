@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ecs/ecs.h"
-#include "match/rules/die.h"
+#include "rules/die.h"
 
 // The board of a match as entities: 28 pointers (the places), 30 checkers and four dice. An action only writes room
 // properties; the entities change when the room echoes them, on every client alike.

@@ -5,7 +5,7 @@
 #include "ecs/ecs.h"
 #include "engine/tween.h"
 #include "engine/view.h"
-#include "match/rules/place.h"
+#include "rules/place.h"
 
 namespace dicehaven {
 

@@ -5,15 +5,15 @@
 
 #include "app/game_controller.h"
 #include "base/log.h"
+#include "kit/audio/audio_service.h"
 #include "match/board/backgammon_service.h"
 #include "match/board/board_features.h"
 #include "match/board/checker_view.h"
 #include "match/board/pointers.h"
 #include "match/match_room.h"
-#include "match/rules/moves.h"
-#include "match/rules/result.h"
-#include "net/protocol/op_codes.h"
-#include "shell/audio/audio_service.h"
+#include "protocol/op_codes.h"
+#include "rules/moves.h"
+#include "rules/result.h"
 
 namespace dicehaven {
 namespace {

@@ -6,9 +6,9 @@
 #include "app/player_looks.h"
 #include "base/random.h"
 #include "engine/tween.h"
+#include "kit/audio/audio_service.h"
 #include "match/board/backgammon_service.h"
 #include "match/match_room.h"
-#include "shell/audio/audio_service.h"
 
 namespace dicehaven {
 namespace {

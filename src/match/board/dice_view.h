@@ -5,7 +5,7 @@
 #include "ecs/ecs.h"
 #include "engine/view.h"
 #include "engine/widgets.h"
-#include "match/rules/die.h"
+#include "rules/die.h"
 
 namespace dicehaven {
 

@@ -3,14 +3,14 @@
 #include <fmt/format.h>
 
 #include "engine/tween.h"
+#include "kit/audio/audio_service.h"
+#include "kit/language/language_service.h"
 #include "match/board/backgammon_service.h"
 #include "match/board/checker_view.h"
 #include "match/match_room.h"
-#include "match/rules/shots.h"
 #include "match/traffic_light.h"
 #include "net/client/in_room_messages.h"
-#include "shell/audio/audio_service.h"
-#include "shell/language/language_service.h"
+#include "rules/shots.h"
 
 namespace dicehaven {
 

@@ -5,13 +5,13 @@
 #include "app/game_controller.h"
 #include "base/log.h"
 #include "base/numbers.h"
+#include "kit/audio/audio_service.h"
 #include "match/board/backgammon_service.h"
 #include "match/board/board_features.h"
 #include "match/board/checker_view.h"
 #include "match/board/pointer_view.h"
 #include "match/match_room.h"
 #include "net/client/in_room_messages.h"
-#include "shell/audio/audio_service.h"
 
 namespace dicehaven {
 namespace {

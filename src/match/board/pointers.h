@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ecs/ecs.h"
-#include "match/rules/place.h"
+#include "rules/place.h"
 
 // What the checkers' systems do to the pointers.
 namespace dicehaven {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "brain/greedy_ai.h"
+#include "brain/heuristics.h"
+#include "brain/scoring.h"
 #include "engine/clock.h"
 #include "match/board/backgammon_service.h"
-#include "match/bot/brain/greedy_ai.h"
-#include "match/bot/brain/heuristics.h"
-#include "match/bot/brain/scoring.h"
 #include "match/flow/seats.h"
 #include "match/flow/turns.h"
 #include "match/match_room.h"

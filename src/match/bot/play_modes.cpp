@@ -1,7 +1,7 @@
 #include "match/bot/play_modes.h"
 
-#include "ads/analytics_service.h"
-#include "backend/facade/title_data_system.h"
+#include "app/analytics/analytics_service.h"
+#include "app/title_data_system.h"
 #include "base/enum_names.h"
 #include "base/numbers.h"
 #include "base/random.h"

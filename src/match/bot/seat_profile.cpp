@@ -5,10 +5,10 @@
 #include "base/per_run.h"
 #include "base/random.h"
 #include "base/text.h"
+#include "kit/language/language_service.h"
 #include "match/bot/bot_texts.h"
-#include "net/protocol/golden_marks.h"
-#include "net/protocol/property_keys.h"
-#include "shell/language/language_service.h"
+#include "protocol/golden_marks.h"
+#include "protocol/property_keys.h"
 
 namespace dicehaven {
 namespace {

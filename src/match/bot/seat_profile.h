@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "net/protocol/property_table.h"
+#include "protocol/property_table.h"
 
 // The profile of a seat that the computer plays, as the room's "BotCustomProp_" holds it: sixteen fields joined by '_'.
 namespace dicehaven {

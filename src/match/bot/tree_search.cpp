@@ -3,14 +3,14 @@
 #include <fmt/format.h>
 
 #include "base/log.h"
+#include "brain/greedy_ai.h"
 #include "engine/clock.h"
 #include "engine/view.h"
+#include "kit/language/language_service.h"
 #include "match/board/backgammon_service.h"
-#include "match/bot/brain/greedy_ai.h"
 #include "match/flow/seats.h"
 #include "match/flow/turns.h"
 #include "match/match_room.h"
-#include "shell/language/language_service.h"
 
 namespace dicehaven {
 namespace {

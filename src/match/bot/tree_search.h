@@ -1,7 +1,7 @@
 #pragma once
 
+#include "brain/monte_carlo_ai.h"
 #include "ecs/ecs.h"
-#include "match/bot/brain/monte_carlo_ai.h"
 
 // The tree search, put to work beside the heuristics so that a developer can hold their choices against its ratios.
 namespace dicehaven {

@@ -7,11 +7,11 @@
 #include <optional>
 #include <utility>
 
+#include "kit/language/language_service.h"
 #include "match/board/backgammon_service.h"
 #include "match/match_room.h"
-#include "match/rules/win_chance.h"
 #include "match/traffic_light.h"
-#include "shell/language/language_service.h"
+#include "rules/win_chance.h"
 
 namespace dicehaven {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "ecs/ecs.h"
-#include "match/rules/place.h"
+#include "rules/place.h"
 
 // What is read off the board as the match goes on, each a unique component for the views and for other features.
 namespace dicehaven {

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "app/game_controller.h"
-#include "backend/facade/title_data_system.h"
+#include "app/title_data_system.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/per_run.h"
@@ -17,7 +17,7 @@
 #include "match/flow/seats.h"
 #include "match/match_room.h"
 #include "net/client/in_room_messages.h"
-#include "net/protocol/op_codes.h"
+#include "protocol/op_codes.h"
 
 namespace dicehaven {
 namespace {

@@ -1,11 +1,11 @@
+#include "kit/audio/audio_service.h"
+#include "kit/language/language_service.h"
+#include "kit/windows/global_pop_up.h"
 #include "match/board/backgammon_service.h"
 #include "match/flow/bet.h"
 #include "match/flow/board_data.h"
 #include "match/flow/flow_texts.h"
 #include "match/match_room.h"
-#include "shell/audio/audio_service.h"
-#include "shell/language/language_service.h"
-#include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {
 namespace {

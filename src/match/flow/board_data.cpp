@@ -4,11 +4,11 @@
 #include "app/player_looks.h"
 #include "engine/navigation.h"
 #include "engine/prefs.h"
+#include "kit/language/language_service.h"
+#include "kit/windows/global_pop_up.h"
 #include "match/flow/flow_texts.h"
 #include "match/flow/table_list.h"
 #include "net/client/room_client.h"
-#include "shell/language/language_service.h"
-#include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {
 namespace {

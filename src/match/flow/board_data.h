@@ -4,7 +4,7 @@
 
 #include "ecs/ecs.h"
 #include "engine/view.h"
-#include "match/flow/table_values.h"
+#include "values/table_values.h"
 
 namespace dicehaven {
 

@@ -6,7 +6,7 @@
 #include "match/flow/scoring.h"
 #include "match/flow/seats.h"
 #include "match/match_room.h"
-#include "net/protocol/op_codes.h"
+#include "protocol/op_codes.h"
 
 namespace dicehaven {
 namespace {

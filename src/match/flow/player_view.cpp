@@ -3,14 +3,14 @@
 #include "app/player_looks.h"
 #include "base/random.h"
 #include "base/text.h"
+#include "kit/language/language_service.h"
+#include "kit/shell_texts.h"
 #include "match/board/backgammon_service.h"
 #include "match/flow/board_data.h"
 #include "match/flow/clocks.h"
 #include "match/match_room.h"
 #include "match/traffic_light.h"
-#include "net/protocol/golden_marks.h"
-#include "shell/language/language_service.h"
-#include "shell/shell_texts.h"
+#include "protocol/golden_marks.h"
 
 namespace dicehaven {
 namespace {

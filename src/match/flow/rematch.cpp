@@ -12,7 +12,7 @@
 #include "match/match_room.h"
 #include "match/match_systems.h"
 #include "net/client/in_room_messages.h"
-#include "net/protocol/op_codes.h"
+#include "protocol/op_codes.h"
 
 namespace dicehaven {
 namespace {

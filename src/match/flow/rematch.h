@@ -1,7 +1,7 @@
 #pragma once
 
-#include "match/flow/flow_types.h"
-#include "match/rules/place.h"
+#include "rules/place.h"
+#include "values/flow_types.h"
 
 namespace dicehaven {
 

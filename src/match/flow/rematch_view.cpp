@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "kit/audio/audio_service.h"
+#include "kit/windows/global_pop_up.h"
 #include "match/flow/board_data.h"
 #include "match/flow/flow_texts.h"
 #include "match/flow/rematch.h"
 #include "match/match_room.h"
-#include "shell/audio/audio_service.h"
-#include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {
 namespace {

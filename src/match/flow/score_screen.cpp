@@ -2,13 +2,13 @@
 
 #include "app/game_controller.h"
 #include "engine/navigation.h"
+#include "kit/audio/audio_service.h"
+#include "kit/windows/my_particles.h"
 #include "match/board/backgammon_service.h"
 #include "match/flow/board_data.h"
 #include "match/flow/player_view.h"
 #include "match/flow/seats.h"
 #include "net/client/room_client.h"
-#include "shell/audio/audio_service.h"
-#include "shell/windows/my_particles.h"
 
 namespace dicehaven {
 namespace {

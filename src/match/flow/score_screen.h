@@ -2,8 +2,8 @@
 
 #include "ecs/ecs.h"
 #include "engine/view.h"
-#include "match/rules/place.h"
-#include "shell/mascot/bartender.h"
+#include "kit/mascot/bartender.h"
+#include "rules/place.h"
 
 namespace dicehaven {
 

@@ -5,7 +5,7 @@
 #include "match/flow/seats.h"
 #include "match/match_room.h"
 #include "match/match_systems.h"
-#include "net/protocol/op_codes.h"
+#include "protocol/op_codes.h"
 
 namespace dicehaven {
 namespace {

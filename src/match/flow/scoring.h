@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/rules/result.h"
+#include "rules/result.h"
 
 namespace dicehaven {
 

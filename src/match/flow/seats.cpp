@@ -9,7 +9,7 @@
 #include "match/flow/player_view.h"
 #include "match/match_room.h"
 #include "match/match_systems.h"
-#include "net/protocol/property_keys.h"
+#include "protocol/property_keys.h"
 
 namespace dicehaven {
 namespace {

@@ -1,12 +1,12 @@
 #include "match/flow/table_list.h"
 
 #include "app/game_controller.h"
-#include "backend/facade/title_data_system.h"
+#include "app/title_data_system.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/prefs.h"
-#include "shell/audio/audio_service.h"
-#include "shell/navigation/swiping.h"
+#include "kit/audio/audio_service.h"
+#include "kit/navigation/swiping.h"
 
 namespace dicehaven {
 namespace {

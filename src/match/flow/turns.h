@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ecs/ecs.h"
-#include "match/rules/place.h"
+#include "rules/place.h"
 
 namespace dicehaven {
 

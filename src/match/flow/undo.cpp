@@ -6,7 +6,7 @@
 #include "match/board/backgammon_service.h"
 #include "match/flow/board_data.h"
 #include "match/match_room.h"
-#include "match/rules/result.h"
+#include "rules/result.h"
 
 namespace dicehaven {
 namespace {

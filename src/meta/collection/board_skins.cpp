@@ -9,7 +9,7 @@
 #include "backend/facade/user_data_system.h"
 #include "engine/prefs.h"
 #include "match/flow/board_data.h"
-#include "meta/collection/collection_records.h"
+#include "values/collection_records.h"
 
 namespace dicehaven {
 namespace {

@@ -1,5 +1,5 @@
+#include "kit/language/language_service.h"
 #include "meta/collection/item_services.h"
-#include "shell/language/language_service.h"
 
 // The views behind MyAvatar, MyDice and MyTitle. A choice that names no item leaves them as they are.
 namespace dicehaven {

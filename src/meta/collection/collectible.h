@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/handle.h"
-#include "meta/collection/item_catalogue.h"
+#include "values/item_catalogue.h"
 
 // What the registry, the vouchers and the rewards ask of an item's view without caring for its kind.
 namespace dicehaven {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ecs/ecs.h"
-#include "meta/collection/collection_types.h"
+#include "values/collection_types.h"
 
 namespace dicehaven {
 

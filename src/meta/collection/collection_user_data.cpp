@@ -13,7 +13,7 @@
 #include "meta/collection/collection_service.h"
 #include "meta/collection/item_kinds.h"
 #include "meta/economy/unsent_changes.h"
-#include "meta/progression/achievement_catalogue.h"
+#include "values/achievement_catalogue.h"
 
 namespace dicehaven {
 namespace {

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "ecs/ecs.h"
-#include "meta/collection/collection_records.h"
+#include "values/collection_records.h"
 
 namespace dicehaven {
 

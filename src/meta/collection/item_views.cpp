@@ -3,13 +3,13 @@
 #include "base/enum_names.h"
 #include "base/random.h"
 #include "base/text.h"
+#include "kit/language/language_service.h"
 #include "meta/collection/collection_service.h"
 #include "meta/collection/collection_texts.h"
 #include "meta/collection/emoji_service.h"
 #include "meta/collection/item_kinds.h"
 #include "meta/collection/unlock_notices.h"
-#include "meta/progression/achievement_catalogue.h"
-#include "shell/language/language_service.h"
+#include "values/achievement_catalogue.h"
 
 namespace dicehaven {
 

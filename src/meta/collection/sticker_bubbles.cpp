@@ -1,6 +1,6 @@
 #include "engine/navigation.h"
+#include "kit/audio/audio_service.h"
 #include "meta/collection/emoji_service.h"
-#include "shell/audio/audio_service.h"
 
 namespace dicehaven {
 namespace {

@@ -4,9 +4,9 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "match/flow/seats.h"
-#include "meta/collection/collection_records.h"
 #include "meta/collection/emoji_service.h"
-#include "net/protocol/op_codes.h"
+#include "protocol/op_codes.h"
+#include "values/collection_records.h"
 
 namespace dicehaven {
 namespace {

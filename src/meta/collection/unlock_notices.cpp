@@ -1,8 +1,8 @@
 #include "meta/collection/unlock_notices.h"
 
 #include "app/shared_view_service.h"
+#include "kit/windows/global_pop_up.h"
 #include "meta/collection/collection_texts.h"
-#include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/localized_text.h"
-#include "meta/collection/collection_types.h"
+#include "values/collection_types.h"
 
 namespace dicehaven {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <limits>
 
-#include "ads/analytics_service.h"
+#include "app/analytics/analytics_service.h"
 #include "engine/prefs.h"
+#include "kit/audio/audio_service.h"
+#include "kit/windows/global_pop_up.h"
 #include "match/flow/board_data.h"
 #include "match/match_systems.h"
 #include "meta/economy/economy_texts.h"
 #include "meta/shop/markets_service.h"
-#include "shell/audio/audio_service.h"
-#include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {
 namespace {

@@ -1,8 +1,8 @@
 #include "meta/economy/currency_flights.h"
 
 #include "base/random.h"
+#include "kit/audio/audio_service.h"
 #include "meta/economy/purse_views.h"
-#include "shell/audio/audio_service.h"
 
 namespace dicehaven {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/wire/playfab_records.h"
+#include "wire/playfab_records.h"
 
 namespace dicehaven {
 

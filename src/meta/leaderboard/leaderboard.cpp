@@ -7,8 +7,8 @@
 #include "base/enum_names.h"
 #include "base/lifetime.h"
 #include "engine/prefs.h"
+#include "kit/windows/global_pop_up.h"
 #include "meta/leaderboard/leaderboard_texts.h"
-#include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {
 namespace {

@@ -1,11 +1,11 @@
 #include "base/numbers.h"
 #include "base/text.h"
+#include "kit/input/input_service.h"
+#include "kit/navigation/swiping.h"
 #include "meta/collection/item_services.h"
 #include "meta/leaderboard/leaderboard.h"
 #include "meta/progression/rank_service.h"
 #include "meta/progression/rating.h"
-#include "shell/input/input_service.h"
-#include "shell/navigation/swiping.h"
 
 namespace dicehaven {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "kit/audio/audio_service.h"
+#include "kit/language/language_service.h"
+#include "kit/windows/my_particles.h"
 #include "meta/progression/experience.h"
-#include "shell/audio/audio_service.h"
-#include "shell/language/language_service.h"
-#include "shell/windows/my_particles.h"
 
 namespace dicehaven {
 

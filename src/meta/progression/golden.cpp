@@ -8,7 +8,7 @@
 #include "engine/prefs.h"
 #include "match/flow/board_data.h"
 #include "net/client/in_room_messages.h"
-#include "net/protocol/golden_marks.h"
+#include "protocol/golden_marks.h"
 
 namespace dicehaven {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "app/player_looks.h"
 #include "base/enum_names.h"
-#include "net/protocol/property_keys.h"
-#include "net/protocol/property_table.h"
+#include "protocol/property_keys.h"
+#include "protocol/property_table.h"
 
 namespace dicehaven {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/view.h"
-#include "match/rules/win_type.h"
-#include "meta/progression/progression_types.h"
+#include "rules/win_type.h"
+#include "values/progression_types.h"
 
 namespace dicehaven {
 

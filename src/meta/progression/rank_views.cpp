@@ -1,9 +1,9 @@
 #include <array>
 
 #include "ecs/ecs.h"
+#include "kit/audio/audio_service.h"
 #include "match/flow/board_data.h"
 #include "meta/progression/rank_service.h"
-#include "shell/audio/audio_service.h"
 
 namespace dicehaven {
 namespace {

@@ -8,13 +8,13 @@
 #include "backend/facade/logins.h"
 #include "backend/facade/playfab_client_api.h"
 #include "engine/prefs.h"
+#include "kit/windows/global_pop_up.h"
 #include "match/flow/board_data.h"
 #include "match/match_systems.h"
 #include "meta/progression/plus_bonus.h"
 #include "meta/progression/progression_texts.h"
 #include "meta/progression/rank_service.h"
 #include "net/client/room_client.h"
-#include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {
 namespace {

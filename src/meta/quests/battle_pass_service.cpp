@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
-#include "ads/networks/ad_player.h"
+#include "app/ad_networks/ad_player.h"
 #include "base/enum_names.h"
 #include "base/log.h"
 #include "base/random.h"
+#include "kit/audio/audio_service.h"
+#include "kit/language/language_service.h"
 #include "meta/collection/emoji_service.h"
 #include "meta/collection/item_services.h"
 #include "meta/economy/currency_flights.h"
@@ -13,8 +15,6 @@
 #include "meta/quests/battle_pass/battle_pass_view.h"
 #include "meta/quests/battle_pass/bp_service_2025.h"
 #include "meta/quests/battle_pass/reward_table.h"
-#include "shell/audio/audio_service.h"
-#include "shell/language/language_service.h"
 
 namespace dicehaven {
 namespace {

@@ -5,11 +5,11 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/random.h"
+#include "kit/audio/audio_service.h"
 #include "meta/collection/emoji_service.h"
 #include "meta/collection/item_services.h"
 #include "meta/economy/currency_flights.h"
 #include "meta/quests/battle_pass_service.h"
-#include "shell/audio/audio_service.h"
 
 namespace dicehaven {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "ads/ad_types.h"
+#include "kit/language/language_service.h"
 #include "meta/shop/markets_service.h"
 #include "meta/shop/shop_bundle_product.h"
-#include "shell/language/language_service.h"
+#include "values/ad_types.h"
 
 namespace dicehaven {
 namespace {

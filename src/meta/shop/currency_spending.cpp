@@ -7,14 +7,14 @@
 #include "backend/facade/backend_service.h"
 #include "backend/facade/logins.h"
 #include "base/log.h"
+#include "kit/windows/global_pop_up.h"
+#include "kit/windows/my_particles.h"
 #include "meta/economy/economy_texts.h"
 #include "meta/economy/vouchers/voucher_counts.h"
 #include "meta/shop/markets_service.h"
 #include "meta/shop/once_a_day.h"
 #include "meta/shop/shop_products.h"
 #include "meta/shop/spending_texts.h"
-#include "shell/windows/global_pop_up.h"
-#include "shell/windows/my_particles.h"
 
 namespace dicehaven {
 namespace {

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/wire/playfab_records.h"
 #include "base/localized_text.h"
 #include "engine/view.h"
-#include "meta/collection/item_catalogue.h"
 #include "meta/shop/shop_product.h"
+#include "values/item_catalogue.h"
+#include "wire/playfab_records.h"
 
 namespace dicehaven {
 

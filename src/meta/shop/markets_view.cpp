@@ -8,16 +8,16 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "engine/navigation.h"
+#include "kit/audio/audio_service.h"
+#include "kit/language/language_service.h"
+#include "kit/navigation/swiping.h"
+#include "kit/windows/global_pop_up.h"
+#include "kit/windows/my_particles.h"
 #include "meta/collection/collection_service.h"
 #include "meta/economy/currency_flights.h"
 #include "meta/shop/markets_service.h"
 #include "meta/shop/shop_products.h"
 #include "meta/shop/window_texts.h"
-#include "shell/audio/audio_service.h"
-#include "shell/language/language_service.h"
-#include "shell/navigation/swiping.h"
-#include "shell/windows/global_pop_up.h"
-#include "shell/windows/my_particles.h"
 
 namespace dicehaven {
 namespace {

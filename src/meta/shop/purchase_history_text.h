@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "meta/collection/collection_types.h"
+#include "values/collection_types.h"
 
 namespace dicehaven {
 

@@ -4,12 +4,12 @@
 #include <climits>
 #include <optional>
 
+#include "kit/language/language_service.h"
 #include "meta/shop/markets_service.h"
 #include "meta/shop/purchase_history_texts.h"
 #include "meta/shop/shop_bundle_product.h"
 #include "meta/shop/shop_products.h"
 #include "meta/shop/special_offer_product.h"
-#include "shell/language/language_service.h"
 
 namespace dicehaven {
 namespace {

@@ -1,11 +1,13 @@
 #include "meta/shop/purchase_product_system.h"
 
-#include "ads/analytics_service.h"
+#include "app/analytics/analytics_service.h"
 #include "backend/facade/backend_service.h"
 #include "base/enum_names.h"
 #include "base/log.h"
 #include "base/per_run.h"
 #include "engine/prefs.h"
+#include "kit/windows/global_pop_up.h"
+#include "kit/windows/my_particles.h"
 #include "meta/economy/economy_texts.h"
 #include "meta/economy/vouchers/owed_pack.h"
 #include "meta/shop/markets_service.h"
@@ -13,8 +15,6 @@
 #include "meta/shop/shop_product_texts.h"
 #include "meta/shop/shop_products.h"
 #include "meta/shop/spending_texts.h"
-#include "shell/windows/global_pop_up.h"
-#include "shell/windows/my_particles.h"
 
 namespace dicehaven {
 namespace {

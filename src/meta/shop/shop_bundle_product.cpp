@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/catalogue.h"
+#include "kit/language/language_service.h"
 #include "meta/collection/item_services.h"
 #include "meta/shop/markets_service.h"
-#include "shell/language/language_service.h"
 
 namespace dicehaven {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "base/localized_text.h"
 #include "engine/widgets.h"
-#include "meta/collection/collection_types.h"
 #include "meta/shop/bundle_rules.h"
 #include "meta/shop/shop_product.h"
+#include "values/collection_types.h"
 
 namespace dicehaven {
 

@@ -10,14 +10,14 @@
 #include "base/catalogue.h"
 #include "base/log.h"
 #include "engine/prefs.h"
+#include "kit/language/language_service.h"
+#include "kit/windows/global_pop_up.h"
 #include "meta/counted_words.h"
 #include "meta/shop/markets_service.h"
 #include "meta/shop/once_a_day.h"
 #include "meta/shop/product_rules.h"
 #include "meta/shop/shop_product_texts.h"
 #include "meta/shop/shop_products.h"
-#include "shell/language/language_service.h"
-#include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {
 namespace {

@@ -3,14 +3,14 @@
 #include "app/game_controller.h"
 #include "backend/facade/backend_service.h"
 #include "backend/facade/logins.h"
+#include "kit/audio/audio_service.h"
+#include "kit/language/language_service.h"
+#include "kit/windows/global_pop_up.h"
 #include "meta/collection/item_services.h"
 #include "meta/counted_words.h"
 #include "meta/shop/markets_service.h"
 #include "meta/shop/special_offer_product.h"
 #include "meta/shop/special_offer_texts.h"
-#include "shell/audio/audio_service.h"
-#include "shell/language/language_service.h"
-#include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {
 namespace {

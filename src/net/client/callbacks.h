@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "net/client/room_copy.h"
-#include "net/protocol/room_message.h"
+#include "protocol/room_message.h"
 
 namespace dicehaven {
 

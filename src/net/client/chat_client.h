@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/view.h"
-#include "net/protocol/room_message.h"
+#include "protocol/room_message.h"
 
 namespace dicehaven {
 

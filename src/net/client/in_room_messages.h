@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "ecs/ecs.h"
-#include "net/protocol/op_codes.h"
+#include "protocol/op_codes.h"
 
 // Small texts between the members of a room: cube offers, rematch requests, stickers. Ask with SendOnlineMessage (or
 // SendOnlineMessageAfterDelay) on a new Core entity; the others get a one-frame OnlineMessageReceived.

@@ -3,7 +3,7 @@
 #include "app/player_looks.h"
 #include "base/enum_names.h"
 #include "net/client/room_client.h"
-#include "net/protocol/golden_marks.h"
+#include "protocol/golden_marks.h"
 
 namespace dicehaven {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/protocol/property_table.h"
+#include "protocol/property_table.h"
 
 namespace dicehaven {
 

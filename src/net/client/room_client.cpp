@@ -8,15 +8,15 @@
 #include "app/game_controller.h"
 #include "app/settings.h"
 #include "base/log.h"
+#include "kit/windows/global_pop_up.h"
 #include "net/client/callbacks.h"
 #include "net/client/chat_client.h"
 #include "net/client/net_texts.h"
 #include "net/client/player_card.h"
 #include "net/client/server_link.h"
 #include "net/client/server_settings.h"
-#include "net/protocol/key_codes.h"
 #include "net/server/offline_room_server.h"
-#include "shell/windows/global_pop_up.h"
+#include "protocol/key_codes.h"
 
 namespace dicehaven {
 namespace {

@@ -8,7 +8,7 @@
 #include "ecs/ecs.h"
 #include "engine/view.h"
 #include "net/client/room_copy.h"
-#include "net/protocol/frames.h"
+#include "protocol/frames.h"
 
 namespace dicehaven {
 

@@ -5,7 +5,7 @@
 #include "base/numbers.h"
 #include "ecs/ecs.h"
 #include "net/client/room_client.h"
-#include "net/protocol/key_codes.h"
+#include "protocol/key_codes.h"
 
 namespace dicehaven {
 namespace {

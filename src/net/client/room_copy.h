@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "net/protocol/record_texts.h"
+#include "protocol/record_texts.h"
 
 // The room and its members as this client last heard of them. Records are shared: whoever keeps one sees it change.
 namespace dicehaven {

@@ -3,14 +3,14 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "kit/windows/global_pop_up.h"
 #include "net/client/callbacks.h"
 #include "net/client/chat_client.h"
 #include "net/client/net_texts.h"
 #include "net/client/room_client.h"
 #include "net/client/room_prop_debug_view.h"
-#include "net/protocol/key_codes.h"
 #include "net/server/offline_room_server.h"
-#include "shell/windows/global_pop_up.h"
+#include "protocol/key_codes.h"
 
 namespace dicehaven {
 namespace {

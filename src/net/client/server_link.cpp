@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "net/protocol/key_codes.h"
+#include "protocol/key_codes.h"
 
 namespace dicehaven {
 namespace {

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "engine/net/tcp_connection.h"
-#include "net/protocol/frames.h"
+#include "protocol/frames.h"
 
 namespace dicehaven {
 

@@ -2,7 +2,7 @@
 
 #include "app/game_controller.h"
 #include "app/settings.h"
-#include "backend/facade/title_data_system.h"
+#include "app/title_data_system.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"

@@ -1,7 +1,7 @@
 #include "net/server/offline_room_server.h"
 
 #include "base/log.h"
-#include "net/protocol/key_codes.h"
+#include "protocol/key_codes.h"
 
 namespace dicehaven {
 namespace {

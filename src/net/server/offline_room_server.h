@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/routine.h"
-#include "net/rooms/room_host.h"
+#include "rooms/room_host.h"
 
 namespace dicehaven {
 

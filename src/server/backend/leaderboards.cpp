@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "net/protocol/key_codes.h"
+#include "protocol/key_codes.h"
 
 namespace dicehaven::server {
 namespace {

@@ -1,8 +1,8 @@
 #include "server/backend/procedures.h"
 
-#include "backend/playfab/operator_texts.h"
 #include "base/text.h"
 #include "server/backend/store.h"
+#include "values/operator_texts.h"
 
 namespace dicehaven::server {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "backend/playfab/operator_texts.h"
 #include "base/log.h"
 #include "server/crypto.h"
+#include "values/operator_texts.h"
 
 namespace dicehaven::server {
 namespace {

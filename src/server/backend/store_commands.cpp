@@ -1,9 +1,9 @@
 #include <fmt/core.h>
 
-#include "backend/playfab/operator_texts.h"
 #include "base/numbers.h"
-#include "net/protocol/key_codes.h"
+#include "protocol/key_codes.h"
 #include "server/backend/store.h"
+#include "values/operator_texts.h"
 
 namespace dicehaven::server {
 namespace {

@@ -1,6 +1,6 @@
 #include "server/backend/title_data.h"
 
-#include "net/protocol/key_codes.h"
+#include "protocol/key_codes.h"
 
 namespace dicehaven::server {
 

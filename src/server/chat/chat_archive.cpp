@@ -8,7 +8,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"
-#include "net/protocol/key_codes.h"
+#include "protocol/key_codes.h"
 #include "server/json.h"
 
 namespace dicehaven::server {

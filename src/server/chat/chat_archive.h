@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "net/protocol/room_message.h"
+#include "protocol/room_message.h"
 #include "server/console.h"
 #include "server/json.h"
 #include "server/workers.h"

@@ -9,9 +9,9 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "net/protocol/key_codes.h"
-#include "net/protocol/op_codes.h"
-#include "net/protocol/public_chat_record.h"
+#include "protocol/key_codes.h"
+#include "protocol/op_codes.h"
+#include "protocol/public_chat_record.h"
 #include "server/backend/database.h"
 #include "server/send.h"
 

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "net/protocol/frames.h"
+#include "protocol/frames.h"
 #include "server/chat/chat_archive.h"
 #include "server/chat/kept_gifts.h"
 #include "server/net/transport.h"

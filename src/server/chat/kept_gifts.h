@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "net/protocol/room_message.h"
+#include "protocol/room_message.h"
 
 namespace dicehaven::server {
 

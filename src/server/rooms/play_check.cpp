@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "match/rules/moves.h"
+#include "rules/moves.h"
 
 namespace dicehaven::server {
 namespace {

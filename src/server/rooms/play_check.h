@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "match/rules/board.h"
-#include "match/rules/die.h"
+#include "rules/board.h"
+#include "rules/die.h"
 
 // What the server asks of a board that a player writes, by the same rules that the game's move engine follows.
 namespace dicehaven::server {

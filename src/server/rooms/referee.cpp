@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "base/numbers.h"
-#include "match/rules/result.h"
-#include "net/protocol/op_codes.h"
+#include "protocol/op_codes.h"
+#include "rules/result.h"
 
 namespace dicehaven::server {
 namespace {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "base/random.h"
-#include "match/rules/board.h"
-#include "match/rules/die.h"
-#include "net/protocol/turn_clock.h"
-#include "net/rooms/room_records.h"
+#include "protocol/turn_clock.h"
+#include "rooms/room_records.h"
+#include "rules/board.h"
+#include "rules/die.h"
 #include "server/rooms/play_check.h"
 #include "server/rooms/seat_clocks.h"
 

@@ -7,8 +7,8 @@
 
 #include "base/files.h"
 #include "base/log.h"
-#include "net/protocol/key_codes.h"
-#include "net/protocol/op_codes.h"
+#include "protocol/key_codes.h"
+#include "protocol/op_codes.h"
 #include "server/send.h"
 
 namespace dicehaven::server {

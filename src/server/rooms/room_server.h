@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "base/lifetime.h"
-#include "net/rooms/room_host.h"
+#include "rooms/room_host.h"
 #include "server/net/transport.h"
 #include "server/rooms/referee.h"
 #include "server/settings.h"

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <optional>
 
-#include "match/rules/place.h"
+#include "rules/place.h"
 
 namespace dicehaven::server {
 

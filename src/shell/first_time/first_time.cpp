@@ -4,8 +4,8 @@
 #include "app/version.h"
 #include "base/log.h"
 #include "engine/prefs.h"
+#include "kit/mascot/bartender.h"
 #include "meta/collection/collection_features.h"
-#include "shell/mascot/bartender.h"
 
 namespace dicehaven {
 namespace {

@@ -8,7 +8,7 @@
 #include "base/random.h"
 #include "engine/notifications.h"
 #include "engine/view.h"
-#include "shell/language/language_service.h"
+#include "kit/language/language_service.h"
 #include "shell/notifications/notification_texts.h"
 
 namespace dicehaven {

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "ads/analytics_service.h"
+#include "app/analytics/analytics_service.h"
 #include "app/prefs_keys.h"
 #include "engine/prefs.h"
 #include "match/flow/board_data.h"

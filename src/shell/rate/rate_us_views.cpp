@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ads/analytics_service.h"
+#include "app/analytics/analytics_service.h"
 #include "app/game_controller.h"
 #include "app/settings.h"
 #include "base/log.h"
@@ -10,8 +10,8 @@
 #include "engine/device.h"
 #include "engine/net/http.h"
 #include "engine/view.h"
+#include "kit/language/language_service.h"
 #include "meta/economy/currency_flights.h"
-#include "shell/language/language_service.h"
 #include "shell/rate/google_rate_intent.h"
 #include "shell/rate/store_page.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/localized_text.h"
-#include "shell/shell_types.h"
+#include "values/shell_types.h"
 
 namespace dicehaven::reminder_texts {
 

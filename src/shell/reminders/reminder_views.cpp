@@ -4,11 +4,11 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
+#include "kit/language/language_service.h"
+#include "kit/navigation/panelflow_service.h"
 #include "meta/quests/battle_pass/battle_pass_view.h"
 #include "meta/quests/weekly/weekly_progress_views.h"
 #include "meta/shop/markets_view.h"
-#include "shell/language/language_service.h"
-#include "shell/navigation/panelflow_service.h"
 #include "shell/reminders/reminder_texts.h"
 
 namespace dicehaven {

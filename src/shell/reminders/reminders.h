@@ -5,7 +5,7 @@
 
 #include "base/date_time.h"
 #include "ecs/ecs.h"
-#include "shell/shell_types.h"
+#include "values/shell_types.h"
 
 // The menu's bell: one reminder for each thing the player has left waiting, rebuilt from the player's state each time
 // the backend's user data arrives. A reminder is a Core entity with `YouHaveNewRedDotNotification`; its row in the

@@ -3,11 +3,11 @@
 #include "app/version.h"
 #include "engine/prefs.h"
 #include "engine/scenes.h"
-#include "shell/audio/audio_service.h"
-#include "shell/language/language_service.h"
+#include "kit/audio/audio_service.h"
+#include "kit/language/language_service.h"
+#include "kit/windows/global_pop_up.h"
 #include "shell/settings/setting_flags.h"
 #include "shell/settings/settings_texts.h"
-#include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {
 namespace {

@@ -1,7 +1,7 @@
 #include "shell/store_build/bazar_feature.h"
 
 #include "app/game_controller.h"
-#include "backend/facade/title_data_system.h"
+#include "app/title_data_system.h"
 #include "base/enum_names.h"
 #include "base/log.h"
 #include "base/numbers.h"

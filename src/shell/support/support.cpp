@@ -17,10 +17,10 @@
 #include "engine/device.h"
 #include "engine/prefs.h"
 #include "engine/view.h"
-#include "shell/language/language_service.h"
-#include "shell/shell_texts.h"
+#include "kit/language/language_service.h"
+#include "kit/shell_texts.h"
+#include "kit/windows/global_pop_up.h"
 #include "shell/support/support_texts.h"
-#include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {
 namespace {

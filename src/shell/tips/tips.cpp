@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "backend/facade/title_data_system.h"
+#include "app/title_data_system.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "engine/view.h"
-#include "shell/language/language_service.h"
+#include "kit/language/language_service.h"
 
 namespace dicehaven {
 namespace {

@@ -6,7 +6,7 @@
 #include "ecs/ecs.h"
 #include "engine/view.h"
 #include "engine/widgets.h"
-#include "social/social_types.h"
+#include "values/social_types.h"
 
 namespace dicehaven {
 

@@ -5,10 +5,10 @@
 #include "app/game_controller.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "kit/windows/global_pop_up.h"
 #include "match/match_room.h"
 #include "meta/economy/gifts/gift_messages.h"
 #include "net/client/room_client.h"
-#include "shell/windows/global_pop_up.h"
 #include "social/chat/chat_texts.h"
 #include "social/chat/private_messages.h"
 

@@ -9,7 +9,7 @@
 #include "backend/facade/logins.h"
 #include "base/log.h"
 #include "base/numbers.h"
-#include "shell/windows/global_pop_up.h"
+#include "kit/windows/global_pop_up.h"
 #include "social/friends/friends_texts.h"
 #include "social/friends/friends_views.h"
 #include "social/friends/game_invitations.h"

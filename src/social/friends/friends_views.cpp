@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "ads/analytics_service.h"
+#include "app/analytics/analytics_service.h"
 #include "app/game_controller.h"
 #include "backend/facade/backend_service.h"
 #include "backend/facade/logins.h"
@@ -11,10 +11,10 @@
 #include "backend/facade/nakama_v2_service.h"
 #include "base/log.h"
 #include "base/random.h"
+#include "kit/language/language_service.h"
+#include "kit/navigation/panelflow_service.h"
+#include "kit/windows/global_pop_up.h"
 #include "meta/collection/item_services.h"
-#include "shell/language/language_service.h"
-#include "shell/navigation/panelflow_service.h"
-#include "shell/windows/global_pop_up.h"
 #include "social/friends/friends_feature.h"
 #include "social/friends/friends_texts.h"
 #include "social/identity/country.h"

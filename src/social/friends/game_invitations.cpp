@@ -4,10 +4,10 @@
 
 #include "base/log.h"
 #include "base/random.h"
+#include "kit/navigation/panelflow_service.h"
 #include "match/flow/board_data.h"
 #include "match/flow/table_list.h"
 #include "net/client/room_client.h"
-#include "shell/navigation/panelflow_service.h"
 #include "social/chat/private_messages.h"
 
 namespace dicehaven {

@@ -1,10 +1,10 @@
 // The friend-request button beside the board, the panel of a request received, and the word on each step.
 
-#include "ads/analytics_service.h"
+#include "app/analytics/analytics_service.h"
 #include "engine/view.h"
+#include "kit/navigation/panelflow_service.h"
+#include "kit/windows/global_pop_up.h"
 #include "match/flow/board_data.h"
-#include "shell/navigation/panelflow_service.h"
-#include "shell/windows/global_pop_up.h"
 #include "social/friends/ingame_friend_request_texts.h"
 
 namespace dicehaven {

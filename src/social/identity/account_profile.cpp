@@ -11,7 +11,7 @@
 #include "base/random.h"
 #include "base/text.h"
 #include "engine/prefs.h"
-#include "shell/windows/global_pop_up.h"
+#include "kit/windows/global_pop_up.h"
 #include "social/identity/identity_texts.h"
 #include "social/identity/names.h"
 #include "social/identity/rename_views.h"

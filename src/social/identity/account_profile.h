@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/wire/playfab_records.h"
 #include "ecs/ecs.h"
+#include "wire/playfab_records.h"
 
 namespace dicehaven {
 

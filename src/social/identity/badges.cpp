@@ -5,11 +5,11 @@
 #include "base/enum_names.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "kit/language/language_service.h"
 #include "match/flow/board_data.h"
 #include "match/flow/player_view.h"
 #include "match/flow/seats.h"
-#include "net/protocol/property_keys.h"
-#include "shell/language/language_service.h"
+#include "protocol/property_keys.h"
 #include "social/identity/identity_texts.h"
 
 namespace dicehaven {

@@ -9,7 +9,7 @@
 #include "base/text.h"
 #include "engine/net/http.h"
 #include "engine/prefs.h"
-#include "shell/language/language_service.h"
+#include "kit/language/language_service.h"
 
 namespace dicehaven {
 namespace {

@@ -9,8 +9,8 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "base/text.h"
+#include "kit/language/language_service.h"
 #include "match/bot/seat_profile.h"
-#include "shell/language/language_service.h"
 #include "social/identity/account_profile.h"
 
 namespace dicehaven {

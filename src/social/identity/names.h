@@ -5,7 +5,7 @@
 
 #include "ecs/ecs.h"
 #include "engine/widgets.h"
-#include "social/identity/guest_names.h"
+#include "values/guest_names.h"
 
 namespace dicehaven {
 

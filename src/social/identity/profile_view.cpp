@@ -1,9 +1,9 @@
 #include "backend/facade/playfab_client_api.h"
 #include "ecs/ecs.h"
 #include "engine/view.h"
+#include "kit/input/input_service.h"
+#include "kit/language/language_service.h"
 #include "match/flow/player_view.h"
-#include "shell/input/input_service.h"
-#include "shell/language/language_service.h"
 #include "social/identity/country.h"
 #include "social/identity/rename_views.h"
 

@@ -1,9 +1,9 @@
 #include "social/identity/rename_views.h"
 
 #include "engine/prefs.h"
+#include "kit/windows/global_pop_up.h"
 #include "match/flow/board_data.h"
 #include "match/flow/table_list.h"
-#include "shell/windows/global_pop_up.h"
 #include "social/identity/identity_texts.h"
 #include "social/identity/names.h"
 

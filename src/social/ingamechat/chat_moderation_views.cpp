@@ -3,8 +3,8 @@
 #include "backend/facade/backend_service.h"
 #include "engine/prefs.h"
 #include "engine/view.h"
+#include "kit/language/language_service.h"
 #include "match/flow/board_data.h"
-#include "shell/language/language_service.h"
 #include "social/ingamechat/ingame_chat_texts.h"
 
 namespace dicehaven {

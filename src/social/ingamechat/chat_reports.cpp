@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "backend/facade/backend_service.h"
-#include "backend/playfab/operator_texts.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/prefs.h"
 #include "match/match_room.h"
 #include "net/client/in_room_messages.h"
+#include "values/operator_texts.h"
 
 namespace dicehaven {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "ads/analytics_service.h"
+#include "app/analytics/analytics_service.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "shell/language/language_service.h"
+#include "kit/language/language_service.h"
 
 namespace dicehaven {
 namespace {

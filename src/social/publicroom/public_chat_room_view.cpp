@@ -7,12 +7,12 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/navigation.h"
+#include "kit/language/language_service.h"
+#include "kit/windows/global_pop_up.h"
 #include "match/match_room.h"
-#include "meta/collection/collection_records.h"
-#include "meta/progression/progression_types.h"
-#include "shell/language/language_service.h"
-#include "shell/windows/global_pop_up.h"
 #include "social/publicroom/public_chat_texts.h"
+#include "values/collection_records.h"
+#include "values/progression_types.h"
 
 namespace dicehaven {
 namespace {

@@ -6,9 +6,9 @@
 #include "match/board/checker_view.h"
 #include "match/board/pointer_view.h"
 #include "match/match_room.h"
-#include "match/rules/shots.h"
 #include "match/table_fixture.h"
-#include "net/protocol/key_codes.h"
+#include "protocol/key_codes.h"
+#include "rules/shots.h"
 
 namespace dicehaven {
 namespace board_screen_test {

@@ -4,11 +4,11 @@
 #include <set>
 
 #include "bench/self_play.h"
-#include "match/bot/brain/greedy_ai.h"
-#include "match/bot/brain/heuristics.h"
-#include "match/bot/brain/monte_carlo_ai.h"
-#include "match/bot/brain/scoring.h"
-#include "match/rules/moves.h"
+#include "brain/greedy_ai.h"
+#include "brain/heuristics.h"
+#include "brain/monte_carlo_ai.h"
+#include "brain/scoring.h"
+#include "rules/moves.h"
 
 namespace dicehaven::bot {
 namespace brain_test {

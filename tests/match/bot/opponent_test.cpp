@@ -2,11 +2,12 @@
 
 #include <thread>
 
-#include "ads/analytics_service.h"
+#include "app/analytics/analytics_service.h"
 #include "base/random.h"
 #include "driver/game_test.h"
 #include "driver/match_probe.h"
 #include "engine/prefs.h"
+#include "kit/language/language_service.h"
 #include "match/board/backgammon_service.h"
 #include "match/bot/decision.h"
 #include "match/bot/tree_search.h"
@@ -16,9 +17,8 @@
 #include "match/flow/table_list.h"
 #include "match/flow/turns.h"
 #include "match/match_room.h"
-#include "match/rules/moves.h"
-#include "match/rules/result.h"
-#include "shell/language/language_service.h"
+#include "rules/moves.h"
+#include "rules/result.h"
 #include "support/test_server.h"
 
 namespace dicehaven {

@@ -6,9 +6,9 @@
 
 #include "base/guard.h"
 #include "base/per_run.h"
-#include "match/bot/brain/cells.h"
+#include "brain/cells.h"
 #include "match/bot/decision.h"
-#include "match/rules/board.h"
+#include "rules/board.h"
 
 namespace dicehaven {
 namespace race_test {

@@ -3,7 +3,7 @@
 #include "match/flow/seats.h"
 #include "match/match_room.h"
 #include "match/table_fixture.h"
-#include "net/protocol/op_codes.h"
+#include "protocol/op_codes.h"
 
 namespace dicehaven {
 namespace bet_test {

@@ -1,6 +1,7 @@
 #include "base/arabic_script.h"
 #include "engine/prefs.h"
 #include "engine/probe.h"
+#include "kit/language/language_service.h"
 #include "match/board/backgammon_service.h"
 #include "match/flow/board_data.h"
 #include "match/flow/clocks.h"
@@ -9,8 +10,7 @@
 #include "match/flow/table_list.h"
 #include "match/match_room.h"
 #include "match/table_fixture.h"
-#include "net/protocol/op_codes.h"
-#include "shell/language/language_service.h"
+#include "protocol/op_codes.h"
 
 namespace dicehaven {
 namespace course_test {

@@ -3,11 +3,11 @@
 #include "engine/navigation.h"
 #include "engine/prefs.h"
 #include "engine/probe.h"
+#include "kit/language/language_service.h"
 #include "match/flow/table_list.h"
 #include "meta/collection/emoji_service.h"
 #include "meta/collection/item_kinds.h"
-#include "net/protocol/op_codes.h"
-#include "shell/language/language_service.h"
+#include "protocol/op_codes.h"
 
 namespace dicehaven {
 namespace collection_test {

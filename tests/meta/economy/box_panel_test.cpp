@@ -1,10 +1,10 @@
 #include "driver/game_test.h"
+#include "kit/audio/audio_service.h"
+#include "kit/language/language_service.h"
 #include "meta/collection/collection_service.h"
 #include "meta/economy/lootbox_view/box_panel_texts.h"
 #include "meta/economy/lootbox_view/lootbox_view.h"
 #include "meta/economy/lootbox_view/sub_loot_view.h"
-#include "shell/audio/audio_service.h"
-#include "shell/language/language_service.h"
 
 namespace dicehaven {
 namespace box_panel_test {

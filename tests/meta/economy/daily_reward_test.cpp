@@ -2,10 +2,10 @@
 #include "app/prefs_keys.h"
 #include "backend/server_test.h"
 #include "engine/prefs.h"
+#include "kit/shell_texts.h"
 #include "meta/economy/daily/daily_reward_views.h"
 #include "meta/economy/daily/daily_rules.h"
 #include "meta/economy/daily/daily_texts.h"
-#include "shell/shell_texts.h"
 
 namespace dicehaven {
 namespace daily_reward_test {

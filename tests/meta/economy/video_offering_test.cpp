@@ -6,8 +6,8 @@
 #include "base/date_time.h"
 #include "engine/prefs.h"
 #include "engine/probe.h"
+#include "kit/language/language_service.h"
 #include "match/flow/table_list.h"
-#include "shell/language/language_service.h"
 
 namespace dicehaven {
 namespace video_offering_test {

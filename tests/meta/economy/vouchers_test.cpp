@@ -1,12 +1,12 @@
 #include "backend/server_test.h"
 #include "engine/prefs.h"
 #include "engine/probe.h"
+#include "kit/language/language_service.h"
 #include "meta/collection/item_services.h"
 #include "meta/economy/unsent_changes.h"
 #include "meta/economy/vouchers/voucher_counts.h"
 #include "meta/economy/vouchers/vouchers_texts.h"
 #include "meta/shop/markets_service.h"
-#include "shell/language/language_service.h"
 
 namespace dicehaven {
 namespace vouchers_test {

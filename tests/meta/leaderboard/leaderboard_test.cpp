@@ -1,7 +1,7 @@
 #include "backend/scripted_playfab.h"
 #include "driver/game_test.h"
 #include "ecs/ecs.h"
-#include "shell/input/input_service.h"
+#include "kit/input/input_service.h"
 #include "support/bare_clients.h"
 #include "support/test_server.h"
 

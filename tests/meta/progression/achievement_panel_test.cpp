@@ -3,9 +3,9 @@
 #include "driver/game_test.h"
 #include "engine/prefs.h"
 #include "match/flow/board_data.h"
-#include "match/flow/flow_types.h"
 #include "meta/progression/achievements/achievement_views.h"
 #include "meta/progression/achievements/granted_achievement.h"
+#include "values/flow_types.h"
 
 namespace dicehaven {
 namespace achievement_panel_test {

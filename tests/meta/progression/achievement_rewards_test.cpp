@@ -5,9 +5,9 @@
 #include "base/enum_names.h"
 #include "engine/prefs.h"
 #include "match/flow/board_data.h"
-#include "meta/progression/achievement_catalogue.h"
 #include "meta/progression/achievements/achievement_claim_texts.h"
 #include "meta/progression/achievements/achievement_feature.h"
+#include "values/achievement_catalogue.h"
 
 namespace dicehaven {
 namespace achievement_rewards_test {

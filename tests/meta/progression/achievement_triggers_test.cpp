@@ -7,9 +7,9 @@
 #include "base/guard.h"
 #include "base/per_run.h"
 #include "engine/prefs.h"
-#include "match/flow/table_values.h"
-#include "meta/collection/collection_types.h"
 #include "meta/progression/achievements/achievement_triggers.h"
+#include "values/collection_types.h"
+#include "values/table_values.h"
 
 namespace dicehaven {
 namespace achievement_triggers_test {

@@ -4,8 +4,8 @@
 #include "driver/game_test.h"
 #include "driver/match_probe.h"
 #include "engine/prefs.h"
-#include "match/rules/board.h"
 #include "play/driven_player.h"
+#include "rules/board.h"
 #include "support/test_server.h"
 
 namespace dicehaven {

@@ -4,9 +4,9 @@
 #include "driver/match_probe.h"
 #include "engine/prefs.h"
 #include "match/match_room.h"
-#include "match/rules/board.h"
 #include "meta/progression/statistics.h"
 #include "play/driven_player.h"
+#include "rules/board.h"
 #include "support/test_server.h"
 
 namespace dicehaven {

@@ -5,8 +5,8 @@
 #include "driver/match_probe.h"
 #include "match/flow/board_data.h"
 #include "match/match_room.h"
-#include "match/rules/board.h"
 #include "play/driven_player.h"
+#include "rules/board.h"
 #include "support/test_server.h"
 
 namespace dicehaven {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "app/scene_manager.h"
 #include "app/settings.h"
 #include "app/version.h"
 #include "backend/server_test.h"
@@ -15,7 +14,7 @@
 #include "engine/probe.h"
 #include "engine/scenes.h"
 #include "engine/widgets.h"
-#include "match/rules/board.h"
+#include "kit/audio/audio_service.h"
 #include "meta/collection/item_services.h"
 #include "meta/quests/battle_pass/battle_pass_view.h"
 #include "meta/quests/battle_pass/bp_service_2025.h"
@@ -23,7 +22,8 @@
 #include "meta/quests/pass_quests/pass_quest_catalogue.h"
 #include "meta/quests/pass_quests/pass_quests.h"
 #include "play/driven_player.h"
-#include "shell/audio/audio_service.h"
+#include "rules/board.h"
+#include "shell/flow/scene_manager.h"
 
 namespace dicehaven {
 namespace battle_pass_panel_test {

@@ -6,10 +6,10 @@
 #include <set>
 
 #include "base/enum_names.h"
-#include "meta/collection/item_catalogue.h"
 #include "meta/quests/battle_pass/battle_pass_feature.h"
 #include "meta/quests/battle_pass/battle_pass_record.h"
 #include "meta/quests/battle_pass/reward_table.h"
+#include "values/item_catalogue.h"
 
 namespace dicehaven {
 namespace battle_pass_tables_test {

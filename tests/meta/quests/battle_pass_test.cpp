@@ -7,7 +7,6 @@
 #include "driver/game_test.h"
 #include "driver/match_probe.h"
 #include "engine/prefs.h"
-#include "match/rules/board.h"
 #include "meta/economy/lootbox/loot_box_service.h"
 #include "meta/quests/battle_pass/battle_pass_record.h"
 #include "meta/quests/battle_pass/bp_service_2025.h"
@@ -15,6 +14,7 @@
 #include "meta/quests/battle_pass_service.h"
 #include "meta/quests/pass_quests/pass_quests.h"
 #include "play/driven_player.h"
+#include "rules/board.h"
 #include "support/test_server.h"
 
 namespace dicehaven {

@@ -6,14 +6,14 @@
 #include "base/enum_names.h"
 #include "driver/match_probe.h"
 #include "engine/prefs.h"
+#include "kit/audio/audio_service.h"
 #include "match/flow/flow_texts.h"
 #include "match/flow/table_list.h"
-#include "match/rules/board.h"
 #include "meta/quests/festivals/event_calendar.h"
 #include "meta/quests/festivals/festival_texts.h"
 #include "meta/quests/festivals/mini_festival_record.h"
 #include "play/driven_player.h"
-#include "shell/audio/audio_service.h"
+#include "rules/board.h"
 
 namespace dicehaven {
 namespace festivals_test {

@@ -5,11 +5,11 @@
 #include "backend/server_test.h"
 #include "driver/match_probe.h"
 #include "engine/prefs.h"
-#include "match/rules/board.h"
+#include "kit/navigation/panelflow_service.h"
 #include "meta/quests/battle_pass_service.h"
 #include "meta/quests/pass_quests/pass_quests.h"
 #include "play/driven_player.h"
-#include "shell/navigation/panelflow_service.h"
+#include "rules/board.h"
 
 namespace dicehaven {
 namespace pass_quest_panel_test {

@@ -8,8 +8,8 @@
 #include "base/guard.h"
 #include "base/per_run.h"
 #include "engine/prefs.h"
-#include "match/rules/place.h"
 #include "meta/quests/pass_quests/pass_quests.h"
+#include "rules/place.h"
 
 namespace dicehaven {
 namespace pass_quests_test {

@@ -1,9 +1,9 @@
 #include <set>
 
 #include "driver/game_test.h"
+#include "kit/audio/audio_service.h"
 #include "meta/collection/item_services.h"
 #include "meta/quests/battle_pass_service.h"
-#include "shell/audio/audio_service.h"
 
 namespace dicehaven {
 namespace reward_card_test {

@@ -2,10 +2,10 @@
 #include "backend/server_test.h"
 #include "base/arabic_script.h"
 #include "engine/prefs.h"
+#include "kit/language/language_service.h"
 #include "meta/economy/vouchers/voucher_counts.h"
 #include "meta/shop/markets_service.h"
 #include "meta/shop/shop_products.h"
-#include "shell/language/language_service.h"
 #include "support/bare_clients.h"
 
 namespace dicehaven {

@@ -2,13 +2,13 @@
 
 #include "backend/facade/backend_service.h"
 #include "backend/facade/logins.h"
+#include "kit/audio/audio_service.h"
+#include "kit/language/language_service.h"
+#include "kit/mascot/bartender.h"
+#include "kit/windows/global_pop_up.h"
 #include "meta/economy/currency_flights.h"
 #include "meta/economy/daily/daily_rules.h"
 #include "meta/economy/daily/daily_texts.h"
-#include "shell/audio/audio_service.h"
-#include "shell/language/language_service.h"
-#include "shell/mascot/bartender.h"
-#include "shell/windows/global_pop_up.h"
 #include "social/identity/country.h"
 
 namespace dicehaven {

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "ecs/ecs.h"
-#include "meta/economy/economy_types.h"
-#include "net/protocol/op_codes.h"
+#include "protocol/op_codes.h"
+#include "values/economy_types.h"
 
 // The messages of a gift between two players: the giver's request, the answer, and the gift itself. Each travels in
 // the room of a match or by the friend chat; the answer and the gift take the way the request came, and whatever

@@ -1,15 +1,15 @@
 #include "meta/economy/gifts/gifts_view.h"
 
 #include "base/log.h"
+#include "kit/audio/audio_service.h"
+#include "kit/audio/clips.h"
+#include "kit/language/language_service.h"
+#include "kit/windows/global_pop_up.h"
+#include "kit/windows/my_particles.h"
 #include "match/flow/board_data.h"
 #include "match/match_room.h"
 #include "meta/economy/gifts/gift_messages.h"
 #include "meta/economy/gifts/gifts_texts.h"
-#include "shell/audio/audio_service.h"
-#include "shell/audio/clips.h"
-#include "shell/language/language_service.h"
-#include "shell/windows/global_pop_up.h"
-#include "shell/windows/my_particles.h"
 #include "social/identity/names.h"
 
 namespace dicehaven {

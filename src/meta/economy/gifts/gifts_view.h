@@ -4,7 +4,7 @@
 
 #include "ecs/ecs.h"
 #include "engine/view.h"
-#include "shell/mascot/bartender.h"
+#include "kit/mascot/bartender.h"
 
 namespace dicehaven {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "meta/collection/item_catalogue.h"
-#include "meta/economy/economy_types.h"
+#include "values/economy_types.h"
+#include "values/item_catalogue.h"
 
 // What a box holds and what it costs, as plain rules. Draw numbers run from 0 to 999, tenths of a percent: a chance of
 // 15 covers 150 of them.

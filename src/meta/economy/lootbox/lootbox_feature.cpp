@@ -4,12 +4,13 @@
 #include <utility>
 
 #include "app/prefs_keys.h"
+#include "app/title_data_system.h"
 #include "backend/facade/backend_service.h"
 #include "backend/facade/logins.h"
-#include "backend/facade/title_data_system.h"
 #include "base/log.h"
 #include "base/per_run.h"
 #include "engine/prefs.h"
+#include "kit/windows/global_pop_up.h"
 #include "meta/collection/collection_service.h"
 #include "meta/economy/lootbox/loot_box_service.h"
 #include "meta/economy/lootbox/lootbox_texts.h"
@@ -17,7 +18,6 @@
 #include "meta/economy/lootbox/sub_loot_cards.h"
 #include "meta/economy/unsent_changes.h"
 #include "meta/shop/markets_service.h"
-#include "shell/windows/global_pop_up.h"
 #include "social/identity/names.h"
 
 namespace dicehaven {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "meta/economy/economy_types.h"
+#include "values/economy_types.h"
 
 namespace dicehaven {
 

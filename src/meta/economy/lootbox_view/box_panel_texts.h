@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/localized_text.h"
-#include "meta/collection/item_catalogue.h"
-#include "meta/economy/economy_types.h"
+#include "values/economy_types.h"
+#include "values/item_catalogue.h"
 
 // What the box panel and its cards say, and the rules by which the words follow the counts and the rewards.
 namespace dicehaven::box_panel_texts {

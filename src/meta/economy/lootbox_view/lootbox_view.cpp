@@ -1,15 +1,15 @@
 #include "meta/economy/lootbox_view/lootbox_view.h"
 
 #include "app/game_controller.h"
-#include "app/game_pages.h"
 #include "base/log.h"
 #include "base/random.h"
+#include "kit/audio/audio_service.h"
+#include "kit/language/language_service.h"
+#include "kit/mascot/bartender.h"
+#include "kit/windows/global_pop_up.h"
 #include "meta/economy/lootbox_view/box_panel_texts.h"
 #include "meta/economy/lootbox_view/sub_loot_view.h"
-#include "shell/audio/audio_service.h"
-#include "shell/language/language_service.h"
-#include "shell/mascot/bartender.h"
-#include "shell/windows/global_pop_up.h"
+#include "values/game_pages.h"
 
 namespace dicehaven {
 namespace {

@@ -6,16 +6,16 @@
 #include "app/prefs_keys.h"
 #include "base/log.h"
 #include "engine/prefs.h"
+#include "kit/audio/audio_service.h"
+#include "kit/language/language_service.h"
+#include "kit/mascot/bartender.h"
+#include "kit/windows/my_particles.h"
 #include "meta/collection/collection_service.h"
 #include "meta/economy/lootbox/sub_loot_cards.h"
 #include "meta/economy/lootbox_view/box_panel_texts.h"
 #include "meta/economy/lootbox_view/lootbox_view.h"
 #include "meta/economy/purse_views.h"
 #include "meta/progression/experience_view.h"
-#include "shell/audio/audio_service.h"
-#include "shell/language/language_service.h"
-#include "shell/mascot/bartender.h"
-#include "shell/windows/my_particles.h"
 
 namespace dicehaven {
 namespace {

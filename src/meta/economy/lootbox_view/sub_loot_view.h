@@ -4,7 +4,7 @@
 
 #include "ecs/ecs.h"
 #include "engine/view.h"
-#include "meta/collection/item_catalogue.h"
+#include "values/item_catalogue.h"
 
 namespace dicehaven {
 

@@ -7,10 +7,10 @@
 #include "backend/facade/logins.h"
 #include "base/log.h"
 #include "base/per_run.h"
+#include "kit/windows/global_pop_up.h"
+#include "kit/windows/my_particles.h"
 #include "meta/economy/plus/gift_code_list.h"
 #include "meta/economy/plus/plus_texts.h"
-#include "shell/windows/global_pop_up.h"
-#include "shell/windows/my_particles.h"
 
 namespace dicehaven {
 namespace {

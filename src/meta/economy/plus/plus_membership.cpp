@@ -11,11 +11,11 @@
 #include "base/per_run.h"
 #include "base/random.h"
 #include "engine/prefs.h"
+#include "kit/windows/global_pop_up.h"
 #include "meta/economy/economy_texts.h"
 #include "meta/economy/plus/plus_texts.h"
 #include "meta/economy/plus/plus_views.h"
 #include "meta/economy/unsent_changes.h"
-#include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {
 namespace {

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "app/game_clock.h"
+#include "kit/language/language_service.h"
+#include "kit/windows/global_pop_up.h"
 #include "meta/economy/plus/plus_texts.h"
-#include "shell/language/language_service.h"
-#include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {
 

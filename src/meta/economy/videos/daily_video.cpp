@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "ads/analytics_service.h"
+#include "app/analytics/analytics_service.h"
 #include "app/prefs_keys.h"
 #include "base/date_time.h"
 #include "base/enum_names.h"
 #include "base/log.h"
 #include "engine/prefs.h"
+#include "kit/language/language_service.h"
 #include "meta/economy/currency_flights.h"
 #include "meta/quests/battle_pass_service.h"
-#include "shell/language/language_service.h"
 
 namespace dicehaven {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "ecs/ecs.h"
 #include "engine/view.h"
-#include "meta/economy/economy_types.h"
+#include "values/economy_types.h"
 
 // The day's rewarded-video slots: five in a row, each paying coins, tickets or boxes for one clip, opened one after
 // another. What a slot pays comes from a table of days; how many were watched today is kept on the device.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "ads/analytics_service.h"
+#include "app/analytics/analytics_service.h"
 #include "app/game_controller.h"
 #include "base/date_time.h"
 #include "base/enum_names.h"
@@ -12,13 +12,13 @@
 #include "base/random.h"
 #include "base/text.h"
 #include "engine/prefs.h"
+#include "kit/audio/audio_service.h"
+#include "kit/language/language_service.h"
+#include "kit/windows/my_particles.h"
 #include "match/flow/board_data.h"
 #include "match/match_systems.h"
 #include "meta/economy/currency_flights.h"
 #include "meta/quests/battle_pass_service.h"
-#include "shell/audio/audio_service.h"
-#include "shell/language/language_service.h"
-#include "shell/windows/my_particles.h"
 
 namespace dicehaven {
 namespace {

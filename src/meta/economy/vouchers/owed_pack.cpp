@@ -5,11 +5,11 @@
 #include <chrono>
 
 #include "backend/facade/backend_service.h"
-#include "backend/facade/records.h"
 #include "base/log.h"
 #include "base/random.h"
 #include "engine/prefs.h"
 #include "meta/economy/vouchers/voucher_counts.h"
+#include "values/records.h"
 
 namespace dicehaven {
 namespace {

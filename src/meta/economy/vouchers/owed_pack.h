@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "backend/wire/playfab_records.h"
+#include "wire/playfab_records.h"
 
 namespace dicehaven {
 

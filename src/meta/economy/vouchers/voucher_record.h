@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "meta/collection/item_catalogue.h"
-#include "meta/quests/quest_types.h"
+#include "values/item_catalogue.h"
+#include "values/quest_types.h"
 
 namespace dicehaven {
 

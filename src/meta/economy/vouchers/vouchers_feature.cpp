@@ -1,6 +1,6 @@
 #include "meta/economy/vouchers/vouchers_feature.h"
 
-#include "ads/analytics_service.h"
+#include "app/analytics/analytics_service.h"
 #include "app/game_controller.h"
 #include "backend/facade/backend_service.h"
 #include "backend/facade/logins.h"
@@ -10,15 +10,15 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "engine/prefs.h"
+#include "kit/audio/audio_service.h"
+#include "kit/audio/clips.h"
+#include "kit/windows/global_pop_up.h"
+#include "kit/windows/my_particles.h"
 #include "meta/collection/collectible.h"
 #include "meta/collection/item_kinds.h"
 #include "meta/economy/vouchers/owed_pack.h"
 #include "meta/economy/vouchers/voucher_counts.h"
 #include "meta/economy/vouchers/vouchers_texts.h"
-#include "shell/audio/audio_service.h"
-#include "shell/audio/clips.h"
-#include "shell/windows/global_pop_up.h"
-#include "shell/windows/my_particles.h"
 
 namespace dicehaven {
 namespace {

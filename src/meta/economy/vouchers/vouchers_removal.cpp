@@ -1,13 +1,13 @@
+#include "app/title_data_system.h"
 #include "backend/facade/backend_service.h"
 #include "backend/facade/logins.h"
-#include "backend/facade/title_data_system.h"
 #include "base/log.h"
 #include "engine/prefs.h"
 #include "engine/view.h"
+#include "kit/windows/global_pop_up.h"
 #include "meta/economy/vouchers/voucher_counts.h"
 #include "meta/economy/vouchers/vouchers_feature.h"
 #include "meta/economy/vouchers/vouchers_texts.h"
-#include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {
 namespace {

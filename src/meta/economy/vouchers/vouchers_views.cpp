@@ -1,14 +1,14 @@
 #include "meta/economy/vouchers/vouchers_views.h"
 
 #include "engine/prefs.h"
+#include "kit/audio/audio_service.h"
+#include "kit/audio/clips.h"
+#include "kit/windows/global_pop_up.h"
 #include "meta/collection/collectible.h"
 #include "meta/collection/collection_service.h"
 #include "meta/economy/vouchers/voucher_counts.h"
 #include "meta/economy/vouchers/vouchers_texts.h"
 #include "meta/shop/markets_service.h"
-#include "shell/audio/audio_service.h"
-#include "shell/audio/clips.h"
-#include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {
 

@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/prefs.h"
+#include "kit/windows/global_pop_up.h"
 #include "meta/economy/currency_flights.h"
 #include "meta/progression/achievements/achievement_claim_texts.h"
 #include "meta/progression/achievements/achievement_ledger.h"
@@ -15,7 +16,6 @@
 #include "meta/progression/achievements/achievement_views.h"
 #include "meta/progression/achievements/ledger_writes.h"
 #include "meta/quests/battle_pass_service.h"
-#include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {
 namespace {

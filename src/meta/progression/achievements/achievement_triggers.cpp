@@ -11,7 +11,7 @@
 #include "engine/prefs.h"
 #include "match/flow/analyses.h"
 #include "match/match_room.h"
-#include "meta/collection/collection_types.h"
+#include "values/collection_types.h"
 
 namespace dicehaven {
 

@@ -5,7 +5,7 @@
 
 #include "base/date_time.h"
 #include "ecs/ecs.h"
-#include "match/rules/place.h"
+#include "rules/place.h"
 
 namespace dicehaven {
 

@@ -8,9 +8,9 @@
 #include "base/log.h"
 #include "engine/device.h"
 #include "engine/prefs.h"
+#include "kit/language/language_service.h"
 #include "meta/collection/item_services.h"
 #include "meta/progression/achievements/achievement_claim_texts.h"
-#include "shell/language/language_service.h"
 
 namespace dicehaven {
 namespace {

@@ -8,7 +8,7 @@
 #include "ecs/ecs.h"
 #include "engine/sprite.h"
 #include "engine/view.h"
-#include "meta/progression/achievement_catalogue.h"
+#include "values/achievement_catalogue.h"
 
 namespace dicehaven {
 

@@ -1,14 +1,14 @@
 #include "meta/progression/achievements/granted_achievement.h"
 
-#include "ads/networks/ad_player.h"
+#include "app/ad_networks/ad_player.h"
 #include "app/prefs_keys.h"
 #include "engine/prefs.h"
-#include "match/flow/flow_types.h"
+#include "kit/audio/audio_service.h"
+#include "kit/language/language_service.h"
 #include "match/flow/rematch.h"
 #include "meta/progression/achievements/achievement_feature.h"
 #include "meta/progression/achievements/achievement_views.h"
-#include "shell/audio/audio_service.h"
-#include "shell/language/language_service.h"
+#include "values/flow_types.h"
 
 namespace dicehaven {
 namespace {

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "kit/language/language_service.h"
 #include "match/flow/board_data.h"
 #include "match/flow/table_list.h"
 #include "meta/progression/board_badges/board_badges.h"
-#include "shell/language/language_service.h"
 
 namespace dicehaven {
 namespace {

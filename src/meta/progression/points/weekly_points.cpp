@@ -1,10 +1,10 @@
 #include "meta/progression/points/weekly_points.h"
 
 #include "engine/view.h"
+#include "kit/language/language_service.h"
 #include "match/flow/analyses.h"
 #include "match/flow/board_data.h"
 #include "match/match_systems.h"
-#include "shell/language/language_service.h"
 
 namespace dicehaven {
 namespace {

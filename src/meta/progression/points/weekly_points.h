@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "ecs/ecs.h"
-#include "match/flow/table_values.h"
-#include "match/rules/win_type.h"
+#include "rules/win_type.h"
+#include "values/table_values.h"
 
 namespace dicehaven {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "match/rules/die.h"
+#include "rules/die.h"
 
 // One week of the player's matches as the device keeps it, and the figures the panel draws from it.
 namespace dicehaven {

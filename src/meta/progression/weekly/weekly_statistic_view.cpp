@@ -3,8 +3,8 @@
 #include "base/random.h"
 #include "engine/prefs.h"
 #include "engine/view.h"
+#include "kit/language/language_service.h"
 #include "meta/progression/weekly/weekly_record.h"
-#include "shell/language/language_service.h"
 
 namespace dicehaven {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "app/game_controller.h"
 #include "base/log.h"
+#include "kit/language/language_service.h"
 #include "meta/collection/emoji_service.h"
 #include "meta/collection/item_services.h"
 #include "meta/counted_words.h"
@@ -12,7 +13,6 @@
 #include "meta/quests/battle_pass/battle_pass_record.h"
 #include "meta/quests/battle_pass/battle_pass_texts.h"
 #include "meta/quests/battle_pass/battle_pass_view.h"
-#include "shell/language/language_service.h"
 
 namespace dicehaven {
 namespace {

@@ -3,11 +3,11 @@
 #include "app/game_clock.h"
 #include "app/game_controller.h"
 #include "base/log.h"
+#include "kit/windows/global_pop_up.h"
 #include "match/flow/board_data.h"
 #include "meta/quests/battle_pass/battle_pass_texts.h"
 #include "meta/quests/battle_pass/bp_service_2025.h"
 #include "meta/quests/battle_pass_service.h"
-#include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {
 namespace {

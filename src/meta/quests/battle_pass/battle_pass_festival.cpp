@@ -10,14 +10,14 @@
 #include "base/enum_names.h"
 #include "base/log.h"
 #include "engine/prefs.h"
+#include "kit/audio/audio_service.h"
+#include "kit/language/language_service.h"
 #include "match/flow/board_data.h"
 #include "match/flow/table_list.h"
 #include "meta/quests/battle_pass/battle_pass_record.h"
 #include "meta/quests/battle_pass/battle_pass_texts.h"
 #include "meta/quests/battle_pass/battle_pass_view.h"
 #include "meta/quests/pass_quests/pass_quest_catalogue.h"
-#include "shell/audio/audio_service.h"
-#include "shell/language/language_service.h"
 
 namespace dicehaven {
 namespace {

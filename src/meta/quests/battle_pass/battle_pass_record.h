@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "meta/quests/quest_types.h"
+#include "values/quest_types.h"
 
 namespace dicehaven {
 

@@ -4,20 +4,20 @@
 
 #include <algorithm>
 
-#include "app/game_pages.h"
 #include "base/enum_names.h"
 #include "base/random.h"
 #include "engine/prefs.h"
+#include "kit/audio/audio_service.h"
+#include "kit/language/language_service.h"
+#include "kit/navigation/panelflow_service.h"
+#include "kit/windows/global_pop_up.h"
 #include "meta/quests/battle_pass/battle_pass_feature.h"
 #include "meta/quests/battle_pass/battle_pass_record.h"
 #include "meta/quests/battle_pass/battle_pass_texts.h"
 #include "meta/quests/battle_pass/bp_service_2025.h"
 #include "meta/shop/markets_service.h"
 #include "meta/shop/markets_view.h"
-#include "shell/audio/audio_service.h"
-#include "shell/language/language_service.h"
-#include "shell/navigation/panelflow_service.h"
-#include "shell/windows/global_pop_up.h"
+#include "values/game_pages.h"
 
 namespace dicehaven {
 namespace {

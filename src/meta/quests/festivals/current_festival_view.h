@@ -2,7 +2,7 @@
 
 #include "ecs/ecs.h"
 #include "engine/view.h"
-#include "meta/quests/quest_types.h"
+#include "values/quest_types.h"
 
 namespace dicehaven {
 

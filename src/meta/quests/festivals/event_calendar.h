@@ -4,7 +4,7 @@
 
 #include "base/date_time.h"
 #include "ecs/ecs.h"
-#include "meta/quests/quest_types.h"
+#include "values/quest_types.h"
 
 // The yearly calendar of the mini festivals and the battle pass's seasons, read once a run at the first server time.
 namespace dicehaven {

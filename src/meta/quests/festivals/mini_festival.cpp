@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "ads/analytics_service.h"
+#include "app/analytics/analytics_service.h"
 #include "app/game_controller.h"
 #include "app/prefs_keys.h"
 #include "backend/facade/account_reads.h"
 #include "base/enum_names.h"
 #include "base/log.h"
 #include "engine/prefs.h"
+#include "kit/windows/global_pop_up.h"
 #include "match/flow/table_list.h"
 #include "meta/economy/currency_flights.h"
 #include "meta/economy/unsent_changes.h"
@@ -16,7 +17,6 @@
 #include "meta/quests/festivals/festival_texts.h"
 #include "meta/quests/festivals/mini_festival_record.h"
 #include "meta/quests/festivals/mini_festival_views.h"
-#include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {
 namespace {

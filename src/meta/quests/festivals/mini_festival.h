@@ -4,7 +4,7 @@
 
 #include "ecs/ecs.h"
 #include "engine/view.h"
-#include "meta/quests/quest_types.h"
+#include "values/quest_types.h"
 
 // The mini festivals of Nowruz, Valentine and the Chinese New Year: every online win against strangers adds a point,
 // and each prize opens once the player has been shown the points it asks, to be claimed by a tap. Outside them the wins

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "meta/quests/quest_types.h"
+#include "values/quest_types.h"
 
 namespace dicehaven {
 

@@ -4,7 +4,7 @@
 
 #include "base/enum_names.h"
 #include "engine/prefs.h"
-#include "shell/audio/audio_service.h"
+#include "kit/audio/audio_service.h"
 
 namespace dicehaven {
 namespace {

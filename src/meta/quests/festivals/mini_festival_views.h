@@ -3,7 +3,7 @@
 #include "ecs/ecs.h"
 #include "engine/audio.h"
 #include "engine/view.h"
-#include "meta/quests/quest_types.h"
+#include "values/quest_types.h"
 
 // The panels of the three mini festivals: a bar of the wins the player has been shown, the festival's prizes, and the
 // menu's icon that opens it while its festival runs. A panel moves the shown wins forward as it opens, which opens the

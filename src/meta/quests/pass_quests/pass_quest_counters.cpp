@@ -3,8 +3,8 @@
 #include "base/text.h"
 #include "match/flow/board_data.h"
 #include "match/match_room.h"
-#include "match/rules/place.h"
 #include "meta/quests/pass_quests/pass_quests.h"
+#include "rules/place.h"
 
 // Each counter serves the quest whose `Id` is its number: when its deed is done and that quest is among the day's, it
 // asks for one step. Those that count a deed once a turn mark their quest, and the marks go when a turn begins.

@@ -4,9 +4,9 @@
 
 #include "base/log.h"
 #include "engine/prefs.h"
+#include "kit/language/language_service.h"
 #include "meta/quests/pass_quests/pass_quests.h"
 #include "meta/shop/markets_service.h"
-#include "shell/language/language_service.h"
 
 namespace dicehaven {
 

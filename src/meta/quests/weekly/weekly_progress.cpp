@@ -9,6 +9,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/prefs.h"
+#include "kit/windows/global_pop_up.h"
 #include "match/board/backgammon_service.h"
 #include "match/flow/board_data.h"
 #include "match/match_room.h"
@@ -17,7 +18,6 @@
 #include "meta/quests/weekly/weekly_progress_record.h"
 #include "meta/quests/weekly/weekly_progress_texts.h"
 #include "meta/quests/weekly/weekly_progress_views.h"
-#include "shell/windows/global_pop_up.h"
 
 namespace dicehaven {
 namespace {

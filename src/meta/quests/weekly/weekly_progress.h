@@ -5,7 +5,7 @@
 
 #include "ecs/ecs.h"
 #include "engine/view.h"
-#include "meta/quests/quest_types.h"
+#include "values/quest_types.h"
 
 // The four daily quests and the week's track of 700 points with its seven boxes, for the weeks outside the mini
 // festivals. A claimed quest pays coins or tickets and adds its points to the week; every hundred points open a box.

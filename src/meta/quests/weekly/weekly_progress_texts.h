@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/localized_text.h"
-#include "meta/quests/quest_types.h"
+#include "values/quest_types.h"
 
 // What the daily quests and the week's track say from code.
 namespace dicehaven::weekly_progress_texts {

@@ -7,13 +7,13 @@
 #include "app/settings.h"
 #include "base/date_time.h"
 #include "engine/prefs.h"
+#include "kit/audio/audio_service.h"
+#include "kit/language/language_service.h"
 #include "meta/counted_words.h"
 #include "meta/economy/daily/daily_rules.h"
 #include "meta/quests/weekly/weekly_progress.h"
 #include "meta/quests/weekly/weekly_progress_record.h"
 #include "meta/quests/weekly/weekly_progress_texts.h"
-#include "shell/audio/audio_service.h"
-#include "shell/language/language_service.h"
 
 namespace dicehaven {
 namespace {

@@ -1,0 +1,131 @@
+#include "kit/windows/global_pop_up.h"
+
+#include "base/text.h"
+#include "engine/view.h"
+#include "kit/audio/audio_service.h"
+#include "kit/language/language_service.h"
+#include "kit/shell_texts.h"
+#include "values/game_pages.h"
+
+namespace dicehaven {
+namespace {
+
+constexpr float kEaseSeconds = 0.5f;
+
+class GlobalPopUpView final : public View,
+                              public IAnyShowGlobalPopUpListener,
+                              public IAnyShowGlobalSyncWindowListener,
+                              public IAnyShowGlobalHeaderListener {
+  static constexpr size_t kShortestMessage = 4;
+
+  void Start() override { Core().Listen(*this); }
+
+  void OnAnyShowGlobalPopUp(CoreEntity&, const LocalizedText& message, float duration, Rgba color) override {
+    AudioService::instance->PlaySound(Clips::Woosh);
+    if (CodePointCount(message.In(LanguageService::Current())) < kShortestMessage) return;
+    LanguageService::SetText(popup_, message);
+    popup_.Set("textColor", override_color_ == Rgba::Black() ? color : override_color_);
+    Restart(popup_routine_, ShowMessage(duration));
+  }
+
+  void OnAnyShowGlobalSyncWindow(CoreEntity&) override { Restart(sync_routine_, ShowSync()); }
+
+  void OnAnyShowGlobalHeader(CoreEntity&, const std::function<void()>& action, GlobalHeaderType type) override {
+    header_purse_.SetActive(type == GlobalHeaderType::Default);
+    Restart(header_routine_, ShowHeader(action));
+  }
+
+  void Restart(RoutineHandle& running, Routine routine) {
+    running.Stop();
+    running = StartRoutine(std::move(routine));
+  }
+
+  // The score screen keeps its title at the top and its buttons at the bottom; the board of a finished match is looked
+  // at no more; the battle pass keeps its title and its points bar at the top and the price of its next level and its
+  // buttons low; the shop keeps its items down to the line of words at its foot, and the settings their switches down
+  // to the Plus hint.
+  static const char* Place() {
+    const CoreContext& core = Core();
+    if (core.isOnScoringSectionState()) return "score";
+    const auto page = core.hasWhatIsPlayerDoing() ? core.whatIsPlayerDoing().BrowsingPage : GamePagesToBrows::MainMenu;
+    if (page == GamePagesToBrows::BattlePass) return "pass";
+    if (page == GamePagesToBrows::Shop) return "shop";
+    if (page == GamePagesToBrows::Settings) return "settings";
+    return Game().isWinner() ? "top" : "low";
+  }
+
+  Routine ShowMessage(float duration) {
+    popup_.Set("place", Place());
+    popup_.KillTweens();
+    popup_.SetActive(true);
+    popup_.SetOpacity(0);
+    popup_.SetScale(0);
+    popup_.FadeTo(1, kEaseSeconds);
+    popup_.ScaleTo(1, kEaseSeconds).SetEase(Ease::OutBack);
+    co_await Seconds(duration);
+    popup_.ScaleTo(0, kEaseSeconds).SetEase(Ease::InBack);
+    co_await popup_.FadeTo(0, kEaseSeconds);
+    popup_.SetActive(false);
+  }
+
+  Routine ShowSync() {
+    SlideIn(sync_panel_);
+    co_await Seconds(3);
+    SlideOut(sync_panel_);
+  }
+
+  Routine ShowHeader(std::function<void()> action) {
+    SlideIn(header_);
+    co_await Seconds(kEaseSeconds);
+    if (action) action();
+    co_await Seconds(3.5f);
+    SlideOut(header_);
+  }
+
+  static void SlideIn(const Node& strip) {
+    strip.KillTweens();
+    strip.Set("slide", 0);
+    strip.TweenTo("slide", 1, kEaseSeconds);
+  }
+  static void SlideOut(const Node& strip) { strip.TweenTo("slide", 0, kEaseSeconds); }
+
+  Node popup_ = Field("popup");
+  Rgba override_color_ = Field("overrideColor");
+  Node sync_panel_ = Field("syncPanel");
+  Node header_ = Field("header");
+  Node header_purse_ = Field("headerPurse");
+  RoutineHandle popup_routine_, sync_routine_, header_routine_;
+};
+REGISTER_VIEW(GlobalPopUpView);
+
+// Covers the screen while somebody waits for a remote answer.
+class GlobalLoadingView final : public View, public IAnyGlobalLoadingListener, public IAnyGlobalLoadingRemovedListener {
+  void Start() override { Core().Listen(*this); }
+  void OnAnyGlobalLoading(CoreEntity&) override { Follow(); }
+  void OnAnyGlobalLoadingRemoved(CoreEntity&) override { Follow(); }
+  // One wait may end and the next begin within a frame.
+  void Follow() { node().SetActive(Core().isGlobalLoading()); }
+};
+REGISTER_VIEW(GlobalLoadingView);
+
+class CreateGeneralPopUpNotificationWithNotEnoughCreditSystem final : public CoreReactiveSystem {
+ public:
+  explicit CreateGeneralPopUpNotificationWithNotEnoughCreditSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::NotEnoughCredit)) {}
+
+ private:
+  bool Filter(const CoreEntity& report) const override { return report.isNotEnoughCredit(); }
+  void ExecuteBatch(Batch<CoreEntity>) override { ShowPopUp(kNotEnoughCoins, 3, Rgba::Red()); }
+};
+
+}  // namespace
+
+void ShowPopUp(const LocalizedText& message, float seconds, Rgba color) {
+  Core().CreateEntity().AddShowGlobalPopUp(message, seconds, color);
+}
+
+GlobalPopUpsFeature::GlobalPopUpsFeature(Contexts& contexts) {
+  Add<CreateGeneralPopUpNotificationWithNotEnoughCreditSystem>(contexts);
+}
+
+}  // namespace dicehaven

@@ -1,0 +1,47 @@
+#include "shell/flow/menu_class.h"
+
+#include "app/prefs_keys.h"
+#include "ecs/ecs.h"
+#include "engine/prefs.h"
+#include "match/flow/board_data.h"
+
+namespace dicehaven {
+namespace {
+
+// Asks for a rating when a returning player has just beaten strangers twice in a row.
+void ShowRateUs() {
+  if (!Core().hasRateUsWinStreak() || Core().rateUsWinStreak().wins < 2) return;
+  if (Prefs::FindInt(PrefsKeys::GetAlreadyRewardedRatedKey()) || Prefs::GetInt(PrefsKeys::LoginsNumkey()) < 3) return;
+  if (!Core().hasCurrentBoard() || !Core().currentBoard().value.IsAgainstStrangers()) return;
+  Core().CreateEntity().isShowRewardedRateUs(true);
+  Prefs::SetInt(PrefsKeys::LoginsNumkey(), -1);
+}
+
+}  // namespace
+
+REGISTER_VIEW(MenuClass);
+
+void MenuClass::Create() {
+  Expose("OnExitAnimation", &MenuClass::OnExitAnimation);
+  Expose("OnEnterMenuNode", &MenuClass::OnEnterMenuNode);
+  Expose("ShowRateUs", ShowRateUs);
+}
+
+void MenuClass::Start() {
+  After(0.5f, [this] { SetActive(items_to_turn_off_on_start_, false); });
+}
+
+void MenuClass::OnEnable() { Core().isOnMainMenu(true); }
+void MenuClass::OnDisable() { Core().isOnMainMenu(false); }
+
+void MenuClass::OnExitAnimation() {
+  if (OnExitAnimationAction) OnExitAnimationAction();
+}
+
+void MenuClass::OnEnterMenuNode() {
+  if (Core().hasWhatIsPlayerDoing() && Core().whatIsPlayerDoing().BrowsingPage != GamePagesToBrows::MainMenu) {
+    Core().ReplaceWhatIsPlayerDoing(GamePagesToBrows::MainMenu);
+  }
+}
+
+}  // namespace dicehaven

@@ -1,0 +1,165 @@
+#include "base/arabic_script.h"
+#include "driver/game_test.h"
+#include "engine/prefs.h"
+#include "engine/probe.h"
+#include "engine/scenes.h"
+#include "engine/widgets.h"
+#include "kit/language/language_service.h"
+#include "kit/navigation/panelflow_service.h"
+#include "kit/shell_texts.h"
+#include "kit/windows/global_pop_up.h"
+#include "support/saving_notes.h"
+
+namespace dicehaven {
+namespace windows_test {
+
+class GlobalWindows : public GameTest {
+ protected:
+  GlobalWindows() { LaunchToMenu(); }
+
+  bool ShowsAfter(double seconds, std::string_view text) {
+    game().Wait(seconds);
+    return game().Shows(text);
+  }
+
+  // The text in sight that reads so.
+  static std::optional<Text> FindText(std::string_view text, const Node& within = Scenes::Canvas()) {
+    for (const Node& part : within.Children()) {
+      if (!part.IsShown()) continue;
+      if (const auto label = part.As<Text>(); label && label.GetText() == text) return label;
+      if (const auto found = FindText(text, part)) return found;
+    }
+    return std::nullopt;
+  }
+  // Its middle, on the canvas.
+  static std::optional<Vec2> WhereItReads(std::string_view text) {
+    const auto label = FindText(text);
+    return label ? std::optional(label->WorldPosition()) : std::nullopt;
+  }
+};
+
+TEST_F(GlobalWindows, AMessageOutlivesTheFadeOfTheOneItReplaces) {
+  ShowPopUp(LocalizedText::All("The first"), 1);
+  EXPECT_TRUE(ShowsAfter(1.2, "The first"));
+  ShowPopUp(LocalizedText::All("The second"), 2);
+  EXPECT_TRUE(ShowsAfter(1.9, "The second"));
+  EXPECT_FALSE(ShowsAfter(0.8, "The second"));
+}
+
+TEST_F(GlobalWindows, AMessageIsShownInTheCurrentLanguageIfItHasWordsThere) {
+  const LocalizedText prize{.fa = "جایزه Dicehaven برابر 250 سکه", .en = "OK"};
+  ShowPopUp(prize);
+  EXPECT_FALSE(ShowsAfter(1, "OK"));
+  LanguageService::Pick(GameLanguage::Farsi);
+  ShowPopUp(prize);
+  EXPECT_TRUE(ShowsAfter(1, ReverseText(Fix(prize.fa, GameLanguage::Farsi))));
+}
+
+TEST_F(GlobalWindows, RefusalsAreExplained) {
+  Core().CreateEntity().isNotEnoughCredit(true);
+  EXPECT_TRUE(ShowsAfter(1, kNotEnoughCoins.en));
+  Core().isNoInternet(true);
+  EXPECT_TRUE(ShowsAfter(1, kInternetNotConnected.en));
+  Core().isInternetAvailable(false);
+  PanelflowService::instance->OpenPanelflowPanelAfterInternetCheck("Open_Shop");
+  EXPECT_TRUE(ShowsAfter(1, kNoInternetConnection.en));
+}
+
+TEST_F(GlobalWindows, TheHeaderRunsOnlyTheActionOfTheRequestThatLasts) {
+  std::string ran;
+  Core().CreateEntity().AddShowGlobalHeader([&] { ran += "first"; }, GlobalHeaderType::XpOnly);
+  game().Wait(0.3);
+  Core().CreateEntity().AddShowGlobalHeader([&] { ran += "second"; }, GlobalHeaderType::Default);
+  game().Wait(0.4);
+  EXPECT_EQ(ran, "");
+  game().Wait(5);
+  EXPECT_EQ(ran, "second");
+}
+
+// Both notes stand in the bottom corner where a line begins, the saving note first and the upload's beside it.
+TEST_F(GlobalWindows, TheNotesOfSavingStandInTheCornerWhereALineBegins) {
+  for (const SavingNotes& one : SavingNotesOfEachWay()) {
+    LanguageService::Pick(one.language);
+    Core().CreateEntity().isShowGlobalSyncWindow(true);
+    Core().CreateEntity().isUploadingDataToServerStarted(true);
+    game().Wait(1);
+    const auto saving = WhereItReads(one.saving), uploading = WhereItReads(one.uploading);
+    ASSERT_TRUE(saving && uploading) << NameOf(one.language);
+    EXPECT_GT(saving->y, 1300) << NameOf(one.language);
+    EXPECT_LT(one.from_the_right ? 2560 - saving->x : saving->x, 400) << NameOf(one.language);
+    EXPECT_EQ(uploading->x < saving->x, one.from_the_right) << NameOf(one.language);
+    EXPECT_LT(std::abs(uploading->x - saving->x), 600) << NameOf(one.language);
+    game().Wait(4);
+  }
+}
+
+// The notes cover no control: not the daily reward, which takes the menu's corner where a line begins, nor the Roll
+// button of a match, whose buttons keep their sides in every language.
+TEST_F(GlobalWindows, TheNotesOfSavingCoverNoControl) {
+  for (const SavingNotes& one : SavingNotesOfEachWay()) {
+    const auto covered = [&] {
+      Core().CreateEntity().isShowGlobalSyncWindow(true);
+      Core().CreateEntity().isUploadingDataToServerStarted(true);
+      game().Wait(1);
+      std::vector<std::string> covered;
+      for (const std::string& text : {one.saving, one.uploading}) {
+        const auto label = FindText(text);
+        if (!label) return std::vector<std::string>{"no note " + text};
+        const Node note = label->Parent();
+        const Probe::Box box{note.WorldPosition() - note.Size() / 2, note.Size()};
+        for (const std::string& control : game().Controls()) {
+          // A point reaches under the board's rim, where the notes may lie: they take no taps.
+          if (control.starts_with("point:")) continue;
+          if (const auto bounds = Probe::Bounds(control); bounds && bounds->Overlaps(box)) covered.push_back(control);
+        }
+      }
+      game().Wait(4);
+      return covered;
+    };
+    EditStoredSettings([&] {
+      Prefs::SetString("Lang", std::string(NameOf(one.language)));
+      Prefs::DeleteKey("GameInProgress");
+    });
+    LaunchToMenu();
+    EXPECT_THAT(covered(), testing::IsEmpty()) << NameOf(one.language) << " menu";
+    game().Tap("play:5");
+    game().WaitFor("roll");
+    EXPECT_THAT(covered(), testing::IsEmpty()) << NameOf(one.language) << " match";
+  }
+}
+
+// The shop's items and the settings' switches fill their pages down to their foot: a note of a line stands below
+// them and covers none of their controls, in a language of either direction.
+TEST_F(GlobalWindows, ANoteInTheShopOrTheSettingsCoversNoControl) {
+  const LocalizedText note{.fa = "به اندازه کافی سکه ندارید!", .en = "Not enough coins!"};
+  for (const GameLanguage language : {GameLanguage::English, GameLanguage::Farsi}) {
+    LanguageService::Pick(language);
+    for (const char* page : {"shop", "settings"}) {
+      game().Tap(page);
+      game().Wait(1.5);
+      ShowPopUp(note);
+      game().Wait(1);
+      const std::string shown = language == GameLanguage::Farsi ? ReverseText(Fix(note.fa, language)) : note.en;
+      const auto label = FindText(shown);
+      ASSERT_TRUE(label) << page << " in " << NameOf(language);
+      const Node card = label->Parent();
+      const Probe::Box box{card.WorldPosition() - card.Size() / 2, card.Size()};
+      for (const std::string& control : game().Controls()) {
+        const auto bounds = Probe::Bounds(control);
+        EXPECT_FALSE(bounds && bounds->Overlaps(box)) << control << " on the " << page << " in " << NameOf(language);
+      }
+      game().Wait(4);
+      game().Back();
+      game().Wait(1);
+    }
+  }
+}
+
+TEST_F(GlobalWindows, TheSavingSignComesAndGoes) {
+  Core().CreateEntity().isShowGlobalSyncWindow(true);
+  EXPECT_TRUE(ShowsAfter(2.9, "Saving"));
+  EXPECT_FALSE(ShowsAfter(0.8, "Saving"));
+}
+
+}  // namespace windows_test
+}  // namespace dicehaven

@@ -115,7 +115,7 @@ function(game_sources)
 endfunction()
 
 # The floors whose files are compiled a dozen to one, as the test programs' are (_dicehaven_batch).
-set(DICEHAVEN_BATCHED_FLOORS app kit transport backend meta screens net_features)
+set(DICEHAVEN_BATCHED_FLOORS app kit transport backend meta screens online)
 
 # One object library a floor, dicehaven_floor_NAME, each linking the one below; `dicehaven_game` is all of them.
 # Objects, so that the linker keeps views that only a scene names.

@@ -2,7 +2,8 @@
 """Draws the include graph between the floors of the game and fails on an include that reaches upward.
 
     scripts/floors.py [SRC]            names every upward include by file and line, and fails if there is one
-    scripts/floors.py --graph [SRC]    prints how many includes run from each floor to each other
+    scripts/floors.py --graph [SRC]    prints how many includes run from each floor to each other, and from each top
+                                       folder to each other
     scripts/floors.py --floors         prints the floors from the bottom up, a line each
     scripts/floors.py --floor-of FILE...  prints the floor of each file, a line each
 
@@ -10,8 +11,10 @@ The build asks the last two, and makes a target of each floor.
 
 SRC is the game's source folder, src/ beside this script unless named.
 
-A file belongs to the floor of the longest path in FLOORS that begins its name; a file may include its own floor's
-headers and those of the floors below. docs/architecture.md draws the same order.
+FLOORS and APART name folders only. A file belongs to the floor of the longest folder in FLOORS that holds it; a file
+may include its own floor's headers and those of the floors below. A top folder of src/ lies on one floor, which its
+folders inside share or lie below, and an include from one top folder to another never reaches a higher floor.
+docs/architecture.md draws the same order.
 """
 
 import collections
@@ -19,54 +22,41 @@ import pathlib
 import re
 import sys
 
-# From the bottom up. A path ending in "/" is a folder; any other names one file, with or without its extension.
+# From the bottom up, each floor with its folders. A file lies on the floor of the longest folder that holds it; a
+# folder inside another lies on a floor below it, never above.
 FLOORS = [
     ("base", ["base/"]),
     ("engine", ["engine/"]),
     ("framework", ["ecs/framework/", "ecs/generator/"]),
-    # Plain C++ that knows neither scenes nor entities, much of it shared with the server, and the plain types that
-    # components hold.
-    ("plain", [
-        "match/rules/", "match/bot/brain/", "net/protocol/", "net/rooms/", "backend/wire/",
-        "meta/collection/collection_records", "meta/collection/item_catalogue",
-        "meta/progression/achievement_catalogue", "backend/playfab/operator_texts", "social/identity/guest_names",
-        "ads/ad_types.h", "app/game_pages.h", "backend/facade/records.h",
-        "backend/playfab/playfab_types.h", "match/bot/bot_types.h", "match/flow/flow_types.h", "match/flow/table_values",
-        "meta/collection/collection_types.h", "meta/economy/economy_types.h",
-        "meta/progression/progression_types.h", "meta/quests/quest_types.h", "meta/quests/battle_pass_type.h",
-        "net/client/online_types.h",
-        "shell/shell_types.h", "social/social_types.h",
-    ]),
-    # The schema, the code generated from it, and the contexts.
+    # Plain C++ that knows neither scenes nor entities, much of it shared with the server: the rules, the computer's
+    # judgement, the room protocol and the host of rooms, the backend's wire, and the plain values that components
+    # hold.
+    ("plain", ["rules/", "brain/", "protocol/", "rooms/", "wire/", "values/"]),
+    # The schema's generated entity model and the contexts, over the framework.
     ("model", ["ecs/"]),
-    # The base of the title data's readers needs only the model.
-    # The ad networks' clients, which the ad screen above hands what plays their ads.
-    ("app", [
-        "app/", "ads/analytics_service", "ads/analytics_outbox", "ads/analytics_sender", "ads/networks/", "debug/debug_service", "backend/facade/title_data_system.h",
-    ]),
-    # The kit, sound, language, windows and input that every screen uses.
-    ("kit", [
-        "shell/kit/", "shell/audio/", "shell/language/", "shell/windows/", "shell/navigation/", "shell/input/",
-        "shell/helpers/", "shell/mascot/", "shell/shell_texts.h", "ads/screen/",
-    ]),
-    ("transport", ["net/client/", "net/server/"]),
+    # The controller, clock, timers and settings; the analytics outbox, the ad networks' clients, the debug log and
+    # the base of the title data's readers.
+    ("app", ["app/"]),
+    # The kit, sound, language, windows, navigation, input and the ad screen that every screen uses.
+    ("kit", ["kit/"]),
+    # The room client and the room server in the process.
+    ("transport", ["net/"]),
     ("backend", ["backend/"]),
     ("match", ["match/"]),
     ("meta", ["meta/", "social/", "ads/"]),
     # The screens of the shell, and the flow between them.
-    ("screens", [
-        "shell/", "debug/", "app/scene_manager", "app/life_cycle", "app/meta_game_states", "app/menu_class",
-    ]),
-    # The online features put the rematch together with the room's own.
-    ("net features", ["net/matchmaking/", "net/reconnect/", "net/spectate/", "net/client/online_features"]),
+    ("screens", ["shell/", "debug/"]),
+    # Matchmaking, coming back and watching, and the rematch put together with the room's own.
+    ("online", ["online/"]),
     ("main", ["main/"]),
 ]
 
 # Programs that stand apart from the game, each with the folders it may include. The game includes none of them.
 APART = [
-    # The operator's texts, for the keys that only the operator sets, which the server keeps from the players.
-    ("server/", ["base/", "match/rules/", "net/protocol/", "net/rooms/", "backend/playfab/operator_texts", "server/"]),
-    ("tools/", ["base/", "engine/jpeg.h"]),
+    # The plain values hold the operator's texts, for the keys that only the operator sets, which the server keeps from
+    # the players.
+    ("server/", ["base/", "rules/", "protocol/", "rooms/", "values/", "server/"]),
+    ("tools/", ["base/", "engine/"]),
 ]
 
 # Includes that still reach upward, each to be turned around. The check fails on any other, and on one of these that
@@ -80,13 +70,33 @@ SOURCE_SUFFIXES = {".h", ".cpp"}
 def floor_of(path):
     """The index of the floor of a path relative to src/, or None for a file of no floor."""
     best, best_length = None, -1
-    for index, (_, prefixes) in enumerate(FLOORS):
-        for prefix in prefixes:
-            matches = path.startswith(prefix) if prefix.endswith("/") else (
-                path == prefix or path.rsplit(".", 1)[0] == prefix)
-            if matches and len(prefix) > best_length:
-                best, best_length = index, len(prefix)
+    for index, (_, folders) in enumerate(FLOORS):
+        for folder in folders:
+            if path.startswith(folder) and len(folder) > best_length:
+                best, best_length = index, len(folder)
     return best
+
+
+def top_folder(path):
+    """The top folder of src/ that holds a path, with its slash."""
+    return path.split("/", 1)[0] + "/"
+
+
+def entry_faults():
+    """Every entry of FLOORS and APART that names a file, and every folder inside another that lies above it."""
+    entries = [(name, folder) for name, folders in FLOORS for folder in folders]
+    entries += [(program, folder) for program, folders in APART for folder in folders + [program]]
+    for name, folder in entries:
+        if not folder.endswith("/"):
+            yield f"scripts/floors.py: '{name}' names {folder}, which is not a folder: a floor lists folders only"
+    for _, folders in FLOORS:
+        for folder in folders:
+            own, top = floor_of(folder), floor_of(top_folder(folder))
+            if top is None:
+                yield f"scripts/floors.py: src/{folder} lies in src/{top_folder(folder)}, which lies on no floor"
+            elif own > top:
+                yield (f"scripts/floors.py: src/{folder} lies on '{FLOORS[own][0]}', above its top folder's "
+                       f"'{FLOORS[top][0]}'")
 
 
 def sources(source_root):
@@ -112,6 +122,7 @@ def apart_from_the_game(name):
 
 def faults(source_root):
     """Every include against the order, as a line that names the file and the line."""
+    yield from entry_faults()
     for name, _ in sources(source_root):
         if floor_of(name) is None and not apart_from_the_game(name):
             yield f"src/{name}: lies on no floor: give its folder one in scripts/floors.py"
@@ -136,17 +147,31 @@ def upward(name, number, included):
     if own is not None and theirs is not None and theirs > own and (name, included) not in OWED:
         yield (f"src/{name}:{number}: includes {included}, of the floor '{FLOORS[theirs][0]}', "
                f"above its own '{FLOORS[own][0]}'")
+    own_top, their_top = floor_of(top_folder(name)), floor_of(top_folder(included))
+    if own_top is not None and their_top is not None and their_top > own_top:
+        yield (f"src/{name}:{number}: includes {included}, whose top folder src/{top_folder(included)} lies on "
+               f"'{FLOORS[their_top][0]}', above its own src/{top_folder(name)} on '{FLOORS[own_top][0]}'")
 
 
 def graph(source_root):
-    counts = collections.Counter()
+    floors, tops = collections.Counter(), collections.Counter()
     for name, _, included in includes(source_root):
+        if apart_from_the_game(name) or apart_from_the_game(included):
+            continue
         own, theirs = floor_of(name), floor_of(included)
         if own is not None and theirs is not None and own != theirs:
-            counts[own, theirs] += 1
-    for (own, theirs), count in sorted(counts.items()):
+            floors[own, theirs] += 1
+        if top_folder(name) != top_folder(included) and (source_root / included).exists():
+            tops[top_folder(name), top_folder(included)] += 1
+    for (own, theirs), count in sorted(floors.items()):
         mark = "  UPWARD" if theirs > own else ""
         print(f"{FLOORS[own][0]:>12} -> {FLOORS[theirs][0]:<12} {count:4}{mark}")
+    print()
+    order = {folder: floor_of(folder) for pair in tops for folder in pair}
+    for (own, theirs), count in sorted(tops.items(), key=lambda item: (order[item[0][0]], item[0][0],
+                                                                         order[item[0][1]], item[0][1])):
+        mark = "  UPWARD" if order[theirs] > order[own] else ""
+        print(f"{own:>12} -> {theirs:<12} {count:4}{mark}")
 
 
 def main():

@@ -5,6 +5,7 @@ import pathlib
 import subprocess
 import sys
 import unittest
+import unittest.mock
 
 from written import written
 
@@ -31,7 +32,9 @@ class FloorCheck(unittest.TestCase):
     def test_an_include_against_the_order_is_named_by_file_and_line(self):
         cases = [
             ("base/text.cpp", "\n#include \"engine/view.h\"\n", "src/base/text.cpp:2: includes engine/view.h"),
-            ("shell/kit/a.cpp", '#include "main/all_feature.h"\n', "src/shell/kit/a.cpp:1: includes main/"),
+            ("kit/a.cpp", '#include "main/all_feature.h"\n', "src/kit/a.cpp:1: includes main/"),
+            # A lower folder inside a higher top folder is no way up for the floors between them.
+            ("rules/g.cpp", '#include "ecs/framework/entity.h"\n', "whose top folder src/ecs/ lies on 'model'"),
             ("match/flow/b.cpp", '  #  include "meta/shop/c.h"\n', "src/match/flow/b.cpp:1: includes meta/shop/c.h"),
             ("app/d.cpp", '#include "server/json.h"\n', "of a program that the game never includes"),
             ("server/e.cpp", '#include "engine/view.h"\n', "which src/server/ may not use"),
@@ -42,6 +45,19 @@ class FloorCheck(unittest.TestCase):
                 code, said = check({name: text})
                 self.assertEqual(code, 1)
                 self.assertIn(expected, said)
+
+    def test_a_floor_lists_folders_only(self):
+        sys.path.insert(0, str(CHECK.parent))
+        import floors
+        cases = [
+            ([("base", ["base/"]), ("plain", ["rules/board"])], "names rules/board, which is not a folder"),
+            ([("base", ["base/"]), ("plain", ["base/inner/"])], "src/base/inner/ lies on 'plain', above"),
+            ([("plain", ["rules/inner/"])], "src/rules/inner/ lies in src/rules/, which lies on no floor"),
+        ]
+        for entries, expected in cases:
+            with self.subTest(expected), unittest.mock.patch.object(floors, "FLOORS", entries):
+                self.assertIn(expected, "\n".join(floors.entry_faults()))
+        self.assertEqual(list(floors.entry_faults()), [])
 
     def test_the_real_tree_holds(self):
         run = subprocess.run([sys.executable, CHECK], capture_output=True, text=True)

@@ -108,18 +108,15 @@ class ChatServerTest : public testing::Test {
 // Anyone may name any id in a list, so a player hears of another only while each lists the other, as friends do; the
 // one listed back hears of the other at once too.
 TEST_F(ChatServerTest, FriendsHearOfEachOthersPresence) {
-  const auto served = [](Chatter& chatter) {
-    chatter.Request(Keys::UnSubscription, "none");
-    chatter.Await(Keys::UnSubscriptionDelivery);
-  };
   bob.Request(Keys::StatusToServer, "2");
-  served(bob);
+  bob.Drain();
   ann.Request(Keys::StatusToServer, "3");
   ann.Request(Keys::FriendList, "," + bob.player.id + ",stranger,");
-  served(ann);
+  Texts heard = ann.Heard(Keys::StatusFromServer);
   bob.Request(Keys::StatusToServer, "4");
-  served(bob);
-  EXPECT_THAT(ann.Heard(Keys::StatusFromServer), IsEmpty()) << "bob does not list ann";
+  bob.Drain();
+  for (std::string& status : ann.Heard(Keys::StatusFromServer)) heard.push_back(std::move(status));
+  EXPECT_THAT(heard, IsEmpty()) << "bob does not list ann";
 
   bob.Request(Keys::FriendList, ann.player.id);
   EXPECT_EQ(bob.Await(Keys::StatusFromServer), (QnmNetworkMessage{"3", "", ann.player.id, "", 205}));

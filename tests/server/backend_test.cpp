@@ -323,7 +323,7 @@ TEST_F(BackendTest, StoragePermissionsAndVersionsHold) {
   EXPECT_FALSE(second.contains("cursor"));
 
   const Json other = {{"Flag", "tr"}};
-  EXPECT_EQ(Write(ann, {Object("private", other), Object("sealed", other)}), 400);
+  EXPECT_EQ(Write(ann, {Object("private", other), Object("sealed", other)}), 403);
   EXPECT_EQ(Write(ann, {Object("private", other, {{"version", "*"}})}), 400);
   EXPECT_EQ(Write(bob, {Object("private", other, {{"user_id", ann.id}})}), 200);
   EXPECT_EQ(Read(ann, "UserData", "private", ann.id), value);
@@ -478,9 +478,10 @@ TEST(ClockTest, RefusesATimeThatIsNotOneOfTheCalendar) {
   }
 }
 
-// The same cases run under Lua against the Nakama module, so that both backends answer the game alike.
-TEST_F(BackendTest, TheProceduresAnswerAsTheNakamaModuleDoes) {
-  const Json cases = server::ReadJsonFile(NAKAMA_TEST_DIR "/procedure_cases.json");
+// The same cases run under Lua against the Nakama module, so that both backends answer the game alike, in code and
+// message: procedures, and a player's write and listing of storage.
+TEST_F(BackendTest, TheSharedCasesAreAnsweredAsTheNakamaModuleAnswersThem) {
+  const Json cases = server::ReadJsonFile(NAKAMA_TEST_DIR "/cases.json");
   for (const Json& each : cases) {
     std::string payload = each.value("payload", "");
     if (each.contains("id_bytes")) {
@@ -488,13 +489,25 @@ TEST_F(BackendTest, TheProceduresAnswerAsTheNakamaModuleDoes) {
       payload =
           Json{{"leaderboard_id", prefix + std::string(each["id_bytes"].get<size_t>() - prefix.size(), 'x')}}.dump();
     }
-    const auto answer = Ask(ann, "POST", "rpc/" + each["procedure"].get<std::string>(), payload);
-    const std::string what = each["procedure"].get<std::string>() + ' ' + payload;
+    BareHttpClient::Answer answer;
+    std::string what;
+    if (each.contains("procedure")) {
+      what = each["procedure"].get<std::string>() + ' ' + payload;
+      answer = Ask(ann, "POST", "rpc/" + each["procedure"].get<std::string>(), payload);
+    } else if (each.contains("write")) {
+      what = "a write of " + each["write"].dump();
+      answer = Ask(ann, "PUT", "storage", {{"objects", Json::array({each["write"]})}});
+    } else {
+      what = "a listing of " + each["list"].get<std::string>();
+      answer = Ask(ann, "GET", "storage/" + each["list"].get<std::string>() + "?limit=100");
+    }
+    const Json body = Json::parse(answer.body);
     if (each.contains("code")) {
-      EXPECT_EQ(Json::parse(answer.body)["code"], each["code"]) << what;
+      EXPECT_EQ(body.value("code", Json()), each["code"]) << what;
+      EXPECT_EQ(body.value("message", Json()), each["message"]) << what;
     } else {
       ASSERT_EQ(answer.status, 200) << what << ": " << answer.body;
-      EXPECT_EQ(Json::parse(Json::parse(answer.body)["payload"].get<std::string>()), each["answer"]) << what;
+      EXPECT_EQ(Json::parse(body["payload"].get<std::string>()), each["answer"]) << what;
     }
   }
 }
@@ -542,7 +555,7 @@ TEST_F(BackendTest, TheOperatorEditsAPlayersDataAndStatistics) {
 // What only the operator may set lies in a record of the player's that the player reads and cannot write.
 TEST_F(BackendTest, NoPlayerWritesTheOperatorRecord) {
   const Json forged = {{"Granted", "Credit-9000-1"}, {"Moderator", "1"}};
-  EXPECT_EQ(Write(ann, {Object("Operator", forged)}), 400) << "not even before the operator has made it";
+  EXPECT_EQ(Write(ann, {Object("Operator", forged)}), 403) << "not even before the operator has made it";
   EXPECT_EQ(Write(ann, {Object("Dicehaven", forged)}), 200) << "the game pays no heed to these";
 
   server.Admin({"data", "set", ann.username, "Granted", "Credit-500-7"});
@@ -552,8 +565,8 @@ TEST_F(BackendTest, NoPlayerWritesTheOperatorRecord) {
   EXPECT_EQ(Read(ann, "UserData", "Operator", ann.id), record);
   EXPECT_EQ(Read(bob, "UserData", "Operator", ann.id), Json());
   EXPECT_EQ(Read(ann, "UserData", "Dicehaven", ann.id).value("Flag", ""), "ir");
-  EXPECT_EQ(Write(ann, {Object("Operator", forged)}), 400);
-  EXPECT_EQ(Write(ann, {Object("Operator", forged, {{"version", "*"}})}), 400);
+  EXPECT_EQ(Write(ann, {Object("Operator", forged)}), 403);
+  EXPECT_EQ(Write(ann, {Object("Operator", forged, {{"version", "*"}})}), 403);
 
   const auto remove = [&](const BarePlayer& player, Json keys) {
     return Ask(player, "POST", "rpc/remove_operator_keys", Json(Json{{"keys", keys}}.dump())).status;

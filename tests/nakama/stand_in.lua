@@ -113,6 +113,13 @@ local function page_of(list, offset, limit)
   return page, offset + limit < #list and tostring(offset + limit) or ""
 end
 
+local function sort_by(list, first, second)
+  table.sort(list, function(a, b)
+    if a[first] ~= b[first] then return a[first] < b[first] end
+    return a[second] < b[second]
+  end)
+end
+
 local function is_uuid(text)
   return type(text) == "string" and string.find(text, "^%x%x%x%x%x%x%x%x%-%x%x%x%x%-%x%x%x%x%-%x%x%x%x%-%x%x%x%x%x%x%x%x%x%x%x%x$")
 end
@@ -414,10 +421,7 @@ function M.new(options)
       local wanted = owner == "" and object.user_id ~= nil and object.permission_read == 2 or object.user_id == owner
       if object.collection == collection and wanted and readable(object, caller) then add(found, object) end
     end
-    table.sort(found, function(a, b)
-      if a.user_id ~= b.user_id then return a.user_id < b.user_id end
-      return a.key < b.key
-    end)
+    sort_by(found, "user_id", "key")
     local page, cursor = page_of(found, offset, limit)
     local objects = {}
     for _, object in ipairs(page) do add(objects, object_json(object)) end
@@ -588,13 +592,11 @@ function M.new(options)
     local wanted = tonumber(query_value(request, "state"))
     local found = {}
     for other, friend in pairs(server.friends[caller] or {}) do
-      if wanted == nil or friend.state == wanted then add(found, { other = other, state = friend.state,
-        updated = friend.updated }) end
+      if wanted == nil or friend.state == wanted then
+        add(found, { other = other, state = friend.state, updated = friend.updated })
+      end
     end
-    table.sort(found, function(a, b)
-      if a.state ~= b.state then return a.state < b.state end
-      return a.other < b.other
-    end)
+    sort_by(found, "state", "other")
     local page, cursor = page_of(found, offset, limit)
     local friends = {}
     for _, friend in ipairs(page) do

@@ -367,7 +367,7 @@ TEST_F(BackendTest, LeaderboardsRankAndCombineScores) {
   }
 }
 
-TEST_F(BackendTest, FriendsAreInvitedAcceptedAndRemovedWithNotifications) {
+TEST_F(BackendTest, FriendsAreInvitedAndAcceptedWithNotificationsAndRemovedWithout) {
   BareHttpClient socket(server.backend_port());
   ASSERT_EQ(socket.Upgrade(bob.token), 101);
   socket.SendText(R"({"cid":"7","ping":{}})");
@@ -390,15 +390,19 @@ TEST_F(BackendTest, FriendsAreInvitedAcceptedAndRemovedWithNotifications) {
   EXPECT_EQ(Call(ann, "GET", "friend")["friends"][0]["user"]["online"], true);
   EXPECT_EQ(Call(ann, "GET", "notification?limit=100")["notifications"][0]["code"], -3);
 
+  // A removal is silent, as on Nakama: the next frame on the socket is the answer to a ping.
   Call(ann, "DELETE", "friend?ids=" + bob.id);
-  EXPECT_THAT(socket.NextText(), HasSubstr(R"("code":-9)"));
   EXPECT_EQ(Call(bob, "GET", "friend"), Json::object());
+  socket.SendText(R"({"cid":"8","ping":{}})");
+  EXPECT_EQ(socket.NextText(), R"({"cid":"8","pong":{}})");
 
   const std::string deletion = "notification?ids=" + pushed["id"].get<std::string>();
   Call(ann, "DELETE", deletion);
-  EXPECT_EQ(Call(bob, "GET", "notification?limit=100")["notifications"].size(), 2u);
+  const Json kept = Call(bob, "GET", "notification?limit=100")["notifications"];
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0]["code"], -2);
   Call(bob, "DELETE", deletion);
-  EXPECT_EQ(Call(bob, "GET", "notification?limit=100")["notifications"].size(), 1u);
+  EXPECT_FALSE(Call(bob, "GET", "notification?limit=100").contains("notifications"));
 }
 
 // Players know each other by the names they see: one that is no user name finds the one account that shows it.

@@ -232,6 +232,19 @@ TEST_F(ChatServerTest, AGiftThatAConnectionClosedWithoutReadingComesAtTheNext) {
   }
 }
 
+// A gift on its way to a player who is here stands on the disk until the player's game has read it, and its giver
+// hears nothing more until then: a server killed in between has it for the player's next connection.
+TEST_F(ChatServerTest, AGiftOnItsWayWhenTheServerIsKilledComesAtTheNextConnection) {
+  const std::string gift = "SentActualGift|" + ann.player.id;
+  Chatter carl(server, "carl");
+  ann.Send({gift, "", "", carl.player.id, Keys::Whisper});
+  ann.Drain();
+  server.Kill();
+  server.Start();
+  EXPECT_THAT(WhispersAtANewConnectionOf("carl"), ElementsAre(Field(&QnmNetworkMessage::content, gift)));
+  EXPECT_THAT(WhispersAtANewConnectionOf("carl"), IsEmpty());
+}
+
 // Gifts that come together are written to the disk together, before their givers hear anything more. A player who is
 // away can have accepted one request of each giver, so one gift of each waits: the rest are refused to their givers
 // at once, whose games give back what they took, and none pushes out another's. What waits stands across a kill in the

@@ -121,8 +121,18 @@ void ChatServer::OnPong(ConnectionId connection, std::string_view body) {
   std::vector<GiftOnItsWay>& gifts = found->second;
   const auto answered = std::ranges::find(gifts, body, &GiftOnItsWay::ping);
   if (answered == gifts.end()) return;
+  std::vector<int64_t> numbers;
+  for (auto gift = gifts.begin(); gift != answered + 1; ++gift) numbers.push_back(gift->gift.number);
   gifts.erase(gifts.begin(), answered + 1);
   if (gifts.empty()) gifts_on_their_way_.erase(found);
+  // Read and kept by the game: the disk may forget them. One that it cannot forget comes again after a restart, and
+  // the game takes a gift only once.
+  WriteKeptGifts();
+  try {
+    gifts_.Forget(numbers);
+  } catch (const DatabaseError& failure) {
+    Log::Error("{} gifts that have arrived stay on the disk: {}", numbers.size(), failure.what());
+  }
 }
 
 void ChatServer::Remove(ConnectionId connection) {
@@ -140,11 +150,11 @@ void ChatServer::Remove(ConnectionId connection) {
   // else the next, has them again. One that was read after all counts once, since a game takes a gift only for a
   // request that it accepted and was not yet given.
   if (!on_their_way) return;
-  for (GiftOnItsWay& gift : on_their_way.mapped()) {
-    if (const Chatter* present = Find(gift.addressee)) {
-      SendGift(*present, std::move(gift.text));
+  for (GiftOnItsWay& on_its_way : on_their_way.mapped()) {
+    if (const Chatter* present = Find(on_its_way.gift.addressee)) {
+      SendGift(*present, std::move(on_its_way.gift));
     } else {
-      KeepGift(gift.addressee, std::move(gift.text));
+      KeepAgain(std::move(on_its_way.gift));
     }
   }
 }
@@ -255,7 +265,8 @@ void ChatServer::Relay(const Chatter& sender, const QnmNetworkMessage& text) {
     }
     const Chatter* addressee = Find(text.channel);
     if (addressee && IsGift(text.content)) {
-      SendGift(*addressee, relayed.Copy());
+      SendGift(*addressee, Record(addressee->playfabId, relayed.Copy()));
+      unwritten_givers_.insert(sender.connection);
     } else if (addressee) {
       SendMessage(transport_, addressee->connection, relayed);
     } else if (IsGift(text.content)) {
@@ -321,15 +332,29 @@ void ChatServer::OfferToKeep(const Chatter& giver, const std::string& addressee,
 // sent after them waits for that.
 void ChatServer::KeepGift(const std::string& addressee, QnmNetworkMessage text, std::string address) {
   std::deque<KeptGift>& kept = kept_gifts_[addressee];
-  kept.push_back(
-      {.gift = {.number = ++last_gift_number_, .addressee = addressee, .text = std::move(text), .time = clock_()},
-       .address = std::move(address)});
+  kept.push_back({.gift = Record(addressee, std::move(text)), .address = std::move(address)});
   ++kept_gift_count_;
   ++kept_by_giver_[kept.back().gift.text.sender];
   if (!kept.back().address.empty()) ++kept_from_address_[kept.back().address];
-  if (unwritten_gifts_.empty()) transport_.Post([this] { WriteKeptGifts(); });
-  unwritten_gifts_.push_back(kept.back().gift);
   Log::Info("A gift for {}, who is away, waits for the next connection", Printable(addressee));
+}
+
+// Every gift is on the disk from the moment it is given until its addressee's game has read it, whether it waits or is
+// on its way: a server killed in between has it still.
+KeptGifts::Gift ChatServer::Record(const std::string& addressee, QnmNetworkMessage text) {
+  KeptGifts::Gift gift{
+      .number = ++last_gift_number_, .addressee = addressee, .text = std::move(text), .time = clock_()};
+  if (unwritten_gifts_.empty()) transport_.Post([this] { WriteKeptGifts(); });
+  unwritten_gifts_.push_back(gift);
+  return gift;
+}
+
+// A gift on its way, still on the disk, whose connection closed before it was read.
+void ChatServer::KeepAgain(KeptGifts::Gift gift) {
+  ++kept_gift_count_;
+  ++kept_by_giver_[gift.text.sender];
+  std::string addressee = gift.addressee;
+  kept_gifts_[std::move(addressee)].push_back({.gift = std::move(gift)});
 }
 
 void ChatServer::Uncount(const KeptGifts::Gift& gift, const std::string& address) {
@@ -380,37 +405,31 @@ void ChatServer::WriteKeptGifts() {
 
 // A gift that the server has passed on may still be lost with a game killed before it read it, while the server has not
 // yet seen the connection close: it stands until the ping sent after it is answered.
-void ChatServer::SendGift(const Chatter& addressee, QnmNetworkMessage text) {
+void ChatServer::SendGift(const Chatter& addressee, KeptGifts::Gift gift) {
   std::vector<GiftOnItsWay>& on_its_way = gifts_on_their_way_[addressee.connection];
-  // A connection that never answers has no more waiting on it than a player who is away.
+  // A connection that never answers has no more waiting on it than a player who is away: the oldest waits on the disk
+  // for the next start.
   if (on_its_way.size() == KeptGiftBounds::kPerPlayer) on_its_way.erase(on_its_way.begin());
-  SendMessage(transport_, addressee.connection, MessageView::Of(text));
+  SendMessage(transport_, addressee.connection, MessageView::Of(gift.text));
   const std::string ping = kGiftPing + std::to_string(++gift_pings_ % kGiftPingNumbers);
   std::string frame;
   AppendFrame(frame, FrameKind::Ping, ping);
   transport_.Send(addressee.connection, frame);
-  on_its_way.push_back({.ping = ping, .addressee = addressee.playfabId, .text = std::move(text)});
+  gift.addressee = addressee.playfabId;
+  on_its_way.push_back({.ping = ping, .gift = std::move(gift)});
 }
 
-// Forgotten on the disk before they go, so that none arrives twice: one that the database cannot forget waits for the
-// connection after.
+// They stay on the disk until the game has read them, and are forgotten there then.
 void ChatServer::DeliverKeptGifts(ConnectionId connection, const std::string& id) {
+  if (!kept_gifts_.contains(id)) return;
+  ForgetExpiredGifts();
   const auto found = kept_gifts_.find(id);
   if (found == kept_gifts_.end()) return;
-  WriteKeptGifts();
-  std::vector<int64_t> numbers;
-  for (const KeptGift& kept : found->second) numbers.push_back(kept.gift.number);
-  try {
-    gifts_.Forget(numbers);
-  } catch (const DatabaseError& failure) {
-    return Log::Error("The gifts kept for {} wait for another connection: {}", id, failure.what());
-  }
-  const int64_t now = clock_();
   std::deque<KeptGift> gifts = std::move(found->second);
   kept_gifts_.erase(found);
   for (KeptGift& kept : gifts) {
     Uncount(kept.gift, kept.address);
-    if (now - kept.gift.time <= KeptGiftBounds::kSeconds) SendGift(chatters_.at(connection), std::move(kept.gift.text));
+    SendGift(chatters_.at(connection), std::move(kept.gift));
   }
 }
 

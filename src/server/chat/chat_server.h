@@ -91,7 +91,9 @@ class ChatServer {
   const Chatter* Find(const std::string& id) const;
   void OfferToKeep(const Chatter& giver, const std::string& addressee, QnmNetworkMessage text);
   void KeepGift(const std::string& addressee, QnmNetworkMessage text, std::string address = "");
-  void SendGift(const Chatter& addressee, QnmNetworkMessage text);
+  KeptGifts::Gift Record(const std::string& addressee, QnmNetworkMessage text);
+  void SendGift(const Chatter& addressee, KeptGifts::Gift gift);
+  void KeepAgain(KeptGifts::Gift gift);
   void DeliverKeptGifts(ConnectionId connection, const std::string& id);
   void ForgetExpiredGifts();
   void Uncount(const KeptGifts::Gift& gift, const std::string& address);
@@ -126,8 +128,7 @@ class ChatServer {
   // The gifts sent to each connection that it has not been heard to read, each with the ping sent after it.
   struct GiftOnItsWay {
     std::string ping;
-    std::string addressee;
-    QnmNetworkMessage text;
+    KeptGifts::Gift gift;
   };
   std::map<ConnectionId, std::vector<GiftOnItsWay>> gifts_on_their_way_;
   int64_t gift_pings_ = 0;

@@ -25,7 +25,7 @@ end
 
 -- Any player may ask for a board, so their number and their names are limited.
 local function create_for_player(id, sort_order, operator, reset)
-  if type(id) ~= "string" or #id > 128 or string.sub(id, 1, #GAME + 1) ~= GAME .. "_" then
+  if id == nil or #id > 128 or string.sub(id, 1, #GAME + 1) ~= GAME .. "_" then
     error({ "A leaderboard id begins with the game's name.", INVALID_ARGUMENT })
   end
   if #nk.leaderboards_get_id({ id }) > 0 then
@@ -38,7 +38,8 @@ local function create_for_player(id, sort_order, operator, reset)
   return nk.json_encode({ success = true, message = "The leaderboard was created." })
 end
 
--- The payload as a table; what is not a JSON object is refused as the built-in backend refuses it.
+-- The payload as a table; what is not a JSON object is refused as the built-in backend refuses it. A list decodes to
+-- a table too, so only the text tells the two apart.
 local function decode_payload(payload)
   if payload == nil or payload == "" then
     return {}
@@ -47,10 +48,22 @@ local function decode_payload(payload)
   if not read then
     error({ "The payload must hold JSON.", INVALID_ARGUMENT })
   end
-  if type(wanted) ~= "table" then
+  if wanted == nil then
+    return {}
+  end
+  if type(wanted) ~= "table" or string.find(payload, "^%s*{") == nil then
     error({ "A JSON object was expected.", INVALID_ARGUMENT })
   end
   return wanted
+end
+
+-- A member that must be a text when it is there.
+local function text_field(wanted, name)
+  local value = wanted[name]
+  if value ~= nil and type(value) ~= "string" then
+    error({ "Invalid value for field " .. name .. ".", INVALID_ARGUMENT })
+  end
+  return value
 end
 
 local function one_of(value, choices, message)
@@ -64,7 +77,7 @@ end
 
 local function creator_with_reset(reset)
   return function(_, payload)
-    return create_for_player(decode_payload(payload).leaderboard_id, "desc", "set", reset)
+    return create_for_player(text_field(decode_payload(payload), "leaderboard_id"), "desc", "set", reset)
   end
 end
 
@@ -74,13 +87,12 @@ end, "get_time")
 
 nk.register_rpc(function(_, payload)
   local wanted = decode_payload(payload)
-  local sort_order = one_of(wanted.sort_order or "desc", { "asc", "desc" }, "The sort order is asc or desc.")
-  local operator = one_of(wanted._operator or "set", { "best", "set", "incr", "decr" },
+  local sort_order = one_of(text_field(wanted, "sort_order") or "desc", { "asc", "desc" },
+    "The sort order is asc or desc.")
+  local operator = one_of(text_field(wanted, "_operator") or "set", { "best", "set", "incr", "decr" },
     "The operator is best, set, incr or decr.")
-  if wanted.reset ~= nil and type(wanted.reset) ~= "string" then
-    error({ "Invalid value for field reset.", INVALID_ARGUMENT })
-  end
-  return create_for_player(wanted.leaderboard_id, sort_order, operator, wanted.reset or "")
+  local reset = text_field(wanted, "reset") or ""
+  return create_for_player(text_field(wanted, "leaderboard_id"), sort_order, operator, reset)
 end, "create_leaderboard")
 
 nk.register_rpc(creator_with_reset(""), "create_permanent_leaderboard")
@@ -119,10 +131,19 @@ nk.register_req_before(function(_, request)
   return request
 end, "WriteStorageObjects")
 
+-- Everybody's public objects would be listed from the whole store: the game never asks for them.
+nk.register_req_before(function(_, request)
+  if request.user_id == nil or request.user_id == "" then
+    error({ "Listing needs the user_id of the objects' owner.", INVALID_ARGUMENT })
+  end
+  return request
+end, "ListStorageObjects")
+
 -- The game takes an order away once it has carried it out: only those keys, and only from the caller's own record.
+-- An object decodes as a list would, so a list that names no key is refused with it, here and in the built-in backend.
 nk.register_rpc(function(context, payload)
   local keys = decode_payload(payload).keys
-  if type(keys) ~= "table" or (#keys == 0 and next(keys) ~= nil) then
+  if type(keys) ~= "table" or #keys == 0 then
     error({ "The keys are a list of EditPrefs, DelPrefs and Granted.", INVALID_ARGUMENT })
   end
   for _, key in ipairs(keys) do

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/bounded_json.h"
 #include "base/enum_names.h"
 #include "base/files.h"
 #include "base/guard.h"
@@ -28,6 +29,9 @@ inline std::string_view Plainly(std::string_view mistake) {
 
 // The text of a catalogue, read as the file `name` would be.
 inline nlohmann::json ParseCatalogue(const std::string& name, std::string_view text) {
+  if (!JsonNestsWithin(text)) {
+    throw BrokenDataFile(CataloguePath(name) + ": nested deeper than " + std::to_string(kDeepestJson));
+  }
   try {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& mistake) {

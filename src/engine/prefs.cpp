@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/bounded_json.h"
 #include "base/files.h"
 #include "base/guard.h"
 #include "base/log.h"
@@ -279,7 +280,7 @@ enum class Found { Nothing, Damaged, Whole };
 Found ReadInto(const std::string& path, Json& values) {
   const std::optional<std::string> text = ReadFile(path);
   if (!text) return Found::Nothing;
-  Json read = Json::parse(*text, nullptr, false);
+  Json read = ParseBoundedJson(*text);
   if (!read.is_object()) return Found::Damaged;
   values = std::move(read);
   return Found::Whole;

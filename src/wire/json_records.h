@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/bounded_json.h"
+
 // Private to the wire clients: records to and from JSON. A record takes part by listing its fields with WIRE_RECORD.
 namespace dicehaven::wire {
 
@@ -13,8 +15,8 @@ using Json = nlohmann::json;
 
 inline constexpr char kUnreadableAnswer[] = "The answer could not be read.";
 
-// Text that is not JSON gives a value that is no object.
-inline Json Parse(std::string_view text) { return Json::parse(text, nullptr, false); }
+// Text that is not JSON, or that nests too deep, gives a value that is no object.
+inline Json Parse(std::string_view text) { return ParseBoundedJson(text); }
 // Bytes that are not UTF-8 are replaced rather than refused.
 template <class AnyJson>
 std::string Dump(const AnyJson& json) {

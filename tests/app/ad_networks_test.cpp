@@ -112,6 +112,7 @@ TEST_F(AdNetworks, EveryFaultOfALoadAnswersWithAnErrorAndAFaultyAnswerIsLogged) 
       {Refusal(503, 14, "Unavailable"), "Unavailable", false},
       {{502, "<html>"}, "502", false},
       {{200, "{\"ad\": "}, "unreadable", true},
+      {{200, "{\"ad\": " + std::string(100'000, '[') + std::string(100'000, ']') + "}"}, "unreadable", true},
       {with(AnAd("video")), "format", true},
       {with(AnAd("interstitial")), "interstitial where rewarded was asked for", true},
       {with(lineless), "line", true},

@@ -123,17 +123,20 @@ TEST_F(Outbox, TwelveThousandEventsMadeOfflineLeaveTheNewestTenThousandOverARest
 }
 
 TEST_F(Outbox, DamagedLinesAreSkippedAndTheOlderFormIsNumberedAfterTheRest) {
-  WritePrivateFile(path, R"({"seq":5,"time":"2026-12-29T05:20:11.123Z","name":"Kept"})"
-                         "\nnot json\n"
-                         R"({"seq":6,"time":"yesterday","name":"NoTime"})"
-                         "\n"
-                         R"({"time":"2026-12-28 10:00:00","event":"Older","parameters":{"Bet":-50}})"
-                         "\n"
-                         R"({"seq":7,"time":"2026-12-29T05:20:12Z","name":"AlsoKept","parameters":{"p":[1]}})"
-                         "\n"
-                         R"({"seq":9,"time":"2026-12-29T05:20:13Z","name":"Last"})"
-                         "\n"
-                         R"({"seq":10,"time":"2026-12-29T05:)");
+  // An event in all else, but nested deeper than the reader's stack.
+  const std::string deep = R"({"seq":8,"time":"2026-12-29T05:20:11.123Z","name":"Deep","more":)" +
+                           std::string(100'000, '[') + std::string(100'000, ']') + "}\n";
+  WritePrivateFile(path, deep + R"({"seq":5,"time":"2026-12-29T05:20:11.123Z","name":"Kept"})"
+                                "\nnot json\n"
+                                R"({"seq":6,"time":"yesterday","name":"NoTime"})"
+                                "\n"
+                                R"({"time":"2026-12-28 10:00:00","event":"Older","parameters":{"Bet":-50}})"
+                                "\n"
+                                R"({"seq":7,"time":"2026-12-29T05:20:12Z","name":"AlsoKept","parameters":{"p":[1]}})"
+                                "\n"
+                                R"({"seq":9,"time":"2026-12-29T05:20:13Z","name":"Last"})"
+                                "\n"
+                                R"({"seq":10,"time":"2026-12-29T05:)");
   AnalyticsOutbox outbox = Open();
   outbox.Add("New", {}, kTime);
 

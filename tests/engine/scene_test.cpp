@@ -711,7 +711,9 @@ TEST_F(Scene, StoredSettingsReadBackAsTheyWereLeftAfterChangesAndDeletes) {
 
 TEST_F(Scene, DamagedStoredSettingsAreSetAsideNeverOverwritten) {
   const std::string path = options.settings.profile + "/stored-settings.json";
-  for (const char* damage : {"{\"Credit\": 7", "[1]"}) {
+  // Nested deeper than the reader's stack, it is damage too.
+  const std::string deep = "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+  for (const std::string& damage : {std::string("{\"Credit\": 7"), std::string("[1]"), deep}) {
     Quit();
     std::ofstream(path) << damage;
     Open();
@@ -719,6 +721,7 @@ TEST_F(Scene, DamagedStoredSettingsAreSetAsideNeverOverwritten) {
   }
   EXPECT_EQ(ReadFile(path + ".damaged"), "{\"Credit\": 7");
   EXPECT_EQ(ReadFile(path + ".damaged-2"), "[1]");
+  EXPECT_EQ(ReadFile(path + ".damaged-3"), deep);
 }
 
 }  // namespace scene_test

@@ -8,6 +8,7 @@
 
 #include "ads/wrapper/remote_priority.h"
 #include "app/ad_networks/ad_answers.h"
+#include "base/bounded_json.h"
 #include "fuzz/fuzz.h"
 
 namespace dicehaven::fuzz {
@@ -16,6 +17,7 @@ namespace {
 void ReadLoad(std::string_view body) {
   const ad_server::Reply reply = ad_server::ReadReply("admob/load", {.status = 200, .body = std::string(body)});
   Require(reply.error || reply.body.is_object(), "an answer that is read is an object");
+  Require(reply.error || JsonNestsWithin(body), "an answer nested too deep is refused");
   if (reply.error) return;
   std::string fault;
   const std::optional<ad_server::WireAd> ad = ad_server::ReadAd(reply.body.value("ad", nlohmann::json()), fault);
@@ -60,6 +62,8 @@ std::vector<std::string> Seeds() {
       R"("value":{"micros":0,"currency":"IRR","precision":"unknown"}}})",
       R"({"message":"No ad to show","code":5})",
       "AdmobRewarded,TapsellRewarded;3,AdiveryRewarded",
+      // Whole, but nested deeper than the game reads.
+      R"({"ad":)" + std::string(kDeepestJson, '[') + std::string(kDeepestJson, ']') + "}",
   };
 }
 

@@ -22,79 +22,36 @@ local function read_file(path)
   return text
 end
 
--- The stand-in server: boards and storage in tables, with Nakama's own checks where the module leans on them.
-local server = { procedures = {}, before = {}, boards = {}, storage = {}, once = nil, now = 1767225600000 }
+-- The stand-in server, with the module loaded as Nakama loads it.
+local here = string.match(arg[0], "^(.*)/[^/]*$") or "."
+package.path = here .. "/?.lua;" .. package.path
+local stand_in = require("stand_in")
+local server = stand_in.new({ config_folder = config_folder, server_key = "plumtrowel",
+  now = function() return 1767225600000 end })
+server.now = server.nakama.time()
+server.load(module_path)
 
--- Objects are found by collection, key and owner; the title data has none.
-local function address(object)
-  return object.collection .. "/" .. object.key .. "/" .. (object.user_id or "")
-end
-
-local function add(list, value)
-  list[#list + 1] = value
-end
-
-local nakama = {
-  json_encode = cjson.encode,
-  json_decode = cjson.decode,
-  time = function() return server.now end,
-  file_read = function(name) return read_file(config_folder .. "/" .. name) end,
-  register_rpc = function(procedure, id) server.procedures[id] = procedure end,
-  register_req_before = function(hook, message) server.before[message] = hook end,
-  run_once = function(start) server.once = start end,
-  leaderboard_create = function(id, authoritative, sort_order, operator, reset, metadata, ranked)
-    assert(sort_order == "asc" or sort_order == "desc", "invalid sort order")
-    assert(({ best = true, set = true, incr = true, decr = true })[operator], "invalid operator")
-    assert(type(reset) == "string" and type(metadata) == "table" and authoritative == false and ranked == true)
-    server.boards[id] = server.boards[id] or { sort_order = sort_order, operator = operator, reset = reset }
-  end,
-  leaderboards_get_id = function(ids)
-    local found = {}
-    for _, id in ipairs(ids) do
-      if server.boards[id] then add(found, { id = id }) end
-    end
-    return found
-  end,
-  sql_query = function(query, parameters)
-    assert(query == "SELECT count(*) AS boards FROM leaderboard" and #parameters == 0, "unexpected query")
-    local count = 0
-    for _ in pairs(server.boards) do count = count + 1 end
-    return { { boards = count } }
-  end,
-  sql_exec = function(query, parameters)
-    assert(query == "DELETE FROM storage WHERE collection = $1 AND key = $2 AND write <> 0", "unexpected statement")
-    for place, object in pairs(server.storage) do
-      if object.collection == parameters[1] and object.key == parameters[2] and object.permission_write ~= 0 then
-        server.storage[place] = nil
-      end
-    end
-  end,
-  storage_read = function(ids)
-    local found = {}
-    for _, id in ipairs(ids) do
-      local object = server.storage[address(id)]
-      if object then add(found, object) end
-    end
-    return found
-  end,
-  storage_write = function(objects)
-    for _, object in ipairs(objects) do
-      assert(type(object.value) == "table", "a stored value is a table")
-      server.storage[address(object)] = object
-    end
-  end,
-}
-package.preload["nakama"] = function() return nakama end
-dofile(module_path)
-
--- What a client would see: the answer's payload, or the error's code. Nakama answers 13 to any error but its own
--- table form.
+-- What a client would see: the answer's payload, or the error's code and message. Nakama answers 13 to any error but
+-- its own table form.
 local function call(id, payload, user)
   local ran, result = pcall(server.procedures[id], { env = {}, user_id = user }, payload)
   if ran then return cjson.decode(result), nil end
-  if type(result) == "table" then return nil, result[2] end
+  if type(result) == "table" then return nil, result[2], result[1] end
   io.stderr:write(id, ": ", tostring(result), "\n")
   return nil, 13
+end
+
+-- A player's call through the HTTP API: the status and the decoded answer.
+local function ask(method, path, body, token, query)
+  local answer = server.handle({ method = method, path = path, body = body and cjson.encode(body), query = query,
+    authorization = token and "Bearer " .. token or stand_in.basic_credential("plumtrowel") })
+  return answer.status, cjson.decode(answer.body)
+end
+
+local function log_in(device)
+  local _, session = ask("POST", "/v2/account/authenticate/device", { id = device })
+  local _, account = ask("GET", "/v2/account", nil, session.token)
+  return session.token, account.user.id
 end
 
 local function same(a, b)
@@ -116,7 +73,7 @@ server.storage["UserData/Operator/eve"] = {
 
 local statistics = cjson.decode(read_file(config_folder .. "/statistics.json"))
 local shipped = cjson.decode(read_file(config_folder .. "/title_data.json"))
-server.once({ env = { DICEHAVEN_HOST = "tavern.example", DICEHAVEN_ROOM_PORT = "7001" } })
+server.start({ DICEHAVEN_HOST = "tavern.example", DICEHAVEN_ROOM_PORT = "7001" })
 for _, statistic in ipairs(statistics) do
   check(server.boards["Dicehaven_" .. statistic] ~= nil, "a board for " .. statistic)
 end
@@ -134,7 +91,7 @@ end
 
 -- An operator's edit survives the next start, while untouched keys follow the new addresses.
 title.value.BetAllowed = "False"
-server.once({ env = { DICEHAVEN_HOST = "inn.example" } })
+server.start({ DICEHAVEN_HOST = "inn.example" })
 title = server.storage["TitleData/Dicehaven/"]
 check(title.value.BetAllowed == "False", "the operator's value stays")
 check(title.value.TransferToMirror == "inn.example_7777_Tcp", "an untouched key follows the new host")
@@ -144,20 +101,47 @@ check(title.value.TransferToMirror == "inn.example_7777_Tcp", "an untouched key 
 local told = call("get_time", "")
 check(told and told.server_time == server.now, "get_time tells the time in milliseconds")
 
+-- The shared cases, which the built-in backend answers alike. The calls beside procedures are a player's.
+local player_token, player = log_in("device-of-case-0001")
 for number, case in ipairs(cjson.decode(read_file(cases_path))) do
   local payload = case.payload
   if case.id_bytes then
     local id = "Dicehaven_" .. string.rep("x", case.id_bytes - #"Dicehaven_")
     payload = cjson.encode({ leaderboard_id = id })
   end
-  local answer, code = call(case.procedure, payload)
-  local what = "case " .. number .. " (" .. case.procedure .. " " .. tostring(payload) .. ")"
+  local answer, code, message
+  local what = "case " .. number
+  if case.procedure then
+    answer, code, message = call(case.procedure, payload, player)
+    what = what .. " (" .. case.procedure .. " " .. tostring(payload) .. ")"
+  else
+    local status, body
+    if case.write then
+      status, body = ask("PUT", "/v2/storage", { objects = { case.write } }, player_token)
+    else
+      status, body = ask("GET", "/v2/storage/" .. case.list, nil, player_token, { limit = { "100" } })
+    end
+    if status == 200 then answer = body else code, message = body.code, body.message end
+  end
   if case.code then
-    check(code == case.code, what .. ": code " .. tostring(code) .. ", expected " .. case.code)
+    check(code == case.code and message == case.message,
+      what .. ": code " .. tostring(code) .. " " .. tostring(message) .. ", expected " .. case.code .. " " .. case.message)
   else
     check(same(answer, case.answer), what .. ": " .. (answer and cjson.encode(answer) or "error " .. tostring(code)))
   end
 end
+-- Nakama itself lists every player's public objects to a call without an owner: the module's hook is what refuses.
+local other_token, other = log_in("device-of-other-0001")
+ask("PUT", "/v2/storage", { objects = { { collection = "UserData", key = "Public", value = '{"Flag":"ir"}',
+  permission_read = 2 } } }, other_token)
+local hook = server.before.ListStorageObjects
+server.before.ListStorageObjects = nil
+local _, everybody = ask("GET", "/v2/storage/UserData", nil, player_token, { limit = { "100" } })
+check(#(everybody.objects or {}) == 1, "the stand-in lists others' public objects without the hook")
+server.before.ListStorageObjects = hook
+local _, theirs = ask("GET", "/v2/storage/UserData", nil, player_token, { user_id = { other }, limit = { "100" } })
+check(#(theirs.objects or {}) == 1, "a listing of one player's objects passes the hook")
+
 check(server.boards["Dicehaven_Weekly"].operator == "incr", "a board keeps the operator asked for")
 check(server.boards["Dicehaven_ThisWeek"].reset == "0 0 * * 1", "a weekly board is reset on Mondays")
 

@@ -1,5 +1,7 @@
-// Every call that the game makes, through Nakama's official JavaScript client, against dicehaven-server.
+// Every call that the game makes, through Nakama's official JavaScript client, against dicehaven-server, or against
+// the Nakama module in the stand-in Nakama, so that nothing the game does can lean on a difference between the two.
 //   DICEHAVEN_SERVER=PROGRAM node --test --test-force-exit official_client_test.cjs
+//   DICEHAVEN_LUA=LUA DICEHAVEN_MODULE=MODULE DICEHAVEN_CONFIG=FOLDER node --test --test-force-exit official_client_test.cjs
 // The client library is installed by ./test; NODE_PATH leads to it. Its timers outlive its calls, hence the forced exit.
 const test = require("node:test");
 const assert = require("node:assert/strict");
@@ -8,6 +10,7 @@ const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
 const { Client } = require("@heroiclabs/nakama-js");
+const { startStandIn } = require("./stand_in_http.cjs");
 // Node 20 has no WebSocket of its own.
 globalThis.WebSocket ??= require("ws");
 
@@ -48,8 +51,14 @@ function firstOf(listen, what) {
   });
 }
 
+function startBackend(t) {
+  if (process.env.DICEHAVEN_SERVER) return startServer(t, process.env.DICEHAVEN_SERVER);
+  const { DICEHAVEN_LUA: lua, DICEHAVEN_MODULE: module, DICEHAVEN_CONFIG: config } = process.env;
+  return startStandIn(t, { lua, module, config, serverKey: SERVER_KEY });
+}
+
 test("the official client makes every call of the game", async (t) => {
-  const port = await startServer(t, process.env.DICEHAVEN_SERVER);
+  const port = await startBackend(t);
   const client = new Client(SERVER_KEY, "127.0.0.1", port, false, 5000);
   let ann, bob;
 
@@ -143,10 +152,13 @@ test("the official client makes every call of the game", async (t) => {
       assert.equal(await client.deleteFriends(ann, [bob.user_id]), true);
       assert.deepEqual((await client.listFriends(bob, undefined, 100)).friends ?? [], []);
 
-      const listed = await client.listNotifications(bob, 100);
-      assert.deepEqual(listed.notifications.map((each) => each.code), [-2, -9]);
+      // Nakama tells nobody of a removal.
+      const codes = async (player) => ((await client.listNotifications(player, 100)).notifications ?? []).map(
+        (each) => each.code);
+      assert.deepEqual(await codes(bob), [-2]);
       assert.equal(await client.deleteNotifications(bob, [notification.id]), true);
-      assert.deepEqual((await client.listNotifications(bob, 100)).notifications.map((each) => each.code), [-9]);
+      assert.deepEqual(await codes(bob), []);
+      assert.deepEqual(await codes(ann), [-3]);
     });
 
   await t.test("procedures tell the time and create leaderboards", async () => {

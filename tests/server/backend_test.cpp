@@ -323,7 +323,7 @@ TEST_F(BackendTest, StoragePermissionsAndVersionsHold) {
   EXPECT_FALSE(second.contains("cursor"));
 
   const Json other = {{"Flag", "tr"}};
-  EXPECT_EQ(Write(ann, {Object("private", other), Object("sealed", other)}), 400);
+  EXPECT_EQ(Write(ann, {Object("private", other), Object("sealed", other)}), 403);
   EXPECT_EQ(Write(ann, {Object("private", other, {{"version", "*"}})}), 400);
   EXPECT_EQ(Write(bob, {Object("private", other, {{"user_id", ann.id}})}), 200);
   EXPECT_EQ(Read(ann, "UserData", "private", ann.id), value);
@@ -367,7 +367,7 @@ TEST_F(BackendTest, LeaderboardsRankAndCombineScores) {
   }
 }
 
-TEST_F(BackendTest, FriendsAreInvitedAcceptedAndRemovedWithNotifications) {
+TEST_F(BackendTest, FriendsAreInvitedAndAcceptedWithNotificationsAndRemovedWithout) {
   BareHttpClient socket(server.backend_port());
   ASSERT_EQ(socket.Upgrade(bob.token), 101);
   socket.SendText(R"({"cid":"7","ping":{}})");
@@ -390,15 +390,19 @@ TEST_F(BackendTest, FriendsAreInvitedAcceptedAndRemovedWithNotifications) {
   EXPECT_EQ(Call(ann, "GET", "friend")["friends"][0]["user"]["online"], true);
   EXPECT_EQ(Call(ann, "GET", "notification?limit=100")["notifications"][0]["code"], -3);
 
+  // A removal is silent, as on Nakama: the next frame on the socket is the answer to a ping.
   Call(ann, "DELETE", "friend?ids=" + bob.id);
-  EXPECT_THAT(socket.NextText(), HasSubstr(R"("code":-9)"));
   EXPECT_EQ(Call(bob, "GET", "friend"), Json::object());
+  socket.SendText(R"({"cid":"8","ping":{}})");
+  EXPECT_EQ(socket.NextText(), R"({"cid":"8","pong":{}})");
 
   const std::string deletion = "notification?ids=" + pushed["id"].get<std::string>();
   Call(ann, "DELETE", deletion);
-  EXPECT_EQ(Call(bob, "GET", "notification?limit=100")["notifications"].size(), 2u);
+  const Json kept = Call(bob, "GET", "notification?limit=100")["notifications"];
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0]["code"], -2);
   Call(bob, "DELETE", deletion);
-  EXPECT_EQ(Call(bob, "GET", "notification?limit=100")["notifications"].size(), 1u);
+  EXPECT_FALSE(Call(bob, "GET", "notification?limit=100").contains("notifications"));
 }
 
 // Players know each other by the names they see: one that is no user name finds the one account that shows it.
@@ -478,9 +482,10 @@ TEST(ClockTest, RefusesATimeThatIsNotOneOfTheCalendar) {
   }
 }
 
-// The same cases run under Lua against the Nakama module, so that both backends answer the game alike.
-TEST_F(BackendTest, TheProceduresAnswerAsTheNakamaModuleDoes) {
-  const Json cases = server::ReadJsonFile(NAKAMA_TEST_DIR "/procedure_cases.json");
+// The same cases run under Lua against the Nakama module, so that both backends answer the game alike, in code and
+// message: procedures, and a player's write and listing of storage.
+TEST_F(BackendTest, TheSharedCasesAreAnsweredAsTheNakamaModuleAnswersThem) {
+  const Json cases = server::ReadJsonFile(NAKAMA_TEST_DIR "/cases.json");
   for (const Json& each : cases) {
     std::string payload = each.value("payload", "");
     if (each.contains("id_bytes")) {
@@ -488,13 +493,25 @@ TEST_F(BackendTest, TheProceduresAnswerAsTheNakamaModuleDoes) {
       payload =
           Json{{"leaderboard_id", prefix + std::string(each["id_bytes"].get<size_t>() - prefix.size(), 'x')}}.dump();
     }
-    const auto answer = Ask(ann, "POST", "rpc/" + each["procedure"].get<std::string>(), payload);
-    const std::string what = each["procedure"].get<std::string>() + ' ' + payload;
+    BareHttpClient::Answer answer;
+    std::string what;
+    if (each.contains("procedure")) {
+      what = each["procedure"].get<std::string>() + ' ' + payload;
+      answer = Ask(ann, "POST", "rpc/" + each["procedure"].get<std::string>(), payload);
+    } else if (each.contains("write")) {
+      what = "a write of " + each["write"].dump();
+      answer = Ask(ann, "PUT", "storage", {{"objects", Json::array({each["write"]})}});
+    } else {
+      what = "a listing of " + each["list"].get<std::string>();
+      answer = Ask(ann, "GET", "storage/" + each["list"].get<std::string>() + "?limit=100");
+    }
+    const Json body = Json::parse(answer.body);
     if (each.contains("code")) {
-      EXPECT_EQ(Json::parse(answer.body)["code"], each["code"]) << what;
+      EXPECT_EQ(body.value("code", Json()), each["code"]) << what;
+      EXPECT_EQ(body.value("message", Json()), each["message"]) << what;
     } else {
       ASSERT_EQ(answer.status, 200) << what << ": " << answer.body;
-      EXPECT_EQ(Json::parse(Json::parse(answer.body)["payload"].get<std::string>()), each["answer"]) << what;
+      EXPECT_EQ(Json::parse(body["payload"].get<std::string>()), each["answer"]) << what;
     }
   }
 }
@@ -542,7 +559,7 @@ TEST_F(BackendTest, TheOperatorEditsAPlayersDataAndStatistics) {
 // What only the operator may set lies in a record of the player's that the player reads and cannot write.
 TEST_F(BackendTest, NoPlayerWritesTheOperatorRecord) {
   const Json forged = {{"Granted", "Credit-9000-1"}, {"Moderator", "1"}};
-  EXPECT_EQ(Write(ann, {Object("Operator", forged)}), 400) << "not even before the operator has made it";
+  EXPECT_EQ(Write(ann, {Object("Operator", forged)}), 403) << "not even before the operator has made it";
   EXPECT_EQ(Write(ann, {Object("Dicehaven", forged)}), 200) << "the game pays no heed to these";
 
   server.Admin({"data", "set", ann.username, "Granted", "Credit-500-7"});
@@ -552,8 +569,8 @@ TEST_F(BackendTest, NoPlayerWritesTheOperatorRecord) {
   EXPECT_EQ(Read(ann, "UserData", "Operator", ann.id), record);
   EXPECT_EQ(Read(bob, "UserData", "Operator", ann.id), Json());
   EXPECT_EQ(Read(ann, "UserData", "Dicehaven", ann.id).value("Flag", ""), "ir");
-  EXPECT_EQ(Write(ann, {Object("Operator", forged)}), 400);
-  EXPECT_EQ(Write(ann, {Object("Operator", forged, {{"version", "*"}})}), 400);
+  EXPECT_EQ(Write(ann, {Object("Operator", forged)}), 403);
+  EXPECT_EQ(Write(ann, {Object("Operator", forged, {{"version", "*"}})}), 403);
 
   const auto remove = [&](const BarePlayer& player, Json keys) {
     return Ask(player, "POST", "rpc/remove_operator_keys", Json(Json{{"keys", keys}}.dump())).status;

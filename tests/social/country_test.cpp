@@ -56,6 +56,9 @@ TEST_F(CountryTest, TheFirstUsableAnswerCounts) {
         {"/3", R"({"ip":"3","country_name":"Chile","country_code":"CL"})"}},
        "3 Chile cl"},
       {{{"/2", R"({"country":"Peru","country_code":7})"},
+        // An answer in all else, but nested deeper than the reader's stack.
+        {"/3", R"({"ip":"3","country_name":"Chile","country_code":"CL","more":)" + std::string(100'000, '[') +
+                   std::string(100'000, ']') + "}"},
         {"/4", R"({"query":"4","country":"Azerbaijan","countryCode":"AZ"})"}},
        "4 Iran ir",
        GameLanguage::Farsi},

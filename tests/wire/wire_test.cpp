@@ -78,6 +78,9 @@ TEST_F(WireTest, EveryBadNakamaAnswerIsOneFailure) {
       {{200, "{"}, "The answer could not be read."},
       {{200, R"({"objects":7})"}, "The answer could not be read."},
       {{200, R"({"objects":[{"value":{}}]})"}, "The answer could not be read."},
+      // Whole, but nested deeper than any reader's stack.
+      {{200, R"({"objects":[],"more":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"},
+       "The answer could not be read."},
   };
   for (const auto& test : cases) {
     const ScriptedHttpPeer peer(

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "base/bounded_json.h"
 #include "base/log.h"
 
 namespace dicehaven::ad_server {
@@ -44,7 +45,7 @@ std::optional<LocalizedText> ReadLine(const nlohmann::json& line) {
 
 Reply ReadReply(std::string_view route, const HttpResponse& response) {
   if (response.status == 0) return {{}, AdError{"The ad server cannot be reached: " + response.failure}};
-  nlohmann::json body = nlohmann::json::parse(response.body, nullptr, false);
+  nlohmann::json body = ParseBoundedJson(response.body);
   if (response.Succeeded()) {
     if (body.is_object()) return {std::move(body), {}};
     Log::Warning("The ad server's answer to {} is unreadable", route);

@@ -7,6 +7,7 @@
 #include <regex>
 #include <system_error>
 
+#include "base/bounded_json.h"
 #include "base/date_time.h"
 #include "base/files.h"
 #include "base/log.h"
@@ -132,7 +133,7 @@ void AnalyticsOutbox::Remove(int64_t last_sequence_number) {
 }
 
 void AnalyticsOutbox::LoadInstall() {
-  const auto json = Json::parse(ReadFile(install_path_).value_or(""), nullptr, false);
+  const auto json = ParseBoundedJson<Json>(ReadFile(install_path_).value_or(""));
   if (json.is_object() && json.contains("install") && json["install"].is_string() && json.contains("sent") &&
       json["sent"].is_number_unsigned()) {
     install_ = json["install"].get<std::string>();
@@ -160,7 +161,7 @@ void AnalyticsOutbox::Load() {
   std::vector<Json> lines;
   size_t damaged = 0, upgraded = 0;
   for (const std::string& line : SplitSkippingEmpty(text, "\n")) {
-    Json json = Json::parse(line, nullptr, false);
+    Json json = ParseBoundedJson<Json>(line);
     if (!IsEvent(json)) {
       auto older = Upgraded(json);
       ++(older ? upgraded : damaged);

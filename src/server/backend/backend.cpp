@@ -134,6 +134,7 @@ int HttpStatus(const ApiError& error) {
     case ErrorCode::Invalid: return 400;
     case ErrorCode::Unauthenticated: return 401;
     case ErrorCode::NotFound: return 404;
+    case ErrorCode::PermissionDenied: return 403;
     case ErrorCode::AlreadyExists: return 409;
     case ErrorCode::ResourceExhausted: return 429;
     case ErrorCode::Unimplemented: return 501;

@@ -28,9 +28,9 @@ Json Friends::Add(const Call& call) {
 
 Json Friends::Delete(const Call& call) {
   for (const std::string& other : NamedPlayers(call)) {
-    const int removed = database_.Run(
-        "DELETE FROM friends WHERE (user = ?1 AND other = ?2) OR (user = ?2 AND other = ?1)", call.user_id, other);
-    if (removed > 0) Tell(other, call, kRemoved, "removed you as a friend");
+    // Nakama tells the other side nothing, and neither does this backend, so that a client sees the two alike.
+    database_.Run("DELETE FROM friends WHERE (user = ?1 AND other = ?2) OR (user = ?2 AND other = ?1)", call.user_id,
+                  other);
   }
   return Json::object();
 }

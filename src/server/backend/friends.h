@@ -13,13 +13,13 @@ class Friends {
 
   // Invites, or accepts the other's invitation.
   Json Add(const Call& call);
-  // Ends a friendship, or withdraws or declines an invitation.
+  // Ends a friendship, or withdraws or declines an invitation, silently.
   Json Delete(const Call& call);
   Json List(const Call& call);
 
  private:
   enum State { kMutual, kSent, kReceived };
-  enum Event { kInvited = -2, kAccepted = -3, kRemoved = -9 };
+  enum Event { kInvited = -2, kAccepted = -3 };
 
   std::vector<std::string> NamedPlayers(const Call& call);
   std::optional<State> StateOf(const std::string& user, const std::string& other);

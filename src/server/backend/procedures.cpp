@@ -59,11 +59,11 @@ Json CreateWeekly(const Asked& asked) { return Create(asked, {.reset = "0 0 * * 
 // from the caller's own record.
 Json RemoveOperatorKeys(const Asked& asked) {
   const Json keys = asked.value.is_object() ? asked.value.value("keys", Json()) : Json();
-  Require(keys.is_array() && std::ranges::all_of(keys,
-                                                 [](const Json& key) {
-                                                   return key.is_string() &&
-                                                          OperatorRecord::IsOneShot(key.get<std::string>());
-                                                 }),
+  const auto is_one_shot = [](const Json& key) {
+    return key.is_string() && OperatorRecord::IsOneShot(key.get<std::string>());
+  };
+  // An empty list is refused too: Nakama's procedures cannot tell it from an empty object, which is no list.
+  Require(keys.is_array() && !keys.empty() && std::ranges::all_of(keys, is_one_shot),
           "The keys are a list of EditPrefs, DelPrefs and Granted.");
   const Storage::Address address = Storage::OperatorRecordOf(asked.call.user_id);
   Json record = asked.store.storage.Load(address);

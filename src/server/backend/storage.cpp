@@ -63,8 +63,9 @@ Json Storage::WriteOne(const Fields& request, const Call& call) {
   RequireJsonObject(value, "Value must be a JSON object.");
 
   const auto stored = Find(address);
-  Require(!IsOperatorRecord(address) && (!stored || stored->write == kOwner),
-          "Storage write rejected - permission denied.");
+  if (IsOperatorRecord(address) || (stored && stored->write != kOwner)) {
+    throw ApiError(ErrorCode::PermissionDenied, "Storage write rejected - permission denied.");
+  }
   const std::string expected = request.Text("version").value_or("");
   Require(expected.empty() || expected == (stored ? stored->version : "*"),
           "Storage write rejected - version check failed.");
@@ -86,8 +87,6 @@ Json Storage::WriteOne(const Fields& request, const Call& call) {
           {"update_time", TimeText(object.updated)}};
 }
 
-// One's own objects, or another's public ones. Nakama would list everybody's public objects for a call without an
-// owner; the game never asks that, and it would read the whole store, so it is refused.
 // The player's objects, with the one written counted as it will be.
 void Storage::RequireRoomFor(const Address& address, const std::string& value, const std::optional<Object>& stored,
                              const Call& call) {
@@ -112,6 +111,8 @@ void Storage::RequireRoomFor(const Address& address, const std::string& value, c
   throw ApiError(ErrorCode::ResourceExhausted, refusal);
 }
 
+// One's own objects, or another's public ones. Nakama would list everybody's public objects for a call without an
+// owner; the game never asks that, and it would read the whole store, so it is refused, as the module refuses it there.
 Json Storage::List(const Call& call) {
   const Page page = call.PageAsked(1, 100);
   const std::string owner = call.arguments.size() > 1 ? call.arguments[1] : call.target.Value("user_id");

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/settings.h"
+#include "base/bounded_json.h"
 #include "base/catalogue.h"
 #include "base/log.h"
 #include "base/numbers.h"
@@ -64,7 +65,7 @@ Whereabouts ReadAnswer(size_t service, const std::string& url, const HttpRespons
     Log::Warning("{} failed: {}", url, response.status ? std::to_string(response.status) : response.failure);
     return {};
   }
-  const Json answer = Json::parse(response.body, nullptr, /*allow_exceptions=*/false);
+  const Json answer = ParseBoundedJson(response.body);
   if (answer.is_object()) return kReaders[service](answer);
   Log::Warning("{} returned invalid JSON", url);
   return {};

@@ -38,6 +38,10 @@ TEST(NameRuleTest, AllowsTheLettersAndSignsOfPersianAndArabicNamesAndNoOthers) {
                            "علی\u200Dرضا", "علی\u202E", "ـعلی", "\u064E", "A\u064E", "۳\u064E", "۳\u200Cعلی"}) {
     EXPECT_FALSE(NameService::IsNameAllowed(name)) << name;
   }
+  // The terminal's controls, within a name as alone.
+  for (const std::string& name : {std::string("A\0B", 3), std::string("A\x1B[2JB"), std::string("A\u0085B")}) {
+    EXPECT_FALSE(NameService::IsNameAllowed(name)) << name;
+  }
   Log::SetEnabled(true);
 }
 

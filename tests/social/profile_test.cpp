@@ -106,8 +106,8 @@ TEST_F(ProfileTest, ATypedNameReachesTheAccountAndReturnsToAWipedDevice) {
   EXPECT_EQ(Account().DisplayName, "شیرین");
 }
 
-// The account numbers a guest once. The device goes by that number in the player's language, and what it sends of the
-// name on its own, with an avatar or at a login, is the account's name and never the device's.
+// The account numbers a guest once. The device goes by that number in the player's language, and sends no name on its
+// own, with an avatar or at a login.
 TEST_F(ProfileTest, AGuestKeepsTheNumberTheAccountGaveIt) {
   const TestServer server;
   options.settings.backend_port = server.backend_port();
@@ -123,6 +123,12 @@ TEST_F(ProfileTest, AGuestKeepsTheNumberTheAccountGaveIt) {
   Core().ReplaceMyAvatar(12);
   game().Wait(2);
   EXPECT_THAT(Account().AvatarUrl, testing::StartsWith("12"));
+  EXPECT_EQ(Account().DisplayName, guest);
+  // A device that holds an older name, a bare guest's say, sends it with nothing.
+  Core().ReplaceMyName(kGuestNames.fa);
+  Core().ReplaceMyAvatar(13);
+  game().Wait(2);
+  EXPECT_THAT(Account().AvatarUrl, testing::StartsWith("13"));
   EXPECT_EQ(Account().DisplayName, guest);
 
   LaunchToMenu().Wait(3);

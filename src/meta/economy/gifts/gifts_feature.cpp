@@ -315,6 +315,25 @@ class DecreaseGiftStockWithSendActualGiftSystem final : public CoreReactiveSyste
   }
 };
 
+// The server could not keep a gift for a player who is away: what the gift took comes back, as if it had not gone.
+class GiveBackRefusedGiftSystem final : public CoreReactiveSystem {
+ public:
+  explicit GiveBackRefusedGiftSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::GiftRefused)) {}
+
+ private:
+  bool Filter(const CoreEntity& refusal) const override { return refusal.hasGiftRefused(); }
+  void Execute(CoreEntity& refusal) override {
+    Log::Info("The server could not keep the gift for {}, who is away: it comes back",
+              refusal.giftRefused().TargetsPlayfabId);
+    GiftCounts counts = CurrentCounts(core);
+    ++counts.stock;
+    --counts.given;
+    SetCounts(core, counts);
+    RequestUpload(core);
+  }
+};
+
 class IncreaseMyGiftsReceivedWithActualGiftReceivedSystem final : public CoreReactiveSystem {
  public:
   explicit IncreaseMyGiftsReceivedWithActualGiftReceivedSystem(Contexts& contexts)
@@ -384,6 +403,7 @@ GiftsFeature::GiftsFeature(Contexts& contexts) : Feature("GiftsFeature") {
   Add<RemoveGiftRequestSentSystem>(contexts);
   Add<DecreaseGiftStockWithSendActualGiftSystem>(contexts);
   Add<IncreaseMyGivenGiftsWithActualGiftSentSystem>(contexts);
+  Add<GiveBackRefusedGiftSystem>(contexts);
   Add<SendGiftStatisticsToPlayfabSystem>(contexts);
 }
 

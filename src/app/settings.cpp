@@ -57,6 +57,7 @@ std::map<std::string, Setting> KnownSettings(Settings& settings) {
       {"server.room_port", Port(settings.room_port)},
       {"server.backend_scheme", Words(settings.backend_scheme)},
       {"server.key", Words(settings.server_key)},
+      {"server.services", Words(settings.services)},
       {"playfab.title_id", Words(settings.playfab_title_id)},
       {"playfab.url", Words(settings.playfab_url)},
       {"country.look_up_1", Words(settings.country_look_ups[0])},
@@ -122,6 +123,7 @@ Settings Settings::Defaults() {
 
 std::string Settings::UrlOf(const std::string& address) const {
   if (!address.starts_with('/')) return address;
+  if (!services.empty()) return services + address;
   return fmt::format("{}://{}:{}{}", backend_scheme, server_host, backend_port, address);
 }
 

@@ -21,6 +21,8 @@ struct Settings {
   int room_port = 0;
   std::string backend_scheme;
   std::string server_key;
+  // Where dicehaven-server gives what only it gives, when the backend is another server. Empty: on the backend.
+  std::string services;
 
   std::string playfab_title_id;
   std::string playfab_url;
@@ -83,7 +85,8 @@ struct Settings {
   static Settings Defaults();
   // Takes what the file sets. Throws, naming file and line, at anything unknown or unfit.
   void Read(const std::string& path);
-  // An address that begins with "/" is a path on the backend; any other stays as it is.
+  // An address that begins with "/" is a path on dicehaven-server: at `services`, or on the backend without one. Any
+  // other stays as it is.
   std::string UrlOf(const std::string& address) const;
 };
 

@@ -71,6 +71,16 @@ inline const LocalizedText kOnlyForPlus{
     .ar = "فقط لمشتركي Plus.",
 };
 
+// What the doors to the friends and to the chat room say in the store's build, which has neither.
+inline const LocalizedText kFeatureClosed{
+    .fa = "متاسفانه این بخش از سمت سرور بسته شده است.",
+    .en = "This Feature is closed from our side.",
+    .es = "Esta Función está cerrada por nuestra parte.",
+    .ru = "Эта функция закрыта с нашей стороны.",
+    .tr = "Bu Özellik bizim tarafımızdan kapalıdır.",
+    .ar = "هذه الميزة مغلقة من جانبنا.",
+};
+
 // The steps of the loading screen.
 inline const LocalizedText kCookingPopcorn{
     .fa = "در حال درست کردن پاپ‌کورن...",

@@ -6,6 +6,7 @@
 
 #include "ads/scripted_ad_server.h"
 #include "app/ad_networks/ad_networks.h"
+#include "app/analytics/analytics_service.h"
 #include "driver/game_test.h"
 #include "engine/prefs.h"
 #include "support/test_server.h"
@@ -190,6 +191,23 @@ TEST_F(AdsOnTheServer, TheServersConsentSwitchAsksAndTheAnswerOutlivesARestart) 
   LaunchToMenu();
   EXPECT_EQ(status_after_update(), admob::ConsentStatus::Obtained);
   EXPECT_EQ(Prefs::GetString("AdmobConsentAnswer"), "Declined");
+}
+
+// Beside a Nakama the backend gives none of what only dicehaven-server gives, so the game asks the server at its own
+// address: the ads, the analytics and the pages of the feedback form.
+TEST_F(AdsOnTheServer, BesideAnotherBackendTheServersOwnServicesAreAskedAtTheirAddress) {
+  constexpr int kClosedPort = 1;
+  options.settings.backend_port = options.settings.room_port = kClosedPort;
+  options.settings.services = server_.backend_url();
+  options.settings.analytics_server = Settings::Defaults().analytics_server;
+  LaunchToMenu();
+  const auto [ad, error] = LoadAdmob(admob::AdFormat::Rewarded, ids().admob_rewarded_unit);
+  EXPECT_TRUE(ad) << error;
+  AnalyticsService::SendCustomEvent("BesideAnotherBackend");
+  Quit();
+  EXPECT_THAT(server_.Admin({"events"}), testing::HasSubstr("BesideAnotherBackend"));
+  EXPECT_EQ(options.settings.UrlOf(options.settings.contact_page), server_.backend_url() + "/feedback?kind=contact");
+  EXPECT_EQ(options.settings.UrlOf("https://dicehaven.example/report"), "https://dicehaven.example/report");
 }
 
 }  // namespace ads_on_the_server_test

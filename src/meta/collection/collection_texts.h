@@ -31,6 +31,18 @@ inline const LocalizedText kFestivalOnly{
     .ar = "هذا العنصر متاح فقط في المهرجانات",
 };
 
+// The unlock window's way to the battle pass, when no festival runs.
+inline const LocalizedText kNoFestival{
+    .fa = "در حال حاضر فستیوالی برقرار نیست، فستیوال ها در ابتدای هر فصل از سال شروع میشن!",
+    .en = "No Festival is available at this time, festivals usually start at the beginning of each season!",
+    .es =
+        "¡En este momento no hay ningún festival disponible! Los festivales suelen comenzar al inicio de cada "
+        "temporada.",
+    .ru = "В данный момент фестивали недоступны, фестивали обычно начинаются в начале каждого сезона!",
+    .tr = "Şu anda herhangi bir Festival mevcut değil, festivaller genellikle her sezonun başında başlar!",
+    .ar = "لا يوجد مهرجان متاح في هذا الوقت، عادةً ما تبدأ المهرجانات في بداية كل موسم!",
+};
+
 inline const LocalizedText kFestivalDice{
     .fa = "این آیتم در بسته های فستیوال موجود است!",
     .en = "This item only exists in Festivals!",

@@ -18,13 +18,32 @@ namespace {
 constexpr int kGoldenPicksOfEachKind = 5;
 constexpr float kPromptSeconds = 4;
 
-// Presses of the wipe since it last acted. Each run starts at none.
+constexpr int kPlusDaysBought = 30;
+
+// Presses of each wipe since it last acted. Each run starts at none.
 struct Presses {
   int deletePrefsTimes = 0;
+  int deletePlayFabTimes = 0;
 };
 
 // The same words in every language: a prompt that shows nothing would let the second press wipe unannounced.
 const LocalizedText kDeletePrefsPrompt = LocalizedText::All("Press 1 more time to delete all");
+const LocalizedText kDeletePlayFabPrompt = LocalizedText::All("Press 1 more time to clear playfab");
+
+// The first press asks, the second acts, the third asks again.
+void AskFirst(int& presses, const LocalizedText& prompt, void (*wipe)()) {
+  if (presses == 1) {
+    wipe();
+    presses = 0;
+    return;
+  }
+  ShowPopUp(prompt, kPromptSeconds);
+  ++presses;
+}
+
+void WriteJoinable(const char* value) {
+  if (QnmRoom* room = DizozezaMirror::CurrentRoom()) room->SetCustomProperties({{RoomKeys::kJoinable, value}});
+}
 
 void MakeGolden(ecs::Component<CoreEntity> kind) {
   const std::vector<CoreEntity*> items = Core().GetGroup(kind).ToList();
@@ -45,16 +64,13 @@ void TestWin() { Win(Seat::One); }
 
 void TestLose() { Win(Seat::Two); }
 
-void TestDeleteAllPrefs() {
-  int& presses = PerRun<Presses>().deletePrefsTimes;
-  if (presses == 1) {
-    Prefs::DeleteAll();
-    presses = 0;
-    return;
-  }
-  ShowPopUp(kDeletePrefsPrompt, kPromptSeconds);
-  ++presses;
-}
+void TestCleanWin() { TestWin(); }
+
+void TestDeleteAllPrefs() { AskFirst(PerRun<Presses>().deletePrefsTimes, kDeletePrefsPrompt, &Prefs::DeleteAll); }
+
+void TestDeleteAllPlayFab() { AskFirst(PerRun<Presses>().deletePlayFabTimes, kDeletePlayFabPrompt, &ResetPlayfabTest); }
+
+void TestBuyPlus() { Core().CreateEntity().AddBoughtPlusMemberShip(kPlusDaysBought); }
 
 void ResetPlayfabTest() {
   const CoreEntityRef backend = Core().backendEntity();
@@ -102,6 +118,20 @@ void TestShowRoomData() {
 
 void TestMakeRoomVisible() {
   if (QnmRoom* room = DizozezaMirror::CurrentRoom()) room->SetVisible(!room->IsVisible);
+}
+
+void TestMakeRoomJoinable() { WriteJoinable("1"); }
+
+void TestMakeRoomNotJoinable() { WriteJoinable("2"); }
+
+void TestMakeRoomJoinableByRemoving() {
+  PropertyTable changes;
+  changes.Remove(RoomKeys::kJoinable);
+  if (QnmRoom* room = DizozezaMirror::CurrentRoom()) room->SetCustomProperties(changes);
+}
+
+void TestRoomList() {
+  Log::Info("players: {}, rooms: {}", DizozezaMirror::CountOfPlayers(), DizozezaMirror::CountOfRooms());
 }
 
 }  // namespace dicehaven::GameControllerTests

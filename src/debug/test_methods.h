@@ -7,6 +7,8 @@ namespace dicehaven::GameControllerTests {
 
 // Player 1 wins the running match, and every part that reacts to a result does its work.
 void TestWin();
+// The same as TestWin.
+void TestCleanWin();
 // Player 2 wins.
 void TestLose();
 
@@ -15,6 +17,11 @@ void TestDeleteAllPrefs();
 // Removes every user-data record and zeroes every statistic that the game has read of the account, on the backend
 // alone: what the game shows stays until the account is read again.
 void ResetPlayfabTest();
+// The same, asked first as TestDeleteAllPrefs asks, with a count of its own.
+void TestDeleteAllPlayFab();
+
+// Thirty more days of Plus, as any other grant of it gives them.
+void TestBuyPlus();
 
 // Five random avatars and five random stickers turn golden; one may be drawn twice.
 void TestAddSomeGoldenItems();
@@ -24,5 +31,13 @@ void TestAddSomeGoldenItems();
 void TestShowRoomData();
 // Flips the visibility of the current room.
 void TestMakeRoomVisible();
+// Write the current room's "Joinable" as "1" or "2".
+void TestMakeRoomJoinable();
+void TestMakeRoomNotJoinable();
+// Sends the current room an update that removes "Joinable" from a table of nothing, so that the room keeps it; no
+// control calls it.
+void TestMakeRoomJoinableByRemoving();
+// Logs how many players and rooms the lobby counts, as far as the room client has heard.
+void TestRoomList();
 
 }  // namespace dicehaven::GameControllerTests

@@ -29,6 +29,7 @@
 #include "meta/economy/plus/plus_membership.h"
 #include "meta/progression/achievements/granted_achievement.h"
 #include "meta/progression/experience_view.h"
+#include "meta/progression/rank_service.h"
 #include "meta/quests/battle_pass/battle_pass_view.h"
 #include "meta/quests/pass_quests/pass_quests.h"
 #include "meta/quests/weekly/weekly_progress_views.h"
@@ -266,7 +267,7 @@ class TestItemsManager final : public View {
         {"TestLose", &GameControllerTests::TestLose},
         {"TestWin", &GameControllerTests::TestWin},
         {"TestGiveAch", [] { GrantedAchievementView::instance->TestGrant(0); }},
-        {"Test clean Win", &GameControllerTests::TestWin},
+        {"Test clean Win", &GameControllerTests::TestCleanWin},
         {"Set Bazaar Mode", [] { Prefs::SetString("TEST_Bazaar", "1"); }},
         {"Set debugMode off", [] { Prefs::SetInt("TEST_debug_off", 1); }},
         {"Add Board Skin",
@@ -280,12 +281,18 @@ class TestItemsManager final : public View {
          [] { Core().CreateEntity().AddShowAd(AdTypes::Interstitial, [] { Log::Info("Inter Reward Received"); }); }},
         {"Interstitial",
          [] { Core().CreateEntity().AddShowAd(AdTypes::Rewarded, [] { Log::Info("Video Reward Received"); }); }},
+        {"IncreaseMMR", &RankService::TestIncreaseMMR},
+        {"DecreaseMMR", &RankService::TestDeccreaseMMR},
+        {"ShowMMRUIInstant", &RankService::TestShowMMRUIInstant},
+        {"ShowMMRUIAnimated", &RankService::TestShowMMRUAnimated},
         {"IncreaseExperience", &IncreaseExperience},
         {"TestRemovePlus", [] { PlusService::instance->TestRemovePlus(); }},
+        {"TestBuyPlus", &GameControllerTests::TestBuyPlus},
         {"IncreaseQuestProgress", [] { pass_quests::Test_IncreaseRandomQuestProgress(Core()); }},
         {"GetBattlePassXp", [] { BattlePassView::instance->Test_GetBattlePassXp(kBattlePassPointsGift); }},
         {"ResetBattlePass", [] { RemoveRecords(kBattlePassRecords, "BP"); }},
         {"Delete BattlePass", &DeleteBattlePass},
+        {"clear playfab", &GameControllerTests::TestDeleteAllPlayFab},
     };
     if (const std::string& console = Settings::Current().backend_console; !console.empty()) {
       rows.push_back({"Open Playfab", [console] { Device::OpenUrl(console + OwnBackendId() + "/overview"); }});
@@ -302,7 +309,10 @@ class TestItemsManager final : public View {
          }},
         {"join lobby", [] { DizozezaMirror::JoinLobby("MainLobby"); }},
         {"print room info", &GameControllerTests::TestShowRoomData},
+        {"Room List", &GameControllerTests::TestRoomList},
         {"make room visible", &GameControllerTests::TestMakeRoomVisible},
+        {"make room joinable", &GameControllerTests::TestMakeRoomJoinable},
+        {"make room not joinable", &GameControllerTests::TestMakeRoomNotJoinable},
         {"test rank win", [] { PlayRankedAnd(&GameControllerTests::TestWin); }},
         {"test rank lose", [] { PlayRankedAnd(&GameControllerTests::TestLose); }},
         {"ResetDailyTicket", &ResetDailyTicket},

@@ -21,6 +21,7 @@
 
 #include "base/files.h"
 #include "base/guard.h"
+#include "base/log.h"
 #include "base/per_run.h"
 #include "engine/clock.h"
 #include "engine/internal/frame_steps.h"
@@ -59,9 +60,18 @@ void KeepCompiledQmlApart() {
   qputenv("QML_DISK_CACHE_PATH", QByteArray::fromStdString(OpenQmlCache(root, *digest).string()));
 }
 
+// Qt's own messages take the game's log, and with it the log's filter and its switch.
+void ToTheLog(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  const LogLevel level = type == QtDebugMsg || type == QtInfoMsg ? LogLevel::Info
+                         : type == QtWarningMsg                  ? LogLevel::Warning
+                                                                 : LogLevel::Error;
+  Log::Write(level, message.toStdString());
+}
+
 // Qt can be started once in a process; runs of the game come and go inside it.
 void StartQt(const EngineOptions& options) {
   if (qGuiApp) return;
+  qInstallMessageHandler(&ToTheLog);
   if (options.headless) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "default.warning=false");

@@ -26,7 +26,7 @@ Item {
         ShopServices {}
         PlusServices {}
         CollectionServices { shop: shopWindow; picker: stickerPicker }
-        View { type: "SharedViewService" }
+        View { type: "SharedViewService"; property Item battlePassPopUp: battlePassScreens.passPage }
         View { type: "BartendersService"; property string goldOffering: "mascot/gold" }
         AdServices {}
         View { type: "BazarService" }
@@ -80,6 +80,7 @@ Item {
         AchievementsPanel { menuSign: menu.achievementsSign }
         WeeklyStatisticsPanel {}
         BattlePassScreens {
+            id: battlePassScreens
             menuButton: menu.battlePassButton
             mainMenuBackground: menu.backdrop
             matchMakingBackground: matchmaking.backdrop

@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include "app/game_controller.h"
 #include "backend/facade/logins.h"
+#include "base/log.h"
 #include "debug/test_methods.h"
 #include "driver/game_test.h"
 #include "driver/match_probe.h"
@@ -12,6 +15,7 @@
 #include "meta/collection/item_services.h"
 #include "net/client/room_client.h"
 #include "protocol/key_codes.h"
+#include "protocol/property_keys.h"
 #include "support/bare_clients.h"
 #include "support/test_server.h"
 
@@ -90,6 +94,8 @@ TEST_F(TestPanel, RowsComeInOrderASecondAfterTheFirstLogin) {
       "test:vid T",
       "test:Interstitial",
       "test:Interstitial#2",
+      "test:IncreaseMMR",
+      "test:DecreaseMMR",
   };
   const std::vector<std::string> rows = RowsInReach(game());
   ASSERT_GE(rows.size(), first.size());
@@ -136,6 +142,35 @@ TEST_F(TestPanel, TheSecondPressOfDeletePrefsWipesAndEachFirstOneAsks) {
   }
 }
 
+// The rating's rows change it by 25 either way, and the bars draw what they are told.
+TEST_F(TestPanel, TheRatingRowsMoveTheRatingAndTheBars) {
+  OpenFilledPanel();
+  const int rating = Core().mMR().value;
+  game().Tap("test:IncreaseMMR");
+  game().Wait(0.5);
+  EXPECT_EQ(Core().mMR().value, rating + 25);
+  EXPECT_TRUE(Core().isSendDataToPlayFab());
+  game().Tap("test:DecreaseMMR");
+  game().Wait(0.5);
+  EXPECT_EQ(Core().mMR().value, rating);
+  for (const char* row : {"test:ShowMMRUIInstant", "test:ShowMMRUIAnimated"}) {
+    ScrollTo(row);
+    game().Tap(row);
+    game().Wait(0.5);
+    EXPECT_EQ(Core().mMREntity()->previousMMR().value, rating) << row;
+  }
+}
+
+TEST_F(TestPanel, BuyPlusAddsThirtyDays) {
+  OpenFilledPanel();
+  ScrollTo("test:TestBuyPlus");
+  game().Tap("test:TestBuyPlus");
+  game().Wait(1);
+  ASSERT_TRUE(Core().hasPlusMembershipExpirationTime());
+  EXPECT_NEAR(Core().plusMembershipExpirationTime().ExpirationDate.Subtract(QnDateTime::Now()).AsHours(), 30 * 24, 1);
+  EXPECT_TRUE(Core().isPlusAccount());
+}
+
 TEST_F(TestPanel, SlidersSetTheComputersSecondsAndSwitchesTheTestSwitches) {
   OpenFilledPanel();
   ScrollTo("test:BotMoveTime_Max");
@@ -173,6 +208,24 @@ TEST_F(TestPanel, TheMatchListsTheRoomsPropertiesInADebugRun) {
   ASSERT_LE(room.size(), 24);
   for (const auto& [key, value] : room) EXPECT_TRUE(game().Shows(key) && (value.empty() || game().Shows(value))) << key;
   EXPECT_FALSE(game().Shows("Z"));
+}
+
+// Each writes the room's "Joinable"; the one that removes it from a table of nothing leaves the room's as it is.
+TEST_F(TestPanel, TheRoomsJoinableIsWrittenAsARowSays) {
+  SitDownAs(Seat::One);
+  const auto joinable = [this] {
+    game().Wait(0.5);
+    return DizozezaMirror::RoomProperties().Get(RoomKeys::kJoinable);
+  };
+  GameControllerTests::TestMakeRoomNotJoinable();
+  EXPECT_EQ(joinable(), "2");
+  GameControllerTests::TestMakeRoomJoinableByRemoving();
+  EXPECT_EQ(joinable(), "2");
+  GameControllerTests::TestMakeRoomJoinable();
+  EXPECT_EQ(joinable(), "1");
+  GameControllerTests::TestCleanWin();
+  game().Wait(0.5);
+  EXPECT_TRUE(Game().player1Entity()->isWinner());
 }
 
 TEST_F(TestPanel, OutsideADebugRunTheMatchShowsNoProperties) {
@@ -235,6 +288,38 @@ TEST_F(TestPanelOnAServer, DeletePlayfabEmptiesWhatTheGameHasReadOfTheAccountAtO
   game().Wait(2);
   EXPECT_THAT(server.Admin({"data", "get", id}), Not(HasSubstr("Flag=")));
   EXPECT_THAT(server.Admin({"stat", "get", id}), HasSubstr("Estate=0"));
+}
+
+// The same wipe asked first: the first press only asks, the second wipes.
+TEST_F(TestPanelOnAServer, ClearPlayfabWipesTheAccountAtTheSecondPress) {
+  const std::string id = OpenPanelLoggedIn();
+  OpenPanelLoggedIn();
+  ASSERT_TRUE(game().WaitUntil([] { return Core().backendEntity()->playfabUserData().value.contains("Flag"); }, 10));
+  ScrollTo("test:clear playfab");
+  game().Tap("test:clear playfab");
+  game().Wait(2);
+  EXPECT_TRUE(game().Shows("Press 1 more time to clear playfab"));
+  EXPECT_THAT(server.Admin({"data", "get", id}), HasSubstr("Flag="));
+  game().Tap("test:clear playfab");
+  game().Wait(2);
+  EXPECT_THAT(server.Admin({"data", "get", id}), Not(HasSubstr("Flag=")));
+}
+
+TEST_F(TestPanelOnAServer, RoomListLogsWhatTheLobbyCounts) {
+  OpenPanelLoggedIn();
+  std::vector<std::string> lines;
+  const LogHandler before = Log::SetHandler([&](LogLevel, std::string_view line) {
+    if (line.starts_with("players: ")) lines.emplace_back(line);
+  });
+  const bool was_enabled = Log::IsEnabled();
+  Log::SetEnabled(true);
+  ScrollTo("test:Room List");
+  game().Tap("test:Room List");
+  game().Wait(0.5);
+  Log::SetHandler(before);
+  Log::SetEnabled(was_enabled);
+  EXPECT_THAT(lines, testing::ElementsAre(fmt::format("players: {}, rooms: {}", DizozezaMirror::CountOfPlayers(),
+                                                      DizozezaMirror::CountOfRooms())));
 }
 
 TEST_F(TestPanelOnAServer, OnlyAPlayerTheServerListsPausesIt) {

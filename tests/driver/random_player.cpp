@@ -30,7 +30,7 @@ void RandomPlayer::Act() {
 
 bool RandomPlayer::LeaveScoreScreen() {
   controls_ = game_.Controls();
-  if (!TapIfThere("unlock:ok")) TapIfThere("score:menu");
+  if (!TapIfThere("unlock:ok") && !TapIfThere("unlock:close")) TapIfThere("score:menu");
   return game_.CanTap("settings");
 }
 

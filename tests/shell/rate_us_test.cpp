@@ -177,6 +177,7 @@ TEST_F(RateUs, FiveStarsOpenTheStorePageAndPayOnceForEver) {
   EXPECT_EQ(Coins(), coins + 1000);
   EXPECT_EQ(Prefs::GetInt(PrefsKeys::GetAlreadyRatedKey()), 5);
   EXPECT_EQ(EventsNamed("PlayerAlreadyRateUs5"), 1);
+  EXPECT_TRUE(Prefs::HasKey("Ach9")) << "the achievement of a rating";
 
   LaunchToMenu();
   game().Tap("rateUs");

@@ -1,9 +1,12 @@
 // The store build's content mode: the marks on the menu and the tables, and the collection's lists.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "driver/game_test.h"
+#include "engine/device.h"
 #include "engine/prefs.h"
 #include "meta/collection/emoji_service.h"
 #include "meta/collection/item_services.h"
@@ -53,8 +56,6 @@ TEST_F(StoreBuild, StartsOfflineAndKeepsWhatAModeHasChanged) {
   ASSERT_TRUE(Core().hasBazarMode());
   EXPECT_EQ(Mode(), BazarMode::OfflineMode);
   EXPECT_TRUE(game().CanTap("shop"));
-  EXPECT_FALSE(game().CanTap("friends"));
-  EXPECT_FALSE(game().CanTap("chatroom"));
   EXPECT_TRUE(Stickers().empty());
   // Marked avatars are left out of the list.
   EXPECT_THAT(Avatars(), Not(Contains(7)));
@@ -67,7 +68,6 @@ TEST_F(StoreBuild, StartsOfflineAndKeepsWhatAModeHasChanged) {
   EXPECT_EQ(Stickers().size(), 16);
   EXPECT_THAT(Stickers(), Not(Contains(9)));
   EXPECT_EQ(Avatars(), avatars);
-  EXPECT_FALSE(game().CanTap("friends"));
 
   std::vector<std::string> warnings;
   const LogHandler before = Log::SetHandler([&](LogLevel level, std::string_view line) {
@@ -79,11 +79,37 @@ TEST_F(StoreBuild, StartsOfflineAndKeepsWhatAModeHasChanged) {
   EXPECT_THAT(warnings, Contains(testing::HasSubstr("\"Sometimes\" names no mode")));
 }
 
+size_t EventsNamed(std::string_view name) {
+  const std::string outbox = ReadFile(Device::ProfilePath("analytics.jsonl")).value_or("");
+  return Split(outbox, fmt::format("\"{}\"", name)).size() - 1;
+}
+
+// The store's build has neither friends nor the chat room: their doors say so, and open nothing.
+TEST_F(StoreBuild, TheDoorsToTheFriendsAndTheChatRoomSayTheyAreClosed) {
+  LaunchStoreBuild();
+  Arrive("ShowAllMode");
+  for (const char* door : {"friends", "chatroom"}) {
+    game().Tap(door);
+    game().Wait(0.5);
+    EXPECT_TRUE(game().Shows("This Feature is closed from our side.")) << door;
+    EXPECT_FALSE(game().CanTap("friends:list")) << door;
+    EXPECT_FALSE(Core().isOnPublicChatRoomPanel()) << door;
+    game().Wait(3.5);
+  }
+  EXPECT_EQ(EventsNamed("Friends_Chat_FailedFromB"), 1u);
+  EXPECT_EQ(EventsNamed("Friends_Chat"), 0u);
+}
+
 TEST_F(StoreBuild, OtherBuildsHaveNoModeAndShowEverything) {
   LaunchToMenu();
   Arrive("SafeMode");
   EXPECT_FALSE(Core().hasBazarMode());
-  EXPECT_TRUE(game().CanTap("friends"));
+  game().Tap("friends");
+  game().Wait(1);
+  EXPECT_EQ(EventsNamed("Friends_Chat"), 1u);
+  EXPECT_FALSE(game().Shows("This Feature is closed from our side."));
+  game().Back();
+  game().Wait(1);
   EXPECT_THAT(Stickers(), Contains(9));
   EXPECT_THAT(Avatars(), Contains(7));
 }

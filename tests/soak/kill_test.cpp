@@ -295,8 +295,7 @@ class Killing : public SoakTest {
         case BattlePassRewardType::Credit: pays[data.Id] = {.coins = amount}; break;
         case BattlePassRewardType::Ticket: pays[data.Id] = {.tickets = amount}; break;
         case BattlePassRewardType::NormalLootBox: pays[data.Id] = {.boxes = 1}; break;
-        case BattlePassRewardType::NormalVoucher:
-        case BattlePassRewardType::RareVoucher: pays[data.Id] = {.vouchers = amount}; break;
+        case BattlePassRewardType::NormalVoucher: pays[data.Id] = {.vouchers = amount}; break;
         default: break;
       }
     }

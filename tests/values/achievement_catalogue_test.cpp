@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <set>
 
@@ -13,14 +12,6 @@
 
 namespace dicehaven {
 namespace {
-
-// Every index that some part of the game asks for. A grant of an index without a card happens where no one sees it.
-std::vector<int> GrantedIndices() {
-  std::vector<int> indices;
-  for (int index = 0; index < 50; ++index) indices.push_back(index);
-  indices.insert(indices.end(), {52, 54, 55, 56, 58, 59, 60, 61, 73});
-  return indices;
-}
 
 // What a card pays, as the collection knows it; None for coins and boxes.
 CollectionItemType ItemKind(AchRewardType reward) {
@@ -50,16 +41,6 @@ std::set<char> DigitScripts(std::string_view text) {
     if (byte == 0xDB && next >= 0xB0 && next <= 0xB9) scripts.insert('p');
   }
   return scripts;
-}
-
-TEST(AchievementCatalogue, HoldsOneCardForEveryIndexTheGameGrants) {
-  std::map<int, int> cards_of_index;
-  for (const AchievementCard& card : AchievementCatalogue()) ++cards_of_index[card.index];
-  const std::vector<int> granted = GrantedIndices();
-  for (const int index : granted) EXPECT_EQ(cards_of_index[index], 1) << "cards of index " << index;
-  for (const auto& [index, cards] : cards_of_index) {
-    EXPECT_THAT(granted, testing::Contains(index)) << "nothing grants card " << index;
-  }
 }
 
 TEST(AchievementCatalogue, EveryItemEarnedByAnAchievementIsPaidByThatCard) {

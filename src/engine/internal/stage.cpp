@@ -200,6 +200,7 @@ Stage::Stage(const EngineOptions& options) : paints_ahead_(options.paint_ahead) 
 
 Stage::~Stage() {
   ClearScenes();
+  LetGoOfQtsTextures();
   render_control_.reset();
   window_.reset();
   qml_.setIncubationController(nullptr);
@@ -288,6 +289,16 @@ void Stage::ClearScenes() {
   letters_.clear();
   for (const auto& item : std::exchange(doomed_, {})) delete item.data();
   while (!canvas_->childItems().empty()) delete canvas_->childItems().back();
+}
+
+// Qt's own items, a BorderImage or the surround's Image, take their textures from the scene graph's render context,
+// which in the software renderer frees one only in a sync after its picture has left Qt's cache, and none at its end.
+// Without a window the game draws only when asked, so the sync is made here; a window's last frame has made it.
+void Stage::LetGoOfQtsTextures() {
+  frames_held_.clear();
+  for (QQuickItem* item : window_->contentItem()->childItems()) delete item;
+  QQuickPixmap::purgeCache();
+  if (headless()) render_control_->sync();
 }
 
 const QImage& Stage::Draw() {

@@ -90,6 +90,7 @@ class Stage final : public QObject {
   void MakeSurroundIfSeen();
   void DetectSwipe(QPointF release);
   void HandOverFramesAhead();
+  void LetGoOfQtsTextures();
 
   QQmlEngine qml_;
   QQmlIncubationController incubation_;

@@ -2,12 +2,16 @@ import QtQuick
 import Dicehaven
 import Dicehaven.Texts
 
-// Tells how a locked item comes out of boxes, and how near the player is.
+// Tells how a locked item comes out of boxes, and how near the player is; for an item of the festivals, the way to
+// the battle pass.
 Dialog {
     id: window
 
+    // Written by its view.
+    property bool festival: false
+
     name: "unlock"
-    title: CollectionTexts.foundInBoxes
+    title: festival ? CollectionTexts.festival : CollectionTexts.foundInBoxes
     width: 1200
     height: 1120
     hideHooks: [Handler { name: "ClickOnCancel" }]
@@ -24,9 +28,11 @@ Dialog {
         bold: true
     }
     PieceBar { id: pieceBar; anchors.horizontalCenter: parent.horizontalCenter; y: 684; width: 480 }
-    Paragraph { x: 110; y: 760; width: window.width - 2 * x; height: 150; words: CollectionTexts.collectPieces }
+    // A festival's item says where it comes from in a pop-up of its own.
+    Paragraph { x: 110; y: 760; width: window.width - 2 * x; height: 150; visible: !window.festival; words: CollectionTexts.collectPieces }
     DialogButtons {
         ActionButton { name: "unlock:vouchers"; tone: "night"; sprite: "ui/voucher"; words: VoucherTexts.useVouchers; handler: "OnUseVoucherOnThisItemClicked" }
-        ActionButton { name: "unlock:ok"; words: CommonTexts.ok; handler: "ClickOnCancel" }
+        ActionButton { name: "unlock:ok"; visible: !window.festival; words: CommonTexts.ok; handler: "ClickOnCancel" }
+        ActionButton { name: "unlock:battlePass"; visible: window.festival; icon: "pass"; words: BattlePassTexts.pass; handler: "OnBattlePassButtonClicked" }
     }
 }

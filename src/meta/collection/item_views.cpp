@@ -100,7 +100,8 @@ void CheckerSetView::ClickMe() {
     if (!Core().isPlusAccount()) return ShowCollectionNotice(collection_texts::kNeedsPlus);
     if (!IsOwned()) return;
   }
-  if (IsOwned() || UnlockMthd == UnlockMethod::LootBox) {
+  // A festival's item opens its window too, which leads to the battle pass.
+  if (IsOwned() || UnlockMthd == UnlockMethod::LootBox || UnlockMthd == UnlockMethod::BattlePass) {
     CollectionItemView::ClickMe();
   } else if (UnlockMthd == UnlockMethod::Achievement) {
     refusal_.Play("Shake");
@@ -122,7 +123,7 @@ void TitleView::OnDescribed() {
 }
 
 void TitleView::ClickMe() {
-  if (IsOwned() || UnlockMthd == UnlockMethod::LootBox) {
+  if (IsOwned() || UnlockMthd == UnlockMethod::LootBox || UnlockMthd == UnlockMethod::BattlePass) {
     CollectionItemView::ClickMe();
   } else {
     refusal_.Play("Flash");
@@ -169,7 +170,8 @@ void EmojiView::ClickInCollection() {
   if (IsOwned()) LinkedEntity->isFavoriteItem(!IsFavorite());
   if (UnlockMthd == UnlockMethod::Plus && !Core().isPlusAccount()) {
     ShowCollectionNotice(collection_texts::kNeedsPlus);
-  } else if (IsOwned() || UnlockMthd == UnlockMethod::LootBox || UnlockMthd == UnlockMethod::Plus) {
+  } else if (IsOwned() || UnlockMthd == UnlockMethod::LootBox || UnlockMthd == UnlockMethod::Plus ||
+             UnlockMthd == UnlockMethod::BattlePass) {
     CollectionItemView::ClickMe();
   }
 }

@@ -13,7 +13,10 @@ void TellHowToUnlock(UnlockMethod method) {
     case UnlockMethod::LootBox: return SharedViewService::instance->ContainsInBoxPopup.Show();
     case UnlockMethod::Bundles: return SharedViewService::instance->ContainsInShopBundlesPopup.Show();
     case UnlockMethod::Plus: return ShowCollectionNotice(collection_texts::kPlusOnly);
-    case UnlockMethod::BattlePass: return ShowCollectionNotice(collection_texts::kFestivalOnly);
+    // The window shows too, with its way to the battle pass.
+    case UnlockMethod::BattlePass:
+      SharedViewService::instance->ContainsInBoxPopup.Show();
+      return ShowCollectionNotice(collection_texts::kFestivalOnly);
     case UnlockMethod::Weekend: return ShowCollectionNotice(collection_texts::kWeekendOnly);
     case UnlockMethod::Achievement:
     case UnlockMethod::Occasional:

@@ -1,4 +1,6 @@
+#include "app/shared_view_service.h"
 #include "meta/collection/collection_service.h"
+#include "meta/collection/collection_texts.h"
 #include "meta/collection/item_kinds.h"
 #include "meta/collection/unlock_notices.h"
 #include "meta/economy/vouchers/vouchers_views.h"
@@ -22,6 +24,7 @@ class UnlockCollectionItemView final : public View,
 
   void Create() override {
     Expose("ClickOnCancel", &UnlockCollectionItemView::ClickOnCancel);
+    Expose("OnBattlePassButtonClicked", &UnlockCollectionItemView::OnBattlePassButtonClicked);
     Core().Listen(*this);
   }
 
@@ -42,6 +45,7 @@ class UnlockCollectionItemView final : public View,
     if (!item) return;
     item->ShowOn(face_);
     item->ShowPiecesOn(piece_bar_);
+    node().Set("festival", item->UnlockMthd == UnlockMethod::BattlePass);
     TellHowToUnlock(item->UnlockMthd);
   }
 
@@ -49,6 +53,14 @@ class UnlockCollectionItemView final : public View,
 
   void ClickOnCancel() {
     for (const ItemKind& kind : ItemKinds()) kind.close_window(Core());
+  }
+
+  // The festivals' items are won on the battle pass's page, which is there while a festival runs.
+  void OnBattlePassButtonClicked() {
+    if (!Core().hasCurrentFestival() || Core().currentFestival().Mode == FestivalMode::None)
+      return ShowCollectionNotice(collection_texts::kNoFestival);
+    ClickOnCancel();
+    SharedViewService::instance->BattlePassPopUp.Show();
   }
 
   Node face_ = Field("face");

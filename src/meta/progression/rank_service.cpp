@@ -4,10 +4,29 @@
 
 #include "app/player_looks.h"
 #include "base/enum_names.h"
+#include "ecs/ecs.h"
 #include "protocol/property_keys.h"
 #include "protocol/property_table.h"
 
 namespace dicehaven {
+namespace {
+
+constexpr int kTestRatingChange = 25;
+constexpr float kTestUploadSeconds = 1;
+
+void ChangeRatingForTest(int change) {
+  Core().CreateEntity().AddMMRUpdater(change);
+  Core().isSendDataToPlayFab(true);
+  Core().sendDataToPlayFabEntity()->ReplaceDecreasingTimerCore(kTestUploadSeconds);
+  RankService::TestShowMMRUAnimated();
+}
+
+}  // namespace
+
+void RankService::TestShowMMRUIInstant() { Core().CreateEntity().isShowMMRUIInstant(true); }
+void RankService::TestShowMMRUAnimated() { Core().CreateEntity().isShowMMRUIAnimate(true); }
+void RankService::TestIncreaseMMR() { ChangeRatingForTest(kTestRatingChange); }
+void RankService::TestDeccreaseMMR() { ChangeRatingForTest(-kTestRatingChange); }
 
 int RankService::PointsForWin(RankMode league, WinType type) const {
   return change_per_win_[static_cast<size_t>(league)] + BonusFor(type);

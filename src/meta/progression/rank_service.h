@@ -20,6 +20,13 @@ class RankService final : public Service<RankService> {
   // The same from a player's room properties; no frame if they name no league.
   SceneValue FrameOf(const PropertyTable& card) const;
 
+  // The rating bars' hooks for developers: the bars drawn at once or animated, and a rating changed by 25 either way,
+  // sent to the backend a second later and animated.
+  static void TestShowMMRUIInstant();
+  static void TestShowMMRUAnimated();
+  static void TestIncreaseMMR();
+  static void TestDeccreaseMMR();
+
  private:
   int BonusFor(WinType type) const;
 

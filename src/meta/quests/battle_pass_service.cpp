@@ -157,10 +157,9 @@ void BattlePassService::Pay(BattlePassRewardType type, int amount) {
       AddRewardVouchers(amount, RewardRarity::Common);
       shown.picture = BpReward_NormalVoucher;
       break;
-    // The pass has always paid its rare vouchers as common ones, and players hold them so.
     case Type::RareVoucher:
-      AddRewardVouchers(amount, RewardRarity::Common);
-      shown.picture = BpReward_NormalVoucher;
+      AddRewardVouchers(amount, RewardRarity::Rare);
+      shown.picture = BpReward_RareVoucher;
       break;
     case Type::EpicVoucher:
       AddRewardVouchers(amount, RewardRarity::Epic);

@@ -151,8 +151,9 @@ Panel {
                 BoxesDockButton { id: boxesButton; FestivalMark { id: boxesFestivalMark } }
                 DockButton { name: "leaders"; icon: "leaders"; words: LeaderboardTexts.leaders; event: "Open_Leaderboard" }
                 // The store build's online doors.
-                PublicChatRoomDockButton { StoreMark { kind: "Online"; disableButton: true } }
-                FriendsDockButton { StoreMark { kind: "Online"; disableButton: true } }
+                // In the store's build they answer that they are closed.
+                PublicChatRoomDockButton {}
+                FriendsDockButton {}
                 DockButton {
                     name: "achievements"; icon: "achievements"; words: AchievementTexts.achievements; event: "Open_Achievements"
                     Badge { id: achievementsSign; x: Language.rightToLeft ? parent.width / 2 - 26 - width : parent.width / 2 + 26; y: 4; visible: false }

@@ -13,8 +13,10 @@
 #include "base/random.h"
 #include "kit/language/language_service.h"
 #include "kit/navigation/panelflow_service.h"
+#include "kit/shell_texts.h"
 #include "kit/windows/global_pop_up.h"
 #include "meta/collection/item_services.h"
+#include "net/client/room_client.h"
 #include "social/friends/friends_feature.h"
 #include "social/friends/friends_texts.h"
 #include "social/identity/country.h"
@@ -193,7 +195,7 @@ REGISTER_VIEW(FriendsPanelView);
 
 void FriendsPanelView::Create() {
   Expose("OnHeadersClicked", &FriendsPanelView::OnHeadersClicked);
-  Expose("OnFriendsPanelClicked", [] { Core().CreateEntity().isOnFriendsPanelClicked(true); });
+  Expose("OnFriendsPanelClicked", &FriendsPanelView::OnFriendsPanelClicked);
   Expose("OnRemoveFriendAcceptClicked", [] {
     Core().isGlobalLoading(true);
     Core().CreateEntity().isAcceptedRemoveOnlineFriend(true);
@@ -203,6 +205,19 @@ void FriendsPanelView::Create() {
          [] { Core().CreateEntity().isOnAcceptNewFriendRequestFromANoneFriendClicked(true); });
   Expose("OnNoneFriendMessagePanelDeclinedClicked",
          [] { Core().CreateEntity().isOnDeclineNewFriendRequestFromANoneFriendClicked(true); });
+}
+
+// The store's build has no friends. Elsewhere who is online comes over the chat client, so the press connects it when
+// it is not, and opens the list all the same: the list fills from the backend, and the chat follows once it is there.
+void FriendsPanelView::OnFriendsPanelClicked() {
+  if (GameController::instance->BazaarBuild) {
+    AnalyticsService::SendCustomEvent("Friends_Chat_FailedFromB");
+    return ShowPopUp(kFeatureClosed, 3);
+  }
+  AnalyticsService::SendCustomEvent("Friends_Chat");
+  if (!DizozezaMirror::IsConnectingOrConnected())
+    DizozezaMirror::ConnectToNetwork("Input service, OnFriendsPanelClickedAction");
+  Core().CreateEntity().isOnFriendsPanelClicked(true);
 }
 
 void FriendsPanelView::Start() {

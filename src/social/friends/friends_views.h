@@ -83,6 +83,7 @@ class FriendsPanelView final : public Service<FriendsPanelView>,
                                public IAnyUnAnsweredFriendRequestListener {
  public:
   void OnHeadersClicked(int header);
+  void OnFriendsPanelClicked();
   // A mark that shows while someone waits for an answer: a request, or a stranger's chat.
   void AddWaitingMark(Node mark);
 

@@ -1,5 +1,6 @@
 #include "social/publicroom/public_chat_room_view.h"
 
+#include "app/game_controller.h"
 #include "app/player_looks.h"
 #include "app/settings.h"
 #include "backend/facade/backend_service.h"
@@ -8,6 +9,7 @@
 #include "base/text.h"
 #include "engine/navigation.h"
 #include "kit/language/language_service.h"
+#include "kit/shell_texts.h"
 #include "kit/windows/global_pop_up.h"
 #include "match/match_room.h"
 #include "social/publicroom/public_chat_texts.h"
@@ -148,7 +150,11 @@ void PublicChatPanelMonoHandler::OnDisable() {
 REGISTER_VIEW(PublicChatPanelMonoHandler);
 
 void PublicChatRoomButton::Create() {
-  Expose("OnChatRoomClicked", [] { Core().CreateEntity().isOnPublicChatRoomPanelClicked(true); });
+  // The store's build has no chat room.
+  Expose("OnChatRoomClicked", [] {
+    if (GameController::instance->BazaarBuild) return ShowPopUp(kFeatureClosed, 3);
+    Core().CreateEntity().isOnPublicChatRoomPanelClicked(true);
+  });
 }
 
 void PublicChatRoomButton::OnAnyChatRoomNotification(CoreEntity&, int NumberOfNewMessages) {

@@ -1,3 +1,4 @@
+#include "app/shared_view_service.h"
 #include "backend/scripted_playfab.h"
 #include "driver/game_test.h"
 #include "engine/navigation.h"
@@ -163,8 +164,36 @@ TEST_F(CollectionTest, OtherLockedItemsSayWhereTheyComeFrom) {
     Tap(c.card);
     EXPECT_TRUE(game().Shows(c.text)) << c.card;
     game().Wait(5);
+    // A festival's item opens its window as well.
+    if (game().CanTap("unlock:close")) Tap("unlock:close");
   }
   EXPECT_EQ(CurrentChoices(Core()).ToString(), chosen);
+}
+
+// A festival's item opens its window with a way to the battle pass, which leads there only while a festival runs.
+TEST_F(CollectionTest, AFestivalsItemLeadsToTheBattlePassWhileAFestivalRuns) {
+  LaunchToMenu();
+  Core().ReplaceCurrentFestival(FestivalMode::Christmas);
+  OpenTab("shop:checkers");
+  Tap("filter:all");
+  Tap("checkerset:7");
+  EXPECT_TRUE(game().Shows("This item is only available on Festivals"));
+  ASSERT_TRUE(game().CanTap("unlock:battlePass"));
+  EXPECT_TRUE(game().CanTap("unlock:vouchers"));
+
+  Core().ReplaceCurrentFestival(FestivalMode::None);
+  game().Wait(5);
+  Tap("unlock:battlePass");
+  EXPECT_TRUE(
+      game().Shows("No Festival is available at this time, festivals usually start at the beginning of each "
+                   "season!"));
+  EXPECT_TRUE(Core().hasOpenCheckerSetPurchaseWindow());
+
+  Core().ReplaceCurrentFestival(FestivalMode::Christmas);
+  Tap("unlock:battlePass");
+  EXPECT_FALSE(Core().hasOpenCheckerSetPurchaseWindow());
+  EXPECT_FALSE(game().CanTap("unlock:battlePass"));
+  EXPECT_TRUE(SharedViewService::instance->BattlePassPopUp.IsOpen());
 }
 
 TEST_F(CollectionTest, ProgressPastTheCapIsStoredAsTheCapAndUnlocksWithTheShopNeverOpened) {

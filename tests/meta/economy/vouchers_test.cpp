@@ -122,6 +122,19 @@ TEST_F(VouchersTest, TheLastPieceUnlocksTheItemOutrightAndClosesTheWindows) {
   EXPECT_EQ(HeldRecord(), "0-2-0-0");
 }
 
+// Its own button spends one voucher on the whole item, however few of its pieces are held.
+TEST_F(VouchersTest, OneVoucherUnlocksAnItemOutrightFromItsOwnButton) {
+  LogIn();
+  Hold("0-2-0-0");
+  OpenVoucherPopUp(kRareAvatar, 0);
+  Tap("voucher:unlock");
+  EXPECT_TRUE(Avatar(kRareAvatar).isUnlocked());
+  EXPECT_FALSE(Core().hasItemCandidatedToUseVoucher());
+  EXPECT_FALSE(game().CanTap("unlock:ok"));
+  EXPECT_EQ(BackendVouchers(), "0-1-0-0");
+  EXPECT_EQ(HeldRecord(), "0-1-0-0");
+}
+
 TEST_F(VouchersTest, AGainReachesTheBackendAndOutlivesARestart) {
   LogIn();
   Core().CreateEntity().AddIncreaseVoucherAmount(3, RewardRarity::Epic);

@@ -2,12 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <map>
+#include <regex>
+#include <set>
 
+#include "base/files.h"
 #include "base/guard.h"
 #include "base/per_run.h"
 #include "engine/prefs.h"
 #include "meta/progression/achievements/achievement_triggers.h"
+#include "values/achievement_catalogue.h"
 #include "values/collection_types.h"
 #include "values/table_values.h"
 
@@ -167,6 +172,8 @@ TEST_F(AchievementTriggers, ThresholdsAreStrictAndTheCountIsShown) {
        {35, 36, 37, 38, 39, 40}},
       {"rating", [](CoreContext& core, int n) { core.ReplaceMMR(n); }, 499, {}, {}},
       {"rating", [](CoreContext& core, int n) { core.ReplaceMMR(n); }, 2000, {27, 28, 29, 30}, {}},
+      {"rating given", [](CoreContext& core, int n) { core.ReplacePlayerAlreadyRateUs(n); }, 5, {9}, {}},
+      {"no star given", [](CoreContext& core, int n) { core.ReplacePlayerAlreadyRateUs(n); }, 0, {9}, {}},
       {"days",
        [](CoreContext& core, int n) { core.ReplaceNumberOfConsecutiveArrivalDays(n); },
        7,
@@ -363,6 +370,46 @@ TEST_P(TriggersInAMatch, AnOnlineWinByTheRivalsLastPipAndAMatchWithFriends) {
   core.ReplaceCurrentBoard(table);
   game.CreateEntity().isStartGame(true);
   EXPECT_THAT(Frame().requested, ElementsAre(23));
+}
+
+// The indices that the game's code asks for where they are earned: each `AddRequestAchievment` that names a constant
+// of its file whose name ends in "Achievement". The debug hook, which asks for any card, names none.
+std::set<int> RequestedInTheCode() {
+  const std::regex request(R"(AddRequestAchievment\(([^;]*)\);)");
+  const std::regex named(R"(\bk\w*Achievement\b)");
+  std::set<int> indices;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(GAME_SOURCE_TREE)) {
+    if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+    const std::string code = ReadFile(entry.path().string()).value();
+    for (std::sregex_iterator call(code.begin(), code.end(), request), end; call != end; ++call) {
+      const std::string arguments = (*call)[1];
+      for (std::sregex_iterator name(arguments.begin(), arguments.end(), named); name != end; ++name) {
+        std::smatch value;
+        const std::regex definition("constexpr int " + name->str() + R"( = (\d+);)");
+        if (std::regex_search(code, value, definition)) {
+          indices.insert(std::stoi(value[1]));
+        } else {
+          ADD_FAILURE() << name->str() << " is no constant of " << entry.path();
+        }
+      }
+    }
+  }
+  return indices;
+}
+
+// Each card is asked for by a trigger or by the code where it is earned, and each index asked for has its card: a
+// grant of an index without a card happens where no one sees it.
+TEST(AchievementCards, EveryCardIsAskedForAndEveryRequestHasItsCard) {
+  const std::vector<int> triggered = TriggeredAchievements();
+  const std::set<int> requested = RequestedInTheCode();
+  EXPECT_THAT(requested, testing::IsSupersetOf({20, 41, 58, 59, 60, 73})) << "the scan finds the direct requests";
+  std::set<int> asked(triggered.begin(), triggered.end());
+  asked.insert(requested.begin(), requested.end());
+  std::map<int, int> cards_of_index;
+  for (const AchievementCard& card : AchievementCatalogue()) ++cards_of_index[card.index];
+  for (const int index : asked) EXPECT_EQ(cards_of_index[index], 1) << "cards of index " << index;
+  for (const auto& [index, cards] : cards_of_index)
+    EXPECT_THAT(asked, testing::Contains(index)) << "nothing asks for card " << index;
 }
 
 }  // namespace achievement_triggers_test

@@ -243,6 +243,27 @@ TEST_F(BattlePass, AnOwnedAvatarIsPaidAsOneLegendaryBox) {
   EXPECT_EQ(Prefs::GetString(kFallKey), "70▲0▲▲70");
 }
 
+// Each kind of voucher pays vouchers of its own rarity and shows its own picture: level 55 of the fall pays two rare
+// ones on the free track and a legendary one on the premium track.
+TEST_F(BattlePass, AVoucherRewardPaysVouchersOfItsRarity) {
+  StartWith(kFallKey, "55▲0▲-1▲-1");
+  LaunchToMenu();
+  ASSERT_NO_FATAL_FAILURE(Begin(FestivalMode::Fall));
+  CoreEntity& rare = Card(free_, 55);
+  ASSERT_EQ(rare.battlePassReward().Type, BattlePassRewardType::RareVoucher);
+  ASSERT_EQ(rare.battlePassReward().IdOrAmount, 2);
+  Claim(rare);
+  EXPECT_EQ(Prefs::GetString("Vouchers"), "0-2-0-0");
+  EXPECT_THAT(PicturesInSight("rewards/voucher"), testing::ElementsAre("rewards/voucher_rare"));
+
+  Core().ReplacePlusMembershipExpirationTime(QnDateTime::Now().AddDays(30));
+  game().Wait(0.6);
+  CoreEntity& legendary = Card(premium_, 55);
+  ASSERT_EQ(legendary.battlePassReward().Type, BattlePassRewardType::LegendaryVoucher);
+  Claim(legendary);
+  EXPECT_EQ(Prefs::GetString("Vouchers"), "0-2-0-1");
+}
+
 // A finished match pays its points 4 s after its end.
 class BattlePassMatch : public BattlePass {
  protected:

@@ -55,6 +55,13 @@ Dialog {
     Paragraph { x: 110; y: 790; width: dialog.width - 2 * x; height: 120; words: VoucherTexts.howItWorks }
     DialogButtons {
         ActionButton {
+            name: "voucher:unlock"
+            tone: "night"
+            sprite: "ui/voucher"
+            words: VoucherTexts.unlockWithOne
+            handler: "UseVoucherOnThisItem"
+        }
+        ActionButton {
             name: "voucher:one"
             tone: "night"
             sprite: "ui/voucher"

@@ -13,6 +13,11 @@ QtObject {
     readonly property var unlockNow: ({
         en: "Unlock", fa: "باز کردن", ar: "افتح", es: "Desbloquear", tr: "Kilidi aç", ru: "Открыть"
     })
+    // One voucher unlocks the item outright, whatever pieces it has.
+    readonly property var unlockWithOne: ({
+        en: "Unlock with one", fa: "باز کردن با یک کوپن", ar: "افتح بقسيمة واحدة", es: "Abrir con un vale",
+        tr: "Tek kuponla aç", ru: "Открыть за один"
+    })
     readonly property var unlocked: ({
         en: "Unlocked!", fa: "باز شد!", ar: "فُتح!", es: "¡Desbloqueado!", tr: "Kilidi açıldı!", ru: "Открыто!"
     })

@@ -161,6 +161,8 @@ constexpr CoreWatch kLeaderboardPlace{CoreMatcher::MyPositionOnServer,
                                                contexts.core.mMR().value > 999;
                                       },
                                       [](const CoreEntity& place) { return place.myPositionOnServer().pos; }};
+// A rating given, or the one stored on the device loaded at start.
+constexpr CoreWatch kRated{CoreMatcher::PlayerAlreadyRateUs};
 constexpr CoreWatch kEmail{CoreMatcher::MyEmail};
 constexpr CoreWatch kPlus{CoreMatcher::PlusAccount};
 // An owned avatar chosen.
@@ -216,6 +218,7 @@ const AchievementTrigger kTriggers[] = {
     {"Ach6System", 6, kOnlineWins, Above<99>, kProgress},
     {"Ach7System", 7, kOnlineWins, Above<499>, kProgress},
     {"Ach8System", 8, kOnlineWins, Above<999>, kProgress},
+    {"Ach9System", 9, kRated, Always, kNoProgress},
     {"Ach10System", 10, HitsWatch{}, Above<99>, kProgress},
     {"Ach11System", 11, kRivalsBar, Above<1>, kNoProgress},
     {"Ach12System", 12, kRivalsBar, Above<2>, kNoProgress},
@@ -439,6 +442,13 @@ struct Visitor : Steps... {
 
 }  // namespace
 }  // namespace achievement_rules
+
+std::vector<int> TriggeredAchievements() {
+  std::vector<int> indices;
+  for (const achievement_rules::AchievementTrigger& trigger : achievement_rules::kTriggers)
+    indices.push_back(trigger.index);
+  return indices;
+}
 
 void AddAchievementTriggers(Feature& feature, Contexts& contexts) {
   using namespace achievement_rules;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "base/date_time.h"
 #include "ecs/ecs.h"
@@ -14,6 +15,8 @@ namespace dicehaven {
 // for its achievement with `RequestAchievment` and shows its card's progress with `CurrentProgress`; neither looks at
 // what is granted already, as the grant drops a second request.
 void AddAchievementTriggers(Feature& feature, Contexts& contexts);
+// The indices that those systems ask for, in their order. The others are asked for where they are earned.
+std::vector<int> TriggeredAchievements();
 
 // The rules behind them, on plain values.
 namespace achievement_rules {

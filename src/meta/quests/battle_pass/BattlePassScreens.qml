@@ -19,6 +19,8 @@ Item {
     property list<Item> stages
     // While a match's board is in sight: its own questions stand in the middle of the board, so the toast goes low.
     property bool overBoard: false
+    // The pass's page, which the unlock window of a festival's item opens.
+    readonly property Item passPage: page
 
     anchors.fill: parent
 

@@ -127,21 +127,23 @@ TEST_F(Gifts, TheReceiverKeepsItsAcceptanceAndTheFrameOfTheArrivalKeepsTheGift) 
   EXPECT_FALSE(Prefs::HasKey(PrefsKeys::GiftAcceptedFromKey()));
 }
 
-// One gift of a giver waits for a player who is away; the server refuses a second, and what it took comes back.
+// A giver has only so many gifts waiting for players who are away; the server refuses the next, and what it took
+// comes back.
 TEST_F(Gifts, AGiftThatTheServerCannotKeepComesBack) {
+  // As many as the server keeps of one giver for players who are away.
+  constexpr int kKeptOfOneGiver = 20;
   LogIn();
   ASSERT_TRUE(game().WaitUntil([] { return Core().isPhotonChatConnected(); }, 30));
-  GiveStock(2);
-  for (int exchange = 0; exchange < 2; ++exchange) {
-    ChooseFriend("friend-away");
-    Hear("friend-away", "GiftRequestAccepted");
+  GiveStock(kKeptOfOneGiver + 1);
+  for (int exchange = 0; exchange <= kKeptOfOneGiver; ++exchange) {
+    const std::string away = "friend-away-" + std::to_string(exchange);
+    ChooseFriend(away);
+    Hear(away, "GiftRequestAccepted");
   }
-  // A new exchange clears the words of the one before: this is the second gift's.
-  ASSERT_EQ(ChatMessages("SentActualGift", "friend-away"), 1);
-  ASSERT_TRUE(game().WaitUntil([] { return Given() == 1; }, 10));
+  ASSERT_TRUE(game().WaitUntil([] { return Given() == kKeptOfOneGiver; }, 10));
   EXPECT_EQ(Stock(), 1);
   ASSERT_TRUE(game().WaitUntil([&] { return Statistic("GiftsStock") == "1"; }, 5));
-  EXPECT_EQ(Statistic("GiftsGiven"), "1");
+  EXPECT_EQ(Statistic("GiftsGiven"), std::to_string(kKeptOfOneGiver));
 }
 
 TEST_F(Gifts, ADeclineLeavesTheStock) {

@@ -69,6 +69,7 @@ struct QnmKeyCodes {
     Redirect = 212,                          // A text of the public chat room.
     OppositeRedirect = 213,
     TeamMembers = 214,
+    GiftRefused = 215,  // A gift for a player who is away that the server could not keep: that player's id.
   };
 };
 

@@ -9,6 +9,8 @@ namespace dicehaven {
 
 // The gift of Plus between two players as the friend chat carries it: the command word of a private text.
 inline constexpr char kActualGiftChatWord[] = "SentActualGift";
+// An invitation into a friend's room, by its name: the command word of a private text whose first field is the name.
+inline constexpr char kFriendRoomChatWord[] = "ICreatedFriendGameRoom";
 
 // What a message between the members of a room is about. Both sides number by this table, so codes that nobody sends
 // any more keep their places.

@@ -42,10 +42,31 @@ std::function<std::string(const Words&)> Silent(std::function<void(const Words&)
   };
 }
 
-std::string Printable(std::string text) {
-  std::ranges::replace_if(
-      text, [](unsigned char c) { return c < 0x20 || c == 0x7F; }, ' ');
-  return text;
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+bool HasControl(std::string_view text) { return std::ranges::any_of(DecodeUtf8(text), IsControl); }
+
+namespace {
+
+// Marks that turn the direction of what follows them: a text could otherwise show the rest of a line backwards.
+bool TurnsDirection(char32_t c) {
+  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+}  // namespace
+
+std::string Printable(std::string_view text) {
+  std::string printable;
+  printable.reserve(text.size());
+  // Bytes that are not UTF-8 decode to U+FFFD, which shows as itself.
+  for (const char32_t c : DecodeUtf8(text)) {
+    if (IsControl(c) || TurnsDirection(c)) {
+      printable += fmt::format("<U+{:04X}>", static_cast<uint32_t>(c));
+    } else {
+      printable += EncodeUtf8(std::u32string_view(&c, 1));
+    }
+  }
+  return printable;
 }
 
 Console::Console() : key_(ToHex(RandomBytes(32))) {}

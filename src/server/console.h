@@ -24,8 +24,12 @@ struct Command {
 // The `run` of a command that prints nothing.
 std::function<std::string(const Words&)> Silent(std::function<void(const Words&)> action);
 
-// A text that a player wrote, made fit for a terminal: control characters become spaces.
-std::string Printable(std::string text);
+// A text that a player wrote, made fit for a terminal: each control character, and each that turns the direction of
+// the text, shows as its code point, such as <U+202E>.
+std::string Printable(std::string_view text);
+// The C0 and C1 controls, DEL among them, which move a terminal's cursor or change what it shows.
+bool IsControl(char32_t c);
+bool HasControl(std::string_view text);
 
 // The operator's commands. A running server offers them on a loopback port of its own, to whoever can read the key
 // that it leaves in its data folder.

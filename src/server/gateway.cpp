@@ -1,5 +1,6 @@
 #include "server/gateway.h"
 
+#include <ctime>
 #include <utility>
 
 #include "base/log.h"
@@ -26,7 +27,8 @@ Gateway::Gateway(Transport& transport, Check check, ChatArchive& archive, KeptGi
       check_(std::move(check)),
       settings_(settings),
       rooms_(transport, random_, settings),
-      chat_(transport, archive, gifts) {
+      chat_(transport, archive, gifts, [offset = settings.clock_offset] { return std::time(nullptr) + offset; }) {
+  chat_.OnInvitation(std::bind_front(&RoomServer::Invite, &rooms_));
   transport_.After(1s, [this] { OnSecond(); });
 }
 
@@ -113,7 +115,7 @@ const char* Gateway::OnVerdict(ConnectionId id, Peer& peer, const std::optional<
   if (player->size() > kMaxGameNameBytes || !FitsPlayerText(*player)) return "its id does not fit a room text";
   peer.stage = Stage::Proven;
   peer.player = *player;
-  chat_.Add(id, *player, proven->moderates);
+  chat_.Add(id, *player, proven->moderates, peer.address);
   // A player often comes back before the server has noticed that the old connection is dead.
   if (const ConnectionId old = std::exchange(connection_of_[*player], id)) Drop(old, "its player has connected again");
 

@@ -155,7 +155,12 @@ void AddAnalyticsOptions(CLI::App& app, AnalyticsBounds& bounds) {
   positive("--parameter-name-length", bounds.parameter_name_length, "Bytes of a parameter's name");
   positive("--parameter-value-length", bounds.parameter_value_length, "Bytes of a parameter's text");
   positive("--events-per-install-and-day", bounds.events_per_install_and_day, "Events kept of one install for one day");
+  positive("--events-per-address-and-day", bounds.events_per_address_and_day,
+           "Events kept from one address on one day of arrival");
   positive("--days-kept", bounds.days_kept, "Days that events are kept, today among them");
+  positive("--megabytes-kept", bounds.megabytes_kept, "The most that the events take; past it the oldest go first");
+  positive("--megabytes-left-free", bounds.megabytes_left_free,
+           "The free space on the disk below which no event is kept, left to the players' data");
 }
 
 int Main(int argc, char** argv) {

@@ -16,6 +16,7 @@
 #include "server/ads/ad_server.h"
 #include "server/analytics/analytics.h"
 #include "server/backend/backend.h"
+#include "server/backend/database.h"
 #include "server/backend/store.h"
 #include "server/credential_check.h"
 #include "server/data_folder.h"
@@ -38,12 +39,27 @@ struct Holdings {
                   [offset = settings.clock_offset] { return UnixTime() + offset; }),
         feedback(folder.Path("feedback.sqlite"), [offset = settings.clock_offset] { return UnixTime() + offset; }) {
     if (settings.backend_url.empty()) {
-      backend = std::make_unique<Backend>(folder.Path("backend.sqlite"), folder.Secret(), settings);
+      backend = OpenBackend(folder.Path("backend.sqlite"), folder.Secret(), settings);
       backend->AddCommands(console);
     }
     archive.AddCommands(console);
     analytics.AddCommands(console);
     feedback.AddCommands(console);
+  }
+
+  // The accounts are not to be begun anew as the other stores are: the operator decides.
+  static std::unique_ptr<Backend> OpenBackend(const std::string& path, std::string_view secret,
+                                              const Settings& settings) {
+    try {
+      return std::make_unique<Backend>(path, secret, settings);
+    } catch (const DatabaseError& failure) {
+      if (!failure.damaged) throw;
+      throw std::runtime_error(
+          fmt::format("{0} is damaged ({1}). It holds the players' accounts, so the server does not set it aside and "
+                      "does not start: keep a copy of it, then put back its latest backup, or recover what it holds "
+                      "with `sqlite3 {0} .recover | sqlite3 {0}.recovered` and move {0}.recovered in its place",
+                      path, failure.what()));
+    }
   }
 
   static std::string InFolder(const DataFolder& folder, const std::string& path) {

@@ -32,7 +32,13 @@ struct AnalyticsBounds {
   int parameter_name_length = 64;
   int parameter_value_length = 256;
   int events_per_install_and_day = 5000;
+  // An install id costs nothing, so an address is bounded too; many players may share one.
+  int events_per_address_and_day = 20'000;
   int days_kept = 90;
+  // Past this the oldest events go first.
+  int megabytes_kept = 256;
+  // Below this much free space on its disk analytics keeps nothing, so that it never takes the players' room.
+  int megabytes_left_free = 64;
 };
 
 // What the command line and the settings file say. `dicehaven-server --help` describes each.

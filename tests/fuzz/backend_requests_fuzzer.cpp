@@ -62,6 +62,11 @@ std::vector<std::string> Seeds() {
       "POST\n/v2/rpc/create_leaderboard\n"
       R"("{\"leaderboard_id\":\"Dicehaven_A\",\"sort_order\":\"asc\",\"_operator\":\"best\",\"reset\":\"0 0 * * 1\"}")",
       "GET\n/ws?token=a.b.c&status=true\n",
+      // Nested far deeper than any reader may follow, as a body and as a stored value.
+      "PUT\n/v2/account\n{\"display_name\":" + std::string(100'000, '['),
+      "PUT\n/v2/storage\n"
+      R"({"objects":[{"collection":"c","key":"k","value":")" +
+          std::string(100'000, '[') + R"("}]})",
   };
 }
 

@@ -25,6 +25,8 @@ std::vector<std::string> Seeds() {
       R"("storedMsgChannel1":"p3"})",
       R"({"storedMsg0":"R%p1%Sara%0,0,0,0%9:5:7%a \"quoted\" word","storedMsg99":"last"})",
       R"({"Bans":"player0001","storedMsg0":"R%p1%Sara%0,0,0,0%9:5:7%cut off)",
+      // Nested far deeper than any reader may follow.
+      R"({"storedMsg0":"hi","a":)" + std::string(100'000, '['),
   };
 }
 

@@ -94,7 +94,9 @@ std::vector<std::string> Seeds() {
        {"line", line},
        {"value", {{"micros", -1}, {"currency", "USD"}, {"precision", "precise"}}}},
   };
-  return {ads.dump(), ads.dump(2), "[]", "{\"not\":\"a list\"}"};
+  // Nested far deeper than any reader may follow.
+  const std::string deep = "[" + std::string(100'000, '[');
+  return {ads.dump(), ads.dump(2), "[]", "{\"not\":\"a list\"}", deep};
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -95,6 +95,9 @@ std::vector<std::string> Seeds() {
       R"("parameters":{"screen":"shop","count":3}},{"seq":2,"time":"2027-01-15T08:00:01Z","name":"A"}]})",
       "GET\n/feedback?kind=review&lang=fa&player=p1\n",
       "POST\n/feedback\nkind=review&stars=5&text=%D8%AE%D9%88%D8%A8&player=p1",
+      // Nested far deeper than any reader may follow.
+      "POST\n/analytics\n{\"install\":" + std::string(100'000, '['),
+      "POST\n/ads/admob/load\n{\"app\":" + std::string(100'000, '{'),
   };
 }
 

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <future>
 
+#include "base/log.h"
 #include "server/analytics/analytics.h"
 #include "server/json.h"
 #include "support/bare_clients.h"
@@ -125,6 +128,44 @@ TEST_F(AnalyticsTest, AnInstallKeepsAtMostItsEventsOfADayAndAResentOneIsNotOver)
   EXPECT_EQ(Admin({"events", "skipped", "2026-12-29"}), "2026-12-29\tover the install's events of a day\t2\n");
 }
 
+// An install id costs nothing: each address keeps only its share of a day, whatever installs it names.
+TEST_F(AnalyticsTest, AnAddressKeepsAtMostItsEventsOfADayWhateverInstallsItNames) {
+  bounds.events_per_address_and_day = 3;
+  const auto send_from = [&](const std::string& address, const Json& batch) {
+    std::promise<Json> answer;
+    Analytics().Serve({.method = "POST", .target = "/analytics", .body = batch.dump(), .peer = address},
+                      [&](server::HttpResponse response) { answer.set_value(Json::parse(response.body)); });
+    return answer.get_future().get();
+  };
+  EXPECT_EQ(send_from("192.0.2.1", Batch({Event(1, "A"), Event(2, "A")})), Json({{"accepted", 2}, {"skipped", 0}}));
+  EXPECT_EQ(send_from("192.0.2.1", Batch({Event(1, "A"), Event(2, "A")}, kOtherInstall)),
+            Json({{"accepted", 1}, {"skipped", 1}}));
+  EXPECT_EQ(send_from("192.0.2.2", Batch({Event(3, "A")}, kOtherInstall)), Json({{"accepted", 1}, {"skipped", 0}}));
+  now += kDay;
+  EXPECT_EQ(send_from("192.0.2.1", Batch({Event(9, "A", "2026-12-30T05:20:11Z")})),
+            Json({{"accepted", 1}, {"skipped", 0}}));
+  EXPECT_EQ(Admin({"events", "skipped"}), "2026-12-29\tover the address's events of a day\t1\n");
+}
+
+// Past its bound in size the oldest events go first.
+TEST_F(AnalyticsTest, PastItsMegabytesTheOldestEventsGoFirst) {
+  bounds.megabytes_kept = 1;
+  bounds.events_per_install_and_day = 1'000'000;
+  bounds.events_per_address_and_day = 1'000'000;
+  const Json parameters = {{"p", std::string(100, 'v')}};
+  int64_t seq = 0;
+  for (const char* day : {"2026-12-27T05:00:00Z", "2026-12-28T05:00:00Z", "2026-12-29T05:00:00Z"}) {
+    for (int batch = 0; batch < 5; ++batch) {
+      std::vector<Json> events;
+      for (int i = 0; i < 400; ++i) events.push_back(Event(++seq, "Fill", day, parameters));
+      ASSERT_EQ(Send(Batch(events)).status, 200);
+    }
+  }
+  const std::string counts = Admin({"events"});
+  EXPECT_THAT(counts, testing::Not(testing::HasSubstr("2026-12-27"))) << counts;
+  EXPECT_THAT(counts, testing::HasSubstr("2026-12-29\tFill\t2000")) << counts;
+}
+
 TEST_F(AnalyticsTest, AMalformedBatchIsRefusedWholeAndAnOversizedOneAsTooLarge) {
   const std::string malformed[] = {
       "",
@@ -173,6 +214,36 @@ TEST_F(AnalyticsTest, EventsAreForgottenOnceTheirDayIsNoLongerKept) {
   now += kDay;
   Send(Batch({}));
   EXPECT_EQ(Admin({"events"}), "2027-03-28\tLater\t1\n");
+}
+
+// Analytics never takes the players' room: on a disk with less free than it leaves them it keeps nothing, says so once,
+// and tells the game to come back later, whose outbox keeps the events. The disk is a small one of its own, which only
+// a process that may mount one can have.
+TEST(AnalyticsDiskTest, OnADiskShortOfRoomNothingIsKeptAndTheGameComesBackLater) {
+  const std::string disk = std::filesystem::temp_directory_path() / ("analytics-disk-" + std::to_string(::getpid()));
+  std::filesystem::create_directory(disk);
+  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=8m") != 0) {
+    std::filesystem::remove(disk);
+    GTEST_SKIP() << "cannot mount a small disk here";
+  }
+  std::vector<std::string> log;
+  const LogHandler before = Log::SetHandler([&log](LogLevel, std::string_view line) { log.emplace_back(line); });
+  std::vector<int> statuses;
+  {
+    server::Analytics analytics(disk + "/analytics.sqlite", {}, [] { return kNoon; });
+    for (int seq = 1; seq <= 2; ++seq) {
+      std::promise<int> status;
+      analytics.Serve({.method = "POST", .target = "/analytics", .body = Batch({Event(seq, "A")}).dump()},
+                      [&](server::HttpResponse response) { status.set_value(response.status); });
+      statuses.push_back(status.get_future().get());
+    }
+  }
+  Log::SetHandler(before);
+  ::umount(disk.c_str());
+  std::filesystem::remove(disk);
+  EXPECT_EQ(statuses, (std::vector<int>{507, 507}));
+  EXPECT_EQ(std::ranges::count_if(log, [](const std::string& line) { return line.find("keeps nothing") != line.npos; }),
+            1);
 }
 
 // The settings file's section and the port's own limit on a body, in the real server.

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <filesystem>
 #include <future>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -241,6 +242,11 @@ TEST_F(BackendTest, BadRequestsGetTheirStatus) {
       {400, "POST", "/v2/storage", token,
        R"({"object_ids":[{"collection":"c","key":"k","user_id":"00000000-0000-0000-0000-000000000000"}]})"},
       {400, "GET", "/v2/storage/UserData?limit=10", token},
+      // A name is shown to other players and to the operator, whose terminal ESC, NUL or U+009B would drive.
+      {400, "PUT", "/v2/account", token, Json{{"display_name", "ann\x1b[2J"}}.dump()},
+      {400, "PUT", "/v2/account", token, Json{{"display_name", std::string("ann\0", 4)}}.dump()},
+      {400, "PUT", "/v2/account", token, Json{{"display_name", "ann\u009b2J"}}.dump()},
+      {400, "PUT", "/v2/account", token, Json{{"username", "ann\u0085"}}.dump()},
       {404, "GET", "/v2/leaderboard/Dicehaven_Nothing", token},
       {500, "POST", board, token, R"({"score":"-2"})"},
       {400, "POST", board, token, R"({"score":"99999999999999999999"})"},
@@ -255,6 +261,44 @@ TEST_F(BackendTest, BadRequestsGetTheirStatus) {
     EXPECT_THAT(answer.body, AllOf(HasSubstr(R"("code":)"), HasSubstr(R"("message":)")));
   }
   EXPECT_EQ(server.LogText(), "");
+}
+
+TEST_F(BackendTest, ADisplayNameInAnyScriptIsKept) {
+  const std::string name = "آنا\u200c‌ann";
+  EXPECT_EQ(Ask(ann, "PUT", "account", {{"display_name", name}}).status, 200);
+  EXPECT_EQ(server::TextAt(Call(ann, "GET", "account"), "/user/display_name"), name);
+}
+
+// The side stores are worth less than a server that starts: one that is overwritten or cut short is set aside and
+// begun anew, with a line in the log. The accounts' store is not the server's to set aside: the start is refused, with
+// the file and what to do.
+TEST(DamagedStoreTest, ASideStoreIsSetAsideAndBegunAnewButTheAccountsStoreIsNot) {
+  TestServer server;
+  std::mt19937 random(7);
+  const auto damage = [&](const std::string& path, bool cut) {
+    server.Stop();
+    if (cut) return std::filesystem::resize_file(path, 4096);
+    std::string noise(5000, '\0');
+    for (char& byte : noise) byte = static_cast<char>(random());
+    WritePrivateFile(path, noise);
+  };
+  for (const char* file : {"analytics.sqlite", "feedback.sqlite", "gifts.sqlite"}) {
+    for (const bool cut : {false, true}) {
+      const std::string path = server.data_folder() + "/" + file;
+      SCOPED_TRACE(path + (cut ? " cut short" : " overwritten"));
+      std::filesystem::remove(path + ".damaged");
+      damage(path, cut);
+      EXPECT_NO_THROW(server.Start());
+      EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
+      EXPECT_THAT(server.LogText(), HasSubstr(path + " is damaged and set aside as " + path + ".damaged"));
+    }
+  }
+  const std::string accounts = server.data_folder() + "/backend.sqlite";
+  damage(accounts, false);
+  const auto outcome = TestServer::Run({"--data", server.data_folder()});
+  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_THAT(outcome.output, AllOf(HasSubstr(accounts + " is damaged"), HasSubstr("backup"), HasSubstr(".recover")));
+  EXPECT_FALSE(std::filesystem::exists(accounts + ".damaged"));
 }
 
 TEST_F(BackendTest, PastALimitACallIsRefusedInNakamasShapeAndLoggedOnce) {

@@ -6,6 +6,7 @@
 
 #include "base/files.h"
 #include "protocol/public_chat_record.h"
+#include "server/chat/kept_gifts.h"
 #include "server/json.h"
 
 #include "support/bare_clients.h"
@@ -104,12 +105,23 @@ class ChatServerTest : public testing::Test {
   Chatter bob{server, "bob"};
 };
 
+// Anyone may name any id in a list, so a player hears of another only while each lists the other, as friends do; the
+// one listed back hears of the other at once too.
 TEST_F(ChatServerTest, FriendsHearOfEachOthersPresence) {
   bob.Request(Keys::StatusToServer, "2");
   bob.Drain();
+  ann.Request(Keys::StatusToServer, "3");
   ann.Request(Keys::FriendList, "," + bob.player.id + ",stranger,");
-  EXPECT_EQ(ann.Await(Keys::StatusFromServer), (QnmNetworkMessage{"2", "", bob.player.id, "", 205}));
-  EXPECT_EQ(ann.Await(Keys::StatusFromServer).content, "2") << "it is repeated every few seconds";
+  Texts heard = ann.Heard(Keys::StatusFromServer);
+  bob.Request(Keys::StatusToServer, "4");
+  bob.Drain();
+  for (std::string& status : ann.Heard(Keys::StatusFromServer)) heard.push_back(std::move(status));
+  EXPECT_THAT(heard, IsEmpty()) << "bob does not list ann";
+
+  bob.Request(Keys::FriendList, ann.player.id);
+  EXPECT_EQ(bob.Await(Keys::StatusFromServer), (QnmNetworkMessage{"3", "", ann.player.id, "", 205}));
+  EXPECT_EQ(ann.Await(Keys::StatusFromServer), (QnmNetworkMessage{"4", "", bob.player.id, "", 205}));
+  EXPECT_EQ(ann.Await(Keys::StatusFromServer).content, "4") << "it is repeated every few seconds";
 
   bob.Request(Keys::StatusToServer, "busy");
   bob.Request(Keys::StatusToServer, "6");
@@ -117,6 +129,7 @@ TEST_F(ChatServerTest, FriendsHearOfEachOthersPresence) {
   EXPECT_THAT(ann.Heard(Keys::StatusFromServer), AllOf(Contains("6"), Not(Contains("busy"))));
 
   Chatter bob_again(server, "bob");
+  bob_again.Request(Keys::FriendList, ann.player.id);
   bob.AwaitClose();
   EXPECT_THAT(ann.Heard(Keys::StatusFromServer), Not(Contains("0")));
   bob_again.connection().Close();
@@ -219,27 +232,73 @@ TEST_F(ChatServerTest, AGiftThatAConnectionClosedWithoutReadingComesAtTheNext) {
   }
 }
 
-// Gifts that come together are written to the disk together, before their givers hear anything more: a burst from
-// several givers, more than one player may have waiting, stands across a kill in the moment after the last answer,
-// and the newest of them wait, each once.
-TEST_F(ChatServerTest, AFloodOfGiftsForAPlayerWhoIsAwayKeepsTheNewestAcrossAKill) {
+// Gifts that come together are written to the disk together, before their givers hear anything more. A player who is
+// away can have accepted one request of each giver, so one gift of each waits: the rest are refused to their givers
+// at once, whose games give back what they took, and none pushes out another's. What waits stands across a kill in the
+// moment after the last answer, and comes once.
+TEST_F(ChatServerTest, AFloodOfGiftsForAPlayerWhoIsAwayKeepsOneOfEachGiverAcrossAKill) {
   const std::string carl = BareHttpClient(server.backend_port()).LogIn("carl").id;
-  Texts given;
+  Texts kept;
   for (const char* name : {"giver1", "giver2", "giver3"}) {
     Chatter giver(server, name);
+    Texts given;
     for (int i = 0; i < 20; ++i) {
-      giver.Send({given.emplace_back(std::to_string(given.size()) + "|SentActualGift|" + giver.player.id), "", "", carl,
-                  Keys::Whisper});
+      giver.Send(
+          {given.emplace_back(std::to_string(i) + "|SentActualGift|" + giver.player.id), "", "", carl, Keys::Whisper});
     }
-    giver.Request(Keys::UnSubscription, "none");
-    giver.Await(Keys::UnSubscriptionDelivery);
+    EXPECT_EQ(giver.Heard(Keys::GiftRefused), Texts(19, carl)) << name;
+    kept.push_back(given.front());
   }
   server.Kill();
   server.Start();
   Texts arrived;
   for (const QnmNetworkMessage& whisper : WhispersAtANewConnectionOf("carl")) arrived.push_back(whisper.content);
-  EXPECT_EQ(arrived, Texts(given.end() - 50, given.end()));
+  EXPECT_EQ(arrived, kept);
   EXPECT_THAT(WhispersAtANewConnectionOf("carl"), IsEmpty());
+}
+
+// A giver has only so many gifts waiting in all, and a gift waits a day: then it is forgotten, and its room is free
+// again, across a restart too.
+TEST_F(ChatServerTest, AGiverKeepsSoManyGiftsInAllAndAGiftThatWaitedADayIsForgotten) {
+  const std::string carl = BareHttpClient(server.backend_port()).LogIn("carl").id;
+  Texts addressees{carl};
+  for (size_t i = 1; i < server::KeptGiftBounds::kPerGiver + 5; ++i) addressees.push_back("away-" + std::to_string(i));
+  const std::string gift = "SentActualGift|" + ann.player.id;
+  for (const std::string& addressee : addressees) ann.Send({gift, "", "", addressee, Keys::Whisper});
+  EXPECT_EQ(ann.Heard(Keys::GiftRefused), Texts(addressees.end() - 5, addressees.end()));
+
+  server.Stop();
+  server.Start({"--clock-offset", std::to_string(2 * server::KeptGiftBounds::kSeconds)});
+  EXPECT_THAT(server.LogText(), HasSubstr("gifts that waited a day for players who stayed away are forgotten"));
+  EXPECT_THAT(WhispersAtANewConnectionOf("carl"), IsEmpty());
+  Chatter giver(server, "ann");
+  for (const std::string& addressee : addressees) giver.Send({gift, "", "", addressee, Keys::Whisper});
+  EXPECT_EQ(giver.Heard(Keys::GiftRefused), Texts(addressees.end() - 5, addressees.end()));
+}
+
+TEST(KeptGiftBoundsTest, AGiftIsRefusedAtTheFirstBoundItWouldPass) {
+  using Bounds = server::KeptGiftBounds;
+  const server::KeptGiftCounts none;
+  const struct Case {
+    std::string addressee;
+    server::KeptGiftCounts counts;
+    const char* refusal;
+  } cases[] = {
+      {"p", none, nullptr},
+      {"", none, "it names no player"},
+      {std::string(Bounds::kAddresseeBytes + 1, 'p'), none, "it names no player"},
+      {"p", {.of_the_giver_for_the_player = 1}, "one of the giver's waits already"},
+      {"p", {.for_the_player = Bounds::kPerPlayer - 1}, nullptr},
+      {"p", {.for_the_player = Bounds::kPerPlayer}, "as many wait for the player as may"},
+      {"p", {.of_the_giver = Bounds::kPerGiver}, "as many of the giver's wait as may"},
+      {"p", {.from_the_address = Bounds::kPerAddress}, "as many from the giver's address wait as may"},
+      {"p", {.in_all = Bounds::kInAll - 1}, nullptr},
+      {"p", {.in_all = Bounds::kInAll}, "the store of gifts is full"},
+  };
+  for (const Case& c : cases) {
+    const char* refusal = server::RefusalOfGift(c.addressee, c.counts);
+    EXPECT_EQ(refusal ? std::string(refusal) : "kept", c.refusal ? std::string(c.refusal) : "kept") << c.addressee;
+  }
 }
 
 TEST_F(ChatServerTest, TheLastHundredTextsAreReplayedAcrossARestart) {

@@ -62,16 +62,22 @@ TEST_F(FeedbackTest, TheFormSpeaksThePlayersLanguageAndEchoesNothingUnescaped) {
   EXPECT_EQ(Serve("GET", "/feedback?kind=contact&lang=%FF").status, 400);
 }
 
+// What the operator is shown holds no control character and no mark that turns the direction of the line: each shows
+// as its code point, C0, C1 (such as U+009B, which moves a terminal's cursor) and U+202E alike.
 TEST_F(FeedbackTest, WhatIsSentIsKeptWithTheUnprovenPlayerAndListedByKind) {
   EXPECT_EQ(Post("kind=report&lang=es&player=P1&text=He+insults%0Aeveryone").status, 200);
   const server::HttpResponse review = Post("kind=review&lang=tr&text=%D8%B9%D8%A7%D9%84%DB%8C&stars=4");
   EXPECT_EQ(review.status, 200);
   EXPECT_THAT(review.body, HasSubstr("Teşekkürler! Mesajın bize ulaştı."));
+  EXPECT_EQ(Post("kind=contact&player=P%E2%80%AE2&text=a%C2%9B2Jb%E2%80%AEc%1B%5B0m%E2%81%A6d").status, 200);
 
   EXPECT_EQ(Admin({"feedback"}),
-            "2026-12-29T12:00:00Z\treport\tfrom 192.0.2.7\tplayer P1 (unverified)\tHe insults everyone\n"
-            "2026-12-29T12:00:00Z\treview\tfrom 192.0.2.7\tno player\t4 stars\tعالی\n");
+            "2026-12-29T12:00:00Z\treport\tfrom 192.0.2.7\tplayer P1 (unverified)\tHe insults<U+000A>everyone\n"
+            "2026-12-29T12:00:00Z\treview\tfrom 192.0.2.7\tno player\t4 stars\tعالی\n"
+            "2026-12-29T12:00:00Z\tcontact\tfrom 192.0.2.7\tplayer P<U+202E>2 (unverified)\t"
+            "a<U+009B>2Jb<U+202E>c<U+001B>[0m<U+2066>d\n");
   EXPECT_THAT(Admin({"feedback", "review"}), Not(HasSubstr("report")));
+  EXPECT_THAT(Admin({"feedback", "contact"}), Not(HasSubstr("review")));
   EXPECT_THROW(Admin({"feedback", "praise"}), std::runtime_error);
 }
 

@@ -204,6 +204,28 @@ class RoomServerTest : public testing::Test {
   BareRoomClient bob = Connect("bob");
 };
 
+// A room that no search finds, as a friend's, is known by its name alone, and a name can be guessed: it seats only the
+// player whom its creator invited into it by name over the chat.
+TEST_F(RoomServerTest, AHiddenFriendsRoomSeatsOnlyThePlayerItsCreatorInvited) {
+  const BarePlayer ann_player = Player("ann"), bob_player = Player("bob");
+  BareRoomClient ann(server.room_port(), ann_player), bob(server.room_port(), bob_player), eve = Connect("eve");
+  RoomOptions options;
+  options.Name = "friends";
+  options.MaxPlayer = 2;
+  options.IsVisible = false;
+  options.CustomRoomProperties = {{"MainGame", kGameName}, {"GameVariant", "A+1"}, {"Joinable", "0"}};
+  ann.Request(Keys::CreateRoom, options.GetRawString());
+  ann.Await(Keys::OnMasterClientSwitched);
+  const auto joined = [](BareRoomClient& client) { return KeysOf({Join(client, "friends")}).front(); };
+  EXPECT_EQ(joined(eve), Keys::OnJoinedSpecificRoomFailed) << "nobody is invited yet";
+
+  ann.Send({"friends|" + std::string(kFriendRoomChatWord) + "|" + ann_player.id, "", "", bob_player.id, Keys::Whisper});
+  ann.Drain();
+  EXPECT_EQ(joined(eve), Keys::OnJoinedSpecificRoomFailed) << "another is invited";
+  EXPECT_EQ(joined(bob), Keys::OnMasterClientSwitched) << "the one invited is seated";
+  EXPECT_THAT(server.LogText(), HasSubstr("is kept out of the hidden room friends"));
+}
+
 TEST_F(RoomServerTest, PlayersMeetAndEachEventGoesOnlyToThoseItConcerns) {
   BareRoomClient eve = Connect("eve");
   Create(ann);

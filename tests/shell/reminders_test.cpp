@@ -98,6 +98,11 @@ TEST(ReminderTexts, AnEndCountsItsWholeDaysInTheFormOfItsNumber) {
     EXPECT_EQ(words->en, test.english);
     EXPECT_EQ(words->ru, test.russian);
   }
+  // The boxes are loot boxes in every language, as the game was given them.
+  const auto boxes = reminder_texts::RowText(UnOpenedLootBox, 0);
+  ASSERT_TRUE(boxes.has_value());
+  EXPECT_EQ(boxes->es, "¡Tienes cajas de botín sin abrir!");
+  EXPECT_EQ(boxes->ar, "لديك صناديق نهب غير مفتوحة!");
 }
 
 // User data that comes twice within the second lists every reminder once, and each row leads where its thing is

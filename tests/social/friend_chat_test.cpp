@@ -49,6 +49,13 @@ class FriendChatTest : public GameTest {
     pal.emplace(server, "pal");
   }
 
+  // The server tells a status only between players who list each other.
+  CoreEntity& Befriend() {
+    CoreEntity& row = AddFriend(pal->player.id);
+    pal->Request(Keys::FriendList, me);
+    return row;
+  }
+
   // Waits long enough for the server's answer.
   void Settle(double seconds = 0.5) { game().Wait(seconds); }
 
@@ -97,8 +104,9 @@ class FriendChatTest : public GameTest {
 
 TEST_F(FriendChatTest, FriendsHearThePlayersPageAtOnceAndWhenItChanges) {
   ASSERT_NO_FATAL_FAILURE(Arrive());
-  pal->Request(Keys::FriendList, me);
-  Settle();
+  Befriend();
+  // The first upload has waited for a friend.
+  game().Wait(2);
   EXPECT_THAT(pal->StatusesOf(me), Contains("1000"));
 
   Core().ReplaceWhatIsPlayerDoing(GamePagesToBrows::Shop);
@@ -111,7 +119,7 @@ TEST_F(FriendChatTest, FriendsHearThePlayersPageAtOnceAndWhenItChanges) {
 
 TEST_F(FriendChatTest, EveryConnectionUploadsTheFriendsAndTheirStatusesComeOnlyAsTheyChange) {
   ASSERT_NO_FATAL_FAILURE(Arrive());
-  CoreEntity& pal_row = AddFriend(pal->player.id);
+  CoreEntity& pal_row = Befriend();
   StatusesHeard statuses;
   pal_row.Listen(statuses);
   // The first upload has waited for a friend.
@@ -136,8 +144,8 @@ TEST_F(FriendChatTest, EveryConnectionUploadsTheFriendsAndTheirStatusesComeOnlyA
 // A player who comes back is present again to the friends who watch at once, not at the next repeat.
 TEST_F(FriendChatTest, APlayerWhoComesBackIsHeardAtOnce) {
   ASSERT_NO_FATAL_FAILURE(Arrive());
-  pal->Request(Keys::FriendList, me);
-  Settle();
+  Befriend();
+  game().Wait(2);
   ASSERT_THAT(pal->StatusesOf(me), Contains("1000"));
   DizozezaMirror::Disconnect();
   Settle();

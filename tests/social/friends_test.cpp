@@ -125,6 +125,8 @@ TEST_F(FriendsTest, AFriendWhoAcceptsBesideOthersIsHeardOfAtOnce) {
   const BarePlayer a = Player("a", "Arash"), b = Player("b", "Bita");
   BareChatter b_online(server_.backend_port(), server_.room_port(), "b");
   b_online.Request(QnmKeyCodes::StatusToServer, "1003");
+  // As b's game does once they are friends: the server tells a status only between players who list each other.
+  b_online.Request(QnmKeyCodes::FriendList, OwnId());
   Befriend(a);
   Core().CreateEntity().AddAddOnlineFriend(b.id);
   game().Wait(1);

@@ -50,7 +50,7 @@ inline const CountedText kEachBoxForCoins{
     .en = {"Each LootBox: {} Coin", "Each LootBox: {} Coins"},
     .es = {"Cada Caja cuesta: = {} moneda", "Cada Caja cuesta: = {} monedas"},
     .ru = {"Каждый лутбокс: {} Монета", "Каждый лутбокс: {} Монеты", "Каждый лутбокс: {} Монет"},
-    .tr = "Kutu başı: {} altın",
+    .tr = "Her Ganimet Kutusu: {} Para",
     .ar = {"كل صندوق غنائم: {} عملة معدنية", "كل صندوق غنائم: {} عملة معدنية", "كل صندوق غنائم: {} عملات معدنية",
            "كل صندوق غنائم: {} عملة معدنية", "كل صندوق غنائم: {} عملة معدنية"},
 };

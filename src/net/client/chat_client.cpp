@@ -36,6 +36,7 @@ void Report(const QnmNetworkMessage& event, IQNchatListener& listener) {
     case Keys::AnotherUserUnSubscribedToChannel: return listener.OnQnUserUnsubscribed(channel, content);
     case Keys::SubscriptionDelivery: return listener.OnQnSubscribed(content);
     case Keys::UnSubscriptionDelivery: return listener.OnQnUnsubscribed(content);
+    case Keys::GiftRefused: return listener.OnQnGiftRefused(content);
   }
 }
 

@@ -23,6 +23,8 @@ class IQNchatListener {
   virtual void OnQnUnsubscribed(const std::string& /*channels*/) {}
   virtual void OnQnUserSubscribed(const std::string& /*channel*/, const std::string& /*user*/) {}
   virtual void OnQnUserUnsubscribed(const std::string& /*channel*/, const std::string& /*user*/) {}
+  // A gift of this player's that the server could not keep for the player named, who is away.
+  virtual void OnQnGiftRefused(const std::string& /*addressee*/) {}
 
  protected:
   ~IQNchatListener() = default;

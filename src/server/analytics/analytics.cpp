@@ -1,6 +1,9 @@
 #include "server/analytics/analytics.h"
 
 #include <fmt/core.h>
+#include <sys/statvfs.h>
+
+#include <filesystem>
 
 #include "base/log.h"
 #include "server/analytics/batch.h"
@@ -42,9 +45,9 @@ int SkippedCount(const std::map<std::string, int, std::less<>>& skipped) {
 Analytics::Analytics(const std::string& database_path, const AnalyticsBounds& bounds, Clock clock)
     : bounds_(bounds),
       clock_(std::move(clock)),
-      database_(std::make_unique<Database>(database_path)),
+      folder_(std::filesystem::path(database_path).parent_path().string()),
+      database_(OpenOrBeginAnew(database_path, kSchema)),
       writer_(1, kMostBatchesWaiting) {
-  database_->Script(kSchema);
   ForgetOldDays(clock_());
 }
 
@@ -57,7 +60,9 @@ size_t Analytics::BodyLimit(std::string_view) const { return static_cast<size_t>
 void Analytics::Serve(HttpRequest request, HttpReply reply) {
   try {
     if (request.method != "POST") throw ApiError(ErrorCode::Unimplemented, "Method Not Allowed", 405);
-    auto batch = std::make_shared<const AnalyticsBatch>(ReadBatch(request.body, bounds_));
+    AnalyticsBatch read = ReadBatch(request.body, bounds_);
+    read.address = std::move(request.peer);
+    auto batch = std::make_shared<const AnalyticsBatch>(std::move(read));
     if (!writer_.Submit([this, batch, reply] { KeepAndAnswer(*batch, reply); })) {
       throw ApiError(ErrorCode::Unavailable, "Too many analytics batches are waiting; try again later", 503);
     }
@@ -71,6 +76,9 @@ void Analytics::Serve(HttpRequest request, HttpReply reply) {
 
 void Analytics::KeepAndAnswer(const AnalyticsBatch& batch, const HttpReply& reply) {
   try {
+    if (!LeavesTheDiskItsRoom()) {
+      return reply({507, ToText({{"code", ErrorCode::ResourceExhausted}, {"message", "The server's disk is full"}})});
+    }
     const Outcome outcome = Keep(batch);
     reply({200, ToText({{"accepted", outcome.accepted}, {"skipped", SkippedCount(outcome.skipped)}})});
   } catch (const std::exception& fault) {
@@ -83,6 +91,7 @@ Analytics::Outcome Analytics::Keep(const AnalyticsBatch& batch) {
   const std::lock_guard lock(mutex_);
   const int64_t now = clock_();
   ForgetOldDays(now);
+  ForgetOldestBeyondTheBound();
   Outcome outcome;
   database_->Run("BEGIN");
   try {
@@ -118,6 +127,9 @@ void Analytics::KeepEvents(const AnalyticsBatch& batch, int64_t now, Outcome& ou
       if (day->second >= bounds_.events_per_install_and_day) reason = "over the install's events of a day";
       ++day->second;
     }
+    if (!reason && ++from_address_[batch.address] > bounds_.events_per_address_and_day) {
+      reason = "over the address's events of a day";
+    }
     if (reason) {
       ++outcome.skipped[std::string(*reason)];
       continue;
@@ -139,11 +151,54 @@ void Analytics::CountSkipped(const Outcome& outcome, const std::string& today) {
 void Analytics::ForgetOldDays(int64_t now) {
   const std::string today = DayText(now);
   if (today == purged_on_) return;
+  from_address_.clear();
   const std::string first_kept = FirstDayKept(now, bounds_);
   const int forgotten = database_->Run("DELETE FROM events WHERE day < ?", first_kept);
   database_->Run("DELETE FROM skipped WHERE day < ?", first_kept);
   if (forgotten > 0) Log::Info("Analytics forgot {} events from before {}", forgotten, first_kept);
   purged_on_ = today;
+}
+
+// The pages that hold events, without those that deletes have freed for the next to use.
+int64_t Analytics::BytesHeld() {
+  const auto number = [this](Database::Sql pragma) { return std::stoll(database_->Find(pragma).value_or("0")); };
+  return (number("PRAGMA page_count") - number("PRAGMA freelist_count")) * number("PRAGMA page_size");
+}
+
+// Oldest first, a slice at a time, each in a transaction of its own, until the events fit their bound again.
+void Analytics::ForgetOldestBeyondTheBound() {
+  constexpr int kSlice = 500;
+  const int64_t bound = int64_t{bounds_.megabytes_kept} << 20;
+  int forgotten = 0;
+  for (int slice = 0; slice < 1000 && BytesHeld() > bound; ++slice) {
+    const int gone = database_->Run(
+        "DELETE FROM events WHERE (install, seq) IN (SELECT install, seq FROM events ORDER BY day LIMIT ?)",
+        int64_t{kSlice});
+    forgotten += gone;
+    if (gone == 0) break;
+  }
+  if (forgotten > 0) {
+    Log::Warning("Analytics has reached its {} MB: {} of the oldest events are forgotten", bounds_.megabytes_kept,
+                 forgotten);
+  }
+}
+
+// One line each time the disk runs short and each time it has room again.
+bool Analytics::LeavesTheDiskItsRoom() {
+  struct statvfs disk {};
+  const bool roomy = ::statvfs(folder_.c_str(), &disk) != 0 ||
+                     static_cast<int64_t>(disk.f_bavail) * static_cast<int64_t>(disk.f_frsize) >=
+                         (int64_t{bounds_.megabytes_left_free} << 20);
+  if (roomy == short_of_disk_) {
+    short_of_disk_ = !roomy;
+    if (short_of_disk_) {
+      Log::Warning("Analytics keeps nothing while its disk has less than {} MB free, which is the players'",
+                   bounds_.megabytes_left_free);
+    } else {
+      Log::Info("Analytics keeps events again: its disk has room");
+    }
+  }
+  return roomy;
 }
 
 // Of one day, or of all when `day` is empty.

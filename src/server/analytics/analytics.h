@@ -47,13 +47,21 @@ class Analytics final : public HttpService {
   void KeepEvents(const AnalyticsBatch& batch, int64_t now, Outcome& outcome);
   void CountSkipped(const Outcome& outcome, const std::string& today);
   void ForgetOldDays(int64_t now);
+  int64_t BytesHeld();
+  void ForgetOldestBeyondTheBound();
+  bool LeavesTheDiskItsRoom();
   std::string CountsOf(const char* what, const std::string& day);
 
   AnalyticsBounds bounds_;
   Clock clock_;
+  // Where the database lies, whose disk is the players' too.
+  std::string folder_;
   std::mutex mutex_;
   std::unique_ptr<Database> database_;
   std::string purged_on_;
+  bool short_of_disk_ = false;
+  // The events kept from each address since the day of arrival began.
+  std::map<std::string, int64_t, std::less<>> from_address_;
   // Last, so that its thread stops before the database goes.
   Workers writer_;
 };

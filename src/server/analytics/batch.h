@@ -27,6 +27,8 @@ struct AnalyticsEvent {
 
 struct AnalyticsBatch {
   std::string install;
+  // The sender's, which the server knows; not in the body.
+  std::string address;
   std::vector<AnalyticsEvent> events;
 };
 

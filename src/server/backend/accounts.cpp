@@ -18,12 +18,9 @@ namespace {
 constexpr size_t kMaxDisplayNameBytes = 255;
 constexpr size_t kMaxAvatarBytes = 512;
 
-bool IsControl(unsigned char c) { return c < ' ' || c == 0x7F; }
-
 // Between `min` and 128 bytes, with no spaces or control characters.
 bool IsWord(std::string_view text, size_t min) {
-  return text.size() >= min && text.size() <= 128 &&
-         std::ranges::none_of(text, [](char c) { return c == ' ' || IsControl(c); });
+  return text.size() >= min && text.size() <= 128 && text.find(' ') == text.npos && !HasControl(text);
 }
 
 void RequireUsername(const std::string& name) {
@@ -150,7 +147,9 @@ Json Accounts::UpdateAccount(const Call& call) {
     database_.Run("UPDATE users SET username = ? WHERE id = ?", *username, call.user_id);
   }
   if (name) {
-    Require(name->size() <= kMaxDisplayNameBytes, "Display name invalid, must be at most 255 bytes.");
+    // A name is shown to other players and to the operator.
+    Require(name->size() <= kMaxDisplayNameBytes && !HasControl(*name),
+            "Display name invalid, must be at most 255 bytes with no control characters.");
     database_.Run("UPDATE users SET display_name = ? WHERE id = ?", *name, call.user_id);
   }
   if (avatar) {
@@ -211,7 +210,8 @@ std::string Accounts::Search(const std::string& text) {
       SELECT id, username, display_name FROM users
       WHERE instr(id, ?1) OR instr(username, ?1) OR instr(display_name, ?1) ORDER BY number DESC LIMIT 100)",
                               text);
-  while (rows.Next()) lines += fmt::format("{} {} {}\n", rows.Text(0), rows.Text(1), Printable(rows.Text(2)));
+  while (rows.Next())
+    lines += fmt::format("{} {} {}\n", rows.Text(0), Printable(rows.Text(1)), Printable(rows.Text(2)));
   return lines;
 }
 

@@ -2,13 +2,32 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+
+#include "base/log.h"
+
 namespace dicehaven::server {
 namespace {
 
+constexpr char kDamagedStoreSuffix[] = ".damaged";
+
+bool IsDamage(int result) { return (result & 0xff) == SQLITE_CORRUPT || (result & 0xff) == SQLITE_NOTADB; }
+
+DatabaseError Failure(const std::string& message, int result) {
+  return DatabaseError(message, (result & 0xff) == SQLITE_FULL, IsDamage(result));
+}
+
 void CheckSqlite(int result, sqlite3* handle) {
-  if (result != SQLITE_OK) {
-    throw DatabaseError(std::string("database: ") + sqlite3_errmsg(handle), (result & 0xff) == SQLITE_FULL);
-  }
+  if (result != SQLITE_OK) throw Failure(std::string("database: ") + sqlite3_errmsg(handle), result);
+}
+
+// Every page is read, so that a file cut short or overwritten shows now rather than at some later write.
+std::unique_ptr<Database> OpenChecked(const std::string& path, Database::Sql schema) {
+  auto database = std::make_unique<Database>(path);
+  const std::string verdict = database->Find("PRAGMA quick_check(1)").value_or("");
+  if (verdict != "ok") throw DatabaseError("database: " + verdict, false, true);
+  database->Script(schema);
+  return database;
 }
 
 }  // namespace
@@ -43,9 +62,10 @@ Database::Database(const std::string& path) {
       PRAGMA wal_autocheckpoint = 16000;
       PRAGMA cache_size = -262144;
       PRAGMA temp_store = MEMORY;)";
-  if (sqlite3_open_v2(path.c_str(), &handle_, kFlags, nullptr) != SQLITE_OK ||
-      sqlite3_exec(handle_, kSetUp, nullptr, nullptr, nullptr) != SQLITE_OK) {
-    const DatabaseError failure("cannot open " + path + ": " + sqlite3_errmsg(handle_));
+  int result = sqlite3_open_v2(path.c_str(), &handle_, kFlags, nullptr);
+  if (result == SQLITE_OK) result = sqlite3_exec(handle_, kSetUp, nullptr, nullptr, nullptr);
+  if (result != SQLITE_OK) {
+    const DatabaseError failure = Failure("cannot open " + path + ": " + sqlite3_errmsg(handle_), result);
     sqlite3_close(handle_);
     throw failure;
   }
@@ -80,6 +100,22 @@ void Database::Bind(sqlite3_stmt* statement, int index, std::string_view text) {
 
 void Database::Bind(sqlite3_stmt* statement, int index, int64_t number) {
   CheckSqlite(sqlite3_bind_int64(statement, index, number), sqlite3_db_handle(statement));
+}
+
+std::unique_ptr<Database> OpenOrBeginAnew(const std::string& path, Database::Sql schema) {
+  try {
+    return OpenChecked(path, schema);
+  } catch (const DatabaseError& failure) {
+    if (!failure.damaged) throw;
+    // The log and its index belong to the damaged file, and would be replayed into the new one.
+    for (const char* part : {"", "-wal", "-shm"}) {
+      std::error_code ignored;
+      std::filesystem::rename(path + part, path + part + kDamagedStoreSuffix, ignored);
+    }
+    Log::Error("{} is damaged and set aside as {}{}, and begins anew: {}", path, path, kDamagedStoreSuffix,
+               failure.what());
+  }
+  return OpenChecked(path, schema);
 }
 
 }  // namespace dicehaven::server

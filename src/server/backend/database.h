@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,9 +14,11 @@ struct sqlite3_stmt;
 namespace dicehaven::server {
 
 struct DatabaseError : std::runtime_error {
-  explicit DatabaseError(const std::string& message, bool disk_full = false)
-      : runtime_error(message), disk_full(disk_full) {}
+  explicit DatabaseError(const std::string& message, bool disk_full = false, bool damaged = false)
+      : runtime_error(message), disk_full(disk_full), damaged(damaged) {}
   bool disk_full;
+  // The file is no database, or its pages do not hold together.
+  bool damaged;
 };
 
 // The answer to a query, read a row at a time.
@@ -90,5 +93,10 @@ class Database {
   sqlite3* handle_ = nullptr;
   std::unordered_map<const char*, sqlite3_stmt*> statements_;
 };
+
+// A store that the server can do without: the file is opened and checked whole, and laid out with `schema`. One that
+// is damaged is set aside as PATH.damaged, its log beside it, and begun anew, with one line in the log. Throws
+// DatabaseError for anything else, such as a full disk.
+std::unique_ptr<Database> OpenOrBeginAnew(const std::string& path, Database::Sql schema);
 
 }  // namespace dicehaven::server

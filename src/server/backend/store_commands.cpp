@@ -88,7 +88,7 @@ std::string BugReports(Store& store) {
       store.database.Query("SELECT owner, value FROM objects WHERE collection = ? AND key = ? ORDER BY updated DESC",
                            std::string(kUserDataCollection), std::string(kGameName));
   while (rows.Next()) {
-    const Json data = Json::parse(rows.Text(1), nullptr, false);
+    const Json data = ParseJson(rows.Text(1)).value_or(Json());
     if (!data.is_object() || !data.contains(kBugReport)) continue;
     const std::string player = rows.Text(0);
     const Json statistics = store.storage.Load({kStatistics, kGameName, player});

@@ -23,7 +23,7 @@ std::optional<std::string> Tokens::Verify(std::string_view token, int64_t now) c
   if (!SameSecret(token.substr(last_dot + 1), ToBase64Url(HmacSha256(key_, content)))) return std::nullopt;
 
   // From here on the text is our own.
-  const Json claims = Json::parse(FromBase64(content.substr(first_dot + 1)).value());
+  const Json claims = ParseJson(FromBase64(content.substr(first_dot + 1)).value()).value();
   if (claims.at("exp").get<int64_t>() <= now) return std::nullopt;
   return claims.at("uid").get<std::string>();
 }

@@ -30,18 +30,23 @@ constexpr size_t kMaxTextBytes = 4096;
 constexpr size_t kMaxNameBytes = 128;
 constexpr size_t kMaxFriends = 1000;
 constexpr size_t kMaxSubscriptions = 16;
-// A gift waits this long for a player who is away, and so many wait for one player, and for all.
-constexpr int64_t kKeptGiftSeconds = 24 * 60 * 60;
-constexpr size_t kMaxKeptGiftsPerPlayer = 50;
-constexpr size_t kMaxKeptGifts = 100'000;
+// How often the gifts that have waited too long are forgotten.
+constexpr int kSecondsBetweenExpiries = 60;
 // Marks the pings that follow gifts, which the server's own pings of a quiet connection never carry.
 constexpr char kGiftPing[] = "g";
 constexpr int64_t kGiftPingNumbers = 10'000'000;
 
-// A private text whose command word is a gift: its payload's last field, before the sender's id.
-bool IsGift(std::string_view text) {
-  const std::vector<std::string> fields = Split(text, "|");
-  return fields.size() >= 2 && fields[fields.size() - 2] == kActualGiftChatWord;
+// The command word of a private text: its payload's last field, before the sender's id.
+bool HasWord(const std::vector<std::string>& fields, std::string_view word) {
+  return fields.size() >= 2 && fields[fields.size() - 2] == word;
+}
+
+bool IsGift(std::string_view text) { return HasWord(Split(text, "|"), kActualGiftChatWord); }
+
+template <class Counts, class Key>
+void CountDown(Counts& counts, const Key& key) {
+  const auto found = counts.find(key);
+  if (found != counts.end() && --found->second == 0) counts.erase(found);
 }
 
 }  // namespace
@@ -60,14 +65,26 @@ void ChatServer::Audiences::Tell(const std::string& topic, const MessageView& me
   for (const ConnectionId connection : audience->second) transport.Send(connection, frame);
 }
 
-ChatServer::ChatServer(Transport& transport, ChatArchive& archive, KeptGifts& gifts)
-    : transport_(transport), archive_(archive), gifts_(gifts) {
+void ChatServer::Audiences::Tell(const std::string& topic, const MessageView& message, Transport& transport,
+                                 const std::function<bool(ConnectionId)>& hears) const {
+  const auto audience = members_.find(topic);
+  if (audience == members_.end()) return;
+  const std::string frame = Framed(message);
+  for (const ConnectionId connection : audience->second) {
+    if (hears(connection)) transport.Send(connection, frame);
+  }
+}
+
+ChatServer::ChatServer(Transport& transport, ChatArchive& archive, KeptGifts& gifts, Clock clock)
+    : transport_(transport), archive_(archive), gifts_(gifts), clock_(std::move(clock)) {
   for (KeptGifts::Gift& gift : gifts_.All()) {
     last_gift_number_ = std::max(last_gift_number_, gift.number);
     ++kept_gift_count_;
+    ++kept_by_giver_[gift.text.sender];
     std::string addressee = gift.addressee;
-    kept_gifts_[std::move(addressee)].push_back(std::move(gift));
+    kept_gifts_[std::move(addressee)].push_back({.gift = std::move(gift)});
   }
+  ForgetExpiredGifts();
 }
 
 // Nothing waits for the disk any more: the connections go with the server.
@@ -76,8 +93,9 @@ ChatServer::~ChatServer() {
   WriteKeptGifts();
 }
 
-void ChatServer::Add(ConnectionId connection, const std::string& id, bool moderates) {
-  chatters_[connection] = {.connection = connection, .playfabId = id, .moderates = moderates};
+void ChatServer::Add(ConnectionId connection, const std::string& id, bool moderates, std::string address) {
+  chatters_[connection] = {
+      .connection = connection, .playfabId = id, .moderates = moderates, .address = std::move(address)};
   connection_of_[id] = connection;
   DeliverKeptGifts(connection, id);
 }
@@ -91,7 +109,7 @@ void ChatServer::Serve(ConnectionId connection, const QnmNetworkMessage& request
   if (content.size() > kMaxNameBytes) return;
 
   switch (request.keyCode) {
-    case Keys::StatusToServer: chatter.status = content; return Announce(chatter.playfabId, content);
+    case Keys::StatusToServer: chatter.status = content; return Announce(chatter, content);
     case Keys::Subscription: return SetRoomSubscription(chatter, content);
     case Keys::UnSubscription: return RemoveRoomSubscription(chatter, content);
   }
@@ -115,7 +133,7 @@ void ChatServer::Remove(ConnectionId connection) {
     for (const std::string& channel : chatter.roomSubscriptions) channels_.Leave(channel, connection);
     if (connection_of_.at(chatter.playfabId) == connection) {
       connection_of_.erase(chatter.playfabId);
-      Announce(chatter.playfabId, kOffline);
+      Announce(chatter, kOffline);
     }
   }
   // Unanswered, they may have gone down with a game killed before it read them: the player's other connection, or
@@ -141,8 +159,9 @@ void ChatServer::OnSecond() {
   for (auto& [connection, chatter] : chatters_) {
     chatter.requests_this_second = 0;
     // Each in its own second, so that the rooms never wait behind all of them at once.
-    if ((seconds_ + connection) % kSecondsBetweenAnnouncements == 0) Announce(chatter.playfabId, chatter.status);
+    if ((seconds_ + connection) % kSecondsBetweenAnnouncements == 0) Announce(chatter, chatter.status);
   }
+  if (seconds_ % kSecondsBetweenExpiries == 0) ForgetExpiredGifts();
 }
 
 std::string ChatServer::Describe() const {
@@ -154,21 +173,34 @@ std::string ChatServer::Describe() const {
   return lines;
 }
 
+// Anyone can name any id, so a list says only whom the player would hear of: two players are friends when each lists
+// the other, as the friends of a backend do once one has accepted the other. A player who has just been listed back
+// hears of the lister at once, as the lister does of the player.
 void ChatServer::SetFriends(Chatter& chatter, std::string_view list) {
   for (const std::string& id : std::exchange(chatter.friendList, {})) watchers_.Leave(id, chatter.connection);
   for (const std::string& id : SplitSkippingEmpty(list, ",")) {
     if (chatter.friendList.size() == kMaxFriends || !chatter.friendList.insert(id).second) continue;
     watchers_.Join(id, chatter.connection);
     const Chatter* present = Find(id);
-    if (!present) continue;
+    if (!present || !AreFriends(chatter, *present)) continue;
     SendMessage(transport_, chatter.connection,
                 {.content = present->status, .sender = id, .keyCode = Keys::StatusFromServer});
+    if (ParseInt(chatter.status)) {
+      SendMessage(transport_, present->connection,
+                  {.content = chatter.status, .sender = chatter.playfabId, .keyCode = Keys::StatusFromServer});
+    }
   }
 }
 
-void ChatServer::Announce(const std::string& id, std::string_view status) {
+bool ChatServer::AreFriends(const Chatter& one, const Chatter& other) const {
+  return one.friendList.contains(other.playfabId) && other.friendList.contains(one.playfabId);
+}
+
+void ChatServer::Announce(const Chatter& chatter, std::string_view status) {
   if (!ParseInt(status)) return;
-  watchers_.Tell(id, {.content = status, .sender = id, .keyCode = Keys::StatusFromServer}, transport_);
+  const MessageView announcement{.content = status, .sender = chatter.playfabId, .keyCode = Keys::StatusFromServer};
+  watchers_.Tell(chatter.playfabId, announcement, transport_,
+                 [&](ConnectionId watcher) { return chatter.friendList.contains(chatters_.at(watcher).playfabId); });
 }
 
 void ChatServer::SetRoomSubscription(Chatter& chatter, const std::string& channel) {
@@ -217,13 +249,17 @@ void ChatServer::Relay(const Chatter& sender, const QnmNetworkMessage& text) {
   const MessageView relayed{
       .content = text.content, .sender = sender.playfabId, .channel = text.channel, .keyCode = text.keyCode};
   if (text.keyCode == Keys::Whisper) {
+    if (const std::vector<std::string> fields = Split(text.content, "|");
+        on_invitation_ && HasWord(fields, kFriendRoomChatWord)) {
+      on_invitation_(sender.playfabId, text.channel, fields.front());
+    }
     const Chatter* addressee = Find(text.channel);
     if (addressee && IsGift(text.content)) {
       SendGift(*addressee, relayed.Copy());
     } else if (addressee) {
       SendMessage(transport_, addressee->connection, relayed);
     } else if (IsGift(text.content)) {
-      KeepGift(text.channel, relayed.Copy(), sender.connection);
+      OfferToKeep(sender, text.channel, relayed.Copy());
     }
     return;
   }
@@ -254,37 +290,85 @@ const char* ChatServer::RefusalOfPublicText(const Chatter& sender, const QnmNetw
   return nullptr;
 }
 
-// Its giver has paid it, and hears nothing of where it went: a gift to a player who is away, as one is whose game has
-// just ended, waits for that player's next connection, on the disk, so that a restart keeps it too. When too many wait
-// for one player, the oldest goes. A flood of gifts would hold up every room if each waited for the disk alone, so
-// those of one turn of the transport are written together at its end, in one sync, and what their givers sent after
-// them waits for that.
-void ChatServer::KeepGift(const std::string& addressee, QnmNetworkMessage text, ConnectionId giver) {
-  if (addressee.empty() || addressee.size() > kMaxNameBytes || kept_gift_count_ >= kMaxKeptGifts) return;
-  std::deque<KeptGifts::Gift>& kept = kept_gifts_[addressee];
-  if (kept.size() == kMaxKeptGiftsPerPlayer) {
-    unwritten_forgotten_.push_back(kept.front().number);
-    kept.pop_front();
-    --kept_gift_count_;
+// Its giver has paid it: a gift to a player who is away, as one is whose game has just ended, waits within its bounds
+// for that player's next connection. One that cannot is refused to its giver at once, whose game gives back what the
+// gift cost; a kept gift is never pushed out by another.
+void ChatServer::OfferToKeep(const Chatter& giver, const std::string& addressee, QnmNetworkMessage text) {
+  KeptGiftCounts counts{.in_all = kept_gift_count_};
+  if (const auto kept = kept_gifts_.find(addressee); kept != kept_gifts_.end()) {
+    counts.for_the_player = kept->second.size();
+    counts.of_the_giver_for_the_player = std::ranges::count_if(
+        kept->second, [&](const KeptGift& waiting) { return waiting.gift.text.sender == giver.playfabId; });
   }
+  if (const auto given = kept_by_giver_.find(giver.playfabId); given != kept_by_giver_.end()) {
+    counts.of_the_giver = given->second;
+  }
+  if (const auto given = kept_from_address_.find(giver.address); given != kept_from_address_.end()) {
+    counts.from_the_address = given->second;
+  }
+  if (const char* refusal = RefusalOfGift(addressee, counts)) {
+    Log::Warning("A gift of {} for {}, who is away, is refused to its giver: {}", giver.playfabId, Printable(addressee),
+                 refusal);
+    return SendMessage(transport_, giver.connection,
+                       {.content = addressee, .sender = QnmFields::kServer, .keyCode = Keys::GiftRefused});
+  }
+  KeepGift(addressee, std::move(text), giver.address);
+  unwritten_givers_.insert(giver.connection);
+}
+
+// On the disk, so that a restart keeps it too. A flood of gifts would hold up every room if each waited for the disk
+// alone, so those of one turn of the transport are written together at its end, in one sync, and what their givers
+// sent after them waits for that.
+void ChatServer::KeepGift(const std::string& addressee, QnmNetworkMessage text, std::string address) {
+  std::deque<KeptGift>& kept = kept_gifts_[addressee];
   kept.push_back(
-      {.number = ++last_gift_number_, .addressee = addressee, .text = std::move(text), .time = std::time(nullptr)});
+      {.gift = {.number = ++last_gift_number_, .addressee = addressee, .text = std::move(text), .time = clock_()},
+       .address = std::move(address)});
   ++kept_gift_count_;
+  ++kept_by_giver_[kept.back().gift.text.sender];
+  if (!kept.back().address.empty()) ++kept_from_address_[kept.back().address];
   if (unwritten_gifts_.empty()) transport_.Post([this] { WriteKeptGifts(); });
-  unwritten_gifts_.push_back(kept.back());
-  if (giver) unwritten_givers_.insert(giver);
-  Log::Info("A gift for {}, who is away, waits for the next connection", addressee);
+  unwritten_gifts_.push_back(kept.back().gift);
+  Log::Info("A gift for {}, who is away, waits for the next connection", Printable(addressee));
+}
+
+void ChatServer::Uncount(const KeptGifts::Gift& gift, const std::string& address) {
+  --kept_gift_count_;
+  CountDown(kept_by_giver_, gift.text.sender);
+  if (!address.empty()) CountDown(kept_from_address_, address);
+}
+
+// A gift that has waited a day is forgotten, so that the store has room for those to come.
+void ChatServer::ForgetExpiredGifts() {
+  const int64_t oldest_kept = clock_() - KeptGiftBounds::kSeconds;
+  std::vector<int64_t> expired;
+  for (auto entry = kept_gifts_.begin(); entry != kept_gifts_.end();) {
+    std::deque<KeptGift>& kept = entry->second;
+    while (!kept.empty() && kept.front().gift.time < oldest_kept) {
+      expired.push_back(kept.front().gift.number);
+      Uncount(kept.front().gift, kept.front().address);
+      kept.pop_front();
+    }
+    entry = kept.empty() ? kept_gifts_.erase(entry) : std::next(entry);
+  }
+  if (expired.empty()) return;
+  WriteKeptGifts();
+  Log::Info("{} gifts that waited a day for players who stayed away are forgotten", expired.size());
+  try {
+    gifts_.Forget(expired);
+  } catch (const DatabaseError& failure) {
+    Log::Error("The gifts that waited a day are forgotten in memory only: {}", failure.what());
+  }
 }
 
 void ChatServer::WriteKeptGifts() {
   if (unwritten_gifts_.empty()) return;
   try {
-    gifts_.Write(unwritten_gifts_, unwritten_forgotten_);
+    gifts_.Write(unwritten_gifts_, {});
   } catch (const DatabaseError& failure) {
     Log::Error("{} gifts for players who are away wait in memory only: {}", unwritten_gifts_.size(), failure.what());
   }
   unwritten_gifts_.clear();
-  unwritten_forgotten_.clear();
   unwritten_givers_.clear();
   // In a turn of their own, since this may be called in the middle of serving a request; each may give gifts again,
   // for the next write.
@@ -299,7 +383,7 @@ void ChatServer::WriteKeptGifts() {
 void ChatServer::SendGift(const Chatter& addressee, QnmNetworkMessage text) {
   std::vector<GiftOnItsWay>& on_its_way = gifts_on_their_way_[addressee.connection];
   // A connection that never answers has no more waiting on it than a player who is away.
-  if (on_its_way.size() == kMaxKeptGiftsPerPlayer) on_its_way.erase(on_its_way.begin());
+  if (on_its_way.size() == KeptGiftBounds::kPerPlayer) on_its_way.erase(on_its_way.begin());
   SendMessage(transport_, addressee.connection, MessageView::Of(text));
   const std::string ping = kGiftPing + std::to_string(++gift_pings_ % kGiftPingNumbers);
   std::string frame;
@@ -315,18 +399,18 @@ void ChatServer::DeliverKeptGifts(ConnectionId connection, const std::string& id
   if (found == kept_gifts_.end()) return;
   WriteKeptGifts();
   std::vector<int64_t> numbers;
-  for (const KeptGifts::Gift& gift : found->second) numbers.push_back(gift.number);
+  for (const KeptGift& kept : found->second) numbers.push_back(kept.gift.number);
   try {
     gifts_.Forget(numbers);
   } catch (const DatabaseError& failure) {
     return Log::Error("The gifts kept for {} wait for another connection: {}", id, failure.what());
   }
-  const int64_t now = std::time(nullptr);
-  std::deque<KeptGifts::Gift> gifts = std::move(found->second);
-  kept_gift_count_ -= gifts.size();
+  const int64_t now = clock_();
+  std::deque<KeptGift> gifts = std::move(found->second);
   kept_gifts_.erase(found);
-  for (KeptGifts::Gift& gift : gifts) {
-    if (now - gift.time <= kKeptGiftSeconds) SendGift(chatters_.at(connection), std::move(gift.text));
+  for (KeptGift& kept : gifts) {
+    Uncount(kept.gift, kept.address);
+    if (now - kept.gift.time <= KeptGiftBounds::kSeconds) SendGift(chatters_.at(connection), std::move(kept.gift.text));
   }
 }
 

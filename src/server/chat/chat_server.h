@@ -18,15 +18,19 @@ namespace dicehaven::server {
 // Friends' presence, channels, and public and private texts. It lives on the transport's thread.
 class ChatServer {
  public:
-  // Takes up the gifts that were kept for players who are away before a restart.
-  ChatServer(Transport& transport, ChatArchive& archive, KeptGifts& gifts);
+  // Unix seconds.
+  using Clock = std::function<int64_t()>;
+
+  // Takes up the gifts that were kept for players who are away before a restart, and forgets those that have waited
+  // too long.
+  ChatServer(Transport& transport, ChatArchive& archive, KeptGifts& gifts, Clock clock);
   // Writes the gifts that still wait for the disk.
   ~ChatServer();
 
   // The id is a proven one, and so is whether its player moderates the public room. A connection that takes over from
   // another is added before that one is removed, so that friends never hear that the player went offline. The gifts
-  // kept for the player arrive now.
-  void Add(ConnectionId connection, const std::string& id, bool moderates = false);
+  // kept for the player arrive now. The address is the connection's, which gifts are counted by.
+  void Add(ConnectionId connection, const std::string& id, bool moderates = false, std::string address = "");
   void Serve(ConnectionId connection, const QnmNetworkMessage& request);
   // The answer to a ping, which the connection sends once it has read everything that came before the ping.
   void OnPong(ConnectionId connection, std::string_view body);
@@ -40,6 +44,10 @@ class ChatServer {
   // Writes now what waits for the disk.
   void WriteKeptGifts();
 
+  // Told of each invitation into a friend's room that a player sends another: the inviter, the invitee and the room.
+  using InvitationListener = std::function<void(const std::string&, const std::string&, const std::string&)>;
+  void OnInvitation(InvitationListener listener) { on_invitation_ = std::move(listener); }
+
   void OnSecond();
   // A line for each chatter.
   std::string Describe() const;
@@ -49,6 +57,7 @@ class ChatServer {
     ConnectionId connection = 0;
     std::string playfabId;
     bool moderates = false;
+    std::string address;
     std::string status;
     std::set<std::string> friendList;
     // A channel subscribed to twice must be left twice.
@@ -62,13 +71,17 @@ class ChatServer {
     void Join(const std::string& topic, ConnectionId connection) { members_[topic].insert(connection); }
     void Leave(const std::string& topic, ConnectionId connection);
     void Tell(const std::string& topic, const MessageView& message, Transport& transport) const;
+    // To those of them that `hears` lets.
+    void Tell(const std::string& topic, const MessageView& message, Transport& transport,
+              const std::function<bool(ConnectionId)>& hears) const;
 
    private:
     std::unordered_map<std::string, std::set<ConnectionId>> members_;
   };
 
   void SetFriends(Chatter& chatter, std::string_view list);
-  void Announce(const std::string& id, std::string_view status);
+  void Announce(const Chatter& chatter, std::string_view status);
+  bool AreFriends(const Chatter& one, const Chatter& other) const;
   void SetRoomSubscription(Chatter& chatter, const std::string& channel);
   void RemoveRoomSubscription(Chatter& chatter, const std::string& channel);
   void DeliverSubscriptions(const Chatter& chatter, int key_code);
@@ -76,9 +89,12 @@ class ChatServer {
   void Relay(const Chatter& sender, const QnmNetworkMessage& text);
   static const char* RefusalOfPublicText(const Chatter& sender, const QnmNetworkMessage& text);
   const Chatter* Find(const std::string& id) const;
-  void KeepGift(const std::string& addressee, QnmNetworkMessage text, ConnectionId giver = 0);
+  void OfferToKeep(const Chatter& giver, const std::string& addressee, QnmNetworkMessage text);
+  void KeepGift(const std::string& addressee, QnmNetworkMessage text, std::string address = "");
   void SendGift(const Chatter& addressee, QnmNetworkMessage text);
   void DeliverKeptGifts(ConnectionId connection, const std::string& id);
+  void ForgetExpiredGifts();
+  void Uncount(const KeptGifts::Gift& gift, const std::string& address);
 
   Transport& transport_;
   ChatArchive& archive_;
@@ -87,15 +103,24 @@ class ChatServer {
   std::unordered_map<std::string, ConnectionId> connection_of_;
   Audiences watchers_;
   Audiences channels_;
+  Clock clock_;
+  InvitationListener on_invitation_;
   int64_t seconds_ = 0;
-  // What the database holds, by addressee, oldest first.
-  std::unordered_map<std::string, std::deque<KeptGifts::Gift>> kept_gifts_;
+  // What the database holds, by addressee, oldest first, with the address of the connection that gave each: those
+  // kept before a restart have none.
+  struct KeptGift {
+    KeptGifts::Gift gift;
+    std::string address;
+  };
+  std::unordered_map<std::string, std::deque<KeptGift>> kept_gifts_;
   size_t kept_gift_count_ = 0;
+  // How many of them each giver gave, and each address.
+  std::unordered_map<std::string, size_t> kept_by_giver_;
+  std::unordered_map<std::string, size_t> kept_from_address_;
   int64_t last_gift_number_ = 0;
-  // Kept since the last write, which comes once the transport has served what is ready now, in one sync for all:
-  // those to keep, those to forget to make room, and the connections that gave them.
+  // Kept since the last write, which comes once the transport has served what is ready now, in one sync for all, and
+  // the connections that gave them.
   std::vector<KeptGifts::Gift> unwritten_gifts_;
-  std::vector<int64_t> unwritten_forgotten_;
   std::set<ConnectionId> unwritten_givers_;
   std::vector<std::function<void()>> after_the_disk_;
   // The gifts sent to each connection that it has not been heard to read, each with the ping sent after it.

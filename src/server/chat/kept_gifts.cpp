@@ -12,9 +12,18 @@ constexpr Database::Sql kGiftsSchema = R"(
 
 }  // namespace
 
-KeptGifts::KeptGifts(const std::string& path) : database_(std::make_unique<Database>(path)) {
-  database_->Script(kGiftsSchema);
+const char* RefusalOfGift(std::string_view addressee, const KeptGiftCounts& counts) {
+  using Bounds = KeptGiftBounds;
+  if (addressee.empty() || addressee.size() > Bounds::kAddresseeBytes) return "it names no player";
+  if (counts.of_the_giver_for_the_player >= Bounds::kPerGiverAndPlayer) return "one of the giver's waits already";
+  if (counts.for_the_player >= Bounds::kPerPlayer) return "as many wait for the player as may";
+  if (counts.of_the_giver >= Bounds::kPerGiver) return "as many of the giver's wait as may";
+  if (counts.from_the_address >= Bounds::kPerAddress) return "as many from the giver's address wait as may";
+  if (counts.in_all >= Bounds::kInAll) return "the store of gifts is full";
+  return nullptr;
 }
+
+KeptGifts::KeptGifts(const std::string& path) : database_(OpenOrBeginAnew(path, kGiftsSchema)) {}
 
 KeptGifts::~KeptGifts() = default;
 

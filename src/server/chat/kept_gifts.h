@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "protocol/room_message.h"
@@ -10,6 +11,32 @@
 namespace dicehaven::server {
 
 class Database;
+
+// A gift waits this long for a player who is away. Such a player has accepted one request of a giver at most, and
+// takes one gift for it, so one waits from each giver for each player. A giver has so many waiting in all, an address
+// so many, a player so many, and the store so many, so that a few accounts or one address cannot take the room that
+// the others' gifts need.
+struct KeptGiftBounds {
+  static constexpr int64_t kSeconds = 24 * 60 * 60;
+  static constexpr size_t kPerGiverAndPlayer = 1;
+  static constexpr size_t kPerGiver = 20;
+  static constexpr size_t kPerAddress = 1000;
+  static constexpr size_t kPerPlayer = 50;
+  static constexpr size_t kInAll = 100'000;
+  static constexpr size_t kAddresseeBytes = 128;
+};
+
+// What a new gift for a player who is away would add to.
+struct KeptGiftCounts {
+  size_t of_the_giver_for_the_player = 0;
+  size_t for_the_player = 0;
+  size_t of_the_giver = 0;
+  size_t from_the_address = 0;
+  size_t in_all = 0;
+};
+
+// Why such a gift cannot be kept, if it cannot.
+const char* RefusalOfGift(std::string_view addressee, const KeptGiftCounts& counts);
 
 // The gifts that wait for players who are away, in a database of their own. Each change has reached the disk when its
 // call returns, as the backend's records have when it answers, so that a server killed and started again still
@@ -27,7 +54,7 @@ class KeptGifts {
     int64_t time = 0;
   };
 
-  // Throws DatabaseError when the file cannot be opened.
+  // A damaged file is set aside and begun anew. Throws DatabaseError when the file cannot be opened.
   explicit KeptGifts(const std::string& path);
   ~KeptGifts();
 

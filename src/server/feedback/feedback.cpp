@@ -185,9 +185,9 @@ struct Feedback::Sent {
 };
 
 Feedback::Feedback(const std::string& database_path, Clock clock)
-    : clock_(std::move(clock)), database_(std::make_unique<Database>(database_path)), writer_(1, kMostPostsWaiting) {
-  database_->Script(kFeedbackSchema);
-}
+    : clock_(std::move(clock)),
+      database_(OpenOrBeginAnew(database_path, kFeedbackSchema)),
+      writer_(1, kMostPostsWaiting) {}
 
 Feedback::~Feedback() = default;
 

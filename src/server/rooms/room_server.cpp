@@ -1,7 +1,5 @@
 #include "server/rooms/room_server.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <utility>
 
@@ -9,6 +7,8 @@
 #include "base/log.h"
 #include "protocol/key_codes.h"
 #include "protocol/op_codes.h"
+#include "server/console.h"
+#include "server/json.h"
 #include "server/send.h"
 
 namespace dicehaven::server {
@@ -39,16 +39,22 @@ bool Forfeited(const QnmRoom_Server& room, const Referee& referee, std::string_v
 std::vector<int> TurboTables() {
   std::vector<int> tables;
   const std::optional<std::string> text = ReadFile(DataPath("catalogues/tables.json"));
-  const nlohmann::json catalogue = nlohmann::json::parse(text.value_or(""), nullptr, false);
-  if (!catalogue.is_array()) {
+  const std::optional<Json> catalogue = ParseJson(text.value_or(""));
+  if (!catalogue || !catalogue->is_array()) {
     Log::Warning("Without the catalogue of tables every table's turns are of the usual length");
     return tables;
   }
-  for (const nlohmann::json& table : catalogue) {
+  for (const Json& table : *catalogue) {
     const bool turbo = table.is_object() && table.value("turbo", false) == true;
     if (turbo && table.contains("id") && table["id"].is_number_integer()) tables.push_back(table["id"]);
   }
   return tables;
+}
+
+// A room that no search finds and no list shows, which a friend's invitation names: its name is all there is to know
+// of it, and a name can be guessed.
+bool IsFriendsRoom(const QnmRoom_Server& room) {
+  return !room.settings.IsVisible && room.customProperties().Get(RoomKeys::kJoinable) == "0";
 }
 
 std::string SeatName(const Writer& writer) {
@@ -84,6 +90,8 @@ void RoomServer::Unregister(ConnectionId connection) {
   const auto found = players_.find(connection);
   if (found == players_.end()) return;
   if (found->second.room()) Withdraw(found->second);
+  // A room that has not begun goes with its creator, and one that has keeps the invitee's seat.
+  invitations_.erase(found->second.uniqueId);
   players_.erase(found);
 }
 
@@ -96,15 +104,30 @@ void RoomServer::CreateRoom(QnmPlayer_Server& creator, RoomOptions options) {
   if (rooms_.size() >= kMaxRooms) return Send(creator, Keys::OnCreatedRoomFailed, "TooManyRooms");
   StrikeForbiddenKeys(options.CustomRoomProperties, creator.uniqueId);
   RoomHost::CreateRoom(creator, std::move(options));
-  matches_.try_emplace(creator.room(), referee_options_);
+  matches_.try_emplace(creator.room(), referee_options_).first->second.creator = creator.uniqueId;
+}
+
+void RoomServer::Invite(const std::string& inviter, const std::string& invitee, const std::string& room) {
+  invitations_[inviter] = {.invitee = invitee, .room = room};
 }
 
 bool RoomServer::Admits(const QnmRoom_Server& room, const QnmPlayer_Server& player) const {
   // Who forfeited has no match left to come back to, but the winner comes back to hear of the win.
-  const Referee& referee = matches_.at(&room).referee;
+  const Match& match = matches_.at(&room);
+  const Referee& referee = match.referee;
   if (room.SeatOf(player.uniqueId)) return !Forfeited(room, referee, player.uniqueId);
+  if (IsFriendsRoom(room) && !IsInvited(match.creator, player.uniqueId, room.settings.Name)) {
+    Log::Info("{} is kept out of the hidden room {}, to which its creator has not invited it", player.uniqueId,
+              Printable(room.settings.Name));
+    return false;
+  }
   return !referee.Forfeiter() && !room.HasStarted() &&
          room.PlayerCount() < std::min(room.settings.MaxPlayer, kMaxMembers);
+}
+
+bool RoomServer::IsInvited(const std::string& inviter, const std::string& invitee, const std::string& room) const {
+  const auto invitation = invitations_.find(inviter);
+  return invitation != invitations_.end() && invitation->second.invitee == invitee && invitation->second.room == room;
 }
 
 void RoomServer::Enter(QnmRoom_Server& room, QnmPlayer_Server& player) {

@@ -27,6 +27,9 @@ class RoomServer final : public RoomHost {
   // A registered connection's request; false for one that no sound client sends.
   [[nodiscard]] bool Serve(ConnectionId connection, QnmNetworkMessage request);
   void Unregister(ConnectionId connection);
+  // A player asked another into a room of the asker's by its name, as a friend does into a hidden room. The latest
+  // invitation of each player stands.
+  void Invite(const std::string& inviter, const std::string& invitee, const std::string& room);
 
  private:
   // What is known of a room beyond its record.
@@ -42,11 +45,17 @@ class RoomServer final : public RoomHost {
     // The players of the round who are away, each until it is too late to come back.
     std::unordered_map<std::string, std::unique_ptr<Lifetime>> absent;
     std::string last_to_leave;
+    std::string creator;
+  };
+  struct Invitation {
+    std::string invitee;
+    std::string room;
   };
 
   void Deliver(const QnmPlayer_Server& receiver, const MessageView& event) override;
   void CreateRoom(QnmPlayer_Server& creator, RoomOptions options) override;
   bool Admits(const QnmRoom_Server& room, const QnmPlayer_Server& player) const override;
+  bool IsInvited(const std::string& inviter, const std::string& invitee, const std::string& room) const;
   void Enter(QnmRoom_Server& room, QnmPlayer_Server& player) override;
   void Withdraw(QnmPlayer_Server& member) override;
   void UpdateRoomProperties(QnmPlayer_Server& writer, PropertyTable changes) override;
@@ -75,6 +84,8 @@ class RoomServer final : public RoomHost {
   std::unordered_map<const QnmRoom_Server*, Match> matches_;
   // The empty room that is kept on each player's account. One each, so nobody can fill the server with them.
   std::unordered_map<std::string, QnmRoom_Server*> kept_for_;
+  // By inviter.
+  std::unordered_map<std::string, Invitation> invitations_;
 };
 
 }  // namespace dicehaven::server

@@ -138,6 +138,10 @@ void PhotonChatService::OnQnPrivateMessage(const std::string& sender, const std:
   core.CreateEntity().AddOnPhotonChatGetPrivateMessages(sender, text, channel);
 }
 
+void PhotonChatService::OnQnGiftRefused(const std::string& addressee) {
+  Core().CreateEntity().AddGiftRefused(addressee);
+}
+
 void PhotonChatService::OnQnStatusUpdate(const std::string& user, int status) {
   Core().CreateEntity().AddOnPhotonChatStatusUpdate(user, status);
 }

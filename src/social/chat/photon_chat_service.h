@@ -38,6 +38,7 @@ class PhotonChatService final : public Service<PhotonChatService>,
   void OnQnUnsubscribed(const std::string& channels) override;
   void OnQnUserSubscribed(const std::string& channel, const std::string& user) override;
   void OnQnUserUnsubscribed(const std::string& channel, const std::string& user) override;
+  void OnQnGiftRefused(const std::string& addressee) override;
 
   Routine SendStatusEvery10Seconds();
   Routine UploadFriends();

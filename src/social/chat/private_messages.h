@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/op_codes.h"
+
 // The texts that friends send each other: a payload, '|', and the sender's backend id. A payload whose last field is a
 // command word asks for something (an invitation, a gift, a seat to watch); any other payload is a line of the chat.
 // Nothing is escaped, so a payload that ends in '|' and a command word is read as that command.
@@ -13,7 +15,7 @@ namespace dicehaven::private_messages {
 inline constexpr char kGameInvitation[] = "GameInvitation";
 inline constexpr char kAcceptedYourGameRequest[] = "AcceptedYourGameRequest";
 inline constexpr char kDeclinedYourGameRequest[] = "DeclinedYourGameRequest";
-inline constexpr char kICreatedFriendGameRoom[] = "ICreatedFriendGameRoom";
+inline constexpr const char* kICreatedFriendGameRoom = kFriendRoomChatWord;
 inline constexpr char kSpectateRequest[] = "SpectateRequest";
 inline constexpr char kSpectateAnswer[] = "SpectateAnswer";
 // The answer of one who is in no room.

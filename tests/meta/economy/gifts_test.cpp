@@ -131,6 +131,26 @@ TEST_F(Gifts, AGiftTheServerMayNotHaveTakenGoesAgainOverTheNextConnection) {
   EXPECT_EQ(Given(), 1);
 }
 
+// A gift that the server refused has come back, and does not go again.
+TEST_F(Gifts, ARefusedGiftComesBackAndDoesNotGoAgain) {
+  LogIn();
+  GiveStock(1);
+  ChooseFriend("friend-a");
+  server_.Kill();
+  Hear("friend-a", "GiftRequestAccepted");
+  ASSERT_EQ(Stock(), 0);
+  Core().CreateEntity().AddGiftRefused("friend-a");
+  game().Wait(1);
+  EXPECT_EQ(Stock(), 1);
+  EXPECT_EQ(Given(), 0);
+  EXPECT_FALSE(Prefs::HasKey("GiftsUntaken"));
+
+  server_.Start();
+  ASSERT_TRUE(game().WaitUntil(&DizozezaMirror::IsConnected, 20));
+  game().Wait(5);
+  EXPECT_EQ(ChatMessages("SentActualGift", "friend-a"), 1);
+}
+
 // A game may end at any moment. The receiver keeps its acceptance until the gift arrives, at the next start if need
 // be, and the frame of the arrival keeps the count, the Plus days and the end of the acceptance.
 TEST_F(Gifts, TheReceiverKeepsItsAcceptanceAndTheFrameOfTheArrivalKeepsTheGift) {
@@ -147,6 +167,23 @@ TEST_F(Gifts, TheReceiverKeepsItsAcceptanceAndTheFrameOfTheArrivalKeepsTheGift) 
   EXPECT_EQ(Prefs::GetInt(PrefsKeys::GetGiftsReceivedKey()), 1);
   EXPECT_TRUE(Prefs::HasKey(PrefsKeys::GetPlusMemberShipExpirationDate()));
   EXPECT_FALSE(Prefs::HasKey(PrefsKeys::GiftAcceptedFromKey()));
+}
+
+// One gift of a giver waits for a player who is away; the server refuses a second, and what it took comes back.
+TEST_F(Gifts, AGiftThatTheServerCannotKeepComesBack) {
+  LogIn();
+  ASSERT_TRUE(game().WaitUntil([] { return Core().isPhotonChatConnected(); }, 30));
+  GiveStock(2);
+  for (int exchange = 0; exchange < 2; ++exchange) {
+    ChooseFriend("friend-away");
+    Hear("friend-away", "GiftRequestAccepted");
+  }
+  // A new exchange clears the words of the one before: this is the second gift's.
+  ASSERT_EQ(ChatMessages("SentActualGift", "friend-away"), 1);
+  ASSERT_TRUE(game().WaitUntil([] { return Given() == 1; }, 10));
+  EXPECT_EQ(Stock(), 1);
+  ASSERT_TRUE(game().WaitUntil([&] { return Statistic("GiftsStock") == "1"; }, 5));
+  EXPECT_EQ(Statistic("GiftsGiven"), "1");
 }
 
 TEST_F(Gifts, ADeclineLeavesTheStock) {

@@ -309,6 +309,8 @@ void AwaitTheServerTakingTheGift(const std::string& receiver) {
 
 void SendGiftAgainOnceConnected(const std::string& receiver) {
   GameController::instance->DoActionWithDelay(&DizozezaMirror::IsConnected, [receiver] {
+    // Refused meanwhile, it has come back.
+    if (std::ranges::count(UntakenGifts(), receiver) == 0) return;
     Log::Info("The gift to {} goes again, as the server may not have taken it", receiver);
     SendGiftMessage(kActualGiftMessage, GiftRoute::FriendChat, receiver, receiver);
     AwaitTheServerTakingTheGift(receiver);
@@ -374,6 +376,26 @@ class DecreaseGiftStockWithSendActualGiftSystem final : public CoreReactiveSyste
   void ExecuteBatch(Batch<CoreEntity>) override {
     if (core.hasMyCurrentGiftsStock()) core.ReplaceMyCurrentGiftsStock(core.myCurrentGiftsStock().Number - 1);
     RequestUpload(core);
+  }
+};
+
+// The server could not keep a gift for a player who is away: what the gift took comes back, as if it had not gone.
+class GiveBackRefusedGiftSystem final : public CoreReactiveSystem {
+ public:
+  explicit GiveBackRefusedGiftSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::GiftRefused)) {}
+
+ private:
+  bool Filter(const CoreEntity& refusal) const override { return refusal.hasGiftRefused(); }
+  void Execute(CoreEntity& refusal) override {
+    Log::Info("The server could not keep the gift for {}, who is away: it comes back",
+              refusal.giftRefused().TargetsPlayfabId);
+    GiftCounts counts = CurrentCounts(core);
+    ++counts.stock;
+    --counts.given;
+    SetCounts(core, counts);
+    RequestUpload(core);
+    ForgetUntakenGift(refusal.giftRefused().TargetsPlayfabId);
   }
 };
 
@@ -447,6 +469,7 @@ GiftsFeature::GiftsFeature(Contexts& contexts) : Feature("GiftsFeature") {
   Add<RemoveGiftRequestSentSystem>(contexts);
   Add<DecreaseGiftStockWithSendActualGiftSystem>(contexts);
   Add<IncreaseMyGivenGiftsWithActualGiftSentSystem>(contexts);
+  Add<GiveBackRefusedGiftSystem>(contexts);
   Add<SendGiftStatisticsToPlayfabSystem>(contexts);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/prefs.h"
 #include "meta/economy/gifts/gift_messages.h"
 #include "meta/economy/unsent_changes.h"
+#include "net/client/room_client.h"
 
 namespace dicehaven {
 namespace gifts_test {
@@ -107,6 +108,47 @@ TEST_F(Gifts, AFriendIsAskedFirstAndGiftedOnlyOnAcceptance) {
   EXPECT_TRUE(game().CanTap("giftAccepted:accept"));
   ASSERT_TRUE(game().WaitUntil([&] { return Statistic("GiftsGiven") == "1"; }, 3));
   EXPECT_EQ(Statistic("GiftsStock"), "0");
+}
+
+// The server answers a ping only once it has kept what came before it. A gift that a server killed may have taken down
+// goes again over the next connection, and once the server has taken it, never again.
+TEST_F(Gifts, AGiftTheServerMayNotHaveTakenGoesAgainOverTheNextConnection) {
+  LogIn();
+  ASSERT_TRUE(game().WaitUntil(&DizozezaMirror::IsConnected, 5));
+  GiveStock(1);
+  ChooseFriend("friend-a");
+  server_.Kill();
+  Hear("friend-a", "GiftRequestAccepted");
+  EXPECT_EQ(ChatMessages("SentActualGift", "friend-a"), 1);
+  EXPECT_EQ(Stock(), 0);
+  EXPECT_EQ(Prefs::GetString("GiftsUntaken"), "friend-a");
+
+  server_.Start();
+  EXPECT_TRUE(game().WaitUntil([] { return ChatMessages("SentActualGift", "friend-a") == 2; }, 20));
+  EXPECT_TRUE(game().WaitUntil([] { return !Prefs::HasKey("GiftsUntaken"); }, 10));
+  game().Wait(5);
+  EXPECT_EQ(ChatMessages("SentActualGift", "friend-a"), 2);
+  EXPECT_EQ(Given(), 1);
+}
+
+// A gift that the server refused has come back, and does not go again.
+TEST_F(Gifts, ARefusedGiftComesBackAndDoesNotGoAgain) {
+  LogIn();
+  GiveStock(1);
+  ChooseFriend("friend-a");
+  server_.Kill();
+  Hear("friend-a", "GiftRequestAccepted");
+  ASSERT_EQ(Stock(), 0);
+  Core().CreateEntity().AddGiftRefused("friend-a");
+  game().Wait(1);
+  EXPECT_EQ(Stock(), 1);
+  EXPECT_EQ(Given(), 0);
+  EXPECT_FALSE(Prefs::HasKey("GiftsUntaken"));
+
+  server_.Start();
+  ASSERT_TRUE(game().WaitUntil(&DizozezaMirror::IsConnected, 20));
+  game().Wait(5);
+  EXPECT_EQ(ChatMessages("SentActualGift", "friend-a"), 1);
 }
 
 // A game may end at any moment. The receiver keeps its acceptance until the gift arrives, at the next start if need

@@ -1,5 +1,9 @@
 #include "engine/device.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -33,11 +37,28 @@ struct Profile {
   bool id_kept = true;
 };
 
+// Qt takes a lock whose file does not read, empty or junk, for one that a game holds. A game holds its file locked
+// while it runs too: one that nobody holds and that names no process is stale.
+bool NamesNoGame(const QLockFile& lock, const std::string& path) {
+  if (lock.getLockInfo(nullptr, nullptr, nullptr)) return false;
+  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return false;
+  const bool unheld = ::flock(file, LOCK_EX | LOCK_NB) == 0;
+  ::close(file);
+  return unheld;
+}
+
 void Lock(Profile& profile) {
-  QLockFile& lock = profile.lock.emplace(ToQt(Device::ProfilePath("lock")));
+  const std::string path = Device::ProfilePath("lock");
+  QLockFile& lock = profile.lock.emplace(ToQt(path));
   // A lock is stale when its process is gone, never by age.
   lock.setStaleLockTime(0);
   if (lock.tryLock()) return;
+  if (lock.error() == QLockFile::LockFailedError && NamesNoGame(lock, path)) {
+    Log::Warning("The profile's lock names no game, and is taken as stale");
+    lock.removeStaleLockFile();
+    if (lock.tryLock()) return;
+  }
   const std::string folder = profile.folder;
   throw std::runtime_error(lock.error() == QLockFile::LockFailedError
                                ? "another game is running with the profile " + folder +
@@ -47,25 +68,41 @@ void Lock(Profile& profile) {
 
 std::string ReadId(const std::string& path) { return std::string(Trim(ReadFile(path).value_or(""))); }
 
-// The id is the player's account, so it is kept twice: a file that is emptied or lost comes back from the other, and
-// only with both gone is the player a new one. What this start writes is whole at once, whatever ends the game; the
-// disk holds it a moment later, on a thread of its own, since the first frame does not need it.
+// As the game makes them: 32 hexadecimal digits, in small letters.
+bool IsDeviceId(std::string_view id) {
+  return id.size() == 32 &&
+         std::ranges::all_of(id, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// The id is the player's account, so it is kept twice: a file that is emptied, lost or damaged comes back from the
+// other, and only with both gone is the player a new one. An id that does not read as one is set aside, never used nor
+// written over the other. What this start writes is whole at once, whatever ends the game; the disk holds it a moment
+// later, on a thread of its own, since the first frame does not need it.
 std::string LoadOrMakeDeviceId(Profile& profile) {
   const std::string path = Device::ProfilePath("device-id");
   const std::string copy_path = Device::ProfilePath("device-id.copy");
   std::string id = ReadId(path);
-  const std::string copy = ReadId(copy_path);
+  std::string copy = ReadId(copy_path);
+  std::string damage;
+  if (!id.empty() && !IsDeviceId(id)) {
+    std::filesystem::rename(path, path + ".damaged");
+    damage = "does not read as an id, and is kept as device-id.damaged";
+    id.clear();
+  }
+  if (!IsDeviceId(copy)) copy.clear();
   std::vector<std::string> written;
   if (id.empty() && !copy.empty()) {
-    Log::Warning("The profile's device-id was empty; it is restored from device-id.copy");
+    Log::Warning("The profile's device-id {}; it is restored from device-id.copy",
+                 damage.empty() ? "was empty" : damage);
     id = copy;
     WritePrivateFile(path, id + '\n', Durability::Later);
     written.push_back(path);
   } else if (id.empty()) {
     id = QUuid::createUuid().toString(QUuid::Id128).toStdString();
     // A new profile has no settings either.
-    if (Prefs::Exist(Device::ProfilePath(kSettingsFile))) {
-      Log::Warning("The profile's device-id and its copy are gone; a new id makes this a new player");
+    if (Prefs::Exist(Device::ProfilePath(kSettingsFile)) || !damage.empty()) {
+      Log::Warning("The profile's device-id and its copy are gone{}; a new id makes this a new player",
+                   damage.empty() ? "" : " (the id " + damage + ")");
     }
     WritePrivateFile(path, id + '\n', Durability::Later);
     written.push_back(path);

@@ -10,7 +10,7 @@ namespace dicehaven {
 inline const LocalizedText kInternetNotConnected{
     .fa = "وای فای Dicehaven قطع شده! لطفا اینترنت گوشیتون رو چک کنید و دوباره تلاش کنید",
     .en = "Internet is not connected.",
-    .es = "No hay conexión a internet.",
+    .es = "Internet no está conectado.",
     .ru = "Интернет не подключен.",
     .tr = "İnternet bağlı değil.",
     .ar = "الإنترنت غير متصل.",
@@ -38,17 +38,17 @@ inline const LocalizedText kNotEnoughCoins{
 inline const LocalizedText kYouMayRaise{
     .fa = "می تونی درخواست افزایش جایزه بدی!",
     .en = "Increase prize available",
-    .es = "Puedes aumentar el premio",
+    .es = "Aumentar premio disponible",
     .ru = "Доступно увеличение приза",
-    .tr = "Ödülü artırabilirsin",
-    .ar = "يمكنك زيادة الجائزة",
+    .tr = "Mevcut ödülü artırın",
+    .ar = "زيادة الجائزة المتاحة",
 };
 
 inline const LocalizedText kOpponentMayRaise{
     .fa = "در حال حاظر حریف می تونه درخواست افزایش جایزه بده!",
     .en = "Opponent can increase the prize",
-    .es = "Tu rival puede aumentar el premio",
-    .ru = "Соперник может увеличить приз",
+    .es = "El oponente puede aumentar el premio",
+    .ru = "Оппонент может увеличить приз",
     .tr = "Rakip ödülü artırabilir",
     .ar = "يمكن للخصم زيادة الجائزة",
 };
@@ -56,9 +56,9 @@ inline const LocalizedText kOpponentMayRaise{
 inline const LocalizedText kNoRaisePossible{
     .fa = "شرایط ارسال درخواست افزایش جایزه وجود ندارد!",
     .en = "Increase prize is not available anymore",
-    .es = "Ya no se puede aumentar el premio",
+    .es = "El aumento del premio ya no está disponible",
     .ru = "Увеличение приза больше недоступно",
-    .tr = "Ödül artık artırılamaz",
+    .tr = "Artış ödülü artık mevcut değil",
     .ar = "زيادة الجائزة غير متوفرة بعد الآن",
 };
 
@@ -67,8 +67,8 @@ inline const LocalizedText kOnlyForPlus{
     .en = "Only for Plus Subscribers.",
     .es = "Solo para suscriptores Plus.",
     .ru = "Только для подписчиков Plus.",
-    .tr = "Yalnızca Plus üyelerine.",
-    .ar = "لمشتركي بلس فقط.",
+    .tr = "Sadece Plus Abonelerine özeldir.",
+    .ar = "فقط لمشتركي Plus.",
 };
 
 // What the doors to the friends and to the chat room say in the store's build, which has neither.

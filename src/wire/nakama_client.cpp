@@ -196,8 +196,11 @@ void NakamaClient::ReopenSocket() {
 
 void NakamaClient::UpdateAccount(const std::string& display_name, const std::string& avatar_url, OnResult<> done,
                                  OnFailure failed) {
-  Send(Request("PUT", "/v2/account", {{"display_name", display_name}, {"avatar_url", avatar_url}}),
-       Expect(done, failed));
+  // A field left out stays as the account has it.
+  Json fields = Json::object();
+  if (!display_name.empty()) fields["display_name"] = display_name;
+  if (!avatar_url.empty()) fields["avatar_url"] = avatar_url;
+  Send(Request("PUT", "/v2/account", fields), Expect(done, failed));
 }
 
 void NakamaClient::GetUsers(const std::vector<std::string>& ids, OnResult<std::vector<NakamaUser>> done,

@@ -554,7 +554,7 @@ TEST_F(Scene, StoredSettingsAndTheDeviceIdSurviveARestart) {
             perms::owner_read | perms::owner_write);
 }
 
-TEST_F(Scene, AnEmptiedDeviceIdComesBackFromItsCopyAndOnlyBothGoneMakeANewPlayer) {
+TEST_F(Scene, AnEmptiedOrDamagedDeviceIdComesBackFromItsCopyAndOnlyBothGoneMakeANewPlayer) {
   std::string log;
   options.settings.debug = true;
   const LogHandler outer = Log::SetHandler([&](LogLevel, std::string_view line) { log += std::string(line) + '\n'; });
@@ -562,14 +562,27 @@ TEST_F(Scene, AnEmptiedDeviceIdComesBackFromItsCopyAndOnlyBothGoneMakeANewPlayer
   const std::string id = Device::Id();
   const std::string file = Device::ProfilePath("device-id");
   const std::string copy = Device::ProfilePath("device-id.copy");
-  for (const std::string& emptied : {file, copy}) {
-    WritePrivateFile(emptied, "\n");
+  const std::string junk = "\x07\xff" + std::string(31, 'z');
+  const struct {
+    std::string damaged, text, log;
+  } cases[] = {
+      {file, "\n", "was empty; it is restored from device-id.copy"},
+      {copy, "\n", ""},
+      // Cut short, or not an id at all: never used, and never written over the good one.
+      {file, id.substr(0, 16), "does not read as an id, and is kept as device-id.damaged; it is restored"},
+      {file, junk, "does not read as an id, and is kept as device-id.damaged; it is restored"},
+      {copy, junk, ""},
+  };
+  for (const auto& [damaged, text, said] : cases) {
+    WritePrivateFile(damaged, text);
+    log.clear();
     Open();
-    EXPECT_EQ(Device::Id(), id) << emptied;
-    EXPECT_EQ(ReadFile(file).value(), id + '\n');
-    EXPECT_EQ(ReadFile(copy).value(), id + '\n');
+    EXPECT_EQ(Device::Id(), id) << text;
+    EXPECT_EQ(ReadFile(file).value(), id + '\n') << text;
+    EXPECT_EQ(ReadFile(copy).value(), id + '\n') << text;
+    EXPECT_THAT(log, HasSubstr(said)) << text;
   }
-  EXPECT_THAT(log, HasSubstr("restored from device-id.copy"));
+  EXPECT_EQ(ReadFile(file + ".damaged"), junk);
 
   // A profile that has been played has stored settings; a new one makes its id without a word.
   Prefs::SetInt("Played", 1);

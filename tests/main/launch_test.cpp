@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "app/debug_service.h"
@@ -55,6 +56,16 @@ TEST_F(Launching, AWrongOptionOrSettingIsOneLineThatSaysWhere) {
 TEST_F(Launching, ASecondGameOnTheSameProfileIsRefused) {
   Launch();
   ExpectRefusal("", "another game is running with the profile");
+}
+
+// A lock left by a game killed names a process that is gone; one emptied or damaged names none. Either is stale.
+TEST_F(Launching, ALockThatNamesNoRunningGameIsStaleWhateverItHolds) {
+  std::filesystem::create_directories(options.settings.profile);
+  for (const std::string& held :
+       {std::string(), std::string("\x01junk\xff"), std::string("2147483646\ndicehaven\nvm\n")}) {
+    WritePrivateFile(options.settings.profile + "/lock", held);
+    EXPECT_TRUE(Drive("--skip-intro --backend-port 1 --room-port 1", "errors\\n").succeeded) << held;
+  }
 }
 
 TEST_F(Launching, SmokeTheDriverAnswersEachLineWithOneOfJson) {

@@ -389,7 +389,9 @@ TEST(AdServerOnTheServerTest, TheHelpListsTheOptionsOfEverySection) {
 // The real server, started with the shipped settings file.
 TEST(AdServerOnTheServerTest, TakesTheGamesIdsAndTheOperatorsChangesAtOnce) {
   const Folder folder("ads-on-the-server");
-  const auto refused = TestServer::Run({"--data", folder / "spare", "--ads-rates", "admob popup fill=1"});
+  // On ports of its own, so that a server elsewhere on the machine's default ports changes nothing.
+  const auto refused = TestServer::Run(
+      {"--data", folder / "spare", "--backend-port=0", "--room-port=0", "--ads-rates", "admob popup fill=1"});
   EXPECT_EQ(refused.exit_code, 1);
   EXPECT_THAT(refused.output, HasSubstr("admob offers no ads of the format popup"));
   TestServer server({"--ads-catalogue", WriteCatalogue(folder), "--ads-consent", "true", "--ads-rates",

@@ -249,6 +249,7 @@ TEST_F(ChatServerTest, AGiftOnItsWayWhenTheServerIsKilledComesAtTheNextConnectio
 // away can have accepted one request of each giver, so one gift of each waits: the rest are refused to their givers
 // at once, whose games give back what they took, and none pushes out another's. What waits stands across a kill in the
 // moment after the last answer, and comes once.
+// One gift of each giver waits for a player who is away; the rest are that gift again, neither kept nor given back.
 TEST_F(ChatServerTest, AFloodOfGiftsForAPlayerWhoIsAwayKeepsOneOfEachGiverAcrossAKill) {
   const std::string carl = BareHttpClient(server.backend_port()).LogIn("carl").id;
   Texts kept;
@@ -259,7 +260,7 @@ TEST_F(ChatServerTest, AFloodOfGiftsForAPlayerWhoIsAwayKeepsOneOfEachGiverAcross
       giver.Send(
           {given.emplace_back(std::to_string(i) + "|SentActualGift|" + giver.player.id), "", "", carl, Keys::Whisper});
     }
-    EXPECT_EQ(giver.Heard(Keys::GiftRefused), Texts(19, carl)) << name;
+    EXPECT_THAT(giver.Heard(Keys::GiftRefused), IsEmpty()) << name;
     kept.push_back(given.front());
   }
   server.Kill();
@@ -300,7 +301,6 @@ TEST(KeptGiftBoundsTest, AGiftIsRefusedAtTheFirstBoundItWouldPass) {
       {"p", none, nullptr},
       {"", none, "it names no player"},
       {std::string(Bounds::kAddresseeBytes + 1, 'p'), none, "it names no player"},
-      {"p", {.of_the_giver_for_the_player = 1}, "one of the giver's waits already"},
       {"p", {.for_the_player = Bounds::kPerPlayer - 1}, nullptr},
       {"p", {.for_the_player = Bounds::kPerPlayer}, "as many wait for the player as may"},
       {"p", {.of_the_giver = Bounds::kPerGiver}, "as many of the giver's wait as may"},

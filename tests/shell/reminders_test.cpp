@@ -75,8 +75,8 @@ TEST_F(RemindersTest, EachRuleRaisesItsReminderInTheOrderOfTheRows) {
                                                               UnclaimedPlusTicket, UnOpenedLootBox, WeeklyChallenge));
 }
 
-// An end less than a day away is today's, in every language, and not one in no days.
-TEST(ReminderTexts, AnEndWithNoWholeDayLeftIsToday) {
+// An end less than a day away reads 0 days; each language counts the days in the form its number takes.
+TEST(ReminderTexts, AnEndCountsItsWholeDaysInTheFormOfItsNumber) {
   struct Case {
     TutorialNotificationType kind;
     int days;
@@ -84,19 +84,25 @@ TEST(ReminderTexts, AnEndWithNoWholeDayLeftIsToday) {
     const char* russian;
   };
   for (const Case& test : {
-           Case{ExpiringBattlePass, 0, "The festival ends today!", "Фестиваль закончится сегодня!"},
-           Case{ExpiringBattlePass, 2, "The festival ends in 2 days!", "Фестиваль закончится через 2 дня!"},
-           Case{ExpiringPlusSubscription, 0, "Your Plus membership ends today!",
-                "Ваша подписка Plus закончится сегодня!"},
-           Case{ExpiringPlusSubscription, 1, "Your Plus membership ends in 1 day!",
-                "Ваша подписка Plus закончится через 1 день!"},
+           Case{ExpiringBattlePass, 0, "Current Festival event ends in: 0 days!",
+                "Текущее событие Фестиваля заканчивается через: 0 дней!"},
+           Case{ExpiringBattlePass, 2, "Current Festival event ends in: 2 days!",
+                "Текущее событие Фестиваля заканчивается через: 2 дня!"},
+           Case{ExpiringPlusSubscription, 0, "Your plus subscription ends in: 0 days!",
+                "Ваша подписка Plus заканчивается через: 0 дней!"},
+           Case{ExpiringPlusSubscription, 1, "Your plus subscription ends in: 1 day!",
+                "Ваша подписка Plus заканчивается через: 1 день!"},
        }) {
     const auto words = reminder_texts::RowText(test.kind, test.days);
     ASSERT_TRUE(words.has_value());
     EXPECT_EQ(words->en, test.english);
     EXPECT_EQ(words->ru, test.russian);
-    EXPECT_EQ(words->es.find(" 0 "), std::string::npos) << test.days;
   }
+  // The boxes are loot boxes in every language, as the game was given them.
+  const auto boxes = reminder_texts::RowText(UnOpenedLootBox, 0);
+  ASSERT_TRUE(boxes.has_value());
+  EXPECT_EQ(boxes->es, "¡Tienes cajas de botín sin abrir!");
+  EXPECT_EQ(boxes->ar, "لديك صناديق نهب غير مفتوحة!");
 }
 
 // User data that comes twice within the second lists every reminder once, and each row leads where its thing is
@@ -120,7 +126,7 @@ TEST_F(RemindersTest, UserDataTwiceListsEachReminderOnceAndARowLeadsThereAndGoes
   EXPECT_EQ(Core().numberOfRedDotNotification().Value, static_cast<int>(waiting.size()));
   game().Tap("reminders");
   game().Wait(0.5);
-  EXPECT_TRUE(game().Shows("Your Plus membership ends in 6 days!"));
+  EXPECT_TRUE(game().Shows("Your plus subscription ends in: 6 days!"));
   EXPECT_TRUE(game().Shows("You have un-opened loot boxes!"));
 
   const std::pair<TutorialNotificationType, int> to_the_shop[] = {{UnOpenedLootBox, 8}, {ExpiringPlusSubscription, 1}};

@@ -452,6 +452,8 @@ class Killing : public SoakTest {
     ASSERT_TRUE(PalUntil([&] { return pal().CanTap("request0:accept"); }, 10)) << "no request reached the friend";
     pal().Do("tap request0:accept");
     pal().Do("wait 1");
+    // The player hears of the acceptance and lists the friend back: only then does either hear of the other.
+    game().Wait(2);
     pal().Do("tap friends:list");
     ASSERT_TRUE(PalUntil([&] { return pal().CanTap("friend0:gift"); }, 20)) << "the friend does not see the player";
     ASSERT_EQ(MyBooks().stock, kGifts);

@@ -38,6 +38,10 @@ TEST(NameRuleTest, AllowsTheLettersAndSignsOfPersianAndArabicNamesAndNoOthers) {
                            "علی\u200Dرضا", "علی\u202E", "ـعلی", "\u064E", "A\u064E", "۳\u064E", "۳\u200Cعلی"}) {
     EXPECT_FALSE(NameService::IsNameAllowed(name)) << name;
   }
+  // The terminal's controls, within a name as alone.
+  for (const std::string& name : {std::string("A\0B", 3), std::string("A\x1B[2JB"), std::string("A\u0085B")}) {
+    EXPECT_FALSE(NameService::IsNameAllowed(name)) << name;
+  }
   Log::SetEnabled(true);
 }
 
@@ -102,8 +106,8 @@ TEST_F(ProfileTest, ATypedNameReachesTheAccountAndReturnsToAWipedDevice) {
   EXPECT_EQ(Account().DisplayName, "شیرین");
 }
 
-// The account numbers a guest once. The device goes by that number in the player's language, and what it sends of the
-// name on its own, with an avatar or at a login, is the account's name and never the device's.
+// The account numbers a guest once. The device goes by that number in the player's language, and sends no name on its
+// own, with an avatar or at a login.
 TEST_F(ProfileTest, AGuestKeepsTheNumberTheAccountGaveIt) {
   const TestServer server;
   options.settings.backend_port = server.backend_port();
@@ -119,6 +123,12 @@ TEST_F(ProfileTest, AGuestKeepsTheNumberTheAccountGaveIt) {
   Core().ReplaceMyAvatar(12);
   game().Wait(2);
   EXPECT_THAT(Account().AvatarUrl, testing::StartsWith("12"));
+  EXPECT_EQ(Account().DisplayName, guest);
+  // A device that holds an older name, a bare guest's say, sends it with nothing.
+  Core().ReplaceMyName(kGuestNames.fa);
+  Core().ReplaceMyAvatar(13);
+  game().Wait(2);
+  EXPECT_THAT(Account().AvatarUrl, testing::StartsWith("13"));
   EXPECT_EQ(Account().DisplayName, guest);
 
   LaunchToMenu().Wait(3);

@@ -116,7 +116,7 @@ void NakamaService::GetSelfUserProfile(OnResult<NakamaUser> done) { GetUserProfi
 
 void NakamaService::UpdateUserProfile(std::string name, std::string avatar, OnResult<NakamaUser> done,
                                       OnFailure failed) {
-  if (name.empty()) name = AccountNameOf(Core().myName().Value);
+  // Without a name, the account keeps its own: the device's may be older, as a bare guest's is.
   if (avatar.empty()) avatar = std::to_string(Core().myAvatar().Index);
   WhenConnected(failed,
                 [=, this] { link_.UpdateProfile(name, avatar, SendOnly ? OnResult<NakamaUser>() : done, failed); });

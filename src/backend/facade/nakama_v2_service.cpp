@@ -123,10 +123,9 @@ void Nakama_V2Service::UpdateUserProfile(const std::string& name, const std::str
                                          OnFailure failed) {
   if (!Connected()) return;
   CoreContext& core = Core();
-  // The device names a guest in the player's language; the account keeps the guest's own name.
-  link_.UpdateProfile(name.empty() ? AccountNameOf(core.myName().Value) : name,
-                      avatar.empty() ? fmt::format("{}|{}", core.myAvatar().Index, core.myTitle().Index) : avatar, done,
-                      failed);
+  // Without a name, the account keeps its own: the device's may be older, as a bare guest's is.
+  link_.UpdateProfile(name, avatar.empty() ? fmt::format("{}|{}", core.myAvatar().Index, core.myTitle().Index) : avatar,
+                      done, failed);
 }
 
 void Nakama_V2Service::AddFriend(const std::string& user_id, OnResult<> done, OnFailure failed) {

@@ -9,8 +9,8 @@ inline const LocalizedText kPlusOnly{
     .en = "You need an active plus subscription for this feature!",
     .es = "¡Necesita una suscripción activa plus para esta función!",
     .ru = "Для этой функции вам нужна активная подписка Plus.",
-    .tr = "Bunun için etkin bir Plus üyeliğin olmalı",
-    .ar = "تحتاج إلى اشتراك بلس فعّال لهذه الميزة",
+    .tr = "Bu özellik için aktif bir plus aboneliğine ihtiyacınız var",
+    .ar = "أنت بحاجة إلى اشتراك نشط زائد لهذه الميزة",
 };
 
 inline const LocalizedText kNoFestival{
@@ -25,19 +25,19 @@ inline const LocalizedText kNoFestival{
 inline const LocalizedText kUnderConstruction{
     .fa = "داریم میز رو تعمیر می کنیم! بعدا بیا",
     .en = "Under construction, please try later",
-    .es = "En construcción, inténtalo más tarde",
+    .es = "En construcción, intente más tarde",
     .ru = "В разработке, попробуйте позже",
-    .tr = "Yapım aşamasında, sonra yeniden dene",
+    .tr = "Yapım aşamasındadır, lütfen daha sonra deneyin",
     .ar = "قيد الإنشاء، يرجى المحاولة لاحقًا",
 };
 
 inline const LocalizedText kFavoriteSet{
     .fa = "دفعه ی بعدی که بیای توی منو، روی این میز برات زوم می کنیم!",
     .en = "Next time you enter the menu, we scroll to this table for you.",
-    .es = "La próxima vez que entres al menú, iremos directos a esta mesa.",
-    .ru = "В следующий раз меню откроется на этом столе.",
-    .tr = "Menüye bir dahaki girişinde seni doğrudan bu masaya götüreceğiz.",
-    .ar = "في المرة القادمة التي تدخل فيها القائمة سننتقل بك إلى هذه الطاولة.",
+    .es = "La próxima vez que ingrese al menú, nos desplazaremos hasta esta tabla para usted",
+    .ru = "В следующий раз, когда вы войдете в меню, мы прокрутим его до этой таблицы.",
+    .tr = "Bir dahaki sefere menüye girdiğinizde sizin için bu masaya geçeceğiz.",
+    .ar = "في المرة التالية التي تدخل فيها إلى القائمة، سنقوم بالتمرير إلى هذا الجدول لك.",
 };
 
 inline const LocalizedText kComingSoon{

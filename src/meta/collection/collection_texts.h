@@ -7,27 +7,27 @@ namespace dicehaven::collection_texts {
 inline const LocalizedText kNeedsPlus{
     .fa = "برای انتخاب این آیتم باید اشتراک پلاس Dicehaven داشته باشی",
     .en = "You need an active plus subscription for this feature!",
-    .es = "¡Necesitas una suscripción Plus activa para esto!",
+    .es = "¡Necesita una suscripción activa plus para esta función!",
     .ru = "Для этой функции вам нужна активная подписка Plus!",
-    .tr = "Bunun için etkin bir Plus üyeliğin olmalı!",
-    .ar = "تحتاج إلى اشتراك بلس فعّال لهذه الميزة!",
+    .tr = "Bu özellik için aktif bir plus aboneliğine ihtiyacınız var!",
+    .ar = "أنت بحاجة إلى اشتراك نشط زائد لهذه الميزة!",
 };
 
 inline const LocalizedText kPlusOnly{
     .fa = "مخصوص مشترکین پلاس / وی آی پی!",
     .en = "This item is only available for backgammon plus/vip users",
-    .es = "Este objeto es solo para miembros Plus/VIP",
-    .ru = "Этот предмет доступен только пользователям Plus/VIP.",
-    .tr = "Bu öğe yalnızca Plus/VIP üyeleri içindir",
-    .ar = "هذا العنصر متاح فقط لمشتركي بلس / في آي بي!",
+    .es = "Este artículo solo está disponible para usuarios de backgammon plus/vip",
+    .ru = "Этот предмет доступен только для пользователей Backgammon Plus/VIP.",
+    .tr = "Bu öğe yalnızca tavla plus/vip kullanıcıları için geçerlidir",
+    .ar = "هذا العنصر متاح فقط لمستخدمي لعبة الطاولة plus/vip",
 };
 
 inline const LocalizedText kFestivalOnly{
     .fa = "از طریق بسته های فستیوال به دستش بیار!",
     .en = "This item is only available on Festivals",
-    .es = "Este objeto solo se consigue en los festivales",
+    .es = "Este artículo solo está disponible en aventuras",
     .ru = "Этот предмет доступен только на фестивалях.",
-    .tr = "Bu öğe yalnızca festivallerde kazanılır",
+    .tr = "Bu öğe yalnızca Festivallerde mevcuttur",
     .ar = "هذا العنصر متاح فقط في المهرجانات",
 };
 
@@ -46,19 +46,19 @@ inline const LocalizedText kNoFestival{
 inline const LocalizedText kFestivalDice{
     .fa = "این آیتم در بسته های فستیوال موجود است!",
     .en = "This item only exists in Festivals!",
-    .es = "¡Este objeto solo existe en los festivales!",
+    .es = "¡Este objeto solo existe en Aventuras!",
     .ru = "Этот предмет существует только на фестивалях!",
-    .tr = "Bu öğe yalnızca festivallerde var!",
+    .tr = "Bu öğe yalnızca Festivallerde mevcuttur!",
     .ar = "هذا العنصر موجود فقط في المهرجانات!",
 };
 
 inline const LocalizedText kWeekendOnly{
     .fa = "موجود در بسته های پیشنهاد آخر هفته!",
     .en = "This item is available in weekend special offers",
-    .es = "Este objeto llega con las ofertas de fin de semana",
-    .ru = "Этот предмет бывает в предложениях на выходные.",
-    .tr = "Bu öğe hafta sonu tekliflerinde çıkar",
-    .ar = "هذا العنصر متوفر في عروض نهاية الأسبوع",
+    .es = "Este artículo está disponible en ofertas especiales de fin de semana",
+    .ru = "Этот товар доступен в специальных предложениях выходного дня.",
+    .tr = "Bu ürün hafta sonuna özel tekliflerde mevcuttur",
+    .ar = "هذا العنصر متوفر في العروض الخاصة في عطلة نهاية الأسبوع",
 };
 
 }  // namespace dicehaven::collection_texts

@@ -1,5 +1,9 @@
 #include "meta/economy/currency_flights.h"
 
+#include <cmath>
+#include <numbers>
+#include <utility>
+
 #include "base/random.h"
 #include "kit/audio/audio_service.h"
 #include "meta/economy/purse_views.h"
@@ -54,15 +58,22 @@ void Bundle::OnAnimationFinishEvent() {
   if (type_ == CurrencyType::Ticket) Patter(Clips::Ticket_Move, 5);
 }
 
-void CreditCoin::OnEnable() {
+void CreditCoin::SendOff(float hold_seconds) {
+  hold_seconds_ = hold_seconds;
+  if (!node().IsActive()) return node().SetActive(true);
   StopAllRoutines();
-  StartRoutine(Fly());
+  StartRoutine(Fly(std::exchange(hold_seconds_, kHoldSeconds)));
 }
 
-Routine CreditCoin::Fly() {
+void CreditCoin::OnEnable() {
+  StopAllRoutines();
+  StartRoutine(Fly(std::exchange(hold_seconds_, kHoldSeconds)));
+}
+
+Routine CreditCoin::Fly(float hold_seconds) {
   node().SetScale(0);
   co_await node().ScaleTo(1, 0.3f);
-  co_await Seconds(CreditCoinsParent::instance->ShowAllCoins ? Random().Range(0.3f, 0.6f) : 0.3f);
+  co_await Seconds(hold_seconds);
   if (type_ != CurrencyType::Coin) AudioService::instance->PlaySound(Clips::XP_eanr);
   co_await node().MoveToWorld(CounterOf(type_).WorldPosition(), 1).SetEase(MoveEase);
   if (type_ == CurrencyType::Coin) AudioService::instance->PlaySound(Clips::CreditsCollected);
@@ -73,15 +84,35 @@ Routine CreditCoin::Fly() {
 void CreditCoinsParent::ShowCoins(const Node& source, const Node& destination) {
   BringCountersIntoSight();
   coins_->ShowAnimation(source, destination);
+  if (std::exchange(ShowAllCoins, false)) SendSingleIcons(CreditCoins, source);
 }
 
 void CreditCoinsParent::ShowTicketCoins() {
   BringCountersIntoSight();
   tickets_->ShowAnimation(node(), {});
+  if (std::exchange(ShowAllCoins, false)) SendSingleIcons(TicketCoins, node());
+}
+
+void CreditCoinsParent::ShowVoucherCoins(int amount, ProductQuality quality) {
+  node().BringToFront();
+  new_vouchers_.Set("amount", amount);
+  new_vouchers_.Set("quality", static_cast<int>(quality));
+  vouchers_animator_.Play("ConsumeVouchers");
+}
+
+// In a ring around the source, each with a hold of its own.
+void CreditCoinsParent::SendSingleIcons(const std::vector<Ref<CreditCoin>>& icons, const Node& source) {
+  constexpr float kRingRadius = 150;
+  const Vec2 middle = source.WorldPosition();
+  for (size_t i = 0; i < icons.size(); ++i) {
+    const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(icons.size());
+    icons[i]->node().SetWorldPosition(middle + Vec2{std::cos(angle), std::sin(angle)} * kRingRadius);
+    icons[i]->SendOff(Random().Range(0.3f, 0.6f));
+  }
 }
 
 void CreditCoinsParent::ShowTestCoins() {
-  SingleCoin->MoveEase = TestEase;
+  for (const Ref<CreditCoin>& coin : CreditCoins) coin->MoveEase = TestEase;
   ShowCoins(node());
 }
 

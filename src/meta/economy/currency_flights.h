@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/view.h"
+#include "values/item_catalogue.h"
 
 namespace dicehaven {
 
@@ -27,16 +28,21 @@ class CreditCoinBrannocAnimationMonoHandler final : public View {
   Node destination_;
 };
 
-// A single icon. Place it and show it: it pops up, flies to its counter and hides again.
+// A single icon. Place it and show it: it pops up, holds, flies to its counter and hides again.
 class CreditCoin final : public View {
  public:
   Ease MoveEase = Ease::InOutQuad;
+  // Shows it where it stands, to leave after a hold of this length; one in flight starts again from there.
+  void SendOff(float hold_seconds);
 
  private:
+  static constexpr float kHoldSeconds = 0.3f;
+
   void OnEnable() override;
-  Routine Fly();
+  Routine Fly(float hold_seconds);
 
   const CurrencyType type_ = Field("currency");
+  float hold_seconds_ = kHoldSeconds;
 };
 
 // How every reward shows its coins and tickets arriving. It only shows: the balance is changed elsewhere.
@@ -45,10 +51,14 @@ class CreditCoinsParent final : public Service<CreditCoinsParent> {
   void ShowCoins(const Node& source, const Node& destination = {});
   // From the middle of the screen.
   void ShowTicketCoins();
+  // The voucher burst: `amount` vouchers of the quality, at most as many as it has pictures, burst out and fade.
+  void ShowVoucherCoins(int amount, ProductQuality quality);
 
-  const Ref<CreditCoin> SingleCoin = Field("singleCoin");
-  const Ref<CreditCoin> SingleTicket = Field("singleTicket");
-  // Makes single icons that are shown together leave one by one.
+  // Single icons, which come with a flight of their currency when a reward shows all its coins.
+  const std::vector<Ref<CreditCoin>> CreditCoins = Field("creditCoins");
+  const std::vector<Ref<CreditCoin>> TicketCoins = Field("ticketCoins");
+  // Raised by a reward that shows all its coins: the next flight of coins or tickets brings the single icons too, from
+  // where it sets off, each to leave after a hold of its own so that they go one by one. That flight lowers it.
   bool ShowAllCoins = false;
   Ease TestEase = Ease::Linear;
 
@@ -56,9 +66,12 @@ class CreditCoinsParent final : public Service<CreditCoinsParent> {
   void Create() override { Expose("ShowTestCoins", &CreditCoinsParent::ShowTestCoins); }
   void ShowTestCoins();
   void BringCountersIntoSight() const;
+  void SendSingleIcons(const std::vector<Ref<CreditCoin>>& icons, const Node& source);
 
   const Ref<CreditCoinBrannocAnimationMonoHandler> coins_ = Field("coins");
   const Ref<CreditCoinBrannocAnimationMonoHandler> tickets_ = Field("tickets");
+  const Handle new_vouchers_ = Field("newVouchersForAnimation");
+  const Animator vouchers_animator_ = Field("vouchersAnimator");
 };
 
 }  // namespace dicehaven

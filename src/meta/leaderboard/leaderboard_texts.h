@@ -9,7 +9,7 @@ inline const LocalizedText kLeaderboardFailed{
     .en = "There has been a problem loading the Leaderboards, please retry later. ",
     .es = "Ha habido un problema al cargar las tablas de clasificación, vuelva a intentarlo más tarde",
     .ru = "Возникла проблема с загрузкой таблиц лидеров. Повторите попытку позже.",
-    .tr = "Skor tabloları yüklenemedi. Sonra yeniden dene.",
+    .tr = "Skor Tabloları yüklenirken bir sorun oluştu. Lütfen daha sonra tekrar deneyin.",
     .ar = "حدثت مشكلة أثناء تحميل لوحات المتصدرين، يرجى إعادة المحاولة لاحقًا.",
 };
 

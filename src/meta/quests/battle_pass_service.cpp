@@ -40,8 +40,12 @@ void AddRewardBoxes(int normal, int legendary) {
   core.ReplaceNumberOfOwnedLootBoxes(boxes.Value_Normal + normal, boxes.Value_Legendary + legendary);
 }
 
+// They burst out as they are added.
 void AddRewardVouchers(int amount, RewardRarity rarity) {
   Core().CreateEntity().AddIncreaseVoucherAmount(amount, rarity);
+  constexpr ProductQuality kQualityOf[] = {ProductQuality::Normal, ProductQuality::Rare, ProductQuality::Epic,
+                                           ProductQuality::Legendary};
+  CreditCoinsParent::instance->ShowVoucherCoins(amount, kQualityOf[static_cast<size_t>(rarity)]);
 }
 
 // What the reward-claimed pop-up shows of a paid reward; no picture is no pop-up.
@@ -120,10 +124,13 @@ void BattlePassService::Pay(BattlePassRewardType type, int amount) {
       flights.ShowCoins(node());
       return;
     }
-    case Type::Ticket:
+    case Type::Ticket: {
       core.ReplaceTicket(core.ticket().Value + amount);
-      CreditCoinsParent::instance->ShowTicketCoins();
+      CreditCoinsParent& flights = *CreditCoinsParent::instance;
+      flights.ShowAllCoins = true;
+      flights.ShowTicketCoins();
       return;
+    }
     case Type::Avatar:
       core.CreateEntity().AddAvatarUnlocker(amount);
       if (const AvatarView* avatar = AvatarService::instance->Find(amount)) shown.picture = avatar->MyImage;

@@ -54,6 +54,17 @@ Card ItemCard(Type type, int id) {
   return {};
 }
 
+// The quality of the vouchers of a reward of vouchers.
+std::optional<ProductQuality> VoucherQualityOf(Type type) {
+  switch (type) {
+    case Type::NormalVoucher: return ProductQuality::Normal;
+    case Type::RareVoucher: return ProductQuality::Rare;
+    case Type::EpicVoucher: return ProductQuality::Epic;
+    case Type::LegendaryVoucher: return ProductQuality::Legendary;
+    default: return std::nullopt;
+  }
+}
+
 Card StockCard(Type type) {
   const BattlePassService& art = *BattlePassService::instance;
   switch (type) {
@@ -80,7 +91,12 @@ class GlobalRewardView final : public View, public IAnyShowGlobalRewardListener 
       CreditCoinsParent::instance->ShowAllCoins = true;
       return CreditCoinsParent::instance->ShowCoins(node());
     }
-    if (type == Type::Ticket) return CreditCoinsParent::instance->ShowTicketCoins();
+    if (type == Type::Ticket) {
+      CreditCoinsParent::instance->ShowAllCoins = true;
+      return CreditCoinsParent::instance->ShowTicketCoins();
+    }
+    if (const std::optional<ProductQuality> vouchers = VoucherQualityOf(type))
+      CreditCoinsParent::instance->ShowVoucherCoins(*number, *vouchers);
     Card card = ItemCard(type, *number);
     if (!card.picture) card = StockCard(type);
     if (!card.picture) return Log::Warning("No reward card of kind {} has the id {}", static_cast<int>(type), *number);

@@ -12,7 +12,6 @@
 #include "engine/prefs.h"
 #include "kit/language/language_service.h"
 #include "kit/windows/global_pop_up.h"
-#include "meta/counted_words.h"
 #include "meta/shop/markets_service.h"
 #include "meta/shop/once_a_day.h"
 #include "meta/shop/product_rules.h"
@@ -167,7 +166,11 @@ LocalizedText ShopProduct::Title() const {
 LocalizedText ShopProduct::EachUnit() const {
   if (Type == MyProductType::Vouchers) return shop_product_texts::kForCommonItems;
   if (!DataLoaded) return {};
-  if (IsPricedByTheBoard()) return WithPrice(shop_product_texts::kEachBoxForCoins, PriceTooman, PriceUSD);
+  if (IsPricedByTheBoard()) {
+    const CountedText& line = Type == MyProductType::LegendaryLootBox ? shop_product_texts::kEachLegendaryBoxForCoins
+                                                                      : shop_product_texts::kEachBoxForCoins;
+    return WithPrice(line, PriceTooman, PriceUSD);
+  }
   const int units = IsBox() ? NumberOfLootBoxes : Tickets;
   if (units < 1) return {};
   const float each = PriceUSD / static_cast<float>(units);
@@ -178,7 +181,7 @@ LocalizedText ShopProduct::EachUnit() const {
 
 LocalizedText ShopProduct::PriceLine() const {
   if (!DataLoaded) return {};
-  if (IsWithCreditInsteadOfRealMoney) return WithPrice(counted_words::kCoins, PriceTooman, PriceUSD);
+  if (IsWithCreditInsteadOfRealMoney) return WithPrice(shop_product_texts::kPriceInCoins, PriceTooman, PriceUSD);
   if (IsWithTicketInsteadOfRealMoney) return WithPrice(shop_product_texts::kPriceInTickets, PriceTooman, PriceUSD);
   return {};
 }

@@ -8,20 +8,22 @@ namespace dicehaven::shop_product_texts {
 // Titles; "{}" is the number of boxes or tickets.
 inline const CountedText kBoxes{
     .fa = "{} عدد جعبه شانسی",
-    .en = {"{} Box", "{} Boxes"},
-    .es = {"{} caja", "{} cajas"},
-    .ru = {"{} сундук", "{} сундука", "{} сундуков"},
-    .tr = "{} Kutu",
-    .ar = {"صندوق واحد", "صندوقان", "{} صناديق", "{} صندوقًا", "{} صندوق"},
+    .en = {"{} LootBox", "{} LootBoxes"},
+    .es = {"{} Caja de botín", "{} Cajas de botín"},
+    .ru = {"{} Лутбокс", "{} Лутбокса", "{} Лутбоксов"},
+    .tr = "{} Ganimet Kutusu",
+    .ar = {"{} صندوق الغنائم", "{} صندوقا الغنائم", "{} صناديق الغنائم", "{} صناديق الغنائم", "{} صناديق الغنائم"},
 };
-// The Persian has always run its bracket on from the word before, with no space, and keeps it so.
+// The Persian has always run its bracket on from the word before, with no space, and keeps it so. The Arabic closes
+// no bracket.
 inline const CountedText kLegendaryBoxes{
     .fa = "{} عدد جعبه شانسی(زیرخاکی)",
     .en = {"{} Legendary Box", "{} Legendary Boxes"},
-    .es = {"{} caja legendaria", "{} cajas legendarias"},
-    .ru = {"{} легендарный сундук", "{} легендарных сундука", "{} легендарных сундуков"},
+    .es = {"{} Caja Legendaria", "{} Cajas Legendarias"},
+    .ru = {"{} Легендарная коробка", "{} Легендарные коробки", "{} Легендарных коробок"},
     .tr = "{} Efsanevi Kutu",
-    .ar = {"صندوق أسطوري واحد", "صندوقان أسطوريان", "{} صناديق أسطورية", "{} صندوقًا أسطوريًا", "{} صندوق أسطوري"},
+    .ar = {"{} الصندوق الأسطوري", "{} الصندوقان الأسطوريان", "{} الصناديق الأسطورية", "{} الصناديق الأسطورية",
+           "{} الصناديق الأسطورية"},
 };
 inline const CountedText kTickets{
     .fa = "{} بلیط",
@@ -41,15 +43,22 @@ inline const CountedText kCommonVouchers{
     .ar = {"قسيمة عادية ×{}", "قسيمتان عاديتان ×{}", "قسائم عادية ×{}", "قسائم عادية ×{}", "قسائم عادية ×{}"},
 };
 
-// The line under the title, of one box or one ticket; "{}" is its price.
+// The line under the title, of one box or one ticket; "{}" is its price. The Spanish of the legendary box writes its
+// coins with a capital.
 inline const CountedText kEachBoxForCoins{
     .fa = "هر جعبه شانس: {} سکه",
-    .en = {"Each box: {} Coin", "Each box: {} Coins"},
-    .es = {"Cada caja: {} moneda", "Cada caja: {} monedas"},
-    .ru = {"Каждый сундук: {} монета", "Каждый сундук: {} монеты", "Каждый сундук: {} монет"},
-    .tr = "Kutu başı: {} altın",
-    .ar = {"كل صندوق: عملة واحدة", "كل صندوق: عملتان", "كل صندوق: {} عملات", "كل صندوق: {} عملة", "كل صندوق: {} عملة"},
+    .en = {"Each LootBox: {} Coin", "Each LootBox: {} Coins"},
+    .es = {"Cada Caja cuesta: = {} moneda", "Cada Caja cuesta: = {} monedas"},
+    .ru = {"Каждый лутбокс: {} Монета", "Каждый лутбокс: {} Монеты", "Каждый лутбокс: {} Монет"},
+    .tr = "Her Ganimet Kutusu: {} Para",
+    .ar = {"كل صندوق غنائم: {} عملة معدنية", "كل صندوق غنائم: {} عملة معدنية", "كل صندوق غنائم: {} عملات معدنية",
+           "كل صندوق غنائم: {} عملة معدنية", "كل صندوق غنائم: {} عملة معدنية"},
 };
+inline const CountedText kEachLegendaryBoxForCoins = [] {
+  CountedText line = kEachBoxForCoins;
+  line.es = {"Cada Caja cuesta: = {} Moneda", "Cada Caja cuesta: = {} Monedas"};
+  return line;
+}();
 inline const CountedText kEachBoxForTickets{
     .fa = "هر جعبه: {} بلیط",
     .en = {"Each box: {} Ticket", "Each box: {} Tickets"},
@@ -77,13 +86,21 @@ inline const LocalizedText kForCommonItems{
 };
 
 // The price lines. The Persian shows the price in whole coins or tickets; "{}" is the price.
+inline const CountedText kPriceInCoins{
+    .fa = "{} سکه",
+    .en = {"{} Coin", "{} Coins"},
+    .es = {"{} Moneda", "{} Monedas"},
+    .ru = {"{} Монета", "{} Монеты", "{} Монет"},
+    .tr = "{} Para",
+    .ar = {"{} عملة معدنية", "{} عملة معدنية", "{} عملات معدنية", "{} عملة معدنية", "{} عملة معدنية"},
+};
 inline const CountedText kPriceInTickets{
     .fa = "قیمت: {} بلیط",
     .en = {"Price: {} Ticket", "Price: {} Tickets"},
-    .es = {"Precio: {} boleto", "Precio: {} boletos"},
-    .ru = {"Цена: {} билет", "Цена: {} билета", "Цена: {} билетов"},
-    .tr = "Fiyat: {} bilet",
-    .ar = {"السعر: تذكرة واحدة", "السعر: تذكرتان", "السعر: {} تذاكر", "السعر: {} تذكرة", "السعر: {} تذكرة"},
+    .es = {"Precio: {} Entrada", "Precio: {} Entradas"},
+    .ru = {"Цена: {} Билет", "Цена: {} Билета", "Цена: {} Билетов"},
+    .tr = "Fiyat: {} Bilet",
+    .ar = {"سعر: {} تذكرة", "سعر: {} تذكرة", "سعر: {} تذاكر", "سعر: {} تذكرة", "سعر: {} تذكرة"},
 };
 
 // What a tap would do, when it would not simply buy.
@@ -134,7 +151,7 @@ inline const LocalizedText kClosedFromOurSide{
     .en = "This package is temporarily closed from our side.",
     .es = "Este paquete está temporalmente cerrado por nuestra parte.",
     .ru = "Данный пакет временно закрыт с нашей стороны.",
-    .tr = "Bu paket şimdilik kapalı.",
+    .tr = "Bu paket tarafımızdan geçici olarak kapatılmıştır.",
     .ar = "هذه الحزمة مغلقة مؤقتا من جانبنا.",
 };
 inline const LocalizedText kCountryNotKnown{
@@ -142,7 +159,7 @@ inline const LocalizedText kCountryNotKnown{
     .en = "Error: 149, please wait...",
     .es = "Error: 149, espera...",
     .ru = "Ошибка: 149, подождите...",
-    .tr = "Hata: 149, lütfen bekle...",
+    .tr = "Hata: 149, lütfen bekleyin...",
     .ar = "خطأ: 149، يرجى الانتظار...",
 };
 inline const LocalizedText kDataInterrupted{
@@ -150,7 +167,7 @@ inline const LocalizedText kDataInterrupted{
     .en = "Downloading package data has been interrupted, please restart the game",
     .es = "Se ha interrumpido la descarga de datos del paquete, reinicia el juego",
     .ru = "Загрузка данных пакета прервана, перезапустите игру.",
-    .tr = "Paket verilerinin indirilmesi yarıda kaldı, oyunu yeniden başlat",
+    .tr = "Paket verilerinin indirilmesi kesintiye uğradı, lütfen oyunu yeniden başlatın",
     .ar = "لقد انقطع تنزيل بيانات الحزمة، يرجى إعادة تشغيل اللعبة",
 };
 inline const LocalizedText kOnlyOncePerDay{
@@ -158,15 +175,15 @@ inline const LocalizedText kOnlyOncePerDay{
     .en = "This product is only available once per a day!",
     .es = "¡Este producto solo está disponible una vez al día!",
     .ru = "Этот товар доступен только один раз в день!",
-    .tr = "Bu ürün günde yalnızca bir kez alınabilir!",
+    .tr = "Bu ürün günde yalnızca bir kez kullanılabilir!",
     .ar = "هذا المنتج متوفر مرة واحدة فقط في اليوم!",
 };
 inline const LocalizedText kErrorOnOurSide{
     .fa = "مشکلی پیش آمده است، لطفا بازی را بسته و دوباره باز کنید.",
     .en = "There was an error on our side, please restart the game",
-    .es = "Hubo un error de nuestra parte; reinicia el juego",
+    .es = "Hubo un error de nuestra parte, reinicie el juego",
     .ru = "Произошла ошибка на нашей стороне, пожалуйста, перезапустите игру.",
-    .tr = "Bizim tarafta bir hata oluştu, oyunu yeniden başlat",
+    .tr = "Bizim tarafımızdan bir hata oluştu, lütfen oyunu yeniden başlatın",
     .ar = "لقد حدث خطأ من جانبنا، يرجى إعادة تشغيل اللعبة",
 };
 // The same, numbered for a box bought with tickets.

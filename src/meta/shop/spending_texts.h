@@ -11,7 +11,7 @@ inline const LocalizedText kNoInternet{
     .en = "There is no internet connection, please restart the game.",
     .es = "No hay conexión a Internet, reinicia el juego.",
     .ru = "Нет подключения к Интернету, пожалуйста, перезапустите игру.",
-    .tr = "İnternet bağlantısı yok, oyunu yeniden başlat.",
+    .tr = "İnternet bağlantısı yok, lütfen oyunu yeniden başlatın.",
     .ar = "لا يوجد اتصال بالإنترنت، يرجى إعادة تشغيل اللعبة.",
 };
 
@@ -27,9 +27,9 @@ inline const LocalizedText kNotEnoughCoins{
 inline const LocalizedText kNotEnoughTickets{
     .fa = "به اندازه کافی بلیط ندارید!",
     .en = "Not enough Tickets!",
-    .es = "¡No hay suficientes boletos!",
+    .es = "¡No hay suficientes Entradas!",
     .ru = "Недостаточно билетов!",
-    .tr = "Yeterli bilet yok!",
+    .tr = "Yeterli Bilet yok!",
     .ar = "التذاكر غير كافية!",
 };
 
@@ -48,17 +48,17 @@ inline const LocalizedText kOnceADay{
     .en = "You can only buy this once per a day!",
     .es = "¡Solo puedes comprar esto una vez al día!",
     .ru = "Вы можете купить это только один раз в день!",
-    .tr = "Bunu günde yalnızca bir kez alabilirsin!",
+    .tr = "Bunu günde yalnızca bir kez satın alabilirsiniz!",
     .ar = "يمكنك شراء هذا مرة واحدة فقط في اليوم!",
 };
 
 inline const LocalizedText kPurchaseSuccessful{
     .fa = "خرید انجام شد!",
     .en = "Purchase Successful",
-    .es = "Compra realizada",
-    .ru = "Покупка совершена",
-    .tr = "Satın alındı",
-    .ar = "تمت عملية الشراء",
+    .es = "Compra exitosa",
+    .ru = "Покупка успешна",
+    .tr = "Satın Alma Başarılı",
+    .ar = "عملية الشراء ناجحة",
 };
 
 }  // namespace dicehaven::spending_texts

@@ -9,14 +9,21 @@ inline const LocalizedText kHowToEarnCoins{
     .fa = "سکه را میتوان از راه های مختلفی به دست آورد : بردن بازی، فروشگاه، جعبه های جابزه، هدیه روزانه و ...",
     .en = "Coins can be earned by winning games, from shop, Loot Boxes, daily rewards, and various other ways",
     .es =
-        "Las monedas se ganan con las victorias, en la tienda, en las cajas, con las recompensas diarias y de otras "
-        "maneras.",
-    .ru = "Монеты приносят победы в партиях, магазин, сундуки, ежедневные награды и многое другое.",
-    .tr = "Altın; oyun kazanarak, mağazadan, kutulardan, günlük ödüllerden ve başka yollarla kazanılır.",
-    .ar = "تُكسب العملات بالفوز في المباريات، ومن المتجر والصناديق والمكافآت اليومية، وبطرق أخرى كثيرة.",
+        "Las monedas se pueden ganar ganando juegos, en la tienda, en cajas de botín, recompensas diarias y de otras "
+        "formas.",
+    .ru =
+        "Монеты можно заработать, выигрывая игры, в магазине, в ящиках с добычей, в ежедневных наградах и другими "
+        "способами.",
+    .tr =
+        "Madeni paralar oyun kazanarak, mağazadan, Ganimet Kutularından, günlük ödüllerden ve diğer çeşitli yollardan "
+        "kazanılabilir.",
+    .ar =
+        "يمكن ربح العملات المعدنية من خلال الفوز بالألعاب، من المتجر، وصناديق الغنائم، والمكافآت اليومية، والعديد من "
+        "الطرق الأخرى",
 };
 
-// The shop sells nothing for money, so the ticket counter's help names coins alone where it once named both.
+// The shop sells nothing for money, so the ticket counter's help names coins alone where it once named both. The
+// Turkish is its own, and "LootBoxes" is said in the language of the text.
 inline const LocalizedText kHowToEarnTickets{
     .fa =
         "بلیط را می توان از بردن بازی نرمال و آفلاین، بلیط روزانه (فقط پلاس)، فروشگاه، جعبه جایزه و راه های دیگر به "
@@ -25,26 +32,26 @@ inline const LocalizedText kHowToEarnTickets{
         "Tickets can be earned by winning Quick Match or Offline Games, daily Free tickets (only for plus "
         "subscribers), from shop (with coins), from LootBoxes, and some other ways",
     .es =
-        "Los boletos se ganan con victorias en partidas rápidas y sin conexión, con los boletos gratis del día (solo "
-        "para miembros Plus), en la tienda (con monedas), en las cajas y de otras maneras.",
+        "Los boletos se pueden obtener ganando partidas rápidas o juegos sin conexión, boletos gratuitos diarios (solo "
+        "para suscriptores plus), en la tienda (con monedas), en cajas de botín y de otras maneras.",
     .ru =
-        "Билеты приносят победы в быстрых и офлайн-партиях, ежедневные бесплатные билеты (только для участников Plus), "
-        "магазин (за монеты), сундуки и другие способы.",
+        "Билеты можно заработать, выиграв быстрый матч или оффлайн-игры, ежедневные бесплатные билеты (только для "
+        "подписчиков Plus), в магазине (за монеты), в лутбоксах и некоторыми другими способами.",
     .tr =
         "Biletler; hızlı maçları ve çevrimdışı oyunları kazanarak, günlük ücretsiz biletlerle (yalnızca Plus "
         "üyelerine), mağazadan (altınla), kutulardan ve başka yollarla kazanılır.",
     .ar =
-        "تُكسب التذاكر بالفوز في المباريات السريعة ومباريات دون إنترنت، ومن التذاكر المجانية اليومية (لأعضاء بلس فقط)، "
-        "ومن المتجر (بالعملات)، ومن الصناديق، وبطرق أخرى.",
+        "يمكن الحصول على التذاكر من خلال الفوز بمباراة سريعة أو ألعاب غير متصلة بالإنترنت، وتذاكر مجانية يومية (فقط "
+        "للمشتركين الزائدين)، ومن المتجر (بالعملات المعدنية)، ومن صناديق الغنائم، وبعض الطرق الأخرى",
 };
 
 inline const LocalizedText kHowToEarnVouchers{
     .fa = "کپن ها را می توان با بلیط خرید و یا از درون جعبه های جایزه به دست آورد",
     .en = "Vouchers can only be bought with tickets or from Lootboxes.",
     .es = "Los vales solo se consiguen con boletos o en las cajas.",
-    .ru = "Ваучеры можно только купить за билеты или найти в сундуках.",
+    .ru = "Ваучеры можно купить только за билеты или в лутбоксах.",
     .tr = "Kuponlar yalnızca biletle alınır ya da kutulardan çıkar.",
-    .ar = "لا تُنال القسائم إلا بالتذاكر أو من الصناديق.",
+    .ar = "لا يمكن شراء القسائم إلا بالتذاكر أو من صناديق الغنائم.",
 };
 
 inline const LocalizedText kHowToEarnExperience{
@@ -55,17 +62,17 @@ inline const LocalizedText kHowToEarnExperience{
         "Experience points can be earned by playing games, doing activities inside games like: hitting checkers, "
         "gaining double rolls, stopping opponent to enter with the dead checker, etc... ",
     .es =
-        "Los puntos de experiencia se ganan jugando y con lo que haces en la partida: comer fichas, sacar dobles, "
-        "impedir que el rival entre desde la barra, etc.",
+        "Los puntos de experiencia se pueden ganar jugando juegos, realizando actividades dentro de los juegos como: "
+        "golpear fichas, obtener tiradas dobles, detener al oponente para que entre con la ficha muerta, etc.",
     .ru =
-        "Очки опыта приносят партии и ваши ходы в них: сбитые шашки, дубли, шашка соперника, которая не может войти с "
-        "бара, и так далее.",
+        "Очки опыта можно заработать, играя в игры, выполняя внутриигровые действия, например: удары по шашкам, "
+        "получение двойных бросков, не позволяя противнику войти с мертвой шашкой и т. д.",
     .tr =
-        "Deneyim puanı oynayarak ve oyundaki hamlelerle kazanılır: pul kırmak, çift atmak, rakibin kırık pulunu içeri "
-        "sokmamak gibi.",
+        "Deneyim puanları, oyun oynayarak, oyun içinde aşağıdaki gibi aktiviteler yaparak kazanılabilir: dama vurmak, "
+        "çift atış kazanmak, ölü taşla rakibin girişini durdurmak vb.",
     .ar =
-        "تُكسب نقاط الخبرة باللعب وبما تفعله في المباراة: ضرب أحجار المنافس، ورمي الأزواج، ومنعه من إدخال حجره المضروب، "
-        "وغير ذلك.",
+        "يمكن الحصول على نقاط الخبرة من خلال ممارسة الألعاب، والقيام بالأنشطة داخل الألعاب مثل: ضرب قطع الداما، "
+        "والحصول على لفات مزدوجة، ومنع الخصم من الدخول بقطعة الداما الميتة، وما إلى ذلك...",
 };
 
 }  // namespace dicehaven::window_texts

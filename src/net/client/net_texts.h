@@ -29,8 +29,8 @@ inline const LocalizedText kAdInProgress{
     .fa = "خطا: 34 (تبلیغ)، لطفا صبر کنید...",
     .en = "Error: 34 (advertisement), please wait...",
     .es = "Error: 34 (anuncio), espera...",
-    .ru = "Ошибка: 34 (реклама), подождите...",
-    .tr = "Hata: 34 (reklam), lütfen bekleyin...",
+    .ru = "Ошибка: 149, подождите...",
+    .tr = "Hata: 149, lütfen bekleyin...",
     .ar = "خطأ: 34 (إعلان)، يرجى الانتظار...",
 };
 

@@ -122,6 +122,7 @@ void DizozezaMirror::OpenLink() {
   attempt_ = std::make_unique<Lifetime>();
   auto open = attempt_->Bind([this](const std::optional<Credential>& credential) {
     if (!credential) return OnConnectionLost("the backend gave no login token");
+    ++links_made_;
     link_ = std::make_unique<ServerLink>(
         RoomServerAddress(), Settings::Current().room_port, *credential,
         ServerLink::Handlers{.connected =
@@ -205,6 +206,20 @@ void DizozezaMirror::SendMessageToTheServer(const QnmNetworkMessage& request) {
   } else if (instance->greeted_) {
     SendOverNetwork(request);
   }
+}
+
+// A message that the server handles at once, a private one among them, is followed by a ping of its own.
+DizozezaMirror::SentMark DizozezaMirror::MarkSent() {
+  if (!IsConnected()) return {};
+  return {instance->links_made_, instance->link_->pings_sent()};
+}
+
+bool DizozezaMirror::IsOfThisLink(const SentMark& mark) {
+  return IsConnected() && mark.link != 0 && mark.link == instance->links_made_;
+}
+
+bool DizozezaMirror::HasTaken(const SentMark& mark) {
+  return IsOfThisLink(mark) && instance->link_->pongs_received() >= mark.ping;
 }
 
 void DizozezaMirror::SendOverNetwork(const QnmNetworkMessage& message) {

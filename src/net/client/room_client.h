@@ -88,6 +88,17 @@ class DizozezaMirror final : public Service<DizozezaMirror>, public IAnyBackendI
   static void SendMessageToTheServer(const QnmNetworkMessage& request);
   // Chat goes this way in offline mode too. Dropped without a connection.
   static void SendOverNetwork(const QnmNetworkMessage& message);
+  // What has been sent so far over this connection of the messages that the server handles at once, private and
+  // in-room messages and writes of properties, which it has taken once HasTaken says so. What a connection that has
+  // closed carried may not have reached it, so a mark of another connection is never taken.
+  struct SentMark {
+    int link = 0;
+    int ping = 0;
+  };
+  static SentMark MarkSent();
+  static bool HasTaken(const SentMark& mark);
+  // Whether the mark is of the connection that is open.
+  static bool IsOfThisLink(const SentMark& mark);
 
   static void SetUniqueId(const std::string& id);
   static const std::string& MyUniqueId() { return instance->unique_id_; }
@@ -141,6 +152,8 @@ class DizozezaMirror final : public Service<DizozezaMirror>, public IAnyBackendI
   // From asking for the credential until the connection ends.
   std::unique_ptr<Lifetime> attempt_;
   std::unique_ptr<ServerLink> link_;
+  // Counts the links made, so that a mark tells its own.
+  int links_made_ = 0;
   bool connected_ = false;
   // The server has given us a connection id and has been told who we are.
   bool greeted_ = false;

@@ -39,10 +39,10 @@ std::span<const int32_t> AnswersTo(int32_t request) {
 // Requests that the server handles as they come and in order: whatever it says to them, an echo, a refusal or nothing
 // at all, leaves before the pong of the next ping. Their answers cannot be told by their key codes, since the others in
 // the room hear the same events of their own writes, a message has no answer, and a write that the server refuses may
-// have none.
+// have none. A private message has none either; the pong tells its sender that the server has it, a gift among them.
 bool IsHandledAtOnce(int32_t request) {
   return request == Keys::UpdateRoomProperties || request == Keys::UpdatePlayerProperties ||
-         request == Keys::InRoomMessage;
+         request == Keys::InRoomMessage || request == Keys::Whisper;
 }
 
 // Only the last few digits, which always fit a ping.
@@ -89,6 +89,7 @@ void ServerLink::OnBytes(std::string_view bytes) {
     } else if (frame->kind == FrameKind::Ping) {
       Answer(std::move(frame->body));
     } else if (frame->kind == FrameKind::Pong) {
+      ++pongs_received_;
       if (frame->body == PingBody(pings_sent_)) round_trip_ = std::chrono::steady_clock::now() - ping_sent_at_;
       SettleUpTo(frame->body);
     }

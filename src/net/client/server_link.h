@@ -26,6 +26,10 @@ class ServerLink {
 
   void Send(const QnmNetworkMessage& message);
   std::chrono::duration<double> RoundTrip() const { return round_trip_; }
+  // Pongs come in the order of their pings, and the server has taken whatever this link sent before a ping once its
+  // pong is in.
+  int pings_sent() const { return pings_sent_; }
+  int pongs_received() const { return pongs_received_; }
 
  private:
   // An answer that a virtual clock must wait for: any one of these events, or, for a request that the server handles
@@ -54,6 +58,7 @@ class ServerLink {
   int unhanded_ = 0;
 
   int pings_sent_ = 0;
+  int pongs_received_ = 0;
   int silent_ticks_ = 0;
   std::chrono::steady_clock::time_point ping_sent_at_;
   std::chrono::duration<double> round_trip_{};

@@ -9,14 +9,14 @@ inline const LocalizedText kNoGameData{
     .en = "The game data hasn't been downloaded properly, please re-open the game.",
     .es = "Los datos del juego no se han descargado correctamente, vuelve a abrir el juego.",
     .ru = "Данные игры не были загружены должным образом, пожалуйста, перезапустите игру.",
-    .tr = "Oyun verileri düzgün inmedi, oyunu yeniden aç.",
+    .tr = "Oyun verileri düzgün şekilde indirilmedi, lütfen oyunu yeniden açın.",
     .ar = "لم يتم تنزيل بيانات اللعبة بشكل صحيح، يرجى إعادة فتح اللعبة.",
 };
 
 inline const LocalizedText kClosed{
     .fa = "تماشای بازی موقتا از سمت سرور بسته شده است.",
     .en = "This feature is closed from our side... please come back later",
-    .es = "Esta función está cerrada por ahora... vuelve más tarde",
+    .es = "Esta función está cerrada por nuestra parte... vuelve más tarde ",
     .ru = "Эта функция пока закрыта... пожалуйста, зайдите позже",
     .tr = "Bu özellik şimdilik kapalı... sonra yine gel",
     .ar = "هذه الميزة مغلقة حاليًا... يرجى العودة لاحقًا",
@@ -25,18 +25,18 @@ inline const LocalizedText kClosed{
 inline const LocalizedText kFindingASeat{
     .fa = "در حال دستچین کردن بازیکنان خوب!.",
     .en = "Finding a sit for you...",
-    .es = "Buscándote un asiento...",
-    .ru = "Ищем для вас место...",
-    .tr = "Sana bir yer bakılıyor...",
-    .ar = "نبحث لك عن مقعد...",
+    .es = "Encontrar un asiento para ti",
+    .ru = "Ищу для тебя место...",
+    .tr = "Size uygun bir yer bulmak...",
+    .ar = "ابحث لك عن مكان للجلوس...",
 };
 
 inline const LocalizedText kSelectAGame{
     .fa = "ابتدا یک بازی را برای تماشا انتخاب کنید.",
     .en = "Select a game first.",
-    .es = "Elige una partida primero.",
+    .es = "Seleccione un juego primero",
     .ru = "Сначала выберите игру.",
-    .tr = "Önce bir oyun seç.",
+    .tr = "Önce bir oyun seçin.",
     .ar = "اختر لعبة أولاً.",
 };
 

@@ -303,13 +303,22 @@ const char* ChatServer::RefusalOfPublicText(const Chatter& sender, const QnmNetw
 
 // Its giver has paid it: a gift to a player who is away, as one is whose game has just ended, waits within its bounds
 // for that player's next connection. One that cannot is refused to its giver at once, whose game gives back what the
-// gift cost; a kept gift is never pushed out by another.
+// gift cost; a kept gift is never pushed out by another. Such a player has accepted one gift of each giver at most, so
+// another of the same giver is the same gift sent again, as a game sends one that a lost connection or a killed server
+// may have taken down: it is answered as the kept one is, once that is on the disk, and neither kept twice nor given
+// back to a giver whose gift will arrive.
 void ChatServer::OfferToKeep(const Chatter& giver, const std::string& addressee, QnmNetworkMessage text) {
   KeptGiftCounts counts{.in_all = kept_gift_count_};
   if (const auto kept = kept_gifts_.find(addressee); kept != kept_gifts_.end()) {
     counts.for_the_player = kept->second.size();
     counts.of_the_giver_for_the_player = std::ranges::count_if(
         kept->second, [&](const KeptGift& waiting) { return waiting.gift.text.sender == giver.playfabId; });
+  }
+  if (counts.of_the_giver_for_the_player >= KeptGiftBounds::kPerGiverAndPlayer) {
+    Log::Info("A gift of {} for {}, who is away, waits already: this one is the same, sent again", giver.playfabId,
+              Printable(addressee));
+    if (!unwritten_gifts_.empty()) unwritten_givers_.insert(giver.connection);
+    return;
   }
   if (const auto given = kept_by_giver_.find(giver.playfabId); given != kept_by_giver_.end()) {
     counts.of_the_giver = given->second;

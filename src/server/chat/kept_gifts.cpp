@@ -15,7 +15,6 @@ constexpr Database::Sql kGiftsSchema = R"(
 const char* RefusalOfGift(std::string_view addressee, const KeptGiftCounts& counts) {
   using Bounds = KeptGiftBounds;
   if (addressee.empty() || addressee.size() > Bounds::kAddresseeBytes) return "it names no player";
-  if (counts.of_the_giver_for_the_player >= Bounds::kPerGiverAndPlayer) return "one of the giver's waits already";
   if (counts.for_the_player >= Bounds::kPerPlayer) return "as many wait for the player as may";
   if (counts.of_the_giver >= Bounds::kPerGiver) return "as many of the giver's wait as may";
   if (counts.from_the_address >= Bounds::kPerAddress) return "as many from the giver's address wait as may";

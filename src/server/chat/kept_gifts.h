@@ -13,9 +13,9 @@ namespace dicehaven::server {
 class Database;
 
 // A gift waits this long for a player who is away. Such a player has accepted one request of a giver at most, and
-// takes one gift for it, so one waits from each giver for each player. A giver has so many waiting in all, an address
-// so many, a player so many, and the store so many, so that a few accounts or one address cannot take the room that
-// the others' gifts need.
+// takes one gift for it, so one waits from each giver for each player, and another of the same giver is that one sent
+// again. A giver has so many waiting in all, an address so many, a player so many, and the store so many, so that a
+// few accounts or one address cannot take the room that the others' gifts need.
 struct KeptGiftBounds {
   static constexpr int64_t kSeconds = 24 * 60 * 60;
   static constexpr size_t kPerGiverAndPlayer = 1;
@@ -35,7 +35,8 @@ struct KeptGiftCounts {
   size_t in_all = 0;
 };
 
-// Why such a gift cannot be kept, if it cannot.
+// Why such a gift cannot be kept, if it cannot. One of a giver whose gift waits already is not asked about: it is that
+// gift again.
 const char* RefusalOfGift(std::string_view addressee, const KeptGiftCounts& counts);
 
 // The gifts that wait for players who are away, in a database of their own. Each change has reached the disk when its

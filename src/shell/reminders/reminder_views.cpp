@@ -32,8 +32,8 @@ std::optional<LocalizedText> reminder_texts::RowText(TutorialNotificationType ki
     case UnclaimedPlusTicket: return kUnclaimedDailyTickets;
     case UnclaimedDailyReward: return kUnclaimedDailyReward;
     case UnOpenedLootBox: return kUnopenedBoxes;
-    case ExpiringPlusSubscription: return days > 0 ? kPlusEnds.For(days) : kPlusEndsToday;
-    case ExpiringBattlePass: return days > 0 ? kFestivalEnds.For(days) : kFestivalEndsToday;
+    case ExpiringPlusSubscription: return kPlusEnds.For(days);
+    case ExpiringBattlePass: return kFestivalEnds.For(days);
     case WeeklyChallenge: return kUnclaimedWeeklyRewards;
   }
   return std::nullopt;

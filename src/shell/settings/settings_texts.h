@@ -16,10 +16,10 @@ inline const LocalizedText kNotWhileSpectating{
 inline const LocalizedText kAutoMoveExplanation{
     .fa = "اگر فقط یک آپشن برای بازی داشته باشید، بصورت اتوماتیک بازی می شود.",
     .en = "When you only have one move option, the AI will automatically play for you.",
-    .es = "Cuando solo tienes una jugada posible, el juego la hace por ti.",
-    .ru = "Когда возможен только один ход, игра сделает его за вас.",
-    .tr = "Tek bir hamle seçeneğin olduğunda oyun onu senin yerine oynar.",
-    .ar = "عندما تكون لديك حركة واحدة ممكنة فقط، تلعبها اللعبة عنك.",
+    .es = "Cuando solo tienes una opción de movimiento, la IA jugará automáticamente por ti",
+    .ru = "Если у вас есть только один вариант хода, ИИ автоматически будет играть за вас.",
+    .tr = "Yalnızca tek bir hamle seçeneğiniz olduğunda yapay zeka otomatik olarak sizin için oynayacaktır.",
+    .ar = "عندما يكون لديك خيار حركة واحد فقط، سيلعب الذكاء الاصطناعي تلقائيًا بالنيابة عنك.",
 };
 
 }  // namespace dicehaven

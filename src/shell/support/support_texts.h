@@ -9,7 +9,7 @@ inline const LocalizedText kPleaseWriteAReport{
     .en = "Please write a report!",
     .es = "¡Escribe un informe, por favor!",
     .ru = "Напишите, пожалуйста, отчет!",
-    .tr = "Bir rapor yaz!",
+    .tr = "Lütfen bir rapor yazın!",
     .ar = "يرجى كتابة التقرير!",
 };
 

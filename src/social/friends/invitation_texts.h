@@ -7,10 +7,10 @@ namespace dicehaven::invitation_texts {
 inline const LocalizedText kTimedOut{
     .fa = "پاسخی دریافت نشد. لطفا دوباره تلاش کنید..",
     .en = "Request timed out. try again",
-    .es = "La solicitud ha caducado. Inténtalo de nuevo",
-    .ru = "Время запроса истекло. Попробуйте ещё раз",
-    .tr = "İstek zaman aşımına uğradı. Yeniden dene",
-    .ar = "انتهت مهلة الطلب. حاول مجددًا",
+    .es = "Se agotó el tiempo de espera de la solicitud. Vuelva a intentarlo",
+    .ru = "Истекло время запроса. Попробуйте еще раз",
+    .tr = "İstek zaman aşımına uğradı. tekrar deneyin",
+    .ar = "الطلب منتهي المدة. حاول ثانية",
 };
 
 // A name that could not be looked up.

@@ -13,14 +13,14 @@ inline const LocalizedText kSpecialCharacters{
     .en = "Using Special characters are not allowed in names!",
     .es = "¡No se permite el uso de caracteres especiales en los nombres!",
     .ru = "Использование в именах специальных символов запрещено!",
-    .tr = "İsimlerde özel karakter kullanılamaz!",
+    .tr = "İsimlerde Özel karakter kullanımına izin verilmez!",
     .ar = "استخدام الأحرف الخاصة غير مسموح به في الأسماء!",
 };
 
 inline const LocalizedText kEnterAName{
     .fa = "لطفا نام را وارد کنید!",
     .en = "Please enter a name!",
-    .es = "¡Escribe un nombre!",
+    .es = "¡Por favor ingrese un nombre!",
     .ru = "Пожалуйста, введите имя!",
     .tr = "Bir isim yaz!",
     .ar = "الرجاء إدخال اسم!",
@@ -29,55 +29,55 @@ inline const LocalizedText kEnterAName{
 inline const LocalizedText kNameTaken{
     .fa = "قبلا توی Dicehaven یکی این اسم رو انتخاب کرده، (می تونی چند تا عدد به اول یا آخر اسمت اضافه کنی)",
     .en = "Name already taken, please use a different name!",
-    .es = "¡Ese nombre ya está en uso; elige otro!",
+    .es = "¡Nombre ya tomado, por favor use un nombre diferente!",
     .ru = "Имя уже занято, используйте другое имя!",
-    .tr = "Bu isim alınmış, başka bir isim seç!",
+    .tr = "İsim zaten alınmış, lütfen farklı bir isim kullanın!",
     .ar = "الاسم مأخوذ بالفعل، يرجى استخدام اسم مختلف!",
 };
 
 inline const LocalizedText kNameTooShort{
     .fa = "بارگذاری نام با شکست مواجه شد، لطفا از حروف بیشتری در نام خود استفاده کرده و مجددا تلاش کنید",
     .en = "Loading the name failed, please use more letter.",
-    .es = "No se pudo guardar el nombre; usa más letras.",
+    .es = "Error al cargar el nombre, utilice más letras.",
     .ru = "Не удалось загрузить имя. Используйте больше букв.",
-    .tr = "İsim kaydedilemedi, daha fazla harf kullan.",
+    .tr = "İsim yüklenemedi, lütfen daha fazla harf kullanın.",
     .ar = "فشل تحميل الاسم، يرجى استخدام المزيد من الحروف.",
 };
 
 inline const LocalizedText kLoadingFailed{
     .fa = "بارگذاری نام با شکست مواجه شد، لطفا مجددا تلاش کنید",
     .en = "Loading failed, please try again",
-    .es = "No se pudo cargar; inténtalo de nuevo",
-    .ru = "Не удалось загрузить, попробуйте ещё раз",
-    .tr = "Yüklenemedi, yeniden dene",
+    .es = "¡Por favor revise su conexion a internet!",
+    .ru = "Не удалось загрузить, попробуйте еще раз",
+    .tr = "Yükleme başarısız oldu, lütfen tekrar deneyin",
     .ar = "فشل التحميل، يرجى المحاولة مرة أخرى",
 };
 
 inline const LocalizedText kCheckYourConnection{
     .fa = " لطفا از کیفیت اینترنت اطمینان حاصل کرده و بازی را مجددا اجرا کنید!",
     .en = "Please check your internet connection!",
-    .es = "¡Revisa tu conexión a internet!",
+    .es = "¡Por favor revise su conexion a internet!",
     .ru = "Пожалуйста, проверьте ваше интернет-соединение!",
-    .tr = "İnternet bağlantını kontrol et!",
+    .tr = "Lütfen internet bağlantınızı kontrol edin!",
     .ar = "الرجاء التحقق من اتصال الانترنت الخاص بك!",
 };
 
-inline const LocalizedText kGifted{
+inline const CountedText kGifted{
     .fa = "{} اشتراک هدیه داده",
-    .en = "Subscriptions gifted: {}",
-    .es = "Suscripciones regaladas: {}",
-    .ru = "Подарено подписок: {}",
-    .tr = "Hediye edilen abonelik: {}",
-    .ar = "اشتراكات مهداة: {}",
+    .en = {"Gifted {} Subscription", "Gifted {} Subscriptions"},
+    .es = {"Regalado {} Suscripción", "Regalado {} Suscripciones"},
+    .ru = {"Одаренная {} подписка", "Одаренная {} подписки", "Одаренная {} подписок"},
+    .tr = "{} Abonelik Hediye Edildi",
+    .ar = {"موهوب {} الاشتراك", "موهوب {} الاشتراك", "موهوب {} الاشتراكات", "موهوب {} الاشتراك", "موهوب {} الاشتراك"},
 };
 
 // In the order of BadgeType.
 inline const std::array kBadgeDescriptions{
-    kGifted.With(1),
-    kGifted.With(3),
-    kGifted.With(5),
-    kGifted.With(10),
-    kGifted.With(50),
+    kGifted.For(1),
+    kGifted.For(3),
+    kGifted.For(5),
+    kGifted.For(10),
+    kGifted.For(50),
     LocalizedText{
         .fa = "مشترک یک ماهه",
         .en = "1 Month Subscriber",
@@ -97,9 +97,9 @@ inline const std::array kBadgeDescriptions{
     LocalizedText{
         .fa = "مدیر",
         .en = "Admin",
-        .es = "Administrador",
-        .ru = "Администратор",
-        .tr = "Yönetici",
+        .es = "Administración",
+        .ru = "администратор",
+        .tr = "yönetici",
         .ar = "مدير",
     },
     LocalizedText{.fa = "بازیکن ویژه", .en = "VIP", .es = "VIP", .ru = "VIP", .tr = "VIP", .ar = "VIP"},
@@ -107,7 +107,7 @@ inline const std::array kBadgeDescriptions{
         .fa = "قهرمان فصل",
         .en = "Seasonal Champion",
         .es = "Campeón de temporada",
-        .ru = "Чемпион сезона",
+        .ru = "Сезонный Чемпион",
         .tr = "Sezon Şampiyonu",
         .ar = "بطل موسمي",
     },
@@ -118,16 +118,16 @@ inline const LocalizedText kPrivateProfile{
     .fa = "پروفایل خصوصی!",
     .en = "Private Profile",
     .es = "Perfil privado",
-    .ru = "Закрытый профиль",
-    .tr = "Gizli profil",
-    .ar = "ملف شخصي خاص",
+    .ru = "Частный профиль",
+    .tr = "Özel Profil",
+    .ar = "الملف الشخصي الخاص",
 };
 inline const LocalizedText kJustABot{
     .fa = "ربات هوشمند!",
     .en = "it's just a Bot!",
     .es = "¡Es solo un robot!",
     .ru = "это просто бот!",
-    .tr = "bu sadece bir bot!",
+    .tr = "bu sadece bir Robot!",
     .ar = "إنه مجرد بوت!",
 };
 

@@ -58,10 +58,10 @@ inline const LocalizedText kEmpty{
 inline const LocalizedText kStickersArePlus{
     .fa = "استفاده از استیکر ها در چت روم، مخصوص مشترکین پلاس Dicehaven می باشد!",
     .en = "Only plus users can use stickers in chat room!",
-    .es = "¡En la sala de chat, las pegatinas son solo para miembros Plus!",
-    .ru = "Стикеры в общем чате доступны только участникам Plus!",
-    .tr = "Sohbet odasında çıkartmaları yalnızca Plus üyeleri kullanabilir!",
-    .ar = "الملصقات في غرفة الدردشة لأعضاء بلس فقط!",
+    .es = "¡Solo los usuarios más pueden usar pegatinas en la sala de chat!",
+    .ru = "Только плюсовые пользователи могут использовать стикеры в чате!",
+    .tr = "Sohbet odasında çıkartmaları yalnızca plus kullanıcıları kullanabilir!",
+    .ar = "يمكن للمستخدمين الإضافيين فقط استخدام الملصقات في غرفة الدردشة!",
 };
 
 inline const LocalizedText kClosed{
@@ -78,14 +78,14 @@ inline const LocalizedText kMuted{
     .en = "You chat ability  has been muted by the server!",
     .es = "¡Tu capacidad de chat ha sido silenciada por el servidor!",
     .ru = "Ваша возможность чата отключена сервером!",
-    .tr = "Sunucu seni sohbette susturdu!",
+    .tr = "Sohbet yeteneğiniz sunucu tarafından sessize alındı!",
     .ar = "لقد تم كتم صوت قدرتك على الدردشة من قبل الخادم!",
 };
 
 inline const LocalizedText kError{
     .fa = "خطا!",
     .en = "Error!",
-    .es = "¡Error!",
+    .es = "Error!",
     .ru = "Ошибка",
     .tr = "Hata",
     .ar = "خطأ",
@@ -96,16 +96,16 @@ inline const LocalizedText kNoGiftToYourself{
     .en = "You can't send a gift to yourself",
     .es = "No puedes enviarte un regalo a ti mismo",
     .ru = "Вы не можете отправить подарок самому себе",
-    .tr = "Kendine hediye gönderemezsin",
+    .tr = "Kendinize hediye gönderemezsiniz",
     .ar = "لا يمكنك إرسال هدية لنفسك",
 };
 
 inline const LocalizedText kNoAddingYourself{
     .fa = "نمی تونی خودتو به لیست دوستات اضافه کنید!",
     .en = "You can't add yourself!",
-    .es = "¡No puedes añadirte a ti mismo!",
+    .es = "¡No puedes agregarte!",
     .ru = "Вы не можете добавить себя!",
-    .tr = "Kendini ekleyemezsin!",
+    .tr = "Kendinizi ekleyemezsiniz!",
     .ar = "لا يمكنك إضافة نفسك!",
 };
 

@@ -100,5 +100,32 @@ TEST_F(BoxOpeningTest, ABoxLeftHalfOpenComesBackWithItsCardsAndPaysNoCardTwice) 
   EXPECT_EQ(Statistic("Lootbox"), std::to_string(won_boxes + BoxesInTheCards()));
 }
 
+// A press while the server is stopped fails; once the server is back, the next opening of the panel syncs again and
+// the box can be pressed and opened.
+TEST_F(BoxOpeningTest, AFailedSyncLeavesTheBoxShutOnlyUntilALaterSyncSucceeds) {
+  GiveBoxes(1);
+  game().Tap("boxes");
+  game().Wait(1);
+  server_.Stop();
+  game().Tap("boxes:box");
+  game().Wait(3);
+  EXPECT_TRUE(game().Shows("Failed to sync box data, please restart the game"));
+  EXPECT_FALSE(game().CanTap("boxes:box"));
+  game().Tap("boxes:back");
+  game().Wait(1);
+  game().Tap("boxes");
+  game().Wait(2);
+  EXPECT_FALSE(game().CanTap("boxes:box")) << "no sync has succeeded yet";
+  game().Tap("boxes:back");
+  game().Wait(1);
+
+  server_.Start();
+  game().Tap("boxes");
+  ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap("boxes:box"); }, 5));
+  game().Tap("boxes:box");
+  EXPECT_TRUE(WaitForTheCards());
+  EXPECT_EQ(Statistic("Lootbox"), "0");
+}
+
 }  // namespace box_opening_test
 }  // namespace dicehaven

@@ -202,7 +202,7 @@ TEST_F(BoxPanelTest, ACardShowsItsRewardAndPaysWhatTheTapPaysOnce) {
       {LootType::Ticket, 4, "4 Tickets", "Common", 4},
       {LootType::Coins, 300, "300 Coins", "Common", 0},
       {LootType::Xp, 50, " Experience Points!", "Rare", 0},
-      {LootType::NormalLootBox, 1, "1 Box!", "Legendary", 0},
+      {LootType::NormalLootBox, 1, "1 Normal Lootbox!", "Legendary", 0},
   };
   LaunchToMenu();
   game().Tap("boxes");
@@ -222,6 +222,11 @@ TEST_F(BoxPanelTest, ACardShowsItsRewardAndPaysWhatTheTapPaysOnce) {
     ++id;
   }
   EXPECT_TRUE(game().Shows("+50"));
+  // Russian, Turkish and Arabic name the points in the caption too, and a count takes its number's form.
+  EXPECT_EQ(box_panel_texts::RewardCaption(LootType::Xp, 50).ru, "50 Очки опыта!");
+  EXPECT_EQ(box_panel_texts::RewardCaption(LootType::Xp, 50).tr, "50 Deneyim puanları!");
+  EXPECT_EQ(box_panel_texts::RewardCaption(LootType::Ticket, 4).ru, "4 Билета");
+  EXPECT_EQ(box_panel_texts::RewardCaption(LootType::NormalLootBox, 5).ru, "+5 Ящиков с добычей");
 }
 
 // The panel keeps its counters in sight over the cards, so what they pay brings no header down over its title.

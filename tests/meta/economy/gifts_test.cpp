@@ -4,6 +4,7 @@
 #include "engine/prefs.h"
 #include "meta/economy/gifts/gift_messages.h"
 #include "meta/economy/unsent_changes.h"
+#include "net/client/room_client.h"
 
 namespace dicehaven {
 namespace gifts_test {
@@ -109,6 +110,47 @@ TEST_F(Gifts, AFriendIsAskedFirstAndGiftedOnlyOnAcceptance) {
   EXPECT_EQ(Statistic("GiftsStock"), "0");
 }
 
+// The server answers a ping only once it has kept what came before it. A gift that a server killed may have taken down
+// goes again over the next connection, and once the server has taken it, never again.
+TEST_F(Gifts, AGiftTheServerMayNotHaveTakenGoesAgainOverTheNextConnection) {
+  LogIn();
+  ASSERT_TRUE(game().WaitUntil(&DizozezaMirror::IsConnected, 5));
+  GiveStock(1);
+  ChooseFriend("friend-a");
+  server_.Kill();
+  Hear("friend-a", "GiftRequestAccepted");
+  EXPECT_EQ(ChatMessages("SentActualGift", "friend-a"), 1);
+  EXPECT_EQ(Stock(), 0);
+  EXPECT_EQ(Prefs::GetString("GiftsUntaken"), "friend-a");
+
+  server_.Start();
+  EXPECT_TRUE(game().WaitUntil([] { return ChatMessages("SentActualGift", "friend-a") == 2; }, 20));
+  EXPECT_TRUE(game().WaitUntil([] { return !Prefs::HasKey("GiftsUntaken"); }, 10));
+  game().Wait(5);
+  EXPECT_EQ(ChatMessages("SentActualGift", "friend-a"), 2);
+  EXPECT_EQ(Given(), 1);
+}
+
+// A gift that the server refused has come back, and does not go again.
+TEST_F(Gifts, ARefusedGiftComesBackAndDoesNotGoAgain) {
+  LogIn();
+  GiveStock(1);
+  ChooseFriend("friend-a");
+  server_.Kill();
+  Hear("friend-a", "GiftRequestAccepted");
+  ASSERT_EQ(Stock(), 0);
+  Core().CreateEntity().AddGiftRefused("friend-a");
+  game().Wait(1);
+  EXPECT_EQ(Stock(), 1);
+  EXPECT_EQ(Given(), 0);
+  EXPECT_FALSE(Prefs::HasKey("GiftsUntaken"));
+
+  server_.Start();
+  ASSERT_TRUE(game().WaitUntil(&DizozezaMirror::IsConnected, 20));
+  game().Wait(5);
+  EXPECT_EQ(ChatMessages("SentActualGift", "friend-a"), 1);
+}
+
 // A game may end at any moment. The receiver keeps its acceptance until the gift arrives, at the next start if need
 // be, and the frame of the arrival keeps the count, the Plus days and the end of the acceptance.
 TEST_F(Gifts, TheReceiverKeepsItsAcceptanceAndTheFrameOfTheArrivalKeepsTheGift) {
@@ -127,21 +169,23 @@ TEST_F(Gifts, TheReceiverKeepsItsAcceptanceAndTheFrameOfTheArrivalKeepsTheGift) 
   EXPECT_FALSE(Prefs::HasKey(PrefsKeys::GiftAcceptedFromKey()));
 }
 
-// One gift of a giver waits for a player who is away; the server refuses a second, and what it took comes back.
+// A giver has only so many gifts waiting for players who are away; the server refuses the next, and what it took
+// comes back.
 TEST_F(Gifts, AGiftThatTheServerCannotKeepComesBack) {
+  // As many as the server keeps of one giver for players who are away.
+  constexpr int kKeptOfOneGiver = 20;
   LogIn();
   ASSERT_TRUE(game().WaitUntil([] { return Core().isPhotonChatConnected(); }, 30));
-  GiveStock(2);
-  for (int exchange = 0; exchange < 2; ++exchange) {
-    ChooseFriend("friend-away");
-    Hear("friend-away", "GiftRequestAccepted");
+  GiveStock(kKeptOfOneGiver + 1);
+  for (int exchange = 0; exchange <= kKeptOfOneGiver; ++exchange) {
+    const std::string away = "friend-away-" + std::to_string(exchange);
+    ChooseFriend(away);
+    Hear(away, "GiftRequestAccepted");
   }
-  // A new exchange clears the words of the one before: this is the second gift's.
-  ASSERT_EQ(ChatMessages("SentActualGift", "friend-away"), 1);
-  ASSERT_TRUE(game().WaitUntil([] { return Given() == 1; }, 10));
+  ASSERT_TRUE(game().WaitUntil([] { return Given() == kKeptOfOneGiver; }, 10));
   EXPECT_EQ(Stock(), 1);
   ASSERT_TRUE(game().WaitUntil([&] { return Statistic("GiftsStock") == "1"; }, 5));
-  EXPECT_EQ(Statistic("GiftsGiven"), "1");
+  EXPECT_EQ(Statistic("GiftsGiven"), std::to_string(kKeptOfOneGiver));
 }
 
 TEST_F(Gifts, ADeclineLeavesTheStock) {

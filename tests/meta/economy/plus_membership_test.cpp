@@ -188,6 +188,22 @@ class PlusPerksTest : public ServerTest {
   }
 };
 
+// The account has the last word: an expiry that the operator set is not undone by the older one that a device holds.
+TEST_F(PlusPerksTest, AnExpiryTheOperatorSetOutlastsTheDevicesOlderOne) {
+  LogIn();
+  Extend({7});
+  const std::string device = QnDateTime::Now().AddDays(7).ToNewString();
+  ASSERT_TRUE(game().WaitUntil([&] { return Record("PlusDate").substr(0, 10) == device.substr(0, 10); }, 5));
+  const std::string operators = QnDateTime::Now().AddDays(30).ToNewString();
+  server_.Admin({"data", "set", OwnId(), "PlusDate", operators});
+  for (int start = 0; start < 2; ++start) {
+    LogIn();
+    game().Wait(3);
+    EXPECT_EQ(Record("PlusDate"), operators) << start;
+    EXPECT_EQ(DaysLeft(), 30) << start;
+  }
+}
+
 TEST_F(PlusPerksTest, AMemberTakesTheDaysTicketsAndTheGiftOnce) {
   LogIn();
   Extend({7});

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <set>
+
 #include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"
@@ -153,13 +156,43 @@ TEST_F(PurseTest, AMatchChargesOnceAndPaysOnlyItsWinner) {
 
 TEST_F(PurseTest, ASingleCoinFliesToItsCounterAndHides) {
   LaunchToMenu();
-  const Node coin = CreditCoinsParent::instance->SingleCoin;
+  const Node coin = CreditCoinsParent::instance->CreditCoins.front()->node();
   coin.SetActive(true);
   game().Wait(1.8);
   EXPECT_TRUE(coin.IsActive());
   EXPECT_NEAR(coin.WorldPosition().x, CreditView::instance->counters.Destination().WorldPosition().x, 1);
   game().Wait(0.5);
   EXPECT_FALSE(coin.IsActive());
+}
+
+int InFlight(const std::vector<Ref<CreditCoin>>& icons) {
+  return static_cast<int>(
+      std::ranges::count_if(icons, [](const Ref<CreditCoin>& icon) { return icon->node().IsActive(); }));
+}
+
+// The reward card shows all the coins or tickets it names: their single icons come with the bundle and leave one by
+// one. A flight of its own brings none.
+TEST_F(PurseTest, AShownRewardSendsItsSingleIconsWithTheBundle) {
+  LaunchToMenu();
+  CreditCoinsParent& flights = *CreditCoinsParent::instance;
+  flights.ShowCoins(flights.node());
+  flights.ShowTicketCoins();
+  game().Wait(0.1);
+  EXPECT_EQ(InFlight(flights.CreditCoins) + InFlight(flights.TicketCoins), 0);
+
+  for (const auto& [kind, icons] : {std::pair(BattlePassRewardType::Credit, &flights.CreditCoins),
+                                    std::pair(BattlePassRewardType::Ticket, &flights.TicketCoins)}) {
+    Core().CreateEntity().AddShowGlobalReward(kind, "100");
+    game().Wait(0.1);
+    EXPECT_EQ(InFlight(*icons), std::ssize(*icons)) << static_cast<int>(kind);
+    EXPECT_FALSE(flights.ShowAllCoins);
+    std::set<float> heights;
+    game().Wait(1);
+    for (const Ref<CreditCoin>& icon : *icons) heights.insert(icon->node().WorldPosition().y);
+    EXPECT_GT(heights.size(), 1u) << "they leave one by one";
+    game().Wait(2);
+    EXPECT_EQ(InFlight(*icons), 0) << static_cast<int>(kind);
+  }
 }
 
 TEST_F(PurseTest, TooFewTicketsAreExplained) {

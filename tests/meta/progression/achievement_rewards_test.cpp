@@ -5,6 +5,7 @@
 #include "base/enum_names.h"
 #include "engine/prefs.h"
 #include "match/flow/board_data.h"
+#include "meta/economy/currency_flights.h"
 #include "meta/progression/achievements/achievement_claim_texts.h"
 #include "meta/progression/achievements/achievement_feature.h"
 #include "values/achievement_catalogue.h"
@@ -131,6 +132,7 @@ TEST_F(AchievementRewardsTest, TapsBeforeTheAnswerAndClaimsOfAnotherDevicePayNot
   game().Frame();
   Claim(kCoinCard);
   EXPECT_EQ(Coins(), coins + FindAchievementCard(kCoinCard)->RewardIndex);
+  EXPECT_TRUE(CreditCoinsParent::instance->CreditCoins.back()->node().IsActive()) << "the single coins come too";
   EXPECT_EQ(Ledger(), "4|True");
   EXPECT_TRUE(IsClaimed(kCoinCard));
 

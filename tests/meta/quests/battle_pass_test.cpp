@@ -7,6 +7,7 @@
 #include "driver/game_test.h"
 #include "driver/match_probe.h"
 #include "engine/prefs.h"
+#include "meta/economy/currency_flights.h"
 #include "meta/economy/lootbox/loot_box_service.h"
 #include "meta/quests/battle_pass/battle_pass_record.h"
 #include "meta/quests/battle_pass/bp_service_2025.h"
@@ -96,6 +97,7 @@ TEST_F(BattlePass, PointsMakeALevelAndAFreeRewardIsClaimedOnce) {
   const int coins = Core().credit().Value;
   Claim(free_reward);
   EXPECT_EQ(Core().credit().Value, coins + free_reward.battlePassReward().IdOrAmount);
+  EXPECT_TRUE(CreditCoinsParent::instance->CreditCoins.front()->node().IsActive()) << "the single coins come too";
   EXPECT_EQ(Prefs::GetString(kFallKey), "1▲7▲1▲");
   EXPECT_FALSE(free_reward.isRewardAvailable());
   Claim(free_reward);
@@ -252,7 +254,9 @@ TEST_F(BattlePass, AVoucherRewardPaysVouchersOfItsRarity) {
   CoreEntity& rare = Card(free_, 55);
   ASSERT_EQ(rare.battlePassReward().Type, BattlePassRewardType::RareVoucher);
   ASSERT_EQ(rare.battlePassReward().IdOrAmount, 2);
+  const size_t vouchers_in_sight = PicturesInSight("ui/voucher").size();
   Claim(rare);
+  EXPECT_EQ(PicturesInSight("ui/voucher").size(), vouchers_in_sight + 2) << "the burst of the vouchers won";
   EXPECT_EQ(Prefs::GetString("Vouchers"), "0-2-0-0");
   EXPECT_THAT(PicturesInSight("rewards/voucher"), testing::ElementsAre("rewards/voucher_rare"));
 

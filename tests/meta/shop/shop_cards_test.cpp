@@ -64,15 +64,16 @@ TEST_F(ShopCardsTest, BoxCardsShowWhatTheyChargeAndStayAsTheListsLeaveThem) {
   OpenTab("shop:boxes");
   // The coin box shows the whole price as that of each box, and no badge for no discount.
   for (const char* text :
-       {"3 Boxes", "Each box: 12000 Coins", "12000 Coins", "Price: 60 Tickets", "Closed for now", "15 %"}) {
+       {"3 LootBoxes", "Each LootBox: 12000 Coins", "12000 Coins", "Price: 60 Tickets", "Closed for now", "15 %"}) {
     EXPECT_TRUE(game().Shows(text)) << text;
   }
   EXPECT_FALSE(game().Shows("0 %"));
   // A count names its boxes in the form that its language takes after that number.
-  EXPECT_EQ(Card(8).MyName.ru, "3 сундука");
-  EXPECT_EQ(Card(12).MyName.en, "1 Box");
-  EXPECT_EQ(Card(12).MyName.tr, "1 Kutu");
-  EXPECT_EQ(Card(13).MyName.ar, "صندوق أسطوري واحد");
+  EXPECT_EQ(Card(8).MyName.ru, "3 Лутбокса");
+  EXPECT_EQ(Card(12).MyName.en, "1 LootBox");
+  EXPECT_EQ(Card(12).MyName.tr, "1 Ganimet Kutusu");
+  EXPECT_EQ(Card(13).MyName.ar, "1 الصندوق الأسطوري");
+  EXPECT_EQ(Card(13).MyName.es, "1 Caja Legendaria");
 
   // The ticket prices come a second later and open nothing the list has closed.
   Core().ReplaceLootboxTicketPrice(70, 140);

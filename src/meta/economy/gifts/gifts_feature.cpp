@@ -4,14 +4,17 @@
 #include <array>
 #include <optional>
 
+#include "app/game_controller.h"
 #include "app/prefs_keys.h"
 #include "backend/facade/backend_service.h"
 #include "backend/facade/logins.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "engine/prefs.h"
 #include "match/match_room.h"
 #include "meta/economy/gifts/gift_messages.h"
 #include "meta/economy/unsent_changes.h"
+#include "net/client/room_client.h"
 
 namespace dicehaven {
 namespace {
@@ -276,6 +279,62 @@ class CreateSendActualGiftSystem final : public CoreReactiveSystem {
   }
 };
 
+// A gift given by the friend chat stands as given only once the server has taken it, which it has when it answers a
+// ping that left after the gift. One that a lost connection or the game's end may have taken down goes again over the
+// next connection; its receiver takes a gift once, so one that had arrived and comes again is dropped there.
+constexpr char kUntakenGiftsKey[] = "GiftsUntaken";
+// Long enough for the chat to have handed the gift's word to the connection.
+constexpr float kSecondsToLeave = 0.2f;
+
+std::vector<std::string> UntakenGifts() { return SplitSkippingEmpty(Prefs::GetString(kUntakenGiftsKey), ","); }
+
+void ForgetUntakenGift(const std::string& receiver) {
+  std::vector<std::string> receivers = UntakenGifts();
+  if (const auto found = std::ranges::find(receivers, receiver); found != receivers.end()) receivers.erase(found);
+  receivers.empty() ? Prefs::DeleteKey(kUntakenGiftsKey) : Prefs::SetString(kUntakenGiftsKey, Join(receivers, ","));
+}
+
+void SendGiftAgainOnceConnected(const std::string& receiver);
+
+void AwaitTheServerTakingTheGift(const std::string& receiver) {
+  GameController::instance->DoActionWithDelay(kSecondsToLeave, [receiver] {
+    const DizozezaMirror::SentMark mark = DizozezaMirror::MarkSent();
+    GameController::instance->DoActionWithDelay(
+        [mark] { return !DizozezaMirror::IsOfThisLink(mark) || DizozezaMirror::HasTaken(mark); },
+        [mark, receiver] {
+          DizozezaMirror::HasTaken(mark) ? ForgetUntakenGift(receiver) : SendGiftAgainOnceConnected(receiver);
+        });
+  });
+}
+
+void SendGiftAgainOnceConnected(const std::string& receiver) {
+  GameController::instance->DoActionWithDelay(&DizozezaMirror::IsConnected, [receiver] {
+    // Refused meanwhile, it has come back.
+    if (std::ranges::count(UntakenGifts(), receiver) == 0) return;
+    Log::Info("The gift to {} goes again, as the server may not have taken it", receiver);
+    SendGiftMessage(kActualGiftMessage, GiftRoute::FriendChat, receiver, receiver);
+    AwaitTheServerTakingTheGift(receiver);
+  });
+}
+
+// Those that the last run gave and the server may not have taken.
+class SendUntakenGiftsInitializeSystem final : public InitializeSystem {
+ public:
+  using InitializeSystem::ContextSystem;
+
+ private:
+  void Initialize() override {
+    for (const std::string& receiver : UntakenGifts()) {
+      if (!IsPlausibleBackendId(receiver)) {
+        Log::Warning("Forgetting an untaken gift to \"{}\", which is no player", receiver);
+        ForgetUntakenGift(receiver);
+        continue;
+      }
+      SendGiftAgainOnceConnected(receiver);
+    }
+  }
+};
+
 // The gift goes the way the request went, whatever screen the player is on by now.
 class SendActualGiftSystem final : public CoreReactiveSystem {
  public:
@@ -288,6 +347,11 @@ class SendActualGiftSystem final : public CoreReactiveSystem {
     const std::string target = core.giftRequestSent().TargetsPlayfabId;
     const GiftRoute route = core.hasGiftRequestSentRoute() ? core.giftRequestSentRoute().Value : GiftRoute::FriendChat;
     SendGiftMessage(kActualGiftMessage, route, target, target);
+    if (route != GiftRoute::FriendChat) return;
+    std::vector<std::string> receivers = UntakenGifts();
+    receivers.push_back(target);
+    Prefs::SetString(kUntakenGiftsKey, Join(receivers, ","));
+    AwaitTheServerTakingTheGift(target);
   }
 };
 
@@ -331,6 +395,7 @@ class GiveBackRefusedGiftSystem final : public CoreReactiveSystem {
     --counts.given;
     SetCounts(core, counts);
     RequestUpload(core);
+    ForgetUntakenGift(refusal.giftRefused().TargetsPlayfabId);
   }
 };
 
@@ -387,6 +452,7 @@ class SendGiftStatisticsToPlayfabSystem final : public CoreReactiveSystem {
 
 GiftsFeature::GiftsFeature(Contexts& contexts) : Feature("GiftsFeature") {
   Add<LoadGiftDataInitializeSystem>(contexts);
+  Add<SendUntakenGiftsInitializeSystem>(contexts);
   Add<LoadGiftDataWithOnGiftClickedSystem>(contexts);
   Add<LoadGiftDataWithPlayfabStatisticsSystem>(contexts);
   Add<SaveGiftsDataToPrefsSystem>(contexts);

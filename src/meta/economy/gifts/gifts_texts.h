@@ -7,10 +7,10 @@ namespace dicehaven::gifts_texts {
 inline const LocalizedText kNotEnoughGifts{
     .fa = "هنوز هدیه ای خریداری نکرده اید",
     .en = "You haven't purchased a gift yet, check the shop please.",
-    .es = "Aún no has comprado un regalo; échale un vistazo a la tienda.",
-    .ru = "Вы ещё не купили подарок — загляните в магазин.",
-    .tr = "Henüz bir hediye almadın; mağazaya bir göz at.",
-    .ar = "لم تشترِ هدية بعد، ألقِ نظرة على المتجر.",
+    .es = "Aún no has comprado un regalo, consulta la tienda, por favor.",
+    .ru = "Вы еще не купили подарок, проверьте магазин, пожалуйста.",
+    .tr = "Henüz bir hediye satın almadınız, lütfen mağazayı kontrol edin.",
+    .ar = "لم تقم بشراء هدية بعد، قم بزيارة المتجر من فضلك.",
 };
 
 // In place of a name that could not be looked up.

@@ -108,12 +108,18 @@ void GiveTheBox(LootboxQualityType grade, int count_after) {
   Core().isGlobalLoading(false);
 }
 
+// The box stays shut until a later sync with the backend succeeds.
+void FailTheSync() {
+  Core().isLootBoxSyncFailed(true);
+  ShowPopUp(lootbox_texts::kSyncFailed, 3);
+}
+
 void RefuseTheBox(LootboxQualityType grade) {
   PerRun<BoxAsk>().in_flight = false;
   if (grade == LootboxQualityType::Normal) Log::Warning("GiveLoot : UpdatePlayerStatisticsError");
   ForgetBox();
   Core().isGlobalLoading(false);
-  ShowPopUp(lootbox_texts::kSyncFailed, 3);
+  FailTheSync();
 }
 
 // An error may still have reached the backend: a count that is lower there than it was means that it did.
@@ -234,11 +240,40 @@ class GiveLootWithLootClickedSystem final : public CoreReactiveSystem {
     if (CountOf(core, grade) < 1) return Log::Warning("No box of the grade that was pressed is left");
     if (!IsBackendLoggedIn(core)) {
       Log::Warning("GiveLoot :   !contexts.core.backendEntity.isPlayfabAuthenticate");
-      return ShowPopUp(lootbox_texts::kSyncFailed, 3);
+      return FailTheSync();
     }
     core.isGlobalLoading(true);
     AskForTheBox(core, grade);
   }
+};
+
+// After a failed sync, each login and each opening of the panel reads the backend's statistics again; the first read
+// that succeeds ends the failure, and the box can be pressed again.
+class SyncTheBoxesAgainSystem final : public CoreReactiveSystem {
+ public:
+  explicit SyncTheBoxesAgainSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::WhatIsPlayerDoing), Added(CoreMatcher::BackendAuthenticate)) {}
+
+ private:
+  bool Filter(const CoreEntity& entity) const override {
+    return (entity.hasWhatIsPlayerDoing() && entity.whatIsPlayerDoing().BrowsingPage == GamePagesToBrows::LootBox) ||
+           entity.hasBackendAuthenticate();
+  }
+  void ExecuteBatch(Batch<CoreEntity>) override {
+    if (!core.isLootBoxSyncFailed() || !IsBackendLoggedIn(core) || std::exchange(reading_, true)) return;
+    BackendService::GetPlayerStatistics(
+        {},
+        [this](const GetPlayerStatisticsResult&) {
+          reading_ = false;
+          Core().isLootBoxSyncFailed(false);
+        },
+        [this](const PlayFabError& error) {
+          reading_ = false;
+          Log::Warning("The boxes wait for the backend, which did not answer again: {}", error.ErrorMessage);
+        });
+  }
+
+  bool reading_ = false;
 };
 
 // A box that the backend took before the last run ended comes back at the start, once the collection has loaded the
@@ -589,6 +624,7 @@ LootboxFeature::LootboxFeature(Contexts& contexts) : Feature("LootboxFeature") {
   Add<CreateLootboxCrediPriceSystem>(contexts);
   Add<CreateLootboxChancesWithPlayfabTitleDataSystem>(contexts);
   Add<GiveLootWithLootClickedSystem>(contexts);
+  Add<SyncTheBoxesAgainSystem>(contexts);
   Add<ReopenTheBoxAtStartSystem>(contexts);
   Add<CreateSubLootAndAddListenersWithLootSystem>(contexts);
   Add<CreateLootWithLootAnimationDoneSystem>(contexts);

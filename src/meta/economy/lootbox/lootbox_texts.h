@@ -9,7 +9,7 @@ inline const LocalizedText kSyncFailed{
     .en = "Failed to sync box data, please restart the game",
     .es = "Error al sincronizar los datos del cuadro, reinicia el juego",
     .ru = "Не удалось синхронизировать данные ящика, перезапустите игру.",
-    .tr = "Kutu verileri eşitlenemedi, oyunu yeniden başlat",
+    .tr = "Kutu verileri senkronize edilemedi, lütfen oyunu yeniden başlatın",
     .ar = "فشلت مزامنة بيانات الصندوق، يرجى إعادة تشغيل اللعبة",
 };
 

@@ -17,38 +17,40 @@ struct RewardWords {
 // clang-format off
 const RewardWords kRewards[] = {
     {LootType::CheckerSet, std::nullopt,
-     {.fa = "ست مهره", .en = "Checker Set!", .es = "¡Fichas!", .ru = "Набор шашек!", .tr = "Pul takımı!",
-      .ar = "طقم أحجار!"}},
+     {.fa = "ست مهره", .en = "Checker Set!", .es = "¡Juego de damas!", .ru = " Набор шашек", .tr = " Dama Seti",
+      .ar = " مجموعة المدقق"}},
     {LootType::Avatar, std::nullopt,
-     {.fa = "عکس پروفايل", .en = "Avatar!", .es = "¡Avatar!", .ru = "Аватар!", .tr = "Avatar!", .ar = "صورة رمزية!"}},
+     {.fa = "عکس پروفايل", .en = "Avatar!", .es = "¡Avatar!", .ru = " Аватар", .tr = " avatar", .ar = " الصورة"}},
     {LootType::Emoji, std::nullopt,
-     {.fa = "استیکر!", .en = "Sticker!", .es = "¡Pegatina!", .ru = "Стикер!", .tr = "Çıkartma!", .ar = "ملصق!"}},
+     {.fa = "استیکر!", .en = "Sticker!", .es = "¡Pegatina!", .ru = " наклейка", .tr = " Etiket", .ar = " ملصق"}},
     {LootType::Ticket, ProductQuality::Normal, {},
-     CountedText{.fa = "{} بليط ليگ", .en = {"{} Ticket", "{} Tickets"}, .es = {"{} boleto", "{} boletos"},
-                 .ru = {"{} билет", "{} билета", "{} билетов"}, .tr = "{} bilet",
+     CountedText{.fa = "{} بليط ليگ", .en = {"{} Ticket", "{} Tickets"}, .es = {"{} Entrada", "{} Entradas"},
+                 .ru = {"{} Билет", "{} Билета", "{} Билетов"}, .tr = "{} Bilet",
                  .ar = {"تذكرة واحدة", "تذكرتان", "{} تذاكر", "{} تذكرة", "{} تذكرة"}}},
     {LootType::Title, std::nullopt, {}},
     {LootType::TenPercentMoreReward, ProductQuality::Epic,
-     {.fa = "{}% سکه بیشتر!", .en = "{}% more coins!", .es = "¡{} % más de monedas!", .ru = "На {} % больше монет!",
-      .tr = "%{} daha fazla altın!", .ar = "عملات أكثر بنسبة {}٪!"}},
-    // The points themselves show beside it.
+     {.fa = "{}% سکه بیشتر!", .en = "{}% more coins!", .es = "{}% ¡más monedas!", .ru = "{} % больше монет!",
+      .tr = "{} % daha fazla para!", .ar = "{} ٪ مزيد من العملات المعدنية!"}},
+    // Persian, English and Spanish leave the points to the picture's label.
     {LootType::Xp, ProductQuality::Rare,
-     {.fa = " ارتقاء سطح!", .en = " Experience Points!", .es = "¡Puntos de experiencia!", .ru = "Очки опыта!",
-      .tr = "Deneyim puanı!", .ar = "نقاط الخبرة!"}},
+     {.fa = " ارتقاء سطح!", .en = " Experience Points!", .es = " ¡Puntos de experiencia!", .ru = "{} Очки опыта!",
+      .tr = "{} Deneyim puanları!", .ar = "{} نقاط الخبرة!"}},
     {LootType::MoreLeaguePoints, ProductQuality::Rare,
-     {.fa = "+{}% امتیاز لیگ", .en = "+{}% Ranked Points!", .es = "¡+{} % de puntos de clasificación!",
-      .ru = "+{} % рейтинговых очков!", .tr = "+%{} sıralama puanı!", .ar = "+{}٪ من نقاط التصنيف!"}},
+     {.fa = "+{}% امتیاز لیگ", .en = "+{}% Ranked Points!", .es = "+{} ¡Porcentaje de puntos clasificados!",
+      .ru = "+{} % рейтинговых очков!", .tr = "+{}% Sıralama Puanı!", .ar = "+{} % النقاط المصنفة!"}},
     {LootType::Coins, ProductQuality::Normal, {},
-     CountedText{.fa = "{} سکه", .en = {"{} Coin", "{} Coins"}, .es = {"{} moneda", "{} monedas"},
-                 .ru = {"{} монета", "{} монеты", "{} монет"}, .tr = "{} altın",
+     CountedText{.fa = "{} سکه", .en = {"{} Coin", "{} Coins"}, .es = {"{} Moneda", "{} Monedas"},
+                 .ru = {"{} Монета", "{} Монеты", "{} Монет"}, .tr = "{} Madeni para",
                  .ar = {"عملة واحدة", "عملتان", "{} عملات", "{} عملة", "{} عملة"}}},
     {LootType::Xp_BattlePass, ProductQuality::Epic,
-     {.fa = " امتیاز فستیوال!", .en = " Festival Points!", .es = "¡Puntos de festival!", .ru = "Очки фестиваля!",
-      .tr = "Festival puanı!", .ar = "نقاط المهرجان!"}},
+     {.fa = " امتیاز فستیوال!", .en = " Festival Points!", .es = "¡Puntos de aventura!", .ru = " Фестивальные баллы!",
+      .tr = "Festival Puanları!", .ar = " نقاط المهرجان!"}},
     {LootType::NormalLootBox, ProductQuality::Legendary, {},
-     CountedText{.fa = "{} جعبه جایزه!", .en = {"{} Box!", "{} Boxes!"}, .es = {"¡{} caja!", "¡{} cajas!"},
-                 .ru = {"{} сундук!", "{} сундука!", "{} сундуков!"}, .tr = "{} kutu!",
-                 .ar = {"صندوق واحد!", "صندوقان!", "{} صناديق!", "{} صندوقًا!", "{} صندوق!"}}},
+     CountedText{.fa = "{} جعبه جایزه!", .en = {"{} Normal Lootbox!", "{} Normal Lootboxes!"},
+                 .es = {"{} Caja de botín!", "{} Cajas de botín!"},
+                 .ru = {"+{} Ящик с добычей", "+{} Ящика с добычей", "+{} Ящиков с добычей"}, .tr = "+{} Ganimet Kutusu",
+                 .ar = {"+{} صندوق الغنائم", "+{} صندوق الغنائم", "+{} صناديق الغنائم", "+{} صندوق الغنائم",
+                        "+{} صندوق الغنائم"}}},
 };
 // clang-format on
 
@@ -58,7 +60,7 @@ const RewardWords& WordsOf(LootType kind) { return *std::ranges::find(kRewards, 
 
 LocalizedText OpenBoxes(int count) {
   LocalizedText words{
-      .fa = "{} تا باز کن!", .en = "Open {}", .es = "Abrir {}", .ru = "Открыть {}", .tr = "{} aç", .ar = "افتح {}"};
+      .fa = "{} تا باز کن!", .en = "Open {}", .es = "Abierto {}", .ru = "Открыть {}", .tr = "Açık {}", .ar = "يفتح {}"};
   if (count == 1) words.fa = " باز کن!";
   return words.With(count);
 }

@@ -13,28 +13,28 @@ namespace dicehaven::box_panel_texts {
 inline const LocalizedText kNoBox{
     .fa = "جعبه نداری! توی فروشگاه می تونی سکه بدی و جعبه بخری.",
     .en = "not enough lootboxes",
-    .es = "no tienes suficientes cajas",
-    .ru = "не хватает сундуков",
-    .tr = "yeterli kutun yok",
-    .ar = "لا توجد صناديق كافية",
+    .es = "no hay suficientes cajas de botín",
+    .ru = "не хватает лутбоксов",
+    .tr = "yeterli yağma kutusu yok",
+    .ar = "لا توجد صناديق نهب كافية",
 };
 
 inline const LocalizedText kDataMissing{
     .fa = "جعبه های جایزه قاطی کردن! بازی را بسته و دوباره باز کنید.",
     .en = "Data is not loaded correctly, please restart the game.",
     .es = "Los datos no se cargaron correctamente, reinicia el juego.",
-    .ru = "Данные загрузились с ошибкой, перезапустите игру.",
-    .tr = "Veriler doğru yüklenmedi, oyunu yeniden başlat.",
+    .ru = "Данные загружаются неправильно, перезапустите игру.",
+    .tr = "Veriler doğru şekilde yüklenmedi, lütfen oyunu yeniden başlatın.",
     .ar = "لم يتم تحميل البيانات بشكل صحيح، يرجى إعادة تشغيل اللعبة.",
 };
 
 inline const LocalizedText kUnlocked{
     .fa = "کامل شد!",
     .en = "Unlocked!",
-    .es = "¡Desbloqueado!",
+    .es = "Desbloqueado!",
     .ru = "Разблокировано!",
     .tr = "Kilidi açıldı!",
-    .ar = "تم الفتح!",
+    .ar = "مفتوح!",
 };
 
 // The badge of the bonus on coin gains that a card gave.

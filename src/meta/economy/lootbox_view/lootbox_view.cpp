@@ -67,6 +67,10 @@ void LootBoxView::OnAnyGiveLoot(CoreEntity&, LootboxQualityType quality) {
   }
 }
 
+void LootBoxView::OnAnyLootBoxSyncFailedRemoved(CoreEntity&) {
+  if (!opening_) DraggableBox->SetPressable(true);
+}
+
 void LootBoxView::OnOpenAnimationFinished() {
   StartRoutine(ShowPrizes(true));
   AudioService::instance->PlaySound(Clips::TrioReward);

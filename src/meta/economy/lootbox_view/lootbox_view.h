@@ -21,7 +21,8 @@ class LootBoxView final : public Service<LootBoxView>,
                           public IAnyResetLootBoxListener,
                           public IAnyLootReadyToResetListener,
                           public IAnyLootBoxNewRewardMoreLeaguePointsListener,
-                          public IAnyLootBoxNewRewardTenPercentMoreRewardListener {
+                          public IAnyLootBoxNewRewardTenPercentMoreRewardListener,
+                          public IAnyLootBoxSyncFailedRemovedListener {
  public:
   // Each time the panel comes into sight.
   void OnLootboxPanelOpen();
@@ -43,6 +44,8 @@ class LootBoxView final : public Service<LootBoxView>,
   void OnAnyLootReadyToReset(CoreEntity&) override { OpenNextObject.SetActive(true); }
   void OnAnyLootBoxNewRewardMoreLeaguePoints(CoreEntity&, int percent) override;
   void OnAnyLootBoxNewRewardTenPercentMoreReward(CoreEntity&, int percent) override;
+  // A later sync has reached the backend: the box that a failed one left shut can be pressed again.
+  void OnAnyLootBoxSyncFailedRemoved(CoreEntity&) override;
 
   // The steps of the counts.
   void ShowShopButtons(int normal, int legendary) const;

@@ -332,7 +332,8 @@ class SavePlusMembershipExpirationDateSystem final : public CoreReactiveSystem {
   }
 };
 
-// E1. The device's expiry goes up with every login; a failure waits for the next.
+// E1. An extension that the account has yet to take goes up with the login; a failure waits for the next. An expiry
+// the account has taken is no news to it, and sent again it would undo a later one of the operator's.
 class SendPlusDataToPlayfabSystem final : public CoreReactiveSystem {
  public:
   explicit SendPlusDataToPlayfabSystem(Contexts& contexts)
@@ -342,9 +343,12 @@ class SendPlusDataToPlayfabSystem final : public CoreReactiveSystem {
   bool Filter(const CoreEntity& backend) const override { return backend.hasBackendAuthenticate(); }
   void ExecuteBatch(Batch<CoreEntity>) override {
     const auto expiry = HeldExpiry(core);
-    if (!expiry) return;
+    if (!expiry || !kUnsentExpiry.IsMarked()) return;
     BackendService::UpdateUserData({.Data = {{kPlusDateKey, DateText(*expiry)}}},
-                                   [](const auto&) { Log::Info("The Plus expiry has gone up"); });
+                                   [sequence = kUnsentExpiry.Latest()](const auto&) {
+                                     kUnsentExpiry.ClearIfLatest(sequence);
+                                     Log::Info("The Plus expiry has gone up");
+                                   });
   }
 };
 

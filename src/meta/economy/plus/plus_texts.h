@@ -32,7 +32,7 @@ inline const LocalizedText kCodesNotRead{
     .fa = "مشکلی پیش آمده است، لطفا مجدد تلاش کنید (3).",
     .en = "Something went wrong, please try again (3).",
     .es = "Algo salió mal, inténtalo de nuevo (código: 4)",
-    .ru = "Что-то пошло не так, попробуйте ещё раз (3)",
+    .ru = "Что-то пошло не так, попробуйте еще раз (3)",
     .tr = "Bir şeyler ters gitti, lütfen tekrar deneyin (3)",
     .ar = "حدث خطأ ما، يرجى المحاولة مرة أخرى (3)",
 };
@@ -42,7 +42,7 @@ inline const LocalizedText kCodeAlreadyUsed{
     .en = "You have already used this code.",
     .es = "Ya has usado este código.",
     .ru = "Вы уже использовали этот код.",
-    .tr = "Bu kodu zaten kullandın.",
+    .tr = "Bu kodu zaten kullandınız.",
     .ar = "لقد استخدمت هذا الرمز بالفعل.",
 };
 
@@ -50,7 +50,7 @@ inline const LocalizedText kCodeRedeemed{
     .fa = "هدیه مورد نظر دریافت شد",
     .en = "You received a gift YAY!",
     .es = "¡Hurra, has recibido un regalo!",
-    .ru = "Вы получили подарок, ура!",
+    .ru = "Вы получили подарок УРА!",
     .tr = "Bir hediye aldın, yaşasın!",
     .ar = "لقد تلقيت هدية، رائع!",
 };
@@ -59,7 +59,7 @@ inline const LocalizedText kCodeNotRecorded{
     .fa = "هدیه مورد نظر دریافت نشد",
     .en = "Something went wrong, please try again (code: 4)",
     .es = "Algo salió mal, inténtalo de nuevo (código: 4)",
-    .ru = "Что-то пошло не так, попробуйте ещё раз (код: 4)",
+    .ru = "Что-то пошло не так, попробуйте еще раз (код: 4)",
     .tr = "Bir şeyler ters gitti, lütfen tekrar deneyin (kod: 4)",
     .ar = "حدث خطأ ما، يرجى المحاولة مرة أخرى (الرمز: 4)",
 };
@@ -71,7 +71,7 @@ inline const LocalizedText kTicketNoConnection{
     .en = "There is no internet connection, please restart the game.",
     .es = "No hay conexión a Internet, reinicia el juego",
     .ru = "Нет подключения к Интернету, пожалуйста, перезапустите игру.",
-    .tr = "İnternet bağlantısı yok, oyunu yeniden başlat.",
+    .tr = "İnternet bağlantısı yok, lütfen oyunu yeniden başlatın.",
     .ar = "لا يوجد اتصال بالإنترنت، يرجى إعادة تشغيل اللعبة.",
 };
 
@@ -80,7 +80,7 @@ inline const LocalizedText kGiftNoConnection{
     .en = "Weak connection, please restart the game",
     .es = "Conexión débil, reinicia el juego",
     .ru = "Слабое соединение, перезапустите игру.",
-    .tr = "Bağlantı zayıf, oyunu yeniden başlat",
+    .tr = "Bağlantı zayıf, lütfen oyunu yeniden başlatın",
     .ar = "الاتصال ضعيف، يرجى إعادة تشغيل اللعبة",
 };
 
@@ -89,7 +89,7 @@ inline const LocalizedText kTicketAlreadyTaken{
     .en = "You have already received your daily ticket",
     .es = "Ya has recibido tu ticket diario",
     .ru = "Вы уже получили свой ежедневный билет",
-    .tr = "Günlük biletini zaten aldın",
+    .tr = "Günlük biletinizi zaten aldınız",
     .ar = "لقد تلقيت بالفعل تذكرتك اليومية",
 };
 
@@ -98,7 +98,7 @@ inline const LocalizedText kGiftAlreadyTaken{
     .en = "You have already consumed this gift!",
     .es = "¡Ya has consumido este regalo!",
     .ru = "Вы уже израсходовали этот подарок!",
-    .tr = "Bu hediyeyi zaten kullandın!",
+    .tr = "Bu hediyeyi zaten tükettiniz!",
     .ar = "لقد استهلكت هذه الهدية بالفعل!",
 };
 
@@ -107,7 +107,7 @@ inline const LocalizedText kSendingFailedTryAgain{
     .en = "Sending data failed, please try again.",
     .es = "Falló el envío de datos, inténtalo de nuevo.",
     .ru = "Не удалось отправить данные. Повторите попытку.",
-    .tr = "Veriler gönderilemedi, yeniden dene.",
+    .tr = "Veri gönderimi başarısız oldu, lütfen tekrar deneyin.",
     .ar = "فشل إرسال البيانات، يرجى المحاولة مرة أخرى.",
 };
 
@@ -116,8 +116,8 @@ inline const LocalizedText kNeedsPlus{
     .en = "You need an active plus subscription",
     .es = "Necesitas una suscripción activa plus",
     .ru = "Вам нужна подписка «Активный плюс»",
-    .tr = "Etkin bir Plus üyeliğin olmalı",
-    .ar = "تحتاج إلى اشتراك بلس فعّال",
+    .tr = "Aktif bir plus aboneliğine ihtiyacınız var",
+    .ar = "أنت بحاجة إلى اشتراك نشط زائد",
 };
 
 // Beside the days a membership has left, which stand alone in large figures before it.

@@ -17,7 +17,8 @@ Dialog {
 
     name: "voucher"
     title: VoucherTexts.title
-    width: 1200
+    // Wide enough for its three buttons side by side.
+    width: 1640
     height: 1180
     hideHooks: [Handler { name: "OnExitCandidatePanelClicked" }]
 

@@ -9,7 +9,7 @@ inline const LocalizedText kAlreadyUnlocked{
     .en = "Item Already Unlocked!",
     .es = "¡Artículo ya desbloqueado!",
     .ru = "Предмет уже разблокирован!",
-    .tr = "Bu öğenin kilidi zaten açık!",
+    .tr = "Öğenin Kilidi Zaten Açık!",
     .ar = "العنصر مفتوح بالفعل!",
 };
 
@@ -27,7 +27,7 @@ inline const LocalizedText kErrorOnOurSide{
     .en = "There was an error on our side, please restart the game",
     .es = "Hubo un error de nuestra parte, por favor reinicia el juego",
     .ru = "Произошла ошибка на нашей стороне, пожалуйста, перезапустите игру.",
-    .tr = "Bizim tarafta bir hata oluştu, oyunu yeniden başlat",
+    .tr = "Bizim tarafımızdan bir hata oluştu, lütfen oyunu yeniden başlatın",
     .ar = "لقد حدث خطأ من جانبنا، يرجى إعادة تشغيل اللعبة",
 };
 
@@ -54,18 +54,18 @@ inline const LocalizedText kUnknownPurchase{
 inline const LocalizedText kPurchaseConsumed{
     .fa = "مشکلی که در آخرین خرید پیش آمده بود رفع شد.",
     .en = "Your failed purchase was consumed successfully!",
-    .es = "Se ha resuelto el problema de tu última compra.",
-    .ru = "Проблема с вашей последней покупкой решена.",
-    .tr = "Son satın almandaki sorun giderildi.",
-    .ar = "تم حل مشكلة عملية الشراء الأخيرة.",
+    .es = "¡Tu compra fallida fue consumida exitosamente!",
+    .ru = "Ваша неудавшаяся покупка была успешно использована!",
+    .tr = "Başarısız olan satın alma işleminiz başarıyla tamamlandı!",
+    .ar = "تم استهلاك عملية الشراء الفاشلة بنجاح!",
 };
 
 inline const LocalizedText kAddingFailed{
     .fa = "ارسال اطلاعات با مشکل روبرو شد، لطفا بازی را بسته و دوباره باز کنید!",
     .en = "Adding voucher failed, it will be added the next time you open the game!",
-    .es = "No se pudo añadir el vale; ¡se añadirá la próxima vez que abras el juego!",
+    .es = "No se pudo agregar el cupón, ¡se agregará la próxima vez que abra el juego!",
     .ru = "Не удалось добавить ваучер, он будет добавлен при следующем открытии игры!",
-    .tr = "Kupon eklenemedi; oyunu bir sonraki açışında eklenecek!",
+    .tr = "Kupon eklenemedi, oyunu bir sonraki açışınızda eklenecektir!",
     .ar = "فشلت إضافة القسيمة، وستتم إضافتها في المرة التالية التي تفتح فيها اللعبة!",
 };
 

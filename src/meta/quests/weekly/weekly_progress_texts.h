@@ -19,7 +19,7 @@ inline const LocalizedText kNeedsPlus{
 // The titles of the five kinds of quest, which speak of the player's own games.
 inline const LocalizedText kLogin{
     .fa = "به Dicehaven سر بزن",
-    .en = "Open Dicehaven",
+    .en = "Open the Dicehaven",
     .es = "Abre Dicehaven",
     .ru = "Зайдите в Dicehaven",
     .tr = "Dicehaven'ı aç",

@@ -277,6 +277,17 @@ TEST_F(ChatServerTest, AGiverKeepsSoManyGiftsInAllAndAGiftThatWaitedADayIsForgot
   EXPECT_EQ(giver.Heard(Keys::GiftRefused), Texts(addressees.end() - 5, addressees.end()));
 }
 
+// Requests past the server's rate are dropped, but a gift has been paid for: one past it is refused to its giver,
+// whose game gives it back. The sends may straddle one of the server's seconds, so more go than one second takes.
+TEST_F(ChatServerTest, AGiftPastTheRateOfRequestsIsRefusedToItsGiver) {
+  constexpr int kGifts = 70;
+  const std::string gift = "|SentActualGift|" + ann.player.id;
+  for (int i = 0; i < kGifts; ++i) ann.Send({gift, "", "", bob.player.id, Keys::Whisper});
+  const size_t refused = ann.Heard(Keys::GiftRefused).size();
+  EXPECT_GE(refused, 10u);
+  EXPECT_EQ(bob.Heard(Keys::Whisper).size() + refused, size_t{kGifts});
+}
+
 TEST(KeptGiftBoundsTest, AGiftIsRefusedAtTheFirstBoundItWouldPass) {
   using Bounds = server::KeptGiftBounds;
   const server::KeptGiftCounts none;

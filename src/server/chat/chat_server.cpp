@@ -102,7 +102,13 @@ void ChatServer::Add(ConnectionId connection, const std::string& id, bool modera
 
 void ChatServer::Serve(ConnectionId connection, const QnmNetworkMessage& request) {
   Chatter& chatter = chatters_.at(connection);
-  if (++chatter.requests_this_second > kMaxRequestsPerSecond) return;
+  if (++chatter.requests_this_second > kMaxRequestsPerSecond) {
+    // A gift has been paid for: it is refused, so that its giver's game gives back what it took.
+    if (request.keyCode == Keys::Whisper && IsGift(request.content)) {
+      RefuseGift(chatter, request.channel, "its giver sends faster than the server takes");
+    }
+    return;
+  }
   const std::string& content = request.content;
   if (request.keyCode == Keys::Global || request.keyCode == Keys::Whisper) return Relay(chatter, request);
   if (request.keyCode == Keys::FriendList) return SetFriends(chatter, content);
@@ -315,14 +321,15 @@ void ChatServer::OfferToKeep(const Chatter& giver, const std::string& addressee,
   if (const auto given = kept_from_address_.find(giver.address); given != kept_from_address_.end()) {
     counts.from_the_address = given->second;
   }
-  if (const char* refusal = RefusalOfGift(addressee, counts)) {
-    Log::Warning("A gift of {} for {}, who is away, is refused to its giver: {}", giver.playfabId, Printable(addressee),
-                 refusal);
-    return SendMessage(transport_, giver.connection,
-                       {.content = addressee, .sender = QnmFields::kServer, .keyCode = Keys::GiftRefused});
-  }
+  if (const char* refusal = RefusalOfGift(addressee, counts)) return RefuseGift(giver, addressee, refusal);
   KeepGift(addressee, std::move(text), giver.address);
   unwritten_givers_.insert(giver.connection);
+}
+
+void ChatServer::RefuseGift(const Chatter& giver, const std::string& addressee, std::string_view why) {
+  Log::Warning("A gift of {} for {} is refused to its giver: {}", giver.playfabId, Printable(addressee), why);
+  SendMessage(transport_, giver.connection,
+              {.content = addressee, .sender = QnmFields::kServer, .keyCode = Keys::GiftRefused});
 }
 
 // On the disk, so that a restart keeps it too. A flood of gifts would hold up every room if each waited for the disk

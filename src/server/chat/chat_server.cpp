@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <set>
 #include <utility>
 
 #include "base/log.h"
@@ -354,26 +355,47 @@ void ChatServer::Uncount(const KeptGifts::Gift& gift, const std::string& address
   if (!address.empty()) CountDown(kept_from_address_, address);
 }
 
-// A gift that has waited a day is forgotten, so that the store has room for those to come.
+// A gift that has waited a day goes back to its giver, so that the store has room for those to come: in its place a
+// refusal waits for the giver, as a gift does, in the same write that forgets the gift, and goes at once to a giver who
+// is here. A refusal waits until its giver comes.
 void ChatServer::ForgetExpiredGifts() {
   const int64_t oldest_kept = clock_() - KeptGiftBounds::kSeconds;
   std::vector<int64_t> expired;
+  std::vector<KeptGifts::Gift> refusals;
   for (auto entry = kept_gifts_.begin(); entry != kept_gifts_.end();) {
-    std::deque<KeptGift>& kept = entry->second;
-    while (!kept.empty() && kept.front().gift.time < oldest_kept) {
-      expired.push_back(kept.front().gift.number);
-      Uncount(kept.front().gift, kept.front().address);
-      kept.pop_front();
-    }
-    entry = kept.empty() ? kept_gifts_.erase(entry) : std::next(entry);
+    std::erase_if(entry->second, [&](const KeptGift& kept) {
+      if (kept.gift.text.keyCode == Keys::GiftRefused || kept.gift.time >= oldest_kept) return false;
+      expired.push_back(kept.gift.number);
+      Uncount(kept.gift, kept.address);
+      refusals.push_back(
+          {.addressee = kept.gift.text.sender,
+           .text = {.content = kept.gift.addressee, .sender = QnmFields::kServer, .keyCode = Keys::GiftRefused}});
+      return true;
+    });
+    entry = entry->second.empty() ? kept_gifts_.erase(entry) : std::next(entry);
   }
   if (expired.empty()) return;
   WriteKeptGifts();
-  Log::Info("{} gifts that waited a day for players who stayed away are forgotten", expired.size());
+  for (KeptGifts::Gift& refusal : refusals) {
+    refusal.number = ++last_gift_number_;
+    refusal.time = clock_();
+  }
   try {
-    gifts_.Forget(expired);
+    gifts_.Write(refusals, expired);
   } catch (const DatabaseError& failure) {
-    Log::Error("The gifts that waited a day are forgotten in memory only: {}", failure.what());
+    Log::Error("The gifts that waited a day go back to their givers from memory only: {}", failure.what());
+  }
+  Log::Info("{} gifts that waited a day for players who stayed away go back to their givers", expired.size());
+  std::set<std::string> givers;
+  for (KeptGifts::Gift& refusal : refusals) {
+    ++kept_gift_count_;
+    ++kept_by_giver_[refusal.text.sender];
+    const std::string giver = refusal.addressee;
+    givers.insert(giver);
+    kept_gifts_[giver].push_back({.gift = std::move(refusal)});
+  }
+  for (const std::string& id : givers) {
+    if (const Chatter* giver = Find(id)) DeliverKeptGifts(giver->connection, id);
   }
 }
 
@@ -421,12 +443,12 @@ void ChatServer::DeliverKeptGifts(ConnectionId connection, const std::string& id
   } catch (const DatabaseError& failure) {
     return Log::Error("The gifts kept for {} wait for another connection: {}", id, failure.what());
   }
-  const int64_t now = clock_();
   std::deque<KeptGift> gifts = std::move(found->second);
   kept_gifts_.erase(found);
+  // One that has waited a day and not yet gone back to its giver comes all the same: its player is here.
   for (KeptGift& kept : gifts) {
     Uncount(kept.gift, kept.address);
-    if (now - kept.gift.time <= KeptGiftBounds::kSeconds) SendGift(chatters_.at(connection), std::move(kept.gift.text));
+    SendGift(chatters_.at(connection), std::move(kept.gift.text));
   }
 }
 

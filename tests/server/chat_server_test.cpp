@@ -24,6 +24,7 @@ using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::UnorderedElementsAreArray;
 using Texts = std::vector<std::string>;
 using server::Json;
 
@@ -82,7 +83,7 @@ struct Chatter : BareRoomClient {
 class ChatServerTest : public testing::Test {
  protected:
   // The private texts that a new connection of the player hears before its first request is served.
-  std::vector<QnmNetworkMessage> WhispersAtANewConnectionOf(std::string_view name) {
+  std::vector<QnmNetworkMessage> WhispersAtANewConnectionOf(std::string_view name, int key_code = Keys::Whisper) {
     const BarePlayer player = BareHttpClient(server.backend_port()).LogIn(name);
     BareRoomClient client(server.room_port());
     client.ShowCredential("nakama:" + player.token);
@@ -93,7 +94,7 @@ class ChatServerTest : public testing::Test {
     bool served = false;
     for (int drains = 0; !served && drains < 500; ++drains) {
       for (const QnmNetworkMessage& message : client.Drain()) {
-        if (message.keyCode == Keys::Whisper) whispers.push_back(message);
+        if (message.keyCode == key_code) whispers.push_back(message);
         served = served || message.keyCode == Keys::UnSubscriptionDelivery;
       }
     }
@@ -271,9 +272,9 @@ TEST_F(ChatServerTest, AFloodOfGiftsForAPlayerWhoIsAwayKeepsOneOfEachGiverAcross
   EXPECT_THAT(WhispersAtANewConnectionOf("carl"), IsEmpty());
 }
 
-// A giver has only so many gifts waiting in all, and a gift waits a day: then it is forgotten, and its room is free
-// again, across a restart too.
-TEST_F(ChatServerTest, AGiverKeepsSoManyGiftsInAllAndAGiftThatWaitedADayIsForgotten) {
+// A giver has only so many gifts waiting in all, and a gift waits a day: then it goes back to its giver, at the giver's
+// next connection, and its room is free again, across a restart too.
+TEST_F(ChatServerTest, AGiverKeepsSoManyGiftsInAllAndAGiftThatWaitedADayGoesBackToItsGiver) {
   const std::string carl = BareHttpClient(server.backend_port()).LogIn("carl").id;
   Texts addressees{carl};
   for (size_t i = 1; i < server::KeptGiftBounds::kPerGiver + 5; ++i) addressees.push_back("away-" + std::to_string(i));
@@ -283,11 +284,33 @@ TEST_F(ChatServerTest, AGiverKeepsSoManyGiftsInAllAndAGiftThatWaitedADayIsForgot
 
   server.Stop();
   server.Start({"--clock-offset", std::to_string(2 * server::KeptGiftBounds::kSeconds)});
-  EXPECT_THAT(server.LogText(), HasSubstr("gifts that waited a day for players who stayed away are forgotten"));
+  EXPECT_THAT(server.LogText(), HasSubstr("gifts that waited a day for players who stayed away go back"));
   EXPECT_THAT(WhispersAtANewConnectionOf("carl"), IsEmpty());
+  const auto refusals_at_a_connection = [&] {
+    Texts refused;
+    for (const QnmNetworkMessage& refusal : WhispersAtANewConnectionOf("ann", Keys::GiftRefused)) {
+      refused.push_back(refusal.content);
+    }
+    return refused;
+  };
+  EXPECT_THAT(refusals_at_a_connection(), UnorderedElementsAreArray(addressees.begin(), addressees.end() - 5));
+  server.Kill();
+  server.Start();
+  EXPECT_THAT(refusals_at_a_connection(), IsEmpty()) << "what went back goes back once";
   Chatter giver(server, "ann");
   for (const std::string& addressee : addressees) giver.Send({gift, "", "", addressee, Keys::Whisper});
   EXPECT_EQ(giver.Heard(Keys::GiftRefused), Texts(addressees.end() - 5, addressees.end()));
+}
+
+// Requests past the server's rate are dropped, but a gift has been paid for: one past it is refused to its giver,
+// whose game gives it back. The sends may straddle one of the server's seconds, so more go than one second takes.
+TEST_F(ChatServerTest, AGiftPastTheRateOfRequestsIsRefusedToItsGiver) {
+  constexpr int kGifts = 70;
+  const std::string gift = "|SentActualGift|" + ann.player.id;
+  for (int i = 0; i < kGifts; ++i) ann.Send({gift, "", "", bob.player.id, Keys::Whisper});
+  const size_t refused = ann.Heard(Keys::GiftRefused).size();
+  EXPECT_GE(refused, 10u);
+  EXPECT_EQ(bob.Heard(Keys::Whisper).size() + refused, size_t{kGifts});
 }
 
 TEST(KeptGiftBoundsTest, AGiftIsRefusedAtTheFirstBoundItWouldPass) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <set>
 #include <utility>
 
 #include "base/log.h"
@@ -102,7 +103,13 @@ void ChatServer::Add(ConnectionId connection, const std::string& id, bool modera
 
 void ChatServer::Serve(ConnectionId connection, const QnmNetworkMessage& request) {
   Chatter& chatter = chatters_.at(connection);
-  if (++chatter.requests_this_second > kMaxRequestsPerSecond) return;
+  if (++chatter.requests_this_second > kMaxRequestsPerSecond) {
+    // A gift has been paid for: it is refused, so that its giver's game gives back what it took.
+    if (request.keyCode == Keys::Whisper && IsGift(request.content)) {
+      RefuseGift(chatter, request.channel, "its giver sends faster than the server takes");
+    }
+    return;
+  }
   const std::string& content = request.content;
   if (request.keyCode == Keys::Global || request.keyCode == Keys::Whisper) return Relay(chatter, request);
   if (request.keyCode == Keys::FriendList) return SetFriends(chatter, content);
@@ -326,14 +333,15 @@ void ChatServer::OfferToKeep(const Chatter& giver, const std::string& addressee,
   if (const auto given = kept_from_address_.find(giver.address); given != kept_from_address_.end()) {
     counts.from_the_address = given->second;
   }
-  if (const char* refusal = RefusalOfGift(addressee, counts)) {
-    Log::Warning("A gift of {} for {}, who is away, is refused to its giver: {}", giver.playfabId, Printable(addressee),
-                 refusal);
-    return SendMessage(transport_, giver.connection,
-                       {.content = addressee, .sender = QnmFields::kServer, .keyCode = Keys::GiftRefused});
-  }
+  if (const char* refusal = RefusalOfGift(addressee, counts)) return RefuseGift(giver, addressee, refusal);
   KeepGift(addressee, std::move(text), giver.address);
   unwritten_givers_.insert(giver.connection);
+}
+
+void ChatServer::RefuseGift(const Chatter& giver, const std::string& addressee, std::string_view why) {
+  Log::Warning("A gift of {} for {} is refused to its giver: {}", giver.playfabId, Printable(addressee), why);
+  SendMessage(transport_, giver.connection,
+              {.content = addressee, .sender = QnmFields::kServer, .keyCode = Keys::GiftRefused});
 }
 
 // On the disk, so that a restart keeps it too. A flood of gifts would hold up every room if each waited for the disk
@@ -372,26 +380,47 @@ void ChatServer::Uncount(const KeptGifts::Gift& gift, const std::string& address
   if (!address.empty()) CountDown(kept_from_address_, address);
 }
 
-// A gift that has waited a day is forgotten, so that the store has room for those to come.
+// A gift that has waited a day goes back to its giver, so that the store has room for those to come: in its place a
+// refusal waits for the giver, as a gift does, in the same write that forgets the gift, and goes at once to a giver who
+// is here. A refusal waits until its giver comes.
 void ChatServer::ForgetExpiredGifts() {
   const int64_t oldest_kept = clock_() - KeptGiftBounds::kSeconds;
   std::vector<int64_t> expired;
+  std::vector<KeptGifts::Gift> refusals;
   for (auto entry = kept_gifts_.begin(); entry != kept_gifts_.end();) {
-    std::deque<KeptGift>& kept = entry->second;
-    while (!kept.empty() && kept.front().gift.time < oldest_kept) {
-      expired.push_back(kept.front().gift.number);
-      Uncount(kept.front().gift, kept.front().address);
-      kept.pop_front();
-    }
-    entry = kept.empty() ? kept_gifts_.erase(entry) : std::next(entry);
+    std::erase_if(entry->second, [&](const KeptGift& kept) {
+      if (kept.gift.text.keyCode == Keys::GiftRefused || kept.gift.time >= oldest_kept) return false;
+      expired.push_back(kept.gift.number);
+      Uncount(kept.gift, kept.address);
+      refusals.push_back(
+          {.addressee = kept.gift.text.sender,
+           .text = {.content = kept.gift.addressee, .sender = QnmFields::kServer, .keyCode = Keys::GiftRefused}});
+      return true;
+    });
+    entry = entry->second.empty() ? kept_gifts_.erase(entry) : std::next(entry);
   }
   if (expired.empty()) return;
   WriteKeptGifts();
-  Log::Info("{} gifts that waited a day for players who stayed away are forgotten", expired.size());
+  for (KeptGifts::Gift& refusal : refusals) {
+    refusal.number = ++last_gift_number_;
+    refusal.time = clock_();
+  }
   try {
-    gifts_.Forget(expired);
+    gifts_.Write(refusals, expired);
   } catch (const DatabaseError& failure) {
-    Log::Error("The gifts that waited a day are forgotten in memory only: {}", failure.what());
+    Log::Error("The gifts that waited a day go back to their givers from memory only: {}", failure.what());
+  }
+  Log::Info("{} gifts that waited a day for players who stayed away go back to their givers", expired.size());
+  std::set<std::string> givers;
+  for (KeptGifts::Gift& refusal : refusals) {
+    ++kept_gift_count_;
+    ++kept_by_giver_[refusal.text.sender];
+    const std::string giver = refusal.addressee;
+    givers.insert(giver);
+    kept_gifts_[giver].push_back({.gift = std::move(refusal)});
+  }
+  for (const std::string& id : givers) {
+    if (const Chatter* giver = Find(id)) DeliverKeptGifts(giver->connection, id);
   }
 }
 
@@ -428,14 +457,26 @@ void ChatServer::SendGift(const Chatter& addressee, KeptGifts::Gift gift) {
   on_its_way.push_back({.ping = ping, .gift = std::move(gift)});
 }
 
-// They stay on the disk until the game has read them, and are forgotten there then.
+// A gift stays on the disk until the game has read it, and is forgotten there then: one that comes twice counts once.
+// A refusal would give back twice, so it is forgotten before it goes.
 void ChatServer::DeliverKeptGifts(ConnectionId connection, const std::string& id) {
-  if (!kept_gifts_.contains(id)) return;
-  ForgetExpiredGifts();
   const auto found = kept_gifts_.find(id);
   if (found == kept_gifts_.end()) return;
+  std::vector<int64_t> refusals;
+  for (const KeptGift& kept : found->second) {
+    if (kept.gift.text.keyCode == Keys::GiftRefused) refusals.push_back(kept.gift.number);
+  }
+  if (!refusals.empty()) {
+    WriteKeptGifts();
+    try {
+      gifts_.Forget(refusals);
+    } catch (const DatabaseError& failure) {
+      return Log::Error("The refusals kept for {} wait for another connection: {}", id, failure.what());
+    }
+  }
   std::deque<KeptGift> gifts = std::move(found->second);
   kept_gifts_.erase(found);
+  // One that has waited a day and not yet gone back to its giver comes all the same: its player is here.
   for (KeptGift& kept : gifts) {
     Uncount(kept.gift, kept.address);
     SendGift(chatters_.at(connection), std::move(kept.gift));

@@ -89,6 +89,8 @@ class ChatServer {
   void Relay(const Chatter& sender, const QnmNetworkMessage& text);
   static const char* RefusalOfPublicText(const Chatter& sender, const QnmNetworkMessage& text);
   const Chatter* Find(const std::string& id) const;
+  // Tells the giver that its gift did not go, for the reason given.
+  void RefuseGift(const Chatter& giver, const std::string& addressee, std::string_view why);
   void OfferToKeep(const Chatter& giver, const std::string& addressee, QnmNetworkMessage text);
   void KeepGift(const std::string& addressee, QnmNetworkMessage text, std::string address = "");
   KeptGifts::Gift Record(const std::string& addressee, QnmNetworkMessage text);

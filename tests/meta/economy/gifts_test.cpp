@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "app/prefs_keys.h"
 #include "backend/server_test.h"
 #include "base/date_time.h"
@@ -181,8 +184,10 @@ TEST_F(Gifts, AGiftThatTheServerCannotKeepComesBack) {
     const std::string away = "friend-away-" + std::to_string(exchange);
     ChooseFriend(away);
     Hear(away, "GiftRequestAccepted");
+    // The server takes so many chat requests a second of its clock, which the game's outruns.
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
   }
-  ASSERT_TRUE(game().WaitUntil([] { return Given() == kKeptOfOneGiver; }, 10));
+  ASSERT_TRUE(game().WaitUntil([] { return Given() == kKeptOfOneGiver; }, 10)) << Given() << " given";
   EXPECT_EQ(Stock(), 1);
   ASSERT_TRUE(game().WaitUntil([&] { return Statistic("GiftsStock") == "1"; }, 5));
   EXPECT_EQ(Statistic("GiftsGiven"), std::to_string(kKeptOfOneGiver));

@@ -250,14 +250,15 @@ TEST_F(ChatServerTest, AGiftOnItsWayWhenTheServerIsKilledComesAtTheNextConnectio
 // away can have accepted one request of each giver, so one gift of each waits: the rest are refused to their givers
 // at once, whose games give back what they took, and none pushes out another's. What waits stands across a kill in the
 // moment after the last answer, and comes once.
-// One gift of each giver waits for a player who is away; the rest are that gift again, neither kept nor given back.
+// One gift of each giver waits for a player who is away; the rest are that gift again, neither kept nor given back,
+// even past the chat's rate of requests.
 TEST_F(ChatServerTest, AFloodOfGiftsForAPlayerWhoIsAwayKeepsOneOfEachGiverAcrossAKill) {
   const std::string carl = BareHttpClient(server.backend_port()).LogIn("carl").id;
   Texts kept;
   for (const char* name : {"giver1", "giver2", "giver3"}) {
     Chatter giver(server, name);
     Texts given;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 40; ++i) {
       giver.Send(
           {given.emplace_back(std::to_string(i) + "|SentActualGift|" + giver.player.id), "", "", carl, Keys::Whisper});
     }

@@ -105,7 +105,7 @@ void ChatServer::Serve(ConnectionId connection, const QnmNetworkMessage& request
   Chatter& chatter = chatters_.at(connection);
   if (++chatter.requests_this_second > kMaxRequestsPerSecond) {
     // A gift has been paid for: it is refused, so that its giver's game gives back what it took.
-    if (request.keyCode == Keys::Whisper && IsGift(request.content)) {
+    if (request.keyCode == Keys::Whisper && IsGift(request.content) && !IsSentAgain(chatter, request.channel)) {
       RefuseGift(chatter, request.channel, "its giver sends faster than the server takes");
     }
     return;
@@ -315,18 +315,10 @@ const char* ChatServer::RefusalOfPublicText(const Chatter& sender, const QnmNetw
 // may have taken down: it is answered as the kept one is, once that is on the disk, and neither kept twice nor given
 // back to a giver whose gift will arrive.
 void ChatServer::OfferToKeep(const Chatter& giver, const std::string& addressee, QnmNetworkMessage text) {
+  if (IsSentAgain(giver, addressee)) return;
   KeptGiftCounts counts{.in_all = kept_gift_count_};
-  if (const auto kept = kept_gifts_.find(addressee); kept != kept_gifts_.end()) {
+  if (const auto kept = kept_gifts_.find(addressee); kept != kept_gifts_.end())
     counts.for_the_player = kept->second.size();
-    counts.of_the_giver_for_the_player = std::ranges::count_if(
-        kept->second, [&](const KeptGift& waiting) { return waiting.gift.text.sender == giver.playfabId; });
-  }
-  if (counts.of_the_giver_for_the_player >= KeptGiftBounds::kPerGiverAndPlayer) {
-    Log::Info("A gift of {} for {}, who is away, waits already: this one is the same, sent again", giver.playfabId,
-              Printable(addressee));
-    if (!unwritten_gifts_.empty()) unwritten_givers_.insert(giver.connection);
-    return;
-  }
   if (const auto given = kept_by_giver_.find(giver.playfabId); given != kept_by_giver_.end()) {
     counts.of_the_giver = given->second;
   }
@@ -336,6 +328,24 @@ void ChatServer::OfferToKeep(const Chatter& giver, const std::string& addressee,
   if (const char* refusal = RefusalOfGift(addressee, counts)) return RefuseGift(giver, addressee, refusal);
   KeepGift(addressee, std::move(text), giver.address);
   unwritten_givers_.insert(giver.connection);
+}
+
+bool ChatServer::IsSentAgain(const Chatter& giver, const std::string& addressee) {
+  const auto kept = kept_gifts_.find(addressee);
+  if (kept == kept_gifts_.end() || std::ranges::none_of(kept->second, [&](const KeptGift& waiting) {
+        return waiting.gift.text.keyCode == Keys::Whisper && waiting.gift.text.sender == giver.playfabId;
+      })) {
+    return false;
+  }
+  AnswerAsKept(giver, addressee);
+  return true;
+}
+
+// The same gift sent again: its giver hears no more than of the first, once that is on the disk.
+void ChatServer::AnswerAsKept(const Chatter& giver, const std::string& addressee) {
+  Log::Info("A gift of {} for {}, who is away, waits already: this one is the same, sent again", giver.playfabId,
+            Printable(addressee));
+  if (!unwritten_gifts_.empty()) unwritten_givers_.insert(giver.connection);
 }
 
 void ChatServer::RefuseGift(const Chatter& giver, const std::string& addressee, std::string_view why) {

@@ -89,6 +89,10 @@ class ChatServer {
   void Relay(const Chatter& sender, const QnmNetworkMessage& text);
   static const char* RefusalOfPublicText(const Chatter& sender, const QnmNetworkMessage& text);
   const Chatter* Find(const std::string& id) const;
+  // Whether one of the giver's gifts waits for the addressee already, which a gift from it is then sent again; if so,
+  // answers it as kept.
+  bool IsSentAgain(const Chatter& giver, const std::string& addressee);
+  void AnswerAsKept(const Chatter& giver, const std::string& addressee);
   // Tells the giver that its gift did not go, for the reason given.
   void RefuseGift(const Chatter& giver, const std::string& addressee, std::string_view why);
   void OfferToKeep(const Chatter& giver, const std::string& addressee, QnmNetworkMessage text);

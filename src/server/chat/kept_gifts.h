@@ -18,7 +18,6 @@ class Database;
 // few accounts or one address cannot take the room that the others' gifts need.
 struct KeptGiftBounds {
   static constexpr int64_t kSeconds = 24 * 60 * 60;
-  static constexpr size_t kPerGiverAndPlayer = 1;
   static constexpr size_t kPerGiver = 20;
   static constexpr size_t kPerAddress = 1000;
   static constexpr size_t kPerPlayer = 50;
@@ -28,7 +27,6 @@ struct KeptGiftBounds {
 
 // What a new gift for a player who is away would add to.
 struct KeptGiftCounts {
-  size_t of_the_giver_for_the_player = 0;
   size_t for_the_player = 0;
   size_t of_the_giver = 0;
   size_t from_the_address = 0;

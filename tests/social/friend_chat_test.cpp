@@ -148,11 +148,18 @@ TEST_F(FriendChatTest, APlayerWhoComesBackIsHeardAtOnce) {
   game().Wait(2);
   ASSERT_THAT(pal->StatusesOf(me), Contains("1000"));
   DizozezaMirror::Disconnect();
-  Settle();
-  EXPECT_THAT(pal->StatusesOf(me), Contains("0"));
+  // The server tells of the leave once it has seen the connection close, in its own time.
+  std::vector<std::string> heard;
+  EXPECT_TRUE(game().WaitUntilInRealTime(
+      [&] {
+        std::ranges::move(pal->StatusesOf(me), std::back_inserter(heard));
+        return std::ranges::count(heard, "0") > 0;
+      },
+      3))
+      << testing::PrintToString(heard);
 
   DizozezaMirror::ConnectToNetwork("a test");
-  std::vector<std::string> heard;
+  heard.clear();
   EXPECT_TRUE(game().WaitUntilInRealTime(
       [&] {
         std::ranges::move(pal->StatusesOf(me), std::back_inserter(heard));

@@ -41,22 +41,34 @@ class GlobalPopUpView final : public View,
     running = StartRoutine(std::move(routine));
   }
 
-  // The score screen keeps its title at the top and its buttons at the bottom; the board of a finished match is looked
-  // at no more; the battle pass keeps its title and its points bar at the top and the price of its next level and its
-  // buttons low; the shop keeps its items down to the line of words at its foot, and the settings their switches down
-  // to the Plus hint.
+  // A dialog's frame leaves a strip above it; the score screen keeps its title at the top and its buttons at the
+  // bottom; the battle pass keeps its title and its points bar at the top and the price of its next level and its
+  // buttons low; the shop keeps its items down to the line of tips at its foot, and the settings their switches down to
+  // the Plus hint, and each gives way there to the message.
   static const char* Place() {
     const CoreContext& core = Core();
+    if (OpenDialogs() > 0) return "top";
     if (core.isOnScoringSectionState()) return "score";
     const auto page = core.hasWhatIsPlayerDoing() ? core.whatIsPlayerDoing().BrowsingPage : GamePagesToBrows::MainMenu;
     if (page == GamePagesToBrows::BattlePass) return "pass";
     if (page == GamePagesToBrows::Shop) return "shop";
     if (page == GamePagesToBrows::Settings) return "settings";
-    return Game().isWinner() ? "top" : "low";
+    return "low";
+  }
+
+  // The news of a match won comes a moment before its score screen, whose title the message would cover as it comes:
+  // it waits for that screen and stands there.
+  static bool AwaitsTheScoreScreen() {
+    const CoreContext& core = Core();
+    if (!Game().isWinner() || core.isOnScoringSectionState()) return false;
+    using enum GamePagesToBrows;
+    const auto page = core.hasWhatIsPlayerDoing() ? core.whatIsPlayerDoing().BrowsingPage : MainMenu;
+    return page == InOfflineGame || page == InOnlineQM || page == InOnlineFM || page == InOnlineRM;
   }
 
   // A newer message takes the place of the one that shows, in its turn; one that waits for its turn waits on.
   Routine ShowMessage(float duration) {
+    co_await Until([] { return !AwaitsTheScoreScreen(); });
     co_await OwnTurn(message_turn_, {.clear_of_dialogs = true});
     if (message_turn_.Gone()) co_return;
     popup_.Set("place", Place());

@@ -100,8 +100,6 @@ TEST_F(OnlineChat, ALineCrossesTheRoomAndAReportCountsOnceForItsReporter) {
   SayThroughThePanel(rival(), "a|b and <b>c</b>");
   ASSERT_TRUE(Until([] { return !Lines().empty(); }));
   EXPECT_THAT(Lines(), testing::ElementsAre("a|b and <b>c</b>"));
-  // Switching text chat on during the match tells nobody.
-  EXPECT_TRUE(Core().isOpponentIngameChatMute());
 
   ASSERT_TRUE(Until([] { return Core().isChatReportAvailable(); }));
   me().Do("tap match:chat");
@@ -118,6 +116,39 @@ TEST_F(OnlineChat, ALineCrossesTheRoomAndAReportCountsOnceForItsReporter) {
   Wait(2);
   EXPECT_EQ(RivalsReports(), "1");
   EXPECT_EQ(rival().Do("stored GotReportedForChat"), "1");
+}
+
+// What each side's header and the rival's card say follows the other's text chat as it is switched, and only a chat
+// that its header calls open lets the lines through.
+TEST_F(OnlineChat, TheHeaderTellsTheRivalsTextChatAsItIsSwitched) {
+  ASSERT_NO_FATAL_FAILURE(Meet());
+  const auto header_says_muted = [&] {
+    me().Do("tap match:chat");
+    const bool muted = me().Shows("Your rival has muted the chat"), open = me().Shows("Your rival can read you");
+    me().Do("tap chat:close");
+    EXPECT_NE(muted, open);
+    return muted;
+  };
+  // Here text chat is on from the first line; the rival's stays off.
+  for (const char* tap : {"match:chat", "chat:toSettings", "chat:setting:textChat", "chat:close"}) {
+    me().Do(fmt::format("tap {}", tap));
+    Wait(0.5);
+  }
+  ASSERT_TRUE(Until([] { return Core().isOpponentIngameChatMute(); }));
+  EXPECT_TRUE(header_says_muted());
+
+  SayThroughThePanel(rival(), "now I read you");
+  ASSERT_TRUE(Until([] { return !Lines().empty(); }));
+  EXPECT_TRUE(Until([] { return !Core().isOpponentIngameChatMute(); }));
+  EXPECT_FALSE(header_says_muted());
+  EXPECT_TRUE(rival().Shows("now I read you"));
+
+  for (const char* tap : {"match:chat", "chat:tab:settings", "chat:setting:textChat", "chat:close"}) {
+    rival().Do(fmt::format("tap {}", tap));
+    Wait(0.5);
+  }
+  EXPECT_TRUE(Until([] { return Core().isOpponentIngameChatMute(); }));
+  EXPECT_TRUE(header_says_muted());
 }
 
 TEST_F(OnlineChat, AnAcceptedRequestMakesFriendsAndAnAnswerNobodyAskedForIsSkipped) {

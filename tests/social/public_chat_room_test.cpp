@@ -409,6 +409,31 @@ TEST_F(PublicChatRoomTest, ASendersCardShowsTheirPublicFiguresAndOneWithoutThemI
   EXPECT_FALSE(Core().isGlobalLoading());
 }
 
+// The card offers friendship to a stranger only: a friend's card has nothing to ask.
+TEST_F(PublicChatRoomTest, ASendersCardOffersFriendshipOnlyToOneWhoIsNotAFriendYet) {
+  Chatter friendly(server, "friendly");
+  Chatter stranger(server, "stranger");
+  for (const Chatter* sender : {&friendly, &stranger}) {
+    sender->Store({{"Defaults", "3-2-1-0"}, {"PublicDataForChatRoom", "3-1-Gold"}}, server.backend_port());
+  }
+  Core().ReplaceOnlineFriendsListInfo({{.FriendPlayFabId = friendly.player.id}});
+  OpenRoom();
+  friendly.Say(Text(friendly.player.id, "9:5:7", "salaam", friendly.player.username));
+  ASSERT_TRUE(game().WaitUntil([] { return Bodies().size() == 1; }, 10));
+  stranger.Say(Text(stranger.player.id, "9:5:8", "hello", stranger.player.username));
+  ASSERT_TRUE(game().WaitUntil([] { return Bodies().size() == 2; }, 10));
+
+  for (const auto& [message, offers] :
+       {std::pair{"chatroom:message:0", false}, {"chatroom:message:1", true}, {"chatroom:message:0", false}}) {
+    game().Tap(message);
+    game().Wait(1);
+    EXPECT_EQ(game().CanTap("chatroomcard:addFriend"), offers) << message;
+    EXPECT_TRUE(game().CanTap("chatroomcard:gift")) << message;
+    game().Tap("chatroomcard:close");
+    game().Wait(1);
+  }
+}
+
 // The house's words come in Persian; each receiver reads them in its own language, the names with the digits they were
 // written with and the days and gifts in the language's own.
 TEST_F(PublicChatRoomTest, AHouseNoticeIsReadInTheLanguageWithItsNumbersInTheLanguagesDigits) {

@@ -9,7 +9,9 @@
 
 #include "kit/language/language_service.h"
 #include "match/board/backgammon_service.h"
+#include "match/flow/seats.h"
 #include "match/match_room.h"
+#include "match/match_systems.h"
 #include "match/traffic_light.h"
 #include "rules/win_chance.h"
 
@@ -56,9 +58,21 @@ class CreateWinningChanceSystem final : public GameReactiveSystem {
       : GameReactiveSystem(contexts, Added(GameMatcher::Player1RemainingMoves)) {}
 
  private:
-  bool Filter(const GameEntity&) const override { return !game.isRace(); }
+  bool Filter(const GameEntity&) const override { return !game.isRace() && !game.isWinner(); }
   void Execute(GameEntity&) override {
     const float chance = WinChanceOfSeatOne(Position());
+    core.ReplaceWinningChance(chance, 100 - chance);
+  }
+};
+
+// A game that is over needs no estimate, whatever the last one said before a race froze it: its winner has won.
+class SettleWinningChanceWithWinnerSystem final : public FlagSystem {
+ public:
+  explicit SettleWinningChanceWithWinnerSystem(Contexts& contexts) : FlagSystem(contexts, GameMatcher::Winner) {}
+
+ private:
+  void Execute(GameEntity& winner) override {
+    const float chance = SeatOf(winner) == Seat::One ? 100 : 0;
     core.ReplaceWinningChance(chance, 100 - chance);
   }
 };
@@ -137,7 +151,8 @@ class WinningChanceView final : public SeatFigureView, public IAnyWinningChanceL
   Routine Show(float percent) {
     if (node().IsShown()) co_await figure_.FadeTo(0, kFadeSeconds);
     // Whole percents, as the chance of a hit on a lone checker shows too; neither side is sure while the game is open.
-    LanguageService::SetAllLanguagesString(figure_, fmt::format("{}%", std::clamp(std::lround(percent), 1L, 99L)));
+    const long shown = Game().isWinner() ? std::lround(percent) : std::clamp(std::lround(percent), 1L, 99L);
+    LanguageService::SetAllLanguagesString(figure_, fmt::format("{}%", shown));
     figure_.SetColor(Paled(TrafficLight(percent / 100)));
     figure_.FadeTo(1, kFadeSeconds);
   }
@@ -159,6 +174,7 @@ RemainingMovesFeature::RemainingMovesFeature(Contexts& contexts) : Feature("Rema
 
 WinChanceFeature::WinChanceFeature(Contexts& contexts) : Feature("WinChanceFeature") {
   Add<CreateWinningChanceSystem>(contexts);
+  Add<SettleWinningChanceWithWinnerSystem>(contexts);
 }
 
 FirstBloodFeature::FirstBloodFeature(Contexts& contexts) : Feature("FirstBloodFeature") {

@@ -49,7 +49,7 @@ class IngameChatMuteView final : public View,
   void Start() override {
     Core().Listen(*this);
     for (Notice* notice : {&mute_self_, &unmute_self_, &mute_opponent_, &unmute_opponent_}) notice->Hide();
-    Show(opponent_open_, opponent_muted_);
+    ShowOpponentState(Core().isOpponentIngameChatMute());
     ShowOwnState(Core().isSelfIngameChatMute() || !Core().isSettingTextChat());
   }
 
@@ -66,6 +66,9 @@ class IngameChatMuteView final : public View,
   void OnAnySettingTextChatRemoved(CoreEntity&) override { ShowOwnState(true); }
 
   void ShowOwnState(bool muted) { muted ? Show(own_muted_, own_open_) : Show(own_open_, own_muted_); }
+  void ShowOpponentState(bool muted) {
+    muted ? Show(opponent_muted_, opponent_open_) : Show(opponent_open_, opponent_muted_);
+  }
 
   void OnOwnMute(bool muted) {
     if (!AtAnOnlineTable()) return;
@@ -75,7 +78,7 @@ class IngameChatMuteView final : public View,
 
   void OnOpponentMute(bool muted) {
     if (!AtAnOnlineTable()) return;
-    muted ? Show(opponent_muted_, opponent_open_) : Show(opponent_open_, opponent_muted_);
+    ShowOpponentState(muted);
     (muted ? mute_opponent_ : unmute_opponent_).Show(*this, kMuteNoticeSeconds);
   }
 

@@ -12,6 +12,17 @@ constexpr char kUnMute[] = "UnMute";
 
 bool AtAnOnlineBoard(CoreContext& core) { return core.hasCurrentBoard() && CurrentTable().IsOnline(); }
 
+// The rival's lines are dropped here while the mute button holds the chat shut or the settings keep text chat off,
+// and the rival is told the one state that both make.
+bool ChatIsShut(CoreContext& core) { return core.isSelfIngameChatMute() || !core.isSettingTextChat(); }
+void TellTheChatsState(CoreContext& core) {
+  SendOnlineMessage(OpCodes::IngameChatMute, ChatIsShut(core) ? kMute : kUnMute);
+}
+
+bool IsTheOpponentsCard(CoreContext& core, const GameEntity& seat) {
+  return seat.isPlayer() && seat.hasCustomProperties() && !seat.isSelf() && AtAnOnlineBoard(core);
+}
+
 class SendIngameChatMuteWithIngameChatMuteSystem final : public CoreReactiveSystem {
  public:
   explicit SendIngameChatMuteWithIngameChatMuteSystem(Contexts& contexts)
@@ -22,6 +33,7 @@ class SendIngameChatMuteWithIngameChatMuteSystem final : public CoreReactiveSyst
   void Execute(CoreEntity&) override { SendOnlineMessage(OpCodes::IngameChatMute, kMute); }
 };
 
+// Opened by the button, the chat stays shut while text chat is off.
 class SendIngameChatMuteWithIngameChatMuteRemovedSystem final : public CoreReactiveSystem {
  public:
   explicit SendIngameChatMuteWithIngameChatMuteRemovedSystem(Contexts& contexts)
@@ -29,11 +41,23 @@ class SendIngameChatMuteWithIngameChatMuteRemovedSystem final : public CoreReact
 
  private:
   void ExecuteBatch(Batch<CoreEntity>) override {
-    if (!core.isSelfIngameChatMute()) SendOnlineMessage(OpCodes::IngameChatMute, kUnMute);
+    if (!core.isSelfIngameChatMute()) TellTheChatsState(core);
   }
 };
 
-// One whose text chat is off is muted for every opponent. A change of the setting during the match sends nothing.
+// Text chat switched on or off during a match opens or shuts the chat for the rival there and then.
+class SendIngameChatMuteWithSettingTextChatSystem final : public CoreReactiveSystem {
+ public:
+  explicit SendIngameChatMuteWithSettingTextChatSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, AddedOrRemoved(CoreMatcher::SettingTextChat)) {}
+
+ private:
+  void ExecuteBatch(Batch<CoreEntity>) override {
+    if (AtAnOnlineBoard(core)) TellTheChatsState(core);
+  }
+};
+
+// Each match starts with the state told, whether shut or open: the rival's side may keep a word from before.
 class SendIngameChatMuteWithGameStartSystem final : public GameReactiveSystem {
  public:
   explicit SendIngameChatMuteWithGameStartSystem(Contexts& contexts)
@@ -41,8 +65,20 @@ class SendIngameChatMuteWithGameStartSystem final : public GameReactiveSystem {
 
  private:
   void ExecuteBatch(Batch<GameEntity>) override {
-    if (AtAnOnlineBoard(core) && !core.isSettingTextChat()) SendOnlineMessage(OpCodes::IngameChatMute, kMute);
+    if (AtAnOnlineBoard(core)) TellTheChatsState(core);
   }
+};
+
+// Told again at every change of the opponent's card, so that an opponent who sits down before the start, or comes
+// back into the match after a restart, knows it too.
+class SendIngameChatMuteWithOpponentsCardSystem final : public GameReactiveSystem {
+ public:
+  explicit SendIngameChatMuteWithOpponentsCardSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::CustomProperties)) {}
+
+ private:
+  bool Filter(const GameEntity& seat) const override { return IsTheOpponentsCard(core, seat); }
+  void ExecuteBatch(Batch<GameEntity>) override { TellTheChatsState(core); }
 };
 
 class CreateOpponentIngameChatMuteWithOnlineMessageReceivedSystem final : public OnlineMessageSystem {
@@ -94,9 +130,7 @@ class SendForceMuteMessageToOpponentSystem final : public GameReactiveSystem {
       : GameReactiveSystem(contexts, Added(GameMatcher::CustomProperties)) {}
 
  private:
-  bool Filter(const GameEntity& seat) const override {
-    return seat.isPlayer() && seat.hasCustomProperties() && !seat.isSelf() && AtAnOnlineBoard(core);
-  }
+  bool Filter(const GameEntity& seat) const override { return IsTheOpponentsCard(core, seat); }
   void ExecuteBatch(Batch<GameEntity>) override {
     if (core.hasForceMute()) SendOnlineMessage(OpCodes::ForceMute, "");
   }
@@ -107,7 +141,9 @@ class SendForceMuteMessageToOpponentSystem final : public GameReactiveSystem {
 IngameChatMuteFeature::IngameChatMuteFeature(Contexts& contexts) : Feature("IngameChatMuteFeature") {
   Add<SendIngameChatMuteWithIngameChatMuteSystem>(contexts);
   Add<SendIngameChatMuteWithIngameChatMuteRemovedSystem>(contexts);
+  Add<SendIngameChatMuteWithSettingTextChatSystem>(contexts);
   Add<SendIngameChatMuteWithGameStartSystem>(contexts);
+  Add<SendIngameChatMuteWithOpponentsCardSystem>(contexts);
   Add<CreateOpponentIngameChatMuteWithOnlineMessageReceivedSystem>(contexts);
   Add<RemoveOpponentIngameChatMuteWithOnMainMenuSystem>(contexts);
 }

@@ -4,8 +4,9 @@
 
 namespace dicehaven {
 
-// Each player's mute of the chat, announced to the other in the room: the own by the mute button, and by a text chat
-// that the settings keep off at the start of each online match. The opponent's announced mute lasts the match.
+// Each player's mute of the chat, announced to the other in the room: shut by the mute button or by a text chat that
+// the settings keep off, told at each change of either, at each start and to each opponent's card. The opponent's
+// announced mute lasts the match.
 class IngameChatMuteFeature final : public Feature {
  public:
   explicit IngameChatMuteFeature(Contexts& contexts);

@@ -34,6 +34,7 @@ Page {
         property Item moderatorControls: page.card.moderatorControls
         property Item playerPageButton: page.card.playerPageButton
         property Item giftNoticeButton: page.card.giftNoticeButton
+        property Item addFriendButton: page.card.addFriendButton
     }
     View {
         type: "PublicChatRoomService"

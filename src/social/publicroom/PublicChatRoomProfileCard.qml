@@ -20,6 +20,7 @@ Dialog {
     readonly property alias moderatorControls: moderation
     readonly property alias playerPageButton: playerPage
     readonly property alias giftNoticeButton: giftNotice
+    readonly property alias addFriendButton: addFriend
 
     // The sender's league, by its number; -1 for one that could not be read.
     property int league: -1
@@ -84,7 +85,7 @@ Dialog {
         // Once a gift to this player has gone, the room may hear of it.
         ActionButton { id: giftNotice; name: "chatroomcard:giftNotice"; tone: "night"; icon: "gift"; words: PublicChatTexts.giftNotice; handler: "SendPublicGiftMessage"; visible: false }
         // Wider while it has only the gift beside it, so that the longer languages' words keep their size.
-        ActionButton { name: "chatroomcard:addFriend"; width: giftNotice.visible ? 480 : 620; tone: "night"; icon: "add_friend"; words: PublicChatTexts.addFriend; handler: "OnOpenedProfileAddFriendClicked" }
+        ActionButton { id: addFriend; name: "chatroomcard:addFriend"; width: giftNotice.visible ? 480 : 620; tone: "night"; icon: "add_friend"; words: PublicChatTexts.addFriend; handler: "OnOpenedProfileAddFriendClicked" }
         ActionButton { name: "chatroomcard:gift"; icon: "gift"; words: PublicChatTexts.gift; handler: "OnOpenedProfileSendGiftClicked" }
     }
 }

@@ -1,5 +1,7 @@
 #include "social/publicroom/public_chat_room_view.h"
 
+#include <algorithm>
+
 #include "app/game_controller.h"
 #include "app/player_looks.h"
 #include "app/settings.h"
@@ -23,6 +25,12 @@ constexpr int kMostUnreadShown = 999;
 constexpr float kBadgePop = 0.3f;
 
 void SetNumber(const Node& text, int number) { LanguageService::SetAllLanguagesString(text, std::to_string(number)); }
+
+// A friend already is one; asking again would only send a request that nobody needs to answer.
+bool IsAFriend(const std::string& playfab_id) {
+  return Core().hasOnlineFriendsListInfo() &&
+         std::ranges::count(Core().onlineFriendsListInfo().InfoList, playfab_id, &FriendInfo::FriendPlayFabId) > 0;
+}
 
 }  // namespace
 
@@ -59,6 +67,7 @@ void PublicChatRoomView::OnAnyShowPublicChatRoomProfile(CoreEntity&, const std::
                                                         int backGammons) {
   OpenedProfilePlayfabId = playfabId;
   GiftNoticeButton.SetActive(GiftedPlayers.contains(playfabId));
+  AddFriendButton.SetActive(!IsAFriend(playfabId));
   if (const std::optional<ChosenItems> looks = ChosenItems::Parse(defaults)) {
     PlayerLooks& of = PlayerLooks::Get();
     ProfilePanelAvatarImage.SetSprite(of.AvatarImage(looks->avatar));

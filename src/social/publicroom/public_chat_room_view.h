@@ -62,6 +62,7 @@ class PublicChatRoomView final : public Service<PublicChatRoomView>,
   const Node ModeratorControls = Field("moderatorControls");
   const Node PlayerPageButton = Field("playerPageButton");
   const Node GiftNoticeButton = Field("giftNoticeButton");
+  const Node AddFriendButton = Field("addFriendButton");
   std::string OpenedProfilePlayfabId;
   // Those to whom a gift has gone in this run: their cards offer to announce it.
   std::set<std::string> GiftedPlayers;

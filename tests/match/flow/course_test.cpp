@@ -72,6 +72,24 @@ TEST_F(Course, TheScoreScreenShowsWhatTheWinBroughtOnItsOwnCounters) {
   EXPECT_TRUE(game().Shows(std::to_string(Core().ticket().Value)));
 }
 
+// However a game ends, its end leaves no estimate standing: a race froze the last one, and a game given up had one too.
+TEST_F(Course, AFinishedGameGivesItsWinnerTheWholeChance) {
+  SitDownAs(Seat::One);
+  WinAgainst({3});
+  EXPECT_EQ(Core().winningChance().player1Chance, 100);
+  EXPECT_EQ(Core().winningChance().player2Chance, 0);
+  EXPECT_TRUE(game().Shows("100%"));
+
+  game().Tap("score:menu");
+  game().Wait(2);
+  SitDownAs(Seat::One);
+  game().Wait(1);
+  PlayerAt(Seat::One)->isTimesUp(true);
+  game().WaitFor("score:next");
+  EXPECT_EQ(Core().winningChance().player1Chance, 0);
+  EXPECT_EQ(Core().winningChance().player2Chance, 100);
+}
+
 TEST_F(Course, PlayingAgainStartsANewGameThatCanBeRolled) {
   SitDownAs(Seat::One);
   WinAgainst({3});

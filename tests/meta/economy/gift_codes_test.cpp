@@ -81,6 +81,24 @@ TEST_F(GiftCodesTest, ACodePaysOnceInAnyCaseAndIsRecordedAsPublished) {
   EXPECT_EQ(Record(), "Tea_C_500-Rose_P_7");
 }
 
+// Typed as a player types, into the field as the last code left it: only an emptied field takes the second code whole.
+TEST_F(GiftCodesTest, ACodeThatPaidLeavesTheFieldEmptyForTheNext) {
+  Publish("Welcome_C_500-Shti_C_7");
+  LogIn();
+  OpenSettings();
+  const int coins = Core().credit().Value;
+  for (const char* code : {"Welcome", "Shti"}) {
+    game().Tap("setting:giftCode");
+    game().Type(code);
+    game().Tap("setting:redeemCode");
+    ASSERT_TRUE(game().WaitUntil([] { return !Core().isGlobalLoading(); }, 5)) << code;
+    game().Wait(0.2);
+    EXPECT_TRUE(Says(plus_texts::kCodeRedeemed)) << code;
+  }
+  EXPECT_EQ(Core().credit().Value, coins + 507);
+  EXPECT_EQ(Record(), "Welcome_C_500-Shti_C_7");
+}
+
 TEST_F(GiftCodesTest, EachKindPaysThroughItsOwnerAndAnUnknownOneOnlyCountsAsUsed) {
   Publish("Tick_T_3-Box_NLB_1-Gold_LLB_2-Face_AV_5-Pair_V_2-Odd_X_9-Bad_C_lots");
   LogIn();

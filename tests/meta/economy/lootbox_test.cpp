@@ -174,6 +174,36 @@ TEST_F(LootboxTest, ChancesThatFillTheRangesWithBoxesGiveTicketsInANormalBox) {
   for (const int id : {1, 2, 4}) EXPECT_EQ(RewardOf(id).first, LootType::Ticket) << id;
 }
 
+// The welcome code's three boxes and a month of Plus, whose golden chance is twice the title data's: every card is
+// golden, and a card of boxes that turns golden pays its three boxes once, as its face says.
+TEST_F(LootboxTest, AGoldenCardOfBoxesPaysTheThreeBoxesItShowsOnce) {
+  server_.Admin({"title", "set", "GiftCodes", "Welcome_NLB_3-HavenPlus_P_30"});
+  server_.Admin({"title", "set", "LootboxChances", "Ticket-20_Golden-50"});
+  LogIn();
+  game().Tap("settings");
+  game().Wait(1);
+  for (const char* code : {"Welcome", "HavenPlus"}) {
+    game().Tap("setting:giftCode");
+    game().Type(code);
+    game().Tap("setting:redeemCode");
+    ASSERT_TRUE(game().WaitUntil([] { return !Core().isGlobalLoading(); }, 5)) << code;
+    game().Wait(0.5);
+  }
+  ASSERT_TRUE(Core().isPlusAccount());
+  ASSERT_EQ(Counts().first, 3);
+  Open(LootboxQualityType::Normal);
+  const int before = Counts().first;
+  ASSERT_EQ(before, 2 + BoxesWon());
+
+  // Card 3 draws one box, as its draw does, and turns golden in the next frame.
+  Card(3).isGolden(false);
+  Card(3).ReplaceLootType(LootType::NormalLootBox, 1);
+  game().Wait(1);
+  EXPECT_TRUE(Card(3).isGolden());
+  EXPECT_EQ(RewardOf(3), std::pair(LootType::NormalLootBox, 3));
+  EXPECT_EQ(Counts().first, before + 3);
+}
+
 TEST_F(LootboxTest, BoxesTheBackendHasNotConfirmedOutliveItsReadAndAreSentAgain) {
   LogInWithBoxes(2, 0);
   server_.Stop();

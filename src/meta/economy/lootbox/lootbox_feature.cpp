@@ -416,10 +416,14 @@ class MakeSureThereIsOneUnlockedItemInLegendaryBoxSystem final : public LootType
   }
 };
 
-// 14. A golden ticket, experience or box card changes its reward, and so is rolled again in the next frame.
+// 14. A golden ticket, experience or box card changes its reward, and so is rolled again in the next frame. A card
+// that is golden already is not: its new reward would set off another roll, and each roll would pay its boxes again.
 class AddGoldenToSubLootsSystem final : public LootTypeSystem {
   using LootTypeSystem::LootTypeSystem;
 
+  bool Filter(const CoreEntity& sub_loot) const override {
+    return LootTypeSystem::Filter(sub_loot) && !sub_loot.isGolden();
+  }
   void Execute(CoreEntity& sub_loot) override {
     const int roll = LootBoxService::instance->BoxRandom.Range(0, kLastDrawNumber + 1);
     if (roll <= GoldenThreshold(LootBoxService::instance->Chances.Golden, core.isPlusAccount())) return;

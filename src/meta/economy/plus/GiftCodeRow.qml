@@ -10,6 +10,7 @@ Item {
     height: 110
 
     Handler { id: redeem; name: "OnConsumeGiftCodeClicked" }
+    View { type: "GiftCodeFieldView"; property Item field: field }
 
     TextField {
         id: field

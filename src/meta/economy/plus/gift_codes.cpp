@@ -83,6 +83,7 @@ void Record(const std::string& record, const GiftCode& code) {
       {.Data = {{kGiftCodesKey, GiftCodeList::Appended(record, code)}}},
       [code](const auto&) {
         Finish(plus_texts::kCodeRedeemed);
+        Core().CreateEntity().isGiftCodeRedeemed(true);
         MyParticles::instance->Happy.Play();
         GrantCode(Core(), code);
       },

@@ -46,6 +46,7 @@ void PlusGiftConsumptionView::OnAnyMyCurrentGiftsStock(CoreEntity&, int gifts) {
   LanguageService::SetAllLanguagesString(stock_, std::to_string(gifts));
 }
 
+REGISTER_VIEW(GiftCodeFieldView);
 REGISTER_VIEW(PlusTicketConsumptionView);
 
 void PlusTicketConsumptionView::Create() {

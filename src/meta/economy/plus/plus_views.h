@@ -43,6 +43,14 @@ class PlusGiftConsumptionView final : public View, public IAnyMyCurrentGiftsStoc
   const Node stock_ = Field("stock");
 };
 
+// The field of the settings where a gift code is typed: a code that paid leaves it empty for the next one.
+class GiftCodeFieldView final : public View, public IAnyGiftCodeRedeemedListener {
+  void Start() override { Core().Listen(*this); }
+  void OnAnyGiftCodeRedeemed(CoreEntity&) override { field_.SetText(""); }
+
+  const InputField field_ = Field("field");
+};
+
 // The daily ticket bonus: a ticket to tap while it can be taken, a countdown to midnight once it has been, the marks on
 // the menu while it waits. The membership's systems play its faces.
 class PlusTicketConsumptionView final : public Service<PlusTicketConsumptionView>,

@@ -55,7 +55,7 @@ class PurseTest : public GameTest {
 };
 
 TEST_F(PurseTest, ChangesApplyInOrderMayOverdrawAndSurviveARestart) {
-  EXPECT_TRUE(LaunchToMenu().Shows("1000"));
+  EXPECT_TRUE(LaunchToMenu().Shows("1,000"));
   Core().CreateEntity().AddIncreaseCredit(100);
   Change(50);
   EXPECT_EQ(Coins(), 1150);
@@ -80,10 +80,10 @@ TEST_F(PurseTest, AGainIsCountedUpOnceItsCoinsHaveLanded) {
   LaunchToMenu();
   Change(111);
   game().Wait(2.4);
-  EXPECT_FALSE(game().Shows("1111"));
-  EXPECT_TRUE(game().WaitUntil([&] { return game().Shows("1004"); }, 0.3));
+  EXPECT_FALSE(game().Shows("1,111"));
+  EXPECT_TRUE(game().WaitUntil([&] { return game().Shows("1,004"); }, 0.3));
   game().Wait(1);
-  EXPECT_TRUE(game().Shows("1111"));
+  EXPECT_TRUE(game().Shows("1,111"));
 }
 
 // A text costs its layout even where it is hidden: a count-up that nobody sees writes none, and a purse that comes into

@@ -9,6 +9,7 @@
 #include "app/settings.h"
 #include "base/enum_names.h"
 #include "base/log.h"
+#include "base/number_text.h"
 #include "engine/prefs.h"
 #include "kit/audio/audio_service.h"
 #include "kit/language/language_service.h"
@@ -229,7 +230,7 @@ Routine BattlePassView::ShowQuestToast(int id, int current, int cap, float delay
   if (const BPQBluePrint* blueprint = FindPassQuestBluePrint(id)) {
     LanguageService::SetText(QuestDescriptionText_onlyForView, blueprint->Description);
   }
-  LanguageService::SetAllLanguagesString(QuestProgressCount, fmt::format("{}/{}", current, cap));
+  LanguageService::SetAllLanguagesString(QuestProgressCount, Grouped(current) + "/" + Grouped(cap));
   QuestProgressText.KillTweens();
   QuestProgressText.SetActive(true);
   QuestProgressText.Set("xScale", 0.0);

@@ -327,7 +327,7 @@ TEST_F(Online, ADoubleIsTakenAndTheNextOneDropped) {
   };
   ASSERT_NO_FATAL_FAILURE(double_and_answer(me(), rival(), "doubled:accept"));
   Wait(1);
-  EXPECT_TRUE(me().Shows("Your rival takes the double"));
+  EXPECT_TRUE(Until([&] { return me().Shows("Your rival takes the double"); }, 8)) << "after the quest's toast";
   ExpectCoins(800, 800);
   ASSERT_NO_FATAL_FAILURE(double_and_answer(rival(), me(), "doubled:decline"));
   ASSERT_TRUE(Until([&] { return IsOver(); }, 10));

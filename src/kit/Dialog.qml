@@ -25,6 +25,8 @@ Panel {
     hidesOnBack: closable
 
     View { type: "SwipProhibitor" }
+    // What comes over the screen of its own accord waits while a dialog is open, or stands clear of it.
+    View { type: "DialogInTheOrder" }
 
     // Large enough to cover the canvas wherever the frame stands and however small it starts.
     Rectangle {

@@ -53,10 +53,10 @@ Item {
         id: pages
         anchors.fill: parent
 
-        ShopWindow { id: shopWindow; successPanel: purchaseSuccess }
+        ShopWindow { id: shopWindow; successPanel: purchaseSuccess; messageOnTheTips: windows.messageAt === "shop" }
         LootBoxPanel { id: boxesPanel; menu: menu; shop: shopWindow }
         LatePanel { showOn: ["Open_Leaderboard"]; LeaderboardPage {} }
-        SettingsPage { id: settingsPage }
+        SettingsPage { id: settingsPage; messageOnTheHint: windows.messageAt === "settings" }
         LatePanel { showOn: ["Open_Log"]; LogPage {} }
         TestPanel {}
         ProfilePage { id: profilePage; chip: menu.profileChip }

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "base/arabic_script.h"
 #include "driver/game_test.h"
 #include "engine/prefs.h"
@@ -153,6 +155,59 @@ TEST_F(GlobalWindows, ANoteInTheShopOrTheSettingsCoversNoControl) {
       game().Wait(1);
     }
   }
+}
+
+// The foot of the shop and of the settings holds a line of words, the tips and the Plus hint: a message that stands
+// there takes their place while it shows, in a language of either direction, and one said of a shop's tab goes when
+// another tab is chosen.
+TEST_F(GlobalWindows, TheTipsAndThePlusHintGiveWayToAMessageThatGoesWithItsTab) {
+  const LocalizedText note{.fa = "به اندازه کافی سکه ندارید!", .en = "Not enough coins!"};
+  // The texts in sight whose boxes meet the box.
+  const auto under = [](const Probe::Box& place, const std::string& but) {
+    std::set<std::string> under;
+    for (const std::string& text : Probe::Texts()) {
+      for (const Probe::Box& box : Probe::TextBounds(text)) {
+        if (text != but && box.Overlaps(place)) under.insert(text);
+      }
+    }
+    return under;
+  };
+  for (const GameLanguage language : {GameLanguage::English, GameLanguage::Farsi}) {
+    LanguageService::Pick(language);
+    const std::string shown = language == GameLanguage::Farsi ? ReverseText(Fix(note.fa, language)) : note.en;
+    for (const char* page : {"shop", "settings"}) {
+      game().Tap(page);
+      game().Wait(1.5);
+      ShowPopUp(note);
+      game().Wait(1);
+      ASSERT_TRUE(game().Shows(shown)) << page << " in " << NameOf(language);
+      const Probe::Box place = Probe::TextBounds(shown).front();
+      std::set<std::string> covered = under(place, shown);
+      const bool settings = page == std::string_view("settings");
+      if (settings) {
+        EXPECT_FALSE(game().CanTap("setting:plusHintClose"));
+      }
+      game().Wait(4);
+      EXPECT_FALSE(game().Shows(shown));
+      if (settings) {
+        EXPECT_TRUE(game().CanTap("setting:plusHintClose"));
+      }
+      game().Back();
+      game().Wait(1);
+      // The menu's own, which the page covers, are not.
+      for (const std::string& text : under(place, shown)) covered.erase(text);
+      EXPECT_THAT(covered, testing::IsEmpty()) << page << " in " << NameOf(language);
+    }
+  }
+  LanguageService::Pick(GameLanguage::English);
+  game().Tap("shop");
+  game().Wait(1.5);
+  ShowPopUp(note);
+  game().Wait(1);
+  ASSERT_TRUE(game().Shows(note.en));
+  game().Tap("shop:avatars");
+  game().Wait(1.2);
+  EXPECT_FALSE(game().Shows(note.en));
 }
 
 TEST_F(GlobalWindows, TheSavingSignComesAndGoes) {

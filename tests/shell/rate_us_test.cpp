@@ -264,13 +264,20 @@ TEST_F(RewardedRateUs, FiveStarsPayOnceHoweverOftenThePlayerReconsiders) {
   ASSERT_TRUE(game().CanTap("rewardedRate:submit"));
   EXPECT_EQ(Prefs::GetInt(PrefsKeys::LoginsNumkey()), -1);
   const auto [normal, legendary, tickets] = Prizes();
+  constexpr char kPrizeThanks[] = "Thank you! Two boxes, a legendary box and 50 tickets are yours.";
   RateFive();
   EXPECT_EQ(Prizes(), (std::array{normal + 2, legendary + 1, tickets + 50}));
   EXPECT_EQ(Prefs::GetInt(PrefsKeys::GetAlreadyRewardedRatedKey()), 5);
+  EXPECT_TRUE(game().Shows(kPrizeThanks));
 
+  // The second five thanks without claiming the prizes it does not pay.
   game().Tap("rewardedRate:reconsider");
   RateFive();
   EXPECT_EQ(Prizes(), (std::array{normal + 2, legendary + 1, tickets + 50}));
+  EXPECT_FALSE(game().Shows(kPrizeThanks));
+  EXPECT_TRUE(
+      game().Shows("Thank you for the five stars! A few words on the store page help other players find the "
+                   "tea house."));
 }
 
 TEST_F(RewardedRateUs, WaitsForTheThirdStartAndNeverComesInTheStoreBuild) {

@@ -105,6 +105,19 @@ TEST(ReminderTexts, AnEndCountsItsWholeDaysInTheFormOfItsNumber) {
   EXPECT_EQ(boxes->ar, "لديك صناديق نهب غير مفتوحة!");
 }
 
+// The operator's date of Plus is taken a while after the user data that brings it, and the list is built again then.
+TEST_F(RemindersTest, PlusFromTheAccountIsListedWithItsTicketsOnceItArrives) {
+  LogIn();
+  server_.Admin({"data", "set", OwnId(), "PlusDate", QnDateTime::Now().AddDays(3).AddHours(2).ToNewString()});
+  LogIn();
+  ASSERT_TRUE(game().WaitUntil([] { return Core().hasPlusMembershipExpirationTime(); }, 5));
+  game().Wait(1.5);
+  EXPECT_THAT(Listed(), testing::IsSupersetOf({UnclaimedPlusTicket, ExpiringPlusSubscription}));
+  game().Tap("reminders");
+  game().Wait(0.5);
+  EXPECT_TRUE(game().Shows("Your plus subscription ends in: 3 days!"));
+}
+
 // User data that comes twice within the second lists every reminder once, and each row leads where its thing is
 // done and goes.
 TEST_F(RemindersTest, UserDataTwiceListsEachReminderOnceAndARowLeadsThereAndGoes) {
@@ -117,8 +130,9 @@ TEST_F(RemindersTest, UserDataTwiceListsEachReminderOnceAndARowLeadsThereAndGoes
   game().Wait(0.2);
   Core().isDailyReward(true);
   Core().ReplaceNumberOfOwnedLootBoxes(0, 1);
+  // Plus's arrival builds the list again, a second later.
   Core().ReplacePlusMembershipExpirationTime(QnDateTime::Now().AddDays(6).AddHours(23));
-  game().Wait(1);
+  game().Wait(1.5);
 
   const std::vector<TutorialNotificationType> waiting = Kinds(WaitingReminders(Core(), QnDateTime::Now()));
   ASSERT_THAT(waiting, testing::IsSupersetOf({UnclaimedDailyReward, UnOpenedLootBox, ExpiringPlusSubscription}));

@@ -25,7 +25,9 @@ class BadgesTest : public GameTest {
     game().Wait(0.1);
   }
 
+  // The Plus badge waits for the server's time.
   void JoinPlus(int days) {
+    if (!Core().hasPlayfabTime()) Core().ReplacePlayfabTime(QnDateTime::DeviceTime());
     Core().isPlusAccount(false);
     Core().ReplacePlusMembershipExpirationTime(QnDateTime::Now().AddDays(days));
     Core().isPlusAccount(true);
@@ -68,6 +70,27 @@ TEST_F(BadgesTest, GrantedBadgesComeOnceAndTellWhatTheyAre) {
   EXPECT_TRUE(game().Shows("Seasonal Champion"));
   game().Wait(1.5);
   EXPECT_FALSE(game().Shows("Seasonal Champion"));
+}
+
+// Thirty days from the server's time, on a device two days behind it, as a membership is loaded at the start.
+TEST_F(BadgesTest, ThePlusBadgeCountsTheDaysOnTheServersTimeAndEachCountTakesBackTheOther) {
+  LaunchToMenu().Wait(1);
+  ASSERT_FALSE(Core().hasPlayfabTime());
+  const QnDateTime server = QnDateTime::DeviceTime().AddDays(2);
+  const QnDateTime server_today = server.AddMinutes(3 * 60 + 30);
+  Core().ReplacePlusMembershipExpirationTime(server_today.AddDays(30));
+  Core().isPlusAccount(true);
+  game().Wait(0.1);
+  EXPECT_EQ(BadgesService::GetBadgeData(), "");
+  Core().ReplacePlayfabTime(server);
+  game().Wait(0.1);
+  EXPECT_EQ(BadgesService::GetBadgeData(), "PlusAccount1Month");
+
+  for (const auto& [days, badge] : {std::pair(60, "PlusAccount3Months"), std::pair(10, "PlusAccount1Month")}) {
+    Core().ReplacePlusMembershipExpirationTime(server_today.AddDays(days));
+    game().Wait(0.1);
+    EXPECT_EQ(BadgesService::GetBadgeData(), badge) << days;
+  }
 }
 
 TEST_F(BadgesTest, ACardReplacesTheBadgesOfItsSeatOnly) {

@@ -12,6 +12,8 @@ Item {
     readonly property real notesStart: overBoard ? 440 : 12
     // How far from that side the next note may start.
     readonly property real cornerInset: notesStart + syncPanel.slide * (syncPanel.width + 12)
+    // Where the message stands while it shows ("shop", "settings"…), for what gives way to it there; empty otherwise.
+    readonly property string messageAt: popup.visible ? popup.place : ""
 
     anchors.fill: parent
 

@@ -7,9 +7,10 @@ Card {
 
     property alias words: message.words
     property color textColor: "white"
-    // "low", "top", "score": over the foot of the score screen's cards, between its title and the notes under them,
-    // "pass": on the battle pass, just under its points bar, over the top of the strip, "shop": over the line of words
-    // at the shop's foot, below its items, or "settings": over the Plus hint at the foot of the settings.
+    // "low", "top": above an open dialog's frame, "score": over the foot of the score screen's cards, between its title
+    // and the notes under them, "pass": on the battle pass, just under its points bar, over the top of the strip,
+    // "shop": on the line of tips at the shop's foot, below its items, or "settings": on the Plus hint at the foot of
+    // the settings; the tips and the hint give way to it.
     property string place: "low"
     // On the score screen it keeps between the two cards, and on the pass it is as wide as a quest's count; a longer
     // message takes a second line.

@@ -5,6 +5,7 @@
 #include "kit/audio/audio_service.h"
 #include "kit/language/language_service.h"
 #include "kit/shell_texts.h"
+#include "kit/windows/over_screen.h"
 #include "values/game_pages.h"
 
 namespace dicehaven {
@@ -40,21 +41,36 @@ class GlobalPopUpView final : public View,
     running = StartRoutine(std::move(routine));
   }
 
-  // The score screen keeps its title at the top and its buttons at the bottom; the board of a finished match is looked
-  // at no more; the battle pass keeps its title and its points bar at the top and the price of its next level and its
-  // buttons low; the shop keeps its items down to the line of words at its foot, and the settings their switches down
-  // to the Plus hint.
+  // A dialog's frame leaves a strip above it; the score screen keeps its title at the top and its buttons at the
+  // bottom; the battle pass keeps its title and its points bar at the top and the price of its next level and its
+  // buttons low; the shop keeps its items down to the line of tips at its foot, and the settings their switches down to
+  // the Plus hint, and each gives way there to the message.
   static const char* Place() {
     const CoreContext& core = Core();
+    if (OpenDialogs() > 0) return "top";
     if (core.isOnScoringSectionState()) return "score";
     const auto page = core.hasWhatIsPlayerDoing() ? core.whatIsPlayerDoing().BrowsingPage : GamePagesToBrows::MainMenu;
     if (page == GamePagesToBrows::BattlePass) return "pass";
     if (page == GamePagesToBrows::Shop) return "shop";
     if (page == GamePagesToBrows::Settings) return "settings";
-    return Game().isWinner() ? "top" : "low";
+    return "low";
   }
 
+  // The news of a match won comes a moment before its score screen, whose title the message would cover as it comes:
+  // it waits for that screen and stands there.
+  static bool AwaitsTheScoreScreen() {
+    const CoreContext& core = Core();
+    if (!Game().isWinner() || core.isOnScoringSectionState()) return false;
+    using enum GamePagesToBrows;
+    const auto page = core.hasWhatIsPlayerDoing() ? core.whatIsPlayerDoing().BrowsingPage : MainMenu;
+    return page == InOfflineGame || page == InOnlineQM || page == InOnlineFM || page == InOnlineRM;
+  }
+
+  // A newer message takes the place of the one that shows, in its turn; one that waits for its turn waits on.
   Routine ShowMessage(float duration) {
+    co_await Until([] { return !AwaitsTheScoreScreen(); });
+    co_await OwnTurn(message_turn_, {.clear_of_dialogs = true});
+    if (message_turn_.Gone()) co_return;
     popup_.Set("place", Place());
     popup_.KillTweens();
     popup_.SetActive(true);
@@ -62,10 +78,17 @@ class GlobalPopUpView final : public View,
     popup_.SetScale(0);
     popup_.FadeTo(1, kEaseSeconds);
     popup_.ScaleTo(1, kEaseSeconds).SetEase(Ease::OutBack);
-    co_await Seconds(duration);
+    co_await Stay(message_turn_, duration);
     popup_.ScaleTo(0, kEaseSeconds).SetEase(Ease::InBack);
     co_await popup_.FadeTo(0, kEaseSeconds);
     popup_.SetActive(false);
+    message_turn_.End();
+  }
+
+  // Keeps the turn that shows or waits, or asks for one.
+  static Wait OwnTurn(OverScreenTurn& turn, OverScreenAsk ask) {
+    if (turn.Gone()) turn = OverScreenTurn(ask);
+    return TurnComes(turn);
   }
 
   Routine ShowSync() {
@@ -74,12 +97,15 @@ class GlobalPopUpView final : public View,
     SlideOut(sync_panel_);
   }
 
+  // It stands at the top, above any dialog.
   Routine ShowHeader(std::function<void()> action) {
+    co_await OwnTurn(header_turn_, {.clear_of_dialogs = true, .with_its_screen = false});
     SlideIn(header_);
     co_await Seconds(kEaseSeconds);
     if (action) action();
     co_await Seconds(3.5f);
-    SlideOut(header_);
+    co_await SlideOut(header_);
+    header_turn_.End();
   }
 
   static void SlideIn(const Node& strip) {
@@ -87,7 +113,7 @@ class GlobalPopUpView final : public View,
     strip.Set("slide", 0);
     strip.TweenTo("slide", 1, kEaseSeconds);
   }
-  static void SlideOut(const Node& strip) { strip.TweenTo("slide", 0, kEaseSeconds); }
+  static Tween SlideOut(const Node& strip) { return strip.TweenTo("slide", 0, kEaseSeconds); }
 
   Node popup_ = Field("popup");
   Rgba override_color_ = Field("overrideColor");
@@ -95,6 +121,7 @@ class GlobalPopUpView final : public View,
   Node header_ = Field("header");
   Node header_purse_ = Field("headerPurse");
   RoutineHandle popup_routine_, sync_routine_, header_routine_;
+  OverScreenTurn message_turn_, header_turn_;
 };
 REGISTER_VIEW(GlobalPopUpView);
 

@@ -1,5 +1,8 @@
 #include "match/flow/turns.h"
 
+#include "app/game_controller.h"
+#include "engine/clock.h"
+
 #include "match/board/backgammon_service.h"
 #include "match/board/board_features.h"
 #include "match/flow/board_data.h"
@@ -70,8 +73,13 @@ struct CreateChangeTurnAndAddTimerWithNoMoveAvailableSystem final : GameReactive
   explicit CreateChangeTurnAndAddTimerWithNoMoveAvailableSystem(Contexts& contexts)
       : GameReactiveSystem(contexts, Added(GameMatcher::NoMoveAvailable)) {}
   bool Filter(const GameEntity& report) const override { return report.isNoMoveAvailable(); }
+  // The weekly record, whose systems run before the match's, counts the dice left in the next frame: the report
+  // stays until that frame has run.
   void Execute(GameEntity& report) override {
-    report.isGameDestroyed(true);
+    GameController::instance->DoActionWithDelay([made = Clock::FrameCount()] { return Clock::FrameCount() > made; },
+                                                [report = GameEntityRef(report)] {
+                                                  if (report) report->isGameDestroyed(true);
+                                                });
     if (OwnsTheTurn()) StartChangeTurnTimer(kSecondsAfterNoMove);
   }
 };

@@ -25,6 +25,8 @@ Page {
     property int currentTab: -1
     property int filter: 0
     property int tip: 0
+    // A message stands on the line of the tips at the shop's foot, which gives way to it.
+    property bool messageOnTheTips: false
     // Written by its view: the vouchers of every quality together.
     property string voucherFigure
 
@@ -171,6 +173,6 @@ Page {
     Repeater {
         model: ShopTexts.tips
 
-        Caption { x: panels.x; y: 1356; width: panels.width; words: modelData; visible: index === shop.tip }
+        Caption { x: panels.x; y: 1356; width: panels.width; words: modelData; visible: index === shop.tip && !shop.messageOnTheTips }
     }
 }

@@ -13,6 +13,7 @@
 #include "kit/navigation/swiping.h"
 #include "kit/windows/global_pop_up.h"
 #include "kit/windows/my_particles.h"
+#include "kit/windows/over_screen.h"
 #include "meta/collection/collection_service.h"
 #include "meta/economy/currency_flights.h"
 #include "meta/shop/markets_service.h"
@@ -125,6 +126,8 @@ void MarketsView::CloseAfterChoice() const {
 void MarketsView::OnShopPanelsClicked(int panel_no) {
   if (std::ranges::count(shop_panels_, panel_no, TabOf) == 0) return;
   GameController::instance->avoidMenuWhatIsPlayerDoing = true;
+  // What was said of one tab is not left standing over the next.
+  if (panel_no != currentPanel) TurnOfTheScreen();
   MarkTab(panel_no);
   panel_change_.Stop();
   panel_change_ = StartRoutine(ChangePanel());

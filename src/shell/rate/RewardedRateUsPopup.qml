@@ -15,6 +15,8 @@ Dialog {
         property list<Item> starsImages: stars.outlines
         property list<Item> filledStars: stars.filled
         property Item rateUsPopup: popup
+        property Item prizeThanks: prizeThanks
+        property Item plainThanks: plainThanks
     }
 
     Item {
@@ -42,7 +44,9 @@ Dialog {
         id: thanksForYourVote_5Star
         anchors.fill: popup.body
 
-        RateUsThanks { words: RateUsTexts.rewardedThanksForFive }
+        // The prizes are named only by the five that pays them.
+        RateUsThanks { id: prizeThanks; words: RateUsTexts.rewardedThanksForFive }
+        RateUsThanks { id: plainThanks; words: RateUsTexts.thanksForFive; visible: false }
         DialogButtons {
             anchors.bottomMargin: 0
             ActionButton { name: "rewardedRate:reconsider"; tone: "night"; words: RateUsTexts.reconsider; handler: "OnReconsiderClicked" }

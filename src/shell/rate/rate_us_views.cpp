@@ -222,6 +222,8 @@ class RewardedRateUsView final : public StarRating, public IAnyShowRewardedRateU
     Log::Info("RewardedRateUsView00");
     co_await Seconds(0.1f);
     thanks_no_5_star_.SetActive(false);
+    prize_thanks_.SetActive(pays);
+    plain_thanks_.SetActive(!pays);
     thanks_5_star_.SetActive(true);
     Log::Info("RewardedRateUsView11");
     if (pays && !core.isPlayerCollectedRateUsReward()) {
@@ -245,6 +247,8 @@ class RewardedRateUsView final : public StarRating, public IAnyShowRewardedRateU
   const Node main_panel_ = Field("mainPanel");
   const Node thanks_5_star_ = Field("thanksForYourVote_5Star");
   const Node thanks_no_5_star_ = Field("thanksForYourVote_No5Star");
+  const Node prize_thanks_ = Field("prizeThanks");
+  const Node plain_thanks_ = Field("plainThanks");
   const Panel rate_us_popup_ = Field("rateUsPopup");
 };
 REGISTER_VIEW(RewardedRateUsView);

@@ -55,6 +55,21 @@ class CreateRecheckRedDotNotificationsWithPlayfabUserDataSystem final : public C
   void ExecuteBatch(Batch<CoreEntity>) override { core.CreateEntity().isRecheckRedDotNotifications(true); }
 };
 
+// Plus takes its expiry, and with it the day's tickets, a while after the user data that brought it: the list is built
+// again when they arrive.
+class CreateRecheckRedDotNotificationsWithPlusSystem final : public CoreReactiveSystem {
+ public:
+  explicit CreateRecheckRedDotNotificationsWithPlusSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::PlusMembershipExpirationTime),
+                           Added(CoreMatcher::PlusDailyTicket)) {}
+
+ private:
+  bool Filter(const CoreEntity& entity) const override {
+    return entity.hasPlusMembershipExpirationTime() || entity.isPlusDailyTicket();
+  }
+  void ExecuteBatch(Batch<CoreEntity>) override { core.CreateEntity().isRecheckRedDotNotifications(true); }
+};
+
 // Clears the list and raises it again a moment later. A rebuild that comes while a pass waits cancels that pass, so
 // that user data arriving twice in quick succession lists each reminder once.
 class CreateYouHaveNewRedDotNotificationSystem final : public CoreReactiveSystem {
@@ -128,6 +143,7 @@ std::vector<Reminder> WaitingReminders(CoreContext& core, const QnDateTime& now)
 
 RedDotsTutorialMiniFeature::RedDotsTutorialMiniFeature(Contexts& contexts) : Feature("RedDotsTutorialMiniFeature") {
   Add<CreateRecheckRedDotNotificationsWithPlayfabUserDataSystem>(contexts);
+  Add<CreateRecheckRedDotNotificationsWithPlusSystem>(contexts);
   Add<CreateYouHaveNewRedDotNotificationSystem>(contexts);
   Add<CreateNumberOfRedDotNotificationSystem>(contexts);
   Add<AddCoreDestroyedToNewRedDotNotificationWithOnCloseRedDotCLickedSystem>(contexts);

@@ -8,6 +8,8 @@ Page {
     readonly property alias logButton: logButton
     readonly property alias testPanelButton: testPanelButton
     readonly property alias privacyButton: privacyButton
+    // A message stands where the Plus hint is, which gives way to it, its close button too.
+    property bool messageOnTheHint: false
 
     name: "settings"
     title: SettingsTexts.title
@@ -155,6 +157,7 @@ Page {
         anchors { left: page.body.left; right: page.body.right; top: groups.bottom; topMargin: 30 }
         height: 150
         tone: "turquoise"
+        opacity: page.messageOnTheHint ? 0 : 1
 
         // The crown begins the line and the close button ends it, in the language's own direction.
         Icon { x: Language.fromStart(48, width, parent.width); anchors.verticalCenter: parent.verticalCenter; icon: "crown"; size: 80 }
@@ -162,6 +165,7 @@ Page {
         IconButton {
             anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
             LayoutMirroring.enabled: Language.rightToLeft
+            visible: !page.messageOnTheHint
             name: "setting:plusHintClose"
             icon: "close"
             handler: "OnNewPlusSettingsCloseClicked"

@@ -146,19 +146,28 @@ class CreateSelfGiftsBadgeSystem final : public CoreReactiveSystem {
   }
 };
 
+// The Plus badge goes by the days the membership has left, counted against the server's time: before it has come, the
+// device's date may be days off. Each count gives one of the two and takes back the other, so that a badge counted
+// wrong, or a membership that has come down to its last month, does not keep the longer one. The clock's tick
+// recounts, and changes the badge only when the count of days does.
 class CreateSelfPlusBadgeWithPlusSystem final : public CoreReactiveSystem {
  public:
   explicit CreateSelfPlusBadgeWithPlusSystem(Contexts& contexts)
-      : CoreReactiveSystem(contexts, Added(CoreMatcher::PlusAccount)) {}
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::PlusAccount), Added(CoreMatcher::PlusMembershipExpirationTime),
+                           Added(CoreMatcher::PlayfabTime)) {}
 
  private:
   bool Filter(const CoreEntity&) const override {
-    return core.isPlusAccount() && core.hasPlusMembershipExpirationTime();
+    return core.isPlusAccount() && core.hasPlusMembershipExpirationTime() && core.hasPlayfabTime();
   }
-  void Execute(CoreEntity&) override {
+  void ExecuteBatch(Batch<CoreEntity>) override {
     const int days_left = core.plusMembershipExpirationTime().ExpirationDate.DaysBetween(QnDateTime::Now());
-    const bool is_long = days_left > kDaysOfAMonth || Wears(BadgeOwner::Self, PlusAccount3Months);
-    Award(BadgeOwner::Self, is_long ? PlusAccount3Months : PlusAccount1Month);
+    const BadgeType due = days_left > kDaysOfAMonth ? PlusAccount3Months : PlusAccount1Month;
+    const BadgeType other = due == PlusAccount3Months ? PlusAccount1Month : PlusAccount3Months;
+    for (CoreEntity* badge : BadgesOf(BadgeOwner::Self)) {
+      if (badge->badge().Type == other) badge->isCoreDestroyed(true);
+    }
+    Award(BadgeOwner::Self, due);
   }
 };
 

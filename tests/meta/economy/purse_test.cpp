@@ -5,8 +5,11 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "driver/game_test.h"
+#include "driver/match_probe.h"
+#include "engine/clock.h"
 #include "engine/device.h"
 #include "engine/prefs.h"
+#include "engine/probe.h"
 #include "match/flow/board_data.h"
 #include "match/flow/scoring.h"
 #include "match/match_room.h"
@@ -152,6 +155,32 @@ TEST_F(PurseTest, AMatchChargesOnceAndPaysOnlyItsWinner) {
     EXPECT_EQ(Core().ticket().Value, test.tickets);
     EXPECT_EQ(EventsNaming(test.event), 1u) << test.event;
   }
+}
+
+// A Plus member's bonus is told as the win pays, a moment before the score screen comes: it waits for that screen
+// and stands below its title, never over it.
+TEST_F(PurseTest, ThePlusBonusIsToldOnTheScoreScreenClearOfItsTitle) {
+  LaunchToMenu();
+  StartStakedMatch();
+  Core().isPlusAccount(true);
+  ASSERT_TRUE(game().WaitUntil([] { return Game().isTurn(); }, 60));
+  MatchProbe::WriteBoard(MatchProbe::FinalBoard(*OwnSeat()).ToString());
+  const std::string bonus = "10% more coins (plus users)";
+  int together = 0;
+  std::vector<double> over_the_title;
+  const double start = Clock::Now();
+  ASSERT_TRUE(game().WaitUntil(
+      [&] {
+        const std::vector<Probe::Box> said = Probe::TextBounds(bonus), title = Probe::TextBounds("You won!");
+        if (!said.empty() && !title.empty()) {
+          ++together;
+          if (said.front().Overlaps(title.front())) over_the_title.push_back(Clock::Now() - start);
+        }
+        return Clock::Now() - start > 6;
+      },
+      7));
+  EXPECT_GT(together, 0);
+  EXPECT_THAT(over_the_title, testing::IsEmpty());
 }
 
 TEST_F(PurseTest, ASingleCoinFliesToItsCounterAndHides) {

@@ -1,6 +1,7 @@
 #include "app/prefs_keys.h"
 #include "base/enum_names.h"
 #include "driver/game_test.h"
+#include "engine/navigation.h"
 #include "engine/prefs.h"
 #include "match/flow/board_data.h"
 #include "meta/progression/achievements/achievement_views.h"
@@ -173,7 +174,9 @@ TEST_F(AchievementPanelTest, TheCelebrationGivesWayToTheQuestionOfARematch) {
   game().Wait(2);
   EXPECT_FALSE(shown());
 
+  // Declined, which closes the question's dialog.
   Core().RemoveRematchState();
+  Core().CreateEntity().AddEligibilityForRematchRemovedCause(EligibilityForRematchRemovedCause::DeclinedSelf);
   ASSERT_TRUE(game().WaitUntil(shown, 2));
   Core().ReplaceRematchState(RematchState::RequestSent);
   EXPECT_TRUE(game().WaitUntil([&] { return !shown(); }, 0.5));
@@ -184,6 +187,25 @@ TEST_F(AchievementPanelTest, TheCelebrationGivesWayToTheQuestionOfARematch) {
   ASSERT_TRUE(game().WaitUntil(shown, 2));
   EXPECT_TRUE(game().Shows(card.card().Title.en));
   ASSERT_TRUE(game().WaitUntil([&] { return !shown(); }, 6));
+}
+
+// A dialog that opens while the celebration shows comes in front of it only as it goes: the card leaves at once, not
+// fading over the dialog's controls, and comes again whole once the dialog has closed.
+TEST_F(AchievementPanelTest, TheCelebrationLeavesAtOnceForADialogAndComesAgainAfterIt) {
+  LaunchToMenu();
+  const AchievementUi& card = *TwoOfOnePage().first;
+  const auto shown = [&] { return game().Shows("Achievement won!"); };
+  Core().CreateEntity().AddGrantAchievment(card.card().index);
+  ASSERT_TRUE(game().WaitUntil(shown, 2));
+  game().Wait(0.6);
+  Navigation::Send("Open_Contact");
+  game().Wait(0.05);
+  EXPECT_FALSE(shown());
+  game().Wait(4);
+  EXPECT_FALSE(shown());
+  game().Back();
+  ASSERT_TRUE(game().WaitUntil(shown, 2));
+  EXPECT_TRUE(game().Shows(card.card().Title.en));
 }
 
 // A rival who left says farewell by its card a moment after the score screen comes, for five seconds: the
@@ -257,6 +279,8 @@ TEST_F(AchievementPanelTest, TheDebugGrantWinsACardAgainAndCelebratesIt) {
   const std::string key = PrefsKeys::GetGrantedAchKey(card.card().index);
   Prefs::SetString(key, "2020-01-01 00:00:00");
   GrantedAchievementView::instance->TestGrant(card.card().index);
+  // It waits for the panel, a dialog, to close.
+  game().Back();
   ASSERT_TRUE(game().WaitUntil([this] { return game().Shows("Achievement won!"); }, 2));
   EXPECT_NE(Prefs::GetString(key), "2020-01-01 00:00:00");
   EXPECT_TRUE(card.IsGranted);

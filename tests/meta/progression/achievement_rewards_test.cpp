@@ -141,7 +141,8 @@ TEST_F(AchievementRewardsTest, TapsBeforeTheAnswerAndClaimsOfAnotherDevicePayNot
   SetLedger("4|True-5|True");
   const int boxes = Boxes();
   Claim(kBoxCard);
-  EXPECT_TRUE(game().Shows(texts::kAlreadyClaimed.en));
+  // In its turn over the screen, after what shows there.
+  EXPECT_TRUE(game().WaitUntil([&] { return game().Shows(texts::kAlreadyClaimed.en); }, 6));
   EXPECT_EQ(Boxes(), boxes);
   EXPECT_EQ(Ledger(), "4|True-5|True");
   EXPECT_TRUE(IsClaimed(kBoxCard));
@@ -157,7 +158,8 @@ TEST_F(AchievementRewardsTest, WithTheServerDownAClaimSaysSoAndPaysOnceItIsBack)
   server_.Stop();
   const int coins = Coins();
   Claim(kCoinCard);
-  EXPECT_TRUE(game().Shows(texts::kNotClaimed.en));
+  // In its turn over the screen, after what shows there.
+  EXPECT_TRUE(game().WaitUntil([&] { return game().Shows(texts::kNotClaimed.en); }, 6));
   EXPECT_EQ(Coins(), coins);
   EXPECT_TRUE(Waits(kCoinCard));
 
@@ -179,7 +181,8 @@ TEST_F(AchievementRewardsTest, AGrantMadeOfflineWaitsOnTheDeviceUntilItsClaimAdd
   EXPECT_TRUE(Prefs::HasKey(FlagKey(kCoinCard)));
   const int coins = Coins();
   Claim(kCoinCard);
-  EXPECT_TRUE(game().Shows(texts::kNotConnected.en));
+  // In its turn over the screen, after what shows there.
+  EXPECT_TRUE(game().WaitUntil([&] { return game().Shows(texts::kNotConnected.en); }, 6));
   EXPECT_EQ(Coins(), coins);
 
   server_.Start();

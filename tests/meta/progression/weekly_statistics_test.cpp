@@ -243,6 +243,16 @@ TEST_P(WeeklyHits, CountTheRivalsCheckersHitAndTheOwnOnesLost) {
 INSTANTIATE_TEST_SUITE_P(WeeklyStatistics, WeeklyHits, testing::Values(Seat::One, Seat::Two),
                          [](const auto& seat) { return seat.param == Seat::One ? "SeatOne" : "SeatTwo"; });
 
+// Unlike hits, the pips that no move could use count at every table: here the computer's, offline.
+TEST_F(WeeklyMatch, AClosedBoardCountsTheRollAsUnplayedOffline) {
+  SitDownAs(Seat::One);
+  SetBoard(Board::WithCheckers({BarOf(Seat::One)}, {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6}));
+  RollDice(5, 2);
+  EXPECT_TRUE(game().Shows("No move is possible"));
+  game().Wait(1);
+  EXPECT_EQ(Stored().lost_pips, 7);
+}
+
 TEST_F(WeeklyMatch, NoHitsAreCountedAtAnOfflineTable) {
   SitDownAs(Seat::One);
   SetBoard(Board::WithCheckers({13, 13}, {25, 25, 12, 12}));

@@ -150,10 +150,14 @@ TEST_F(BattlePassPanelTest, ATapClaimsAFreeRewardAndAPremiumOneOnTheFreeTrackSay
   EXPECT_GT(Core().credit().Value, coins);
   EXPECT_EQ(Prefs::GetString(Key("Fall")), "1▲7▲1▲");
 
+  // The answer waits for the header that the free reward's coins flew to.
   game().Tap("battlePass:premium:1");
-  game().Wait(0.5);
-  EXPECT_TRUE(game().Shows(
-      "You don't have an active premium Festival! purchasing a plus subscription will activate this feature."));
+  EXPECT_TRUE(game().WaitUntil(
+      [&] {
+        return game().Shows(
+            "You don't have an active premium Festival! purchasing a plus subscription will activate this feature.");
+      },
+      5));
   EXPECT_EQ(Prefs::GetString(Key("Fall")), "1▲7▲1▲");
 
   game().Wait(4);

@@ -108,7 +108,8 @@ TEST_F(SpecialOffersTest, OnSaturdayTheButtonSaysTheTimeIsOverAndGoes) {
   RestartServerAt(kSaturday);
   game().Tap("specialOffer");
   game().Wait(0.5);
-  EXPECT_TRUE(game().Shows(special_offer_texts::kTimeOver.en));
+  // In its turn over the screen, after the celebration of the night's sign-in.
+  EXPECT_TRUE(game().WaitUntil([&] { return game().Shows(special_offer_texts::kTimeOver.en); }, 6));
   EXPECT_FALSE(Core().hasSpecialOffer());
   EXPECT_FALSE(game().CanTap("specialOffer"));
   EXPECT_FALSE(game().CanTap("offer:close"));
@@ -156,7 +157,8 @@ TEST_F(SpecialOffersTest, WithTheBackendGoneTheButtonSaysSoAndLeavesNoCover) {
   game().Tap("specialOffer");
   ASSERT_TRUE(game().WaitUntil([] { return !Core().isGlobalLoading(); }, 30));
   game().Wait(0.5);
-  EXPECT_TRUE(game().Shows(special_offer_texts::kDataLoadingFailed.en));
+  // In its turn over the screen, after the celebration of the night's sign-in.
+  EXPECT_TRUE(game().WaitUntil([&] { return game().Shows(special_offer_texts::kDataLoadingFailed.en); }, 6));
   EXPECT_FALSE(game().CanTap("offer:close"));
   EXPECT_TRUE(Core().hasSpecialOffer());
 }

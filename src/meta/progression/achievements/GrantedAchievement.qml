@@ -3,7 +3,8 @@ import Dicehaven
 import Dicehaven.Texts
 
 // The pop-up of a won achievement: sparks, then the card springs up with a puff, stays a moment and fades. It takes
-// no tap, so the screen below goes on; it waits for an ad and for the question of a rematch, and gives way to one.
+// no tap, so the screen below goes on; it waits its turn over the screen, past an ad, a dialog and the question of a
+// rematch, and gives way to a dialog or a question at once.
 Item {
     id: popUp
 
@@ -96,6 +97,12 @@ Item {
         Clip {
             name: "AchievementEarn_Hide"
             NumberAnimation { target: show; property: "opacity"; to: 0; duration: 160 }
+            PropertyAction { target: show; property: "visible"; value: false }
+        }
+        // Cut off at once, for a dialog that opens in front of it.
+        Clip {
+            name: "AchievementEarn_Gone"
+            PropertyAction { target: show; property: "opacity"; value: 0 }
             PropertyAction { target: show; property: "visible"; value: false }
         }
     }

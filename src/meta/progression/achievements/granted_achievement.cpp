@@ -5,6 +5,7 @@
 #include "engine/prefs.h"
 #include "kit/audio/audio_service.h"
 #include "kit/language/language_service.h"
+#include "kit/windows/over_screen.h"
 #include "match/flow/rematch.h"
 #include "meta/progression/achievements/achievement_feature.h"
 #include "meta/progression/achievements/achievement_views.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr const char* kShowClip = "AchievementEarn_Show";
 constexpr const char* kHideClip = "AchievementEarn_Hide";
+constexpr const char* kGoneClip = "AchievementEarn_Gone";
 
 // The question of a rematch, asked or put, in the dialog that waits for its answer; or a side's farewell by its card,
 // which the celebration would cover.
@@ -41,14 +43,21 @@ void GrantedAchievementView::OnAnyGrantAchievment(CoreEntity& grant, int index) 
 Routine GrantedAchievementView::ShowInTurn() {
   while (!waiting_.empty()) {
     // A match ends with an ad as often as with a grant, and its score screen asks for a rematch or says a side's
-    // farewell: the celebration comes once the ad is closed, the question answered and the farewell gone, and gives
-    // way to a question or a farewell that comes while it shows.
-    co_await Until([] { return !AnAdCoversTheGame() && !TheScoreScreenSpeaks(); });
+    // farewell: the celebration waits its turn over the screen wherever the player goes, past the ad, any dialog and
+    // the farewell, and gives way to a dialog, a question or a farewell that comes while it shows.
+    OverScreenTurn turn(OverScreenAsk{.with_its_screen = false});
+    co_await Until([&turn] { return !TheScoreScreenSpeaks() && turn.Showing(); });
     Show(waiting_.front());
     co_await NextFrame();
-    co_await Until([&animator = animator_] { return animator.CurrentClip() != kShowClip || TheScoreScreenSpeaks(); });
+    co_await Until([&animator = animator_, &turn] {
+      return animator.CurrentClip() != kShowClip || turn.Gone() || TheScoreScreenSpeaks();
+    });
     if (animator_.CurrentClip() == kShowClip) {
-      animator_.Play(kHideClip);
+      // A dialog comes in front of the windows over the screen only as they go: the card leaves at once, where a fade
+      // would pass over it.
+      animator_.Play(turn.Gone() ? kGoneClip : kHideClip);
+      if (turn.Gone()) continue;
+      co_await Until([&animator = animator_] { return animator.CurrentClip() != kHideClip; });
       continue;
     }
     waiting_.pop_front();

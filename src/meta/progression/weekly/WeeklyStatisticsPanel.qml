@@ -93,7 +93,14 @@ Dialog {
                 WeeklySides { id: average; width: parent.width; words: WeeklyTexts.perRoll }
                 WeeklySides { id: lost; width: parent.width; words: WeeklyTexts.lostPips }
                 WeeklySides { id: hits; width: parent.width; words: WeeklyTexts.hits }
-                Item { width: 1; height: 20 }
+                Label {
+                    width: parent.width
+                    height: 56
+                    leading: true
+                    size: Theme.captionSize
+                    color: Theme.muted
+                    words: WeeklyTexts.hitsOnline
+                }
                 Item {
                     width: parent.width
                     height: 96

@@ -1,0 +1,146 @@
+#include "kit/windows/over_screen.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "app/ad_networks/ad_player.h"
+#include "base/per_run.h"
+#include "ecs/ecs.h"
+#include "engine/clock.h"
+#include "engine/view.h"
+
+namespace dicehaven {
+namespace {
+
+// The screen a thing asked on: the page, whether the score screen is up, and how often the screen has turned in
+// place since the start.
+struct Screen {
+  int page = 0;
+  bool scoring = false;
+  int turns = 0;
+  bool operator==(const Screen&) const = default;
+};
+
+struct Place {
+  int id;
+  OverScreenAsk ask;
+  Screen screen;
+};
+
+struct Order {
+  int next_id = 1;
+  // In the order they asked; the one showing among them.
+  std::vector<Place> line;
+  int showing = 0;
+  int open_dialogs = 0;
+  int turns = 0;
+};
+
+Order& TheOrder() { return PerRun<Order>(); }
+
+Screen ScreenNow() {
+  const CoreContext& core = Core();
+  return {.page = core.hasWhatIsPlayerDoing() ? static_cast<int>(core.whatIsPlayerDoing().BrowsingPage) : 0,
+          .scoring = core.isOnScoringSectionState(),
+          .turns = TheOrder().turns};
+}
+
+const Place* Find(int id) {
+  const Order& order = TheOrder();
+  const auto place = std::ranges::find(order.line, id, &Place::id);
+  return place == order.line.end() ? nullptr : &*place;
+}
+
+bool IsGone(const Place& place) {
+  const Order& order = TheOrder();
+  if (place.ask.with_its_screen && place.screen != ScreenNow()) return true;
+  return order.showing == place.id && !place.ask.clear_of_dialogs && order.open_dialogs > 0;
+}
+
+bool IsGone(int id) {
+  const Place* place = Find(id);
+  return !place || IsGone(*place);
+}
+
+// Whether it could begin now, were it first in line.
+bool MayBegin(const Place& place) {
+  return !IsGone(place) && (place.ask.clear_of_dialogs || TheOrder().open_dialogs == 0);
+}
+
+bool TakesTurn(int id) {
+  Order& order = TheOrder();
+  const Place* place = Find(id);
+  if (!place || IsGone(*place)) return false;
+  if (order.showing == id) return true;
+  // One that went stays in its turn until it has hidden.
+  if (order.showing != 0 || AnAdCoversTheGame() || !MayBegin(*place)) return false;
+  // One before it in line that could begin now has the turn first; one that waits for a dialog lets it go by.
+  for (const Place& before : order.line) {
+    if (before.id == id) break;
+    if (MayBegin(before)) return false;
+  }
+  order.showing = id;
+  return true;
+}
+
+void Leave(int id) {
+  if (id == 0) return;
+  Order& order = TheOrder();
+  std::erase_if(order.line, [id](const Place& place) { return place.id == id; });
+  if (order.showing == id) order.showing = 0;
+}
+
+// Each `Dialog` of the kit holds one, which tells the order as it opens and closes.
+class DialogInTheOrder final : public View {
+  void Create() override {
+    dialog_.OnShowStart(WhileAlive([this] { Follow(true); }));
+    dialog_.OnHideStart(WhileAlive([this] { Follow(false); }));
+  }
+  void Follow(bool open) {
+    if (std::exchange(open_, open) != open) TheOrder().open_dialogs += open ? 1 : -1;
+  }
+
+  Panel dialog_ = node().As<Panel>();
+  bool open_ = false;
+};
+REGISTER_VIEW(DialogInTheOrder);
+
+}  // namespace
+
+OverScreenTurn::OverScreenTurn(OverScreenAsk ask) {
+  Order& order = TheOrder();
+  id_ = order.next_id++;
+  order.line.push_back({.id = id_, .ask = ask, .screen = ScreenNow()});
+}
+
+OverScreenTurn::OverScreenTurn(OverScreenTurn&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
+
+OverScreenTurn& OverScreenTurn::operator=(OverScreenTurn&& other) noexcept {
+  if (this != &other) {
+    End();
+    id_ = std::exchange(other.id_, 0);
+  }
+  return *this;
+}
+
+OverScreenTurn::~OverScreenTurn() { End(); }
+
+bool OverScreenTurn::Showing() const { return TakesTurn(id_); }
+bool OverScreenTurn::Gone() const { return IsGone(id_); }
+
+void OverScreenTurn::End() { Leave(std::exchange(id_, 0)); }
+
+Wait TurnComes(const OverScreenTurn& turn) {
+  return Until([&turn] { return turn.Showing() || turn.Gone(); });
+}
+
+Wait Stay(const OverScreenTurn& turn, float seconds) {
+  return Until([&turn, due = Clock::Now() + seconds - 1e-4] { return Clock::Now() >= due || turn.Gone(); });
+}
+
+void TurnOfTheScreen() { ++TheOrder().turns; }
+
+int OpenDialogs() { return TheOrder().open_dialogs; }
+
+}  // namespace dicehaven

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/number_text.h"
 #include "base/text.h"
 
 namespace dicehaven {
@@ -79,8 +80,13 @@ bool IsLeftToRightLetter(char32_t c) {
          Within(c, 0x900, 0x1FFF) || Within(c, 0x3040, 0xD7FF);
 }
 
+// The Arabic percent sign and the marks of a decimal fraction and of thousands belong to a number.
+bool IsNumberMark(char32_t c) { return Within(c, 0x66A, 0x66C); }
+bool IsPercentSign(char32_t c) { return c == '%' || c == 0x66A; }
+
 bool IsRightToLeftLetter(char32_t c) {
-  return (Within(c, 0x590, 0x8FF) && !IsDigit(c)) || Within(c, 0xFB1D, 0xFDFF) || Within(c, 0xFE70, 0xFEFC);
+  return (Within(c, 0x590, 0x8FF) && !IsDigit(c) && !IsNumberMark(c)) || Within(c, 0xFB1D, 0xFDFF) ||
+         Within(c, 0xFE70, 0xFEFC);
 }
 
 // A label reads its numbers in one kind of digit: Latin in a text of Latin words alone. A lone letter, such as the x of
@@ -141,6 +147,9 @@ size_t LeftToRightRun(std::u32string_view text) {
     if (IsLeftToRightLetter(c) || IsDigit(c)) {
       has_words |= !IsDigit(c);
       length = i + 1;
+    } else if (!has_words && length == i && length > 0 && IsPercentSign(c)) {
+      // A percent sign closes the number it follows, and reads on its right.
+      return i + 1;
     } else if (!has_words) {
       const bool inside_number = i > 0 && IsNumberSeparator(c) && i + 1 < text.size() && IsDigit(text[i + 1]);
       if (!inside_number) break;
@@ -187,12 +196,13 @@ bool IsPersianWord(std::string_view text) {
 std::string Fix(std::string_view unfixed, GameLanguage language) { return FixWith(unfixed, language, false); }
 
 std::string LocalDigits(std::string_view text, GameLanguage language) {
-  if (language != GameLanguage::Farsi && language != GameLanguage::Arabic) return std::string(text);
   std::u32string characters = DecodeUtf8(text);
   const auto is_letter = [](char32_t c) { return IsLeftToRightLetter(c) || IsRightToLeftLetter(c); };
   if (std::ranges::any_of(characters, is_letter) || std::ranges::none_of(characters, IsDigit)) {
     return std::string(text);
   }
+  if (language != GameLanguage::Farsi && language != GameLanguage::Arabic) return NumbersIn(text, language);
+  characters = DecodeUtf8(NumbersIn(text, language));
   const char32_t zero = language == GameLanguage::Farsi ? kPersianZero : kArabicZero;
   for (char32_t& c : characters) {
     if (const auto digit = DigitValue(c)) c = zero + *digit;

@@ -22,8 +22,9 @@ std::string Fix(std::string_view unfixed, GameLanguage language);
 // while the rest take the language's. The marks round it are dropped as the text is shaped.
 std::string AsTyped(std::string_view text);
 
-// A text without letters, a count, a price, a time or a date, with its digits in the kind the language reads: Persian's
-// own for Persian, Arabic-Indic for Arabic. Any other text, and any text in another language, as it is.
+// A text without letters, a count, a price, a time or a date, written the way the language writes numbers
+// (`NumbersIn`), with its digits in the kind the language reads: Persian's own for Persian, Arabic-Indic for Arabic,
+// Latin in the others. Any text with letters as it is.
 std::string LocalDigits(std::string_view text, GameLanguage language);
 
 // A text of digits alone, of any of the three kinds, in Latin digits; nothing for a text that holds anything else.

@@ -166,6 +166,7 @@ std::string QnDateTime::ToNewString() const {
 }
 
 std::string QnDateTime::TimeOfDay() const { return fmt::format("{}:{}:{}", Hour, Minute, Second); }
+std::string QnDateTime::ClockFace() const { return fmt::format("{}:{:02}", Hour, Minute); }
 std::string QnDateTime::TwoDigit(int number) { return fmt::format("{:02}", number); }
 
 QnDateTime QnDateTime::AddSeconds(int amount) const { return Shifted(*this, amount); }

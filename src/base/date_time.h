@@ -57,6 +57,8 @@ struct QnDateTime {
   std::string ToNewString() const;
   // "9:5:7"
   std::string TimeOfDay() const;
+  // The hour and minute as a clock shows them: "9:05", "14:03".
+  std::string ClockFace() const;
   static std::string TwoDigit(int number);
 
   [[nodiscard]] QnDateTime AddSeconds(int amount) const;

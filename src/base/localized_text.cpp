@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/number_text.h"
+
 namespace dicehaven {
 namespace {
 
@@ -76,7 +78,8 @@ const std::string& CountedText::FormFor(GameLanguage language, double count) con
 LocalizedText CountedText::For(int64_t count) const {
   LocalizedText filled;
   for (const GameLanguage language : kGameLanguages) {
-    filled.In(language) = fmt::format(fmt::runtime(FormFor(language, static_cast<double>(count))), count);
+    filled.In(language) =
+        fmt::format(fmt::runtime(FormFor(language, static_cast<double>(count))), NumbersIn(Grouped(count), language));
   }
   return filled;
 }

@@ -85,6 +85,7 @@ struct CountedText {
 
   // The form for `count` in its language, its blank still open.
   const std::string& FormFor(GameLanguage language, double count) const;
+  // The count written the way each language writes it (`NumbersIn`): "12,450 coins", "12.450 monedas".
   LocalizedText For(int64_t count) const;
 };
 

@@ -14,5 +14,7 @@ PressButton {
 
     ClickReporter { parentPanelName: "Menu"; buttonEventName: button.name }
     Icon { id: glyph; anchors.horizontalCenter: parent.horizontalCenter; y: 20; size: 100 }
-    Label { id: caption; x: 6; y: 122; width: parent.width - 12; size: Theme.captionSize; minimumPixelSize: 22 }
+    // A long name may reach a little past the button, over the gaps beside the neighbours' shorter ones, so that it
+    // keeps the size of theirs.
+    Label { id: caption; x: -14; y: 122; width: parent.width + 28; size: Theme.captionSize; minimumPixelSize: 22 }
 }

@@ -1,9 +1,9 @@
 import QtQuick
 import Dicehaven
 
-// A number of the game, with its sign if it has one ("17%"), in the language's digits, which shrinks to its width. It
-// reads the same in every language and holds no words, so writing it wakes two bindings where a Label wakes nine:
-// a move on the board changes several at once.
+// A number of the game, with its sign if it has one ("17%"), written the language's way in its digits, which shrinks to
+// its width. It holds no words, so writing it wakes two bindings where a Label wakes nine: a move on the board changes
+// several at once.
 TextElement {
     // A string or a number.
     property var words
@@ -24,7 +24,7 @@ TextElement {
     // What the game reads back of it, as of any text element.
     content: {
         const figure = words === undefined || words === null ? "" : String(words)
-        return Language.rightToLeft ? Stage.localDigits(figure, Language.current) : figure
+        return Stage.localDigits(figure, Language.current)
     }
     // In place of the text element's own binding, which runs before this one.
     Component.onCompleted: text = Qt.binding(() => Language.rightToLeft ? Stage.forDisplay(content, false) : content)

@@ -46,6 +46,9 @@ TEST(ArabicScript, DigitsAreOfOneKindThatOfTheLanguage) {
       {"\u06F1 \u0628 2", GameLanguage::Arabic, "\u0662 \uFE8F \u0661"},
       {"\u0661\u06F2 \u0628", GameLanguage::Farsi, "\uFE8F \u06F1\u06F2"},
       {"0 / 100", GameLanguage::Farsi, "\u06F1\u06F0\u06F0 / \u06F0"},
+      // The marks of a number are part of it: its groups stay in order and its percent sign reads on its right.
+      {"\u0628 50\u066C000", GameLanguage::Farsi, "\u06F5\u06F0\u066C\u06F0\u06F0\u06F0 \uFE8F"},
+      {"+10\u066A \u0628", GameLanguage::Farsi, "\uFE8F \u06F1\u06F0\u066A+"},
       {"Press 1 more time", GameLanguage::Farsi, "Press 1 more time"},
       {"Press \u0661 more", GameLanguage::Arabic, "Press 1 more"},
       {"16 x", GameLanguage::Arabic, "x \u0661\u0666"},
@@ -71,6 +74,8 @@ TEST(ArabicScript, ALoneNumberTakesTheDigitsOfTheLanguage) {
       {"١۲", GameLanguage::Farsi, "۱۲"},
       {"100", GameLanguage::English, "100"},
       {"100", GameLanguage::Russian, "100"},
+      {"12,450", GameLanguage::Farsi, "۱۲٬۴۵۰"},
+      {"50%", GameLanguage::Farsi, "۵۰٪"},
       {"8 ms", GameLanguage::Farsi, "8 ms"},
       {"Guest Player57", GameLanguage::Arabic, "Guest Player57"},
       {"", GameLanguage::Farsi, ""},

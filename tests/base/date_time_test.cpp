@@ -23,6 +23,14 @@ TEST(QnDateTime, ParseCompletesATextFromTheClock) {
   EXPECT_FALSE(QnDateTime::IsParsable("2025-03-07"));
 }
 
+TEST(QnDateTime, AClockFaceKeepsTheMinutesLeadingZero) {
+  const std::pair<QnDateTime, const char*> cases[] = {{{2026, 1, 1, 14, 3}, "14:03"},
+                                                      {{2026, 1, 1, 9, 5}, "9:05"},
+                                                      {{2026, 1, 1, 0, 0}, "0:00"},
+                                                      {{2026, 1, 1, 23, 59}, "23:59"}};
+  for (const auto& [date, face] : cases) EXPECT_EQ(date.ClockFace(), face) << date.ToNewString();
+}
+
 TEST(QnDateTime, DaysStepThroughTheRealCalendar) {
   EXPECT_EQ(QnDateTime(2024, 2, 28).AddDays(1), QnDateTime(2024, 2, 29));
   EXPECT_EQ(QnDateTime(2024, 2, 29).AddDays(1), QnDateTime(2024, 3, 1));

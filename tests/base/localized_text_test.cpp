@@ -62,6 +62,16 @@ TEST(CountedText, EachLanguageTakesItsOwnFormAfterANumber) {
   }
 }
 
+TEST(CountedText, ACountIsWrittenTheWayItsLanguageWritesNumbers) {
+  const LocalizedText words = kDays.For(12450);
+  EXPECT_EQ(words.en, "12,450 days");
+  EXPECT_EQ(words.es, "12.450 días");
+  EXPECT_EQ(words.ru, "12\u00A0450 дней");
+  EXPECT_EQ(words.tr, "12.450 gün");
+  EXPECT_EQ(words.fa, "12\u066C450 روز");
+  EXPECT_EQ(words.ar, "12\u066C450 يومًا");
+}
+
 TEST(CountedText, ANumberWithAFractionTakesTheFormOfOther) {
   for (const GameLanguage language : kGameLanguages) EXPECT_EQ(PluralOf(language, 1.5), Plural::Other);
   EXPECT_EQ(kDays.FormFor(GameLanguage::Russian, 1.5), "{} дня");

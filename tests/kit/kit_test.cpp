@@ -1,3 +1,4 @@
+#include "base/arabic_script.h"
 #include "base/text.h"
 #include "driver/game_test.h"
 #include "engine/device.h"
@@ -193,28 +194,36 @@ TEST_F(NameLabels, KeepToOneLineAndTheirOwnDirection) {
 // A Persian name that ends in digits, too long for its box, keeps its beginning and the start of its number, and the
 // ellipsis stands where it ends: past the digits, on the left. Its digits are the ones its player typed.
 TEST_F(NameLabels, ALongNameIsCutAtItsOwnEnd) {
-  for (const char* language : {"en", "fa"}) {
-    LaunchScene(fmt::format(R"(
-      Component.onCompleted: Language.current = "{}"
-      NameLabel {{ width: 320; size: 46; words: "بازيکن مهمان673329711" }})",
-                            language));
-    game().Wait(0.5);
-    const std::vector<std::string> texts = game().Texts();
-    ASSERT_EQ(texts.size(), 1u) << language;
-    // Shaped text is kept from the right: the first letter, joined to the next, and at the other end the digits,
-    // backwards, and the ellipsis.
-    std::u32string shown = DecodeUtf8(Trim(texts.front()));
-    ASSERT_GE(shown.size(), 2u) << language;
-    EXPECT_EQ(shown.front(), U'\uFE91') << language;
-    ASSERT_EQ(shown.back(), U'…') << language;
-    shown.pop_back();
-    std::string digits;
-    while (!shown.empty() && shown.back() >= '0' && shown.back() <= '9') {
-      digits += static_cast<char>(shown.back());
+  // A guest's number is in the digits of the language its game was in.
+  const std::pair<const char*, const char*> names[] = {{"بازيکن مهمان673329711", "673329711"},
+                                                       {"بازيکن مهمان۸۹۷۷۴۸۶۰۲", "897748602"}};
+  for (const auto& [name, number] : names) {
+    for (const char* language : {"en", "fa"}) {
+      LaunchScene(fmt::format(R"(
+        Component.onCompleted: Language.current = "{}"
+        NameLabel {{ width: 320; size: 46; words: "{}" }})",
+                              language, name));
+      game().Wait(0.5);
+      const std::vector<std::string> texts = game().Texts();
+      ASSERT_EQ(texts.size(), 1u) << language;
+      // Shaped text is kept from the right: the first letter, joined to the next, and at the other end the digits,
+      // backwards, and the ellipsis.
+      std::u32string shown = DecodeUtf8(Trim(texts.front()));
+      ASSERT_GE(shown.size(), 2u) << language;
+      EXPECT_EQ(shown.front(), U'\uFE91') << language;
+      ASSERT_EQ(shown.back(), U'…') << language;
       shown.pop_back();
+      std::u32string digits;
+      while (!shown.empty() && LatinNumber(EncodeUtf8(std::u32string(1, shown.back())))) {
+        digits += shown.back();
+        shown.pop_back();
+      }
+      const std::string latin = LatinNumber(EncodeUtf8(digits)).value_or("");
+      EXPECT_FALSE(latin.empty()) << language << ": " << name;
+      EXPECT_TRUE(std::string_view(number).starts_with(latin)) << language << ": " << name << " shows " << latin;
+      // Its digits are the kind its player typed.
+      EXPECT_NE(DecodeUtf8(name).find(digits.front()), std::u32string::npos) << language << ": " << name;
     }
-    EXPECT_FALSE(digits.empty()) << language;
-    EXPECT_TRUE(std::string_view("673329711").starts_with(digits)) << language << ": " << digits;
   }
 }
 

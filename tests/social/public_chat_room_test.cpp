@@ -6,6 +6,7 @@
 #include "base/enum_names.h"
 #include "driver/game_test.h"
 #include "engine/device.h"
+#include "engine/probe.h"
 #include "kit/language/language_service.h"
 #include "match/match_room.h"
 #include "net/client/chat_client.h"
@@ -230,6 +231,15 @@ TEST_F(PublicChatRoomTest, MyIdGoesOutWithACopyButtonAndStickersAreForPlus) {
   game().Tap("chatroom:myId");
   ASSERT_TRUE(game().WaitUntil([] { return Bodies() == std::vector<std::string>{OwnBackendId()}; }, 10));
   game().Wait(0.5);
+  // The copy button stands clear of the id, whichever side its line begins on.
+  for (const GameLanguage language : {GameLanguage::Farsi, GameLanguage::English}) {
+    LanguageService::Pick(language);
+    game().Wait(0.5);
+    const auto copy = Probe::Bounds("chatroom:copy");
+    const std::vector<Probe::Box> id = Probe::TextBounds(OwnBackendId());
+    ASSERT_TRUE(copy && id.size() == 1) << NameOf(language);
+    EXPECT_FALSE(copy->Overlaps(id.front())) << NameOf(language);
+  }
   game().Tap("chatroom:copy");
   game().Wait(0.1);
   EXPECT_TRUE(game().Shows("Copied"));

@@ -6,8 +6,10 @@
 #include <optional>
 #include <set>
 
+#include "base/arabic_script.h"
 #include "base/enum_names.h"
 #include "base/files.h"
+#include "base/number_text.h"
 #include "values/item_catalogue.h"
 
 namespace dicehaven {
@@ -95,6 +97,22 @@ TEST(AchievementCatalogue, EveryTextIsWrittenInEveryLanguageWithItsDigits) {
       }
     }
   }
+}
+
+// "Win 1,000 online games" stands beside its progress, "0/1,000": a card that names its cap writes it in each language
+// as that language writes a count.
+TEST(AchievementCatalogue, ACapInTheWordsIsWrittenAsTheProgressWritesIt) {
+  int named = 0;
+  for (const AchievementCard& card : AchievementCatalogue()) {
+    if (card.ProgressCap < 1000 || card.Instruction.en.find(Grouped(card.ProgressCap)) == std::string::npos) continue;
+    ++named;
+    for (const GameLanguage language : kGameLanguages) {
+      const std::string cap = LocalDigits(Grouped(card.ProgressCap), language);
+      EXPECT_NE(card.Instruction.In(language).find(cap), std::string::npos)
+          << "card " << card.index << " in " << NameOf(language) << ": " << card.Instruction.In(language);
+    }
+  }
+  EXPECT_GT(named, 0);
 }
 
 TEST(AchievementCatalogue, EveryIconIsDrawn) {

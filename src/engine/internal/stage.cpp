@@ -9,6 +9,8 @@
 #include <QQuickRenderTarget>
 #include <QQuickWindow>
 #include <QThreadPool>
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "base/arabic_script.h"
@@ -224,8 +226,11 @@ QString Stage::shaped(const QString& text, const QString& language) const {
   return ToQt(ReverseText(Fix(text.toStdString(), language == "fa" ? GameLanguage::Farsi : GameLanguage::Arabic)));
 }
 QString Stage::localDigits(const QString& text, const QString& language) const {
-  if (language != "fa" && language != "ar") return text;
-  return ToQt(LocalDigits(text.toStdString(), language == "fa" ? GameLanguage::Farsi : GameLanguage::Arabic));
+  // The scenes' codes of the languages, in the order of GameLanguage.
+  static const std::array<QString, kGameLanguages.size()> codes{"fa", "en", "ar", "es", "tr", "ru"};
+  const auto code = std::ranges::find(codes, language);
+  if (code == codes.end()) return text;
+  return ToQt(LocalDigits(text.toStdString(), kGameLanguages.at(static_cast<size_t>(code - codes.begin()))));
 }
 QString Stage::convertToPersian(const QString& text) const { return ToQt(ConvertToPersian(text.toStdString())); }
 bool Stage::isPersianWord(const QString& text) const { return IsPersianWord(text.toStdString()); }

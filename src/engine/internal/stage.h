@@ -36,7 +36,7 @@ class Stage final : public QObject {
   // For a right-to-left element: a text of the game's own, in the language of that code ("fa" or "ar"), whose
   // digits it takes; and one that a player wrote.
   Q_INVOKABLE QString shaped(const QString& text, const QString& language) const;
-  // A count, price, time or date shown alone, in the digits of the language of that code.
+  // A count, price, time or date shown alone, written the way the language of that code writes numbers, in its digits.
   Q_INVOKABLE QString localDigits(const QString& text, const QString& language) const;
   Q_INVOKABLE QString convertToPersian(const QString& text) const;
   Q_INVOKABLE bool isPersianWord(const QString& text) const;

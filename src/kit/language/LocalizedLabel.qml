@@ -26,6 +26,6 @@ TextElement {
     // A language's own words read its way, foreign ones from the left, where they also wrap; a plain string and a
     // player's words read the way of their letters.
     rightToLeft: _readsAsLanguage ? Language.rightToLeft && !_isForeign(_typed) : Stage.isPersianWord(_typed)
-    content: !_source ? "" : !rightToLeft ? (Language.rightToLeft && !asTyped ? Stage.localDigits(_source, Language.current) : _source)
+    content: !_source ? "" : !rightToLeft ? (!asTyped ? Stage.localDigits(_source, Language.current) : _source)
              : asTyped ? Stage.convertToPersian(_source) : Stage.shaped(_source, Language.current)
 }

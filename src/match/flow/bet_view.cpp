@@ -1,3 +1,4 @@
+#include "base/number_text.h"
 #include "kit/audio/audio_service.h"
 #include "kit/language/language_service.h"
 #include "kit/windows/global_pop_up.h"
@@ -44,7 +45,7 @@ class BetView final : public View,
   void OnAnyCurrentBoard(CoreEntity&, TableValues table) override { cube_.SetActive(table.HasCube()); }
   void OnAnyBetPrice(GameEntity&, int stake) override {
     prize_.SetActive(stake > 0);
-    LanguageService::SetAllLanguagesString(price_text_, std::to_string(2 * stake));
+    LanguageService::SetAllLanguagesString(price_text_, Grouped(2 * stake));
   }
 
   void OnAnyBettingPermission(GameEntity&) override { RefreshButton(); }

@@ -2,6 +2,7 @@
 
 #include "app/game_controller.h"
 #include "app/player_looks.h"
+#include "base/number_text.h"
 #include "engine/navigation.h"
 #include "engine/prefs.h"
 #include "kit/language/language_service.h"
@@ -137,8 +138,8 @@ void BoardData::SetMyVisualInfo() const {
       LanguageService::SetAllLanguagesString(figure, "-");
     return;
   }
-  LanguageService::SetAllLanguagesString(entry_text_, std::to_string(EntryFee));
-  LanguageService::SetAllLanguagesString(prize_text_, std::to_string(Prize));
+  LanguageService::SetAllLanguagesString(entry_text_, Grouped(EntryFee));
+  LanguageService::SetAllLanguagesString(prize_text_, Grouped(Prize));
   LanguageService::SetText(bet_text_, flow_texts::kCubeLimit.With(1 << MaxDoubleBetStack));
   LanguageService::SetAllLanguagesString(ticket_text_, std::to_string(RequiredTicket));
 }

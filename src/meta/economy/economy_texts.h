@@ -8,9 +8,9 @@ inline const LocalizedText kPlusBonus{
     .fa = "ده درصد سکه بیشتر برای مشترکین پلاس Dicehaven ",
     .en = "10% more coins (plus users)",
     .es = "10% más monedas (más usuarios)",
-    .ru = "На 10% больше монет (плюс пользователи)",
+    .ru = "На 10\u00A0% больше монет (плюс пользователи)",
     .tr = "%10 daha fazla para (artı kullanıcı)",
-    .ar = "10% المزيد من العملات (بالإضافة إلى المستخدمين)",
+    .ar = "10٪ المزيد من العملات (بالإضافة إلى المستخدمين)",
 };
 
 // When the backend did not answer a read or a write that the player waits on.

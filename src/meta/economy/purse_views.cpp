@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/number_text.h"
 #include "meta/economy/videos/daily_video.h"
 
 namespace dicehaven {
@@ -40,7 +41,7 @@ REGISTER_VIEW(CreditView);
 REGISTER_VIEW(TicketView);
 
 void Counters::Show(int amount) const {
-  const std::string figure = std::to_string(amount);
+  const std::string figure = Grouped(amount);
   for (const Counter& counter : counters_) counter.figure.Set(figure);
 }
 

@@ -8,7 +8,7 @@ inline const LocalizedText kMorePointsForPlus{
     .fa = "ده درصد امتیاز بیشتر برای اعضای پلاس",
     .en = " +10% more points for plus subscribers",
     .es = "+10% de puntos para los miembros Plus",
-    .ru = "+10% очков для подписчиков Plus",
+    .ru = "+10\u00A0% очков для подписчиков Plus",
     .tr = "Plus üyelerine %10 daha fazla puan",
     .ar = "نقاط أكثر بعشرة في المئة لمشتركي بلس",
 };

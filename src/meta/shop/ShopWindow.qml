@@ -129,7 +129,8 @@ Page {
         ShopTab { current: shop.currentTab; name: "shop:dice"; index: 6; icon: "dice"; words: ShopTexts.dice }
         ShopTab {
             current: shop.currentTab; name: "shop:boxes"; index: 8; icon: "boxes"; words: ShopTexts.boxes
-            Badge { id: boxesTabBadge; x: Language.rightToLeft ? 16 : parent.width - width - 16; y: -14; visible: false }
+            // At the corner where the line begins, clear of the festival's mark at the other.
+            Badge { id: boxesTabBadge; x: Language.rightToLeft ? parent.width - width - 16 : 16; y: -14; visible: false }
             FestivalMark { id: boxesFestivalMark }
         }
     }

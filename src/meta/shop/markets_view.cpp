@@ -6,6 +6,7 @@
 
 #include "app/game_controller.h"
 #include "base/log.h"
+#include "base/number_text.h"
 #include "base/random.h"
 #include "engine/navigation.h"
 #include "kit/audio/audio_service.h"
@@ -201,7 +202,7 @@ void MarketsView::ShowPurchase(const ShopProduct& card) const {
   for (size_t i = 0; i < success_pictures_.size(); ++i) {
     success_pictures_[i].SetActive(picture != std::end(kSuccessPictures) && picture->second == i);
   }
-  if (const auto amount = AmountOf(card)) LanguageService::SetAllLanguagesString(amount_text_, std::to_string(*amount));
+  if (const auto amount = AmountOf(card)) LanguageService::SetAllLanguagesString(amount_text_, Grouped(*amount));
 }
 
 void MarketsView::ShowVouchers() const {

@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "base/log.h"
+#include "base/number_text.h"
 #include "base/numbers.h"
 #include "base/text.h"
 
@@ -67,7 +68,7 @@ int BoxCoinPriceForPlayer(const std::vector<int64_t>& coins_around, int64_t own_
 }
 
 std::string PriceFigure(float price) {
-  if (std::trunc(price) == price && std::abs(price) < 1e9f) return std::to_string(static_cast<int64_t>(price));
+  if (std::trunc(price) == price && std::abs(price) < 1e9f) return Grouped(static_cast<int64_t>(price));
   return fmt::format("{}", price);
 }
 

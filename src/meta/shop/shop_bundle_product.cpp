@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/catalogue.h"
+#include "base/number_text.h"
 #include "kit/language/language_service.h"
 #include "meta/collection/item_services.h"
 #include "meta/shop/markets_service.h"
@@ -94,7 +95,7 @@ void ShopBundleProduct::FindPictures() {
 void ShopBundleProduct::Draw() const {
   face_.root.Set("itemKind", static_cast<int>(ItemSlot1Type));
   LanguageService::SetText(face_.name, Name);
-  LanguageService::SetAllLanguagesString(face_.coins, std::to_string(coins));
+  LanguageService::SetAllLanguagesString(face_.coins, Grouped(coins));
   LanguageService::SetAllLanguagesString(face_.tickets, std::to_string(tickets));
   face_.background.SetSprite(BackgroundImage);
   Item1.ShowOn(face_.item1);

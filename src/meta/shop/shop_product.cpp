@@ -9,6 +9,7 @@
 #include "backend/facade/logins.h"
 #include "base/catalogue.h"
 #include "base/log.h"
+#include "base/number_text.h"
 #include "engine/prefs.h"
 #include "kit/language/language_service.h"
 #include "kit/windows/global_pop_up.h"
@@ -88,7 +89,7 @@ LocalizedText WithPrice(const CountedText& line, int whole, float shown) {
   LocalizedText filled;
   for (const GameLanguage language : kGameLanguages) {
     const bool persian = language == GameLanguage::Farsi;
-    const std::string figure = persian ? std::to_string(whole) : PriceFigure(shown);
+    const std::string figure = NumbersIn(persian ? Grouped(whole) : PriceFigure(shown), language);
     filled.In(language) = fmt::format(fmt::runtime(line.FormFor(language, persian ? whole : shown)), figure);
   }
   return filled;
@@ -140,7 +141,7 @@ void ShopProduct::Redraw() {
   LanguageService::SetText(face_.PriceText, PriceLine());
   LanguageService::SetText(face_.StateText, State());
   if (face_.DiscountText) {
-    LanguageService::SetAllLanguagesString(face_.DiscountText, std::to_string(DiscountPercent) + " %");
+    LanguageService::SetAllLanguagesString(face_.DiscountText, Percent(DiscountPercent));
     face_.DiscountText.SetColor(Rgba::White());
   }
   face_.DiscountSign.SetActive(DiscountPercent != 0);

@@ -3,6 +3,7 @@
 #include "app/game_controller.h"
 #include "backend/facade/backend_service.h"
 #include "backend/facade/logins.h"
+#include "base/number_text.h"
 #include "kit/audio/audio_service.h"
 #include "kit/language/language_service.h"
 #include "kit/windows/global_pop_up.h"
@@ -54,7 +55,7 @@ void SpecialOfferView::SetTexts(const SpecialOfferProduct& card) const {
     dice_face_.SetSprite(dice->MySprites.back());
   }
   LanguageService::SetText(plus_text_, counted_words::kDays.For(card.PlusToGiveInDays));
-  LanguageService::SetAllLanguagesString(coins_text_, std::to_string(card.CreditToGive));
+  LanguageService::SetAllLanguagesString(coins_text_, Grouped(card.CreditToGive));
   LanguageService::SetAllLanguagesString(tickets_text_, std::to_string(card.TicketToGive));
   LanguageService::SetAllLanguagesString(boxes_text_, std::to_string(card.BoxesToGive));
   LanguageService::SetText(name_text_, card.Name);

@@ -64,7 +64,8 @@ Item {
 
             readonly property real start: avatar.visible ? 160 : 40
 
-            anchors { left: parent.left; leftMargin: start; right: parent.right; rightMargin: 40 }
+            // Clear of the copy button, which stands at the bubble's end beside the words' last line.
+            anchors { left: parent.left; leftMargin: start; right: parent.right; rightMargin: copyButton.visible ? copyButton.width + 20 : 40 }
             y: 120
             height: sticker.visible ? 300 : messageText.height
 

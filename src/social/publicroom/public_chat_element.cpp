@@ -51,11 +51,10 @@ constexpr BadgeRule kBadgeRules[] = {
     {4, '1', 4, Champion, &PublicChatRoomService::ChampionColor},
 };
 
-// The receiver's own clock, without leading zeros, in the digits of each language: a line heard before the player
+// The receiver's own clock, its minutes in two digits, in the digits of each language: a line heard before the player
 // changes language reads the new one's.
 LocalizedText NameLine(const std::string& name) {
-  const QnDateTime now = QnDateTime::Now();
-  const std::string time = fmt::format("{}:{}", now.Hour, now.Minute);
+  const std::string time = QnDateTime::Now().ClockFace();
   LocalizedText line;
   // The label keeps a name's digits as they were typed, so the time takes the language's here.
   for (const GameLanguage language : kGameLanguages)

@@ -1,3 +1,4 @@
+#include "base/number_text.h"
 #include "driver/game_test.h"
 #include "kit/audio/audio_service.h"
 #include "kit/language/language_service.h"
@@ -88,6 +89,20 @@ class BoxPanelTest : public GameTest {
     return *DorrikCollectionService::instance->ItemsOf(kind).front();
   }
 };
+
+// A card's percent and its count read as the figures of the rest of the game do, each language its own way.
+TEST(BoxPanelWords, APercentAndACountAreWrittenTheLanguagesWay) {
+  using namespace box_panel_texts;
+  for (const GameLanguage language : kGameLanguages) {
+    const std::string percent = NumbersIn(Percent(10), language);
+    for (const LocalizedText& words : {RewardCaption(LootType::TenPercentMoreReward, 10),
+                                       RewardCaption(LootType::MoreLeaguePoints, 10), kMoreCoins.With(10)}) {
+      EXPECT_NE(words.In(language).find(percent), std::string::npos) << words.In(language);
+    }
+    const std::string coins = RewardCaption(LootType::Coins, 20000).In(language);
+    EXPECT_NE(coins.find(NumbersIn(Grouped(20000), language)), std::string::npos) << coins;
+  }
+}
 
 TEST_F(BoxPanelTest, ThePressOpensANormalBoxFirstAndSaysWhyItCannot) {
   struct Case {

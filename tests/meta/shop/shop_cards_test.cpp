@@ -64,10 +64,10 @@ TEST_F(ShopCardsTest, BoxCardsShowWhatTheyChargeAndStayAsTheListsLeaveThem) {
   OpenTab("shop:boxes");
   // The coin box shows the whole price as that of each box, and no badge for no discount.
   for (const char* text :
-       {"3 LootBoxes", "Each LootBox: 12000 Coins", "12000 Coins", "Price: 60 Tickets", "Closed for now", "15 %"}) {
+       {"3 LootBoxes", "Each LootBox: 12,000 Coins", "12,000 Coins", "Price: 60 Tickets", "Closed for now", "15%"}) {
     EXPECT_TRUE(game().Shows(text)) << text;
   }
-  EXPECT_FALSE(game().Shows("0 %"));
+  EXPECT_FALSE(game().Shows("0%"));
   // A count names its boxes in the form that its language takes after that number.
   EXPECT_EQ(Card(8).MyName.ru, "3 Лутбокса");
   EXPECT_EQ(Card(12).MyName.en, "1 LootBox");
@@ -120,7 +120,7 @@ TEST_F(ShopCardsTest, TheCoinBoxIsPricedFromTheBoardAndSoldOnceOnItsDate) {
   OnDay(2027, 3, 5);
   EXPECT_FALSE(Card(8).DataLoaded);
   OpenTab("shop:boxes");
-  EXPECT_TRUE(game().Shows("6000 Coins"));
+  EXPECT_TRUE(game().Shows("6,000 Coins"));
 
   Tap("product:8", 2);
   EXPECT_EQ(Statistic("Credit"), "1994000");
@@ -149,7 +149,7 @@ TEST_F(ShopCardsTest, TheTicketCardSellsThreeTicketsForTheCoinsItShows) {
   LogIn();
   server_.Admin({"stat", "set", OwnId(), "Credit", "1499"});
   OpenTab("shop:currencies");
-  EXPECT_TRUE(game().Shows("1500 Coins"));
+  EXPECT_TRUE(game().Shows("1,500 Coins"));
   Tap("product:100", 2);
   EXPECT_TRUE(game().Shows("Not enough coins!"));
   EXPECT_EQ(Statistic("Credit"), "1499");

@@ -2,6 +2,7 @@
 
 #include "backend/facade/backend_service.h"
 #include "backend/facade/logins.h"
+#include "base/number_text.h"
 #include "kit/audio/audio_service.h"
 #include "kit/language/language_service.h"
 #include "kit/mascot/bartender.h"
@@ -40,7 +41,7 @@ void DailyRewardView::OnAnyDailyReward(CoreEntity&) {
 }
 
 void DailyRewardView::OnAnyCurrentValueOfDailyReward(CoreEntity&, int value) {
-  LanguageService::SetAllLanguagesString(reward_value_text_, std::to_string(value));
+  LanguageService::SetAllLanguagesString(reward_value_text_, Grouped(value));
 }
 
 void DailyRewardView::OnAnyDecreasingTimerCore(CoreEntity& entity, float seconds) {
@@ -122,7 +123,7 @@ void DailyCreditVideoView::OnAnyDailyCreditVideo(CoreEntity&, int remaining_chan
 }
 
 void DailyCreditVideoView::OnAnyCurrentValueOfDailyCreditVideo(CoreEntity&, int value) {
-  LanguageService::SetAllLanguagesString(credit_text_, std::to_string(value));
+  LanguageService::SetAllLanguagesString(credit_text_, Grouped(value));
 }
 
 REGISTER_VIEW(DailyCreditVideoView);

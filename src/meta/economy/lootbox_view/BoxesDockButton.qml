@@ -24,9 +24,10 @@ DockButton {
         opacity: 0.55
         visible: false
     }
+    // On the glyph's corner where the line begins: a festival's mark takes the other.
     Badge {
         id: badge
-        x: Language.rightToLeft ? parent.width / 2 - 26 - width : parent.width / 2 + 26
+        x: Language.rightToLeft ? parent.width / 2 + 26 : parent.width / 2 - 26 - width
         y: 4
         visible: false
     }

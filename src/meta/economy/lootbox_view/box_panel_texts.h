@@ -39,12 +39,12 @@ inline const LocalizedText kUnlocked{
 
 // The badge of the bonus on coin gains that a card gave.
 inline const LocalizedText kMoreCoins{
-    .fa = "+{}% سکه",
+    .fa = "+{}٪ سکه",
     .en = "+{}% Coins",
     .es = "+{}% monedas",
-    .ru = "+{}% монет",
+    .ru = "+{}\u00A0% монет",
     .tr = "+%{} altın",
-    .ar = "+{}% عملات",
+    .ar = "+{}٪ عملات",
 };
 
 // The words of an open-box button for that many boxes.

@@ -2,6 +2,7 @@
 
 #include "app/game_controller.h"
 #include "base/log.h"
+#include "base/number_text.h"
 #include "base/random.h"
 #include "kit/audio/audio_service.h"
 #include "kit/language/language_service.h"
@@ -172,7 +173,7 @@ void LootBoxView::ShowBadges(int normal, int legendary) const {
 // The bonuses last for the rest of the run, and so do their badges.
 void LootBoxView::OnAnyLootBoxNewRewardMoreLeaguePoints(CoreEntity&, int percent) {
   MoreLeaguePointsParent.SetActive(true);
-  LanguageService::SetAllLanguagesString(MoreLeaguePointsText, "+" + std::to_string(percent) + "%");
+  LanguageService::SetAllLanguagesString(MoreLeaguePointsText, "+" + Percent(percent));
 }
 
 void LootBoxView::OnAnyLootBoxNewRewardTenPercentMoreReward(CoreEntity&, int percent) {

@@ -5,6 +5,7 @@
 #include "app/game_controller.h"
 #include "app/prefs_keys.h"
 #include "base/log.h"
+#include "base/number_text.h"
 #include "engine/prefs.h"
 #include "kit/audio/audio_service.h"
 #include "kit/language/language_service.h"
@@ -155,7 +156,7 @@ void SubLootView::ShowRarity() const {
 void SubLootView::OnCollectionItemProgress(const CoreEntity& item, int amount) {
   const int cap = item.itemProgressCap().amount;
   cap_ = cap;
-  LanguageService::SetAllLanguagesString(ProgressText, std::to_string(amount) + "/" + std::to_string(cap));
+  LanguageService::SetAllLanguagesString(ProgressText, Grouped(amount) + "/" + Grouped(cap));
   ProgressImage.SetFill(cap > 0 ? static_cast<float>(amount) / static_cast<float>(cap) : 0);
   Log::Info("OnCollectionItemProgress happened on: {}", node().Get("objectName").As<std::string>());
 }
@@ -170,7 +171,7 @@ void SubLootView::OnGolden(CoreEntity& entity) {
 void SubLootView::OnDuplicateLootCreditReward(CoreEntity&, int value) {
   DuplicatedObject.SetActive(true);
   DuplicatedRewardText.As<Node>().SetActive(true);
-  LanguageService::SetAllLanguagesString(DuplicatedRewardText, std::to_string(value));
+  LanguageService::SetAllLanguagesString(DuplicatedRewardText, Grouped(value));
 }
 
 // The tap: sounds and effects by rarity, what is paid now, and the flag that turns the card in the next pass.

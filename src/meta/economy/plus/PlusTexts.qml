@@ -9,7 +9,7 @@ QtObject {
         ar: "يربح أعضاء بلس عملات وخبرة ونقاط تصنيف أكثر بنسبة 10٪، ويأخذون تذاكر كل يوم، ولديهم هدية يقدمونها للاعب آخر، ويستخدمون صور وأحجار وطاولات وإعدادات بلس.",
         es: "Los miembros Plus ganan un 10% más de monedas, experiencia y puntos de clasificación, reciben boletos cada día, tienen un regalo para otro jugador y usan los avatares, fichas, mesas y ajustes Plus.",
         tr: "Plus üyeleri %10 daha fazla altın, deneyim ve puan kazanır, her gün bilet alır, başka bir oyuncuya verecek bir hediyesi olur ve Plus avatarlarını, pullarını, masalarını ve ayarlarını kullanır.",
-        ru: "Участники Plus получают на 10% больше монет, опыта и очков рейтинга, каждый день берут билеты, могут подарить подарок другому игроку и пользуются аватарами, шашками, столами и настройками Plus."
+        ru: "Участники Plus получают на 10\u00A0% больше монет, опыта и очков рейтинга, каждый день берут билеты, могут подарить подарок другому игроку и пользуются аватарами, шашками, столами и настройками Plus."
     })
     readonly property var howToJoin: ({
         en: "Plus comes with a gift code, which you type in the settings, or as a gift from another player.",

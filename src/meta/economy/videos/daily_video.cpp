@@ -7,6 +7,7 @@
 #include "base/date_time.h"
 #include "base/enum_names.h"
 #include "base/log.h"
+#include "base/number_text.h"
 #include "engine/prefs.h"
 #include "kit/language/language_service.h"
 #include "meta/economy/currency_flights.h"
@@ -154,7 +155,7 @@ void DailyVideoView::OnDailyVideo(CoreEntity& slot, int id) {
   RewardDay = Today() % static_cast<int>(service.Day.size());
   if (id >= 0 && id < kSlots) reward_ = service.RewardOf(RewardDay, id);
   LinkedEntity = slot;
-  LanguageService::SetAllLanguagesString(amount_, std::to_string(reward_.amount));
+  LanguageService::SetAllLanguagesString(amount_, Grouped(reward_.amount));
   ShowPicture();
 }
 

@@ -6,6 +6,7 @@
 #include "app/prefs_keys.h"
 #include "base/enum_names.h"
 #include "base/log.h"
+#include "base/number_text.h"
 #include "engine/device.h"
 #include "engine/prefs.h"
 #include "kit/language/language_service.h"
@@ -120,7 +121,7 @@ void AchievementUi::ShowProgress(const AchievementFace& face) const {
   const bool counting = progress_ && cap > 0 && *progress_ < cap;
   face.progress_.SetActive(counting);
   if (!counting) return;
-  LanguageService::SetText(face.progress_text_, LocalizedText::All(fmt::format("{}/{}", *progress_, cap)));
+  LanguageService::SetText(face.progress_text_, LocalizedText::All(Grouped(*progress_) + "/" + Grouped(cap)));
   face.progress_bar_.SetFill(static_cast<float>(std::max(*progress_, 0)) / static_cast<float>(cap));
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/enum_names.h"
+#include "base/number_text.h"
 #include "base/random.h"
 #include "engine/prefs.h"
 #include "kit/audio/audio_service.h"
@@ -173,7 +174,8 @@ void BattlePassView::ShowProgress() {
 }
 
 void BattlePassView::ShowCount(int value) {
-  LanguageService::SetAllLanguagesString(GeneralProgressBarText, fmt::format("{}/{}", value, currentLevelProgressCap));
+  LanguageService::SetAllLanguagesString(GeneralProgressBarText,
+                                         Grouped(value) + "/" + Grouped(currentLevelProgressCap));
 }
 
 void BattlePassView::OnAnyBpIncreaseProgress(CoreEntity& request, int) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/log.h"
+#include "base/number_text.h"
 #include "engine/prefs.h"
 #include "kit/language/language_service.h"
 #include "meta/quests/pass_quests/pass_quests.h"
@@ -72,7 +73,7 @@ void QuestView2025::OnBpqCapProgress(CoreEntity&, int value) {
 void QuestView2025::OnBpqCurrentProgress(CoreEntity&, int value) { ShowCount(value); }
 
 void QuestView2025::ShowCount(int count) const {
-  LanguageService::SetAllLanguagesString(ProgressText, fmt::format("{}/{}", count, cap));
+  LanguageService::SetAllLanguagesString(ProgressText, Grouped(count) + "/" + Grouped(cap));
   progress_bar_.SetFill(cap > 0 ? static_cast<float>(count) / static_cast<float>(cap) : 0.0f);
 }
 

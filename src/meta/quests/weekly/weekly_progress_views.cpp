@@ -6,6 +6,7 @@
 
 #include "app/settings.h"
 #include "base/date_time.h"
+#include "base/number_text.h"
 #include "engine/prefs.h"
 #include "kit/audio/audio_service.h"
 #include "kit/language/language_service.h"
@@ -137,7 +138,7 @@ void DailyQuestView::OnDailyQuest(CoreEntity& entity, int) {
 
 void DailyQuestView::OnQuestProgress(CoreEntity& entity, int value) {
   const int amount = entity.questAmount().value;
-  LanguageService::SetAllLanguagesString(QuestProgressText, fmt::format("{} / {}", value, amount));
+  LanguageService::SetAllLanguagesString(QuestProgressText, Grouped(value) + " / " + Grouped(amount));
   SliderImage.SetFill(amount > 0 ? std::clamp(static_cast<float>(value) / amount, 0.f, 1.f) : 1.f);
 }
 
@@ -151,7 +152,7 @@ void DailyQuestView::OnQuestType(CoreEntity&, MyDailyQuestType type) {
 }
 
 void DailyQuestView::OnRewardAmount(CoreEntity&, int value) {
-  LanguageService::SetAllLanguagesString(RewardAmountText, std::to_string(value));
+  LanguageService::SetAllLanguagesString(RewardAmountText, Grouped(value));
 }
 
 void DailyQuestView::OnXpAmount(CoreEntity&, int value) {

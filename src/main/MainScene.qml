@@ -63,6 +63,8 @@ Item {
         FriendsPage { removeDialog: friendsDialogs.removeDialog; fullDialog: friendsDialogs.fullDialog }
         SpectatePage {}
         PublicChatRoomPage { card: chatRoomCard }
+        // Good news bursts over the pages but beneath the pop-ups, whose words it would cover.
+        Firework { id: happyBurst; x: 1280; y: 640; count: 80; emission: 0.4; life: 1.6; distance: 1000; fall: 420 }
     }
 
     Item {
@@ -134,7 +136,7 @@ Item {
         anchors.fill: parent
 
         FloatingExperience { levelUpBursts: [score.levelUpBurst] }
-        GlobalWindows { id: windows; overBoard: matchScreen.isOpen && !score.isOpen }
+        GlobalWindows { id: windows; overBoard: matchScreen.isOpen && !score.isOpen; happy: happyBurst }
         GrantedAchievement {}
         RewardClaimed {}
         CurrencyFlights {}

@@ -210,6 +210,44 @@ TEST_F(GlobalWindows, TheTipsAndThePlusHintGiveWayToAMessageThatGoesWithItsTab) 
   EXPECT_FALSE(game().Shows(note.en));
 }
 
+// Where a page has no counters, the header brings them: it stands in the top corner that the back button leaves
+// free, clear of the title, in a language of either direction.
+TEST_F(GlobalWindows, TheHeaderStandsClearOfAPagesTitle) {
+  for (const GameLanguage language : {GameLanguage::English, GameLanguage::Farsi}) {
+    LanguageService::Pick(language);
+    game().Tap("settings");
+    game().Wait(1.5);
+    const std::string title = language == GameLanguage::Farsi ? ReverseText(Fix("تنظیمات", language)) : "Settings";
+    const auto title_box = Probe::TextBounds(title);
+    ASSERT_FALSE(title_box.empty()) << NameOf(language);
+    // The boxes of the texts in sight, by what they read.
+    const auto boxes = [] {
+      std::vector<std::pair<std::string, Probe::Box>> boxes;
+      for (const std::string& text : Probe::Texts()) {
+        for (const Probe::Box& box : Probe::TextBounds(text)) boxes.emplace_back(text, box);
+      }
+      return boxes;
+    };
+    const auto before = boxes();
+    Core().CreateEntity().AddShowGlobalHeader({}, GlobalHeaderType::Default);
+    game().Wait(1);
+    // The header's figures: what has come into sight.
+    int figures = 0;
+    for (const auto& [text, box] : boxes()) {
+      const bool was_there = std::ranges::any_of(
+          before, [&](const auto& old) { return old.first == text && old.second.top_left == box.top_left; });
+      if (was_there) continue;
+      ++figures;
+      EXPECT_FALSE(box.Overlaps(title_box.front())) << text << " in " << NameOf(language);
+      EXPECT_FALSE(Probe::Bounds("settings:back")->Overlaps(box)) << text << " in " << NameOf(language);
+    }
+    EXPECT_GE(figures, 2) << NameOf(language);
+    game().Wait(5);
+    game().Back();
+    game().Wait(1);
+  }
+}
+
 TEST_F(GlobalWindows, TheSavingSignComesAndGoes) {
   Core().CreateEntity().isShowGlobalSyncWindow(true);
   EXPECT_TRUE(ShowsAfter(2.9, "Saving"));

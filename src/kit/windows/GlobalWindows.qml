@@ -7,6 +7,8 @@ Item {
     // keeps buttons in both bottom corners, on the same sides in every language. Elsewhere they stand in the bottom
     // corner where a line begins, which the menu and the pages keep clear.
     property bool overBoard: false
+    // The great burst of good news, in a layer beneath the pop-ups.
+    required property Item happy
     readonly property bool notesFromRight: !overBoard && Language.rightToLeft
     // Where the row of notes begins, from its side: the rim's left end, or the corner.
     readonly property real notesStart: overBoard ? 440 : 12
@@ -31,13 +33,19 @@ Item {
 
         // From 0, out of sight, to 1.
         property real slide: 0
+        // A page's title stands in the middle of its top and its back button in the corner where a line begins: there
+        // the header takes the other corner, smaller, clear of the title.
+        property bool besideTheTitle: false
 
         // The experience alone stands in the corner, clear of the screen's title.
-        x: headerPurse.visible ? (parent.width - width) / 2 : 44
+        x: besideTheTitle ? (Language.rightToLeft ? 44 : parent.width - width - 44)
+           : headerPurse.visible ? (parent.width - width) / 2 : 44
         y: -240 + slide * 264
         width: Math.max(200, counters.width + 80)
         height: 170
         visible: slide > 0
+        scale: besideTheTitle ? 0.62 : 1
+        transformOrigin: Language.rightToLeft ? Item.TopLeft : Item.TopRight
 
         Row {
             id: counters
@@ -77,6 +85,6 @@ Item {
         }
     }
 
-    Celebrations {}
+    Celebrations { happy: parent.happy }
     MessagePopUp { id: popup }
 }

@@ -33,6 +33,7 @@ class GlobalPopUpView final : public View,
 
   void OnAnyShowGlobalHeader(CoreEntity&, const std::function<void()>& action, GlobalHeaderType type) override {
     header_purse_.SetActive(type == GlobalHeaderType::Default);
+    header_.Set("besideTheTitle", OnATitledPage());
     Restart(header_routine_, ShowHeader(action));
   }
 
@@ -54,6 +55,23 @@ class GlobalPopUpView final : public View,
     if (page == GamePagesToBrows::Shop) return "shop";
     if (page == GamePagesToBrows::Settings) return "settings";
     return "low";
+  }
+
+  // A page over the menu, whose title and back button stand at its top.
+  static bool OnATitledPage() {
+    const CoreContext& core = Core();
+    if (core.isOnScoringSectionState() || !core.hasWhatIsPlayerDoing()) return false;
+    using enum GamePagesToBrows;
+    switch (core.whatIsPlayerDoing().BrowsingPage) {
+      case MainMenu:
+      case InOfflineGame:
+      case InOnlineQM:
+      case InOnlineFM:
+      case InOnlineRM:
+      case SearchingForMatch:
+      case Spectating: return false;
+      default: return true;
+    }
   }
 
   // The news of a match won comes a moment before its score screen, whose title the message would cover as it comes:

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <utility>
 
+#include "app/ad_networks/ad_player.h"
 #include "base/random.h"
 #include "kit/audio/audio_service.h"
 #include "meta/economy/purse_views.h"
@@ -81,16 +82,26 @@ Routine CreditCoin::Fly(float hold_seconds) {
   node().SetActive(false);
 }
 
+// A video pays as its clip ends, while the ad still covers the game: its coins fly once the ad has closed, to counters
+// the player can see.
 void CreditCoinsParent::ShowCoins(const Node& source, const Node& destination) {
-  BringCountersIntoSight();
-  coins_->ShowAnimation(source, destination);
-  if (std::exchange(ShowAllCoins, false)) SendSingleIcons(CreditCoins, source);
+  const bool all = std::exchange(ShowAllCoins, false);
+  When([] { return !AnAdCoversTheGame(); },
+       [this, source, destination, all] {
+         BringCountersIntoSight();
+         coins_->ShowAnimation(source, destination);
+         if (all) SendSingleIcons(CreditCoins, source);
+       });
 }
 
 void CreditCoinsParent::ShowTicketCoins() {
-  BringCountersIntoSight();
-  tickets_->ShowAnimation(node(), {});
-  if (std::exchange(ShowAllCoins, false)) SendSingleIcons(TicketCoins, node());
+  const bool all = std::exchange(ShowAllCoins, false);
+  When([] { return !AnAdCoversTheGame(); },
+       [this, all] {
+         BringCountersIntoSight();
+         tickets_->ShowAnimation(node(), {});
+         if (all) SendSingleIcons(TicketCoins, node());
+       });
 }
 
 void CreditCoinsParent::ShowVoucherCoins(int amount, ProductQuality quality) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/ad_networks/ad_player.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"
@@ -181,6 +182,36 @@ TEST_F(PurseTest, ThePlusBonusIsToldOnTheScoreScreenClearOfItsTitle) {
       7));
   EXPECT_GT(together, 0);
   EXPECT_THAT(over_the_title, testing::IsEmpty());
+}
+
+// Stands for a full-screen ad over the game for as long as `covers` says.
+struct CoveringAd final : AdPlayer {
+  bool PlayFullScreen(const AdCreative&, std::function<void()>, std::function<void()>) override { return false; }
+  bool CoversTheGame() const override { return covers; }
+  void AskConsent(std::function<void(bool)>) override {}
+  void ShowBanner(const AdCreative&, admob::BannerPosition) override {}
+  void HideBanner(const std::string&) override {}
+  bool covers = true;
+};
+
+// A video pays as its clip ends, with the ad still over the game: the coins and tickets fly once it has closed.
+TEST_F(PurseTest, CoinsAndTicketsFlyOnlyOnceNoAdCoversTheGame) {
+  LaunchToMenu();
+  game().Wait(1);
+  CoveringAd ad;
+  AdPlayer* const before = CurrentAdPlayer();
+  UseAdPlayer(&ad);
+  const auto in_sight = [] { return PicturesInSight("ui/coin").size() + PicturesInSight("ui/ticket").size(); };
+  const size_t counters = in_sight();
+  CreditCoinsParent& flights = *CreditCoinsParent::instance;
+  flights.ShowCoins(flights.node());
+  flights.ShowTicketCoins();
+  game().Wait(1);
+  EXPECT_EQ(in_sight(), counters);
+  ad.covers = false;
+  game().Wait(0.5);
+  EXPECT_GT(in_sight(), counters);
+  UseAdPlayer(before);
 }
 
 TEST_F(PurseTest, ASingleCoinFliesToItsCounterAndHides) {

@@ -10,6 +10,7 @@
 #include "backend/server_test.h"
 #include "base/enum_names.h"
 #include "driver/match_probe.h"
+#include "engine/navigation.h"
 #include "engine/prefs.h"
 #include "engine/probe.h"
 #include "engine/scenes.h"
@@ -259,6 +260,23 @@ TEST_F(BattlePassPanelTest, ALevelsPointsCountUpOnTheBarAndAQuestsCountShowsForA
   EXPECT_TRUE(game().Shows("2/3"));
   EXPECT_TRUE(game().Shows(FindPassQuestBluePrint(4)->Description.en));
   game().Wait(5);
+  EXPECT_FALSE(game().Shows("2/3"));
+}
+
+// A quest's count comes over the screen in its turn: not over an open dialog, the match's chat with its field and its
+// Report button among them, and it leaves at once for one that opens while it shows.
+TEST_F(BattlePassPanelTest, AQuestsCountWaitsForAnOpenDialogAndLeavesForOneThatOpens) {
+  Begin(FestivalMode::Fall, "0▲10▲-1▲-1");
+  game().Wait(1);
+  Navigation::Send("Open_Contact");
+  game().Wait(0.5);
+  Core().CreateEntity().AddBpQuestProgressIncreasedForView(4, 2, 3);
+  game().Wait(1);
+  EXPECT_FALSE(game().Shows("2/3"));
+  game().Back();
+  ASSERT_TRUE(game().WaitUntil([&] { return game().Shows("2/3"); }, 8));
+  Navigation::Send("Open_Contact");
+  game().Frame();
   EXPECT_FALSE(game().Shows("2/3"));
 }
 

@@ -13,6 +13,7 @@
 #include "engine/prefs.h"
 #include "kit/audio/audio_service.h"
 #include "kit/language/language_service.h"
+#include "kit/windows/over_screen.h"
 #include "match/flow/board_data.h"
 #include "match/flow/table_list.h"
 #include "meta/quests/battle_pass/battle_pass_record.h"
@@ -227,6 +228,11 @@ void BattlePassView::OnAnyBpQuestProgressIncreasedForView(CoreEntity& report, in
 
 Routine BattlePassView::ShowQuestToast(int id, int current, int cap, float delay) {
   co_await Seconds(delay);
+  // In its turn over the screen, after what shows there and never over an open dialog, the match's chat among them;
+  // and gone with its screen, or at once for a dialog that opens while it shows.
+  OverScreenTurn turn(OverScreenAsk{});
+  co_await TurnComes(turn);
+  if (turn.Gone()) co_return;
   if (const BPQBluePrint* blueprint = FindPassQuestBluePrint(id)) {
     LanguageService::SetText(QuestDescriptionText_onlyForView, blueprint->Description);
   }
@@ -235,9 +241,12 @@ Routine BattlePassView::ShowQuestToast(int id, int current, int cap, float delay
   QuestProgressText.SetActive(true);
   QuestProgressText.Set("xScale", 0.0);
   QuestProgressText.SetOpacity(1);
-  co_await QuestProgressText.TweenTo("xScale", 1, kToastOpening).SetEase(Ease::InOutBack);
-  co_await Seconds(kToastStays);
-  co_await QuestProgressText.FadeTo(0, kToastFading);
+  const Tween opening = QuestProgressText.TweenTo("xScale", 1, kToastOpening).SetEase(Ease::InOutBack);
+  co_await Until([&opening, &turn] { return !opening.IsRunning() || turn.Gone(); });
+  co_await Stay(turn, kToastStays);
+  const Tween fading = QuestProgressText.FadeTo(0, kToastFading);
+  co_await Until([&fading, &turn] { return !fading.IsRunning() || turn.Gone(); });
+  QuestProgressText.KillTweens();
   QuestProgressText.SetActive(false);
 }
 

@@ -174,12 +174,31 @@ std::u32string InDisplayOrder(std::u32string_view line) {
   return {from_the_right.rbegin(), from_the_right.rend()};
 }
 
+// The game's numbers written the way `language` writes them, but for the players' texts that the marks of `AsTyped`
+// hold, whose numbers are theirs.
+std::string GameNumbersIn(std::string_view text, GameLanguage language) {
+  constexpr std::string_view kStart = "\u2068", kEnd = "\u2069";
+  std::string written;
+  while (!text.empty()) {
+    const size_t start = std::min(text.find(kStart), text.size());
+    written += NumbersIn(text.substr(0, start), language);
+    text.remove_prefix(start);
+    const size_t end = std::min(text.find(kEnd), text.size());
+    const size_t typed = std::min(end + kEnd.size(), text.size());
+    written += text.substr(0, typed);
+    text.remove_prefix(typed);
+  }
+  return written;
+}
+
 // Fix, or the same with the digits kept as they were typed.
 std::string FixWith(std::string_view unfixed, GameLanguage language, bool keep_digits) {
   const char32_t zero = ZeroFor(DecodeUtf8(unfixed), language);
   // A text of Latin words alone reads as it was written, to its closing full stop.
   const bool latin = zero == '0';
-  auto lines = Split(unfixed, "\n");
+  // The game's counts and percents in the language's own words take its marks, as a lone figure does.
+  const std::string numbered = keep_digits || latin ? std::string(unfixed) : GameNumbersIn(unfixed, language);
+  auto lines = Split(numbered, "\n");
   for (std::string& line : lines) {
     const std::u32string joined = JoinLetters(DecodeUtf8(line), keep_digits ? 0 : zero);
     line = EncodeUtf8(latin ? joined : InDisplayOrder(joined));

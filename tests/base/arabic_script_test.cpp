@@ -49,6 +49,11 @@ TEST(ArabicScript, DigitsAreOfOneKindThatOfTheLanguage) {
       // The marks of a number are part of it: its groups stay in order and its percent sign reads on its right.
       {"\u0628 50\u066C000", GameLanguage::Farsi, "\u06F5\u06F0\u066C\u06F0\u06F0\u06F0 \uFE8F"},
       {"+10\u066A \u0628", GameLanguage::Farsi, "\uFE8F \u06F1\u06F0\u066A+"},
+      // A count or a percent of the game's, filled into the words, takes the language's marks; a player's stays.
+      {"12,450 \u0628", GameLanguage::Farsi, "\uFE8F \u06F1\u06F2\u066C\u06F4\u06F5\u06F0"},
+      {"0/1,000", GameLanguage::Arabic, "\u0660/\u0661\u0660\u0660\u0660"},
+      {"50% \u0628", GameLanguage::Arabic, "\uFE8F \u0665\u0660\u066A"},
+      {"\u0628 " + AsTyped("1,000%") + " 2,000", GameLanguage::Farsi, "\u06F2\u06F0\u06F0\u06F0 1,000% \uFE8F"},
       {"Press 1 more time", GameLanguage::Farsi, "Press 1 more time"},
       {"Press \u0661 more", GameLanguage::Arabic, "Press 1 more"},
       {"16 x", GameLanguage::Arabic, "x \u0661\u0666"},

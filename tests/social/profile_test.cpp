@@ -106,6 +106,21 @@ TEST_F(ProfileTest, ATypedNameReachesTheAccountAndReturnsToAWipedDevice) {
   EXPECT_EQ(Account().DisplayName, "شیرین");
 }
 
+// A Persian name typed on a Persian screen, with the non-joiner inside a word and a space between two, is the one the
+// account keeps.
+TEST_F(ProfileTest, APersianNameTypedInPersianIsSaved) {
+  const TestServer server;
+  options.settings.backend_port = server.backend_port();
+  EditStoredSettings([] { Prefs::SetString("Lang", "Farsi"); });
+  LaunchToMenu().Wait(3);
+  OpenDetails();
+  TapAndWait("profile:rename");
+  Enter("rename:name", "مهر\u200Cناز رضایی");
+  TapAndWait("renamed:accept");
+  EXPECT_EQ(Prefs::GetString("MyName"), "مهر\u200Cناز رضایی");
+  EXPECT_EQ(Account().DisplayName, "مهر\u200Cناز رضایی");
+}
+
 // The account numbers a guest once. The device goes by that name, in Persian too, and sends no name on its own, with an
 // avatar or at a login.
 TEST_F(ProfileTest, AGuestKeepsTheNumberTheAccountGaveIt) {

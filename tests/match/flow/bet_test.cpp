@@ -52,7 +52,7 @@ TEST_F(Cube, EachTakeDoublesTheStakeAndPassesTheCube) {
   Offer();
   HearFromRival(OpCodes::Bet, "TakeDoubleStack");
   EXPECT_EQ(OwnPurse().coins, 4200);
-  EXPECT_TRUE(game().Shows("1600"));
+  EXPECT_TRUE(game().Shows("1,600"));
 
   DeclareWinner({Seat::One});
   game().Wait(4);

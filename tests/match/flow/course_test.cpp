@@ -1,4 +1,5 @@
 #include "base/arabic_script.h"
+#include "base/number_text.h"
 #include "engine/prefs.h"
 #include "engine/probe.h"
 #include "kit/language/language_service.h"
@@ -68,7 +69,7 @@ TEST_F(Course, TheScoreScreenShowsWhatTheWinBroughtOnItsOwnCounters) {
   WinAgainst({3});
   game().Wait(6);
   EXPECT_EQ(headers.raised, 0);
-  EXPECT_TRUE(game().Shows(std::to_string(Coins())));
+  EXPECT_TRUE(game().Shows(Grouped(Coins())));
   EXPECT_TRUE(game().Shows(std::to_string(Core().ticket().Value)));
 }
 

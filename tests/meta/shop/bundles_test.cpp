@@ -222,7 +222,7 @@ TEST_F(BundlesOnTheServerTest, TheButtonShowsTheBundleThatTheBackendsCoinsAndTic
 
   Tap("shop:bundle");
   ASSERT_TRUE(game().CanTap("bundle:close"));
-  for (const char* text : {"Regular's Samovar", "15000", "120", "and a set of checkers",
+  for (const char* text : {"Regular's Samovar", "15,000", "120", "and a set of checkers",
                            "The game sells nothing for money: bundles are not for sale."}) {
     EXPECT_TRUE(game().Shows(text)) << text;
   }

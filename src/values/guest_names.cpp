@@ -13,11 +13,6 @@ std::optional<std::string> GuestNumber(std::string_view name) {
   return std::nullopt;
 }
 
-std::string DeviceNameOf(std::string_view name, GameLanguage language) {
-  const auto number = GuestNumber(name);
-  return number ? kGuestNames.In(language) + LocalDigits(*number, language) : std::string(name);
-}
-
 std::string AccountNameOf(std::string_view name) {
   const auto number = GuestNumber(name);
   return number ? kGuestName + *number : std::string(name);

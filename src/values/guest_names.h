@@ -9,9 +9,10 @@
 // The name of a player who has not chosen one, on the account and on the device.
 namespace dicehaven {
 
-// What the account calls a guest, with a number after it that tells one guest from another.
+// What the account calls a guest, with a number after it that tells one guest from another. It is the guest's one name,
+// shown alike on its own screens and everyone else's in every language, and found by a search for it.
 inline constexpr char kGuestName[] = "Guest Player";
-// What the player sees of it, in the player's language. The Russian is the English, as the name rule has no Cyrillic.
+// The guest's name in each language, as devices once showed and stored it: read as the guest it names.
 inline const LocalizedText kGuestNames{.fa = "بازيکن مهمان",
                                        .en = kGuestName,
                                        .es = "Jugador invitado",
@@ -21,11 +22,8 @@ inline const LocalizedText kGuestNames{.fa = "بازيکن مهمان",
 // The number after a guest's name in any language, in Latin digits whichever kind it shows; empty where there is none
 // yet, and nothing for a chosen name.
 std::optional<std::string> GuestNumber(std::string_view name);
-// What the device calls a guest in a language: the language's guest name, and the number in its digits, which are the
-// game's and not typed. A chosen name is itself.
-std::string DeviceNameOf(std::string_view name, GameLanguage language);
-// The account's form of the device's name: a guest's, in whatever language, is the account's guest name with the same
-// number; a chosen name is itself.
+// The account's form of a name: a guest's, in whatever language and digits, is the account's guest name with the same
+// number in Latin digits; a chosen name is itself.
 std::string AccountNameOf(std::string_view name);
 
 }  // namespace dicehaven

@@ -1,5 +1,6 @@
 #include "play/driven_player.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -79,24 +80,46 @@ std::string LocalPlayer::Run(const std::string& command) { return RunCommand(dri
 
 RemotePlayer::RemotePlayer(const Settings& settings, int seed)
     : profile_(std::filesystem::temp_directory_path() / "dicehaven-profile-XXXXXX") {
-  int ends[2];
-  if (!mkdtemp(profile_.data()) || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
-    throw std::runtime_error("a second player cannot be set up");
-  }
-  socket_ = ends[0];
+  if (!mkdtemp(profile_.data())) throw std::runtime_error("a second player cannot be set up");
   // The ad server has no option of its own: the player's ads go where the test's do, or nowhere.
   const std::string ads = profile_ + "/ads.toml";
   std::ofstream(ads) << "[ads]\nserver = \"" << settings.ads.server << "\"\n";
 
-  std::vector<std::string> words = {std::filesystem::read_symlink("/proc/self/exe").replace_filename("dicehaven-drive"),
-                                    "--config=" + ads,
-                                    "--skip-intro",
-                                    "--profile=" + profile_,
-                                    "--seed=" + std::to_string(seed),
-                                    "--backend-port=" + std::to_string(settings.backend_port),
-                                    "--room-port=" + std::to_string(settings.room_port)};
+  words_ = {std::filesystem::read_symlink("/proc/self/exe").replace_filename("dicehaven-drive"),
+            "--config=" + ads,
+            "--skip-intro",
+            "--profile=" + profile_,
+            "--seed=" + std::to_string(seed),
+            "--backend-port=" + std::to_string(settings.backend_port),
+            "--room-port=" + std::to_string(settings.room_port)};
+  Start();
+}
+
+RemotePlayer::~RemotePlayer() {
+  // The end of its input ends it.
+  if (process_ != 0) {
+    close(socket_);
+    waitpid(process_, nullptr, 0);
+  }
+  std::filesystem::remove_all(profile_);
+}
+
+void RemotePlayer::Kill() {
+  if (process_ == 0) return;
+  kill(process_, SIGKILL);
+  waitpid(process_, nullptr, 0);
+  close(socket_);
+  process_ = 0;
+}
+
+void RemotePlayer::Start() {
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+    throw std::runtime_error("a second player cannot be set up");
+  }
+  socket_ = ends[0];
   std::vector<char*> arguments;
-  for (std::string& word : words) arguments.push_back(word.data());
+  for (std::string& word : words_) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
@@ -106,13 +129,6 @@ RemotePlayer::RemotePlayer(const Settings& settings, int seed)
   posix_spawn_file_actions_destroy(&actions);
   close(ends[1]);
   if (failure != 0) throw std::runtime_error("dicehaven-drive cannot be started");
-}
-
-RemotePlayer::~RemotePlayer() {
-  // The end of its input ends it.
-  close(socket_);
-  waitpid(process_, nullptr, 0);
-  std::filesystem::remove_all(profile_);
 }
 
 std::string RemotePlayer::Run(const std::string& command) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "driver/driver.h"
 
@@ -48,10 +49,16 @@ class RemotePlayer final : public DrivenPlayer {
   RemotePlayer(const Settings& settings, int seed);
   ~RemotePlayer() override;
 
+  // Killed outright, with no chance to finish anything; its profile stays.
+  void Kill();
+  // Again on the same profile, after a Kill.
+  void Start();
+
  private:
   std::string Run(const std::string& command) override;
 
   std::string profile_;
+  std::vector<std::string> words_;
   pid_t process_ = 0;
   int socket_ = -1;
 };

@@ -108,6 +108,12 @@ class Online : public GameTest {
 
   DrivenPlayer& me() { return *me_; }
   DrivenPlayer& rival() { return *rival_; }
+  // Killed outright, and started again on its profile, while the local game goes on alone.
+  void KillTheRival() { rival_->Kill(); }
+  void StartTheRivalAgain() {
+    rival_->Start();
+    rival().Do("wait 1");
+  }
   static float SecondsLeft() { return Game().turnEntity()->decreasingTimer().Value; }
 
   TestServer server;
@@ -142,6 +148,12 @@ class OnlineWithChosenDice : public Online {
 class OnlineWithLongRejoin : public Online {
  protected:
   OnlineWithLongRejoin() : Online({"--rejoin-window", "600"}) {}
+};
+
+// The window for a rejoin ends long before any clock would end the match.
+class OnlineWithShortRejoin : public Online {
+ protected:
+  OnlineWithShortRejoin() : Online({"--rejoin-window", "6"}) {}
 };
 
 // With the server's dice; a move taken back is no move at all.
@@ -327,7 +339,7 @@ TEST_F(Online, ADoubleIsTakenAndTheNextOneDropped) {
   };
   ASSERT_NO_FATAL_FAILURE(double_and_answer(me(), rival(), "doubled:accept"));
   Wait(1);
-  EXPECT_TRUE(me().Shows("Your rival takes the double"));
+  EXPECT_TRUE(Until([&] { return me().Shows("Your rival takes the double"); }, 8)) << "after the quest's toast";
   ExpectCoins(800, 800);
   ASSERT_NO_FATAL_FAILURE(double_and_answer(rival(), me(), "doubled:decline"));
   ASSERT_TRUE(Until([&] { return IsOver(); }, 10));
@@ -435,6 +447,44 @@ TEST_F(OnlineWithLongRejoin, WhoseTimeRunsOutWhileTheRivalIsAwayLosesToThemOnce)
   EXPECT_TRUE(me().Shows(kWon));
   EXPECT_FALSE(me().Shows(kForfeited) || me().Shows(kLost));
   ExpectCoins(1100, 900);
+}
+
+// A game killed in the match and started again within the window is offered the match at once, before any Play, and
+// comes back to it without paying its fee again.
+TEST_F(Online, AGameKilledInAMatchIsOfferedItAtItsNextStartAndComesBack) {
+  ASSERT_NO_FATAL_FAILURE(Meet());
+  Wait(1);
+  const nlohmann::json seat = rival().Do("seat"), coins = rival().Do("stored Credit");
+  KillTheRival();
+  WaitAlone(2);
+  StartTheRivalAgain();
+  ASSERT_TRUE(Until([&] { return rival().CanTap("reconnect:accept"); }, 20)) << rival().Do("controls").dump();
+  rival().Do("tap reconnect:accept");
+  ASSERT_TRUE(Until([&] { return rival().Room("Start") != "" && rival().Do("seat") == seat; }, 20))
+      << rival().Do("controls").dump() << rival().Do("room").dump();
+  ASSERT_TRUE(PlayUntil([&] { return rival().CanTap("roll"); }));
+  ASSERT_TRUE(PlayUntil([&] { return me().CanTap("roll"); }));
+  EXPECT_EQ(rival().Do("stored Credit"), coins);
+}
+
+// Once the window has ended the match, the winner is told that the rival left, and the game started again offers
+// nothing: neither at its start nor at its next Play.
+TEST_F(OnlineWithShortRejoin, AGameStartedAgainAfterItsMatchHasEndedIsOfferedNothing) {
+  ASSERT_NO_FATAL_FAILURE(Meet());
+  Wait(1);
+  KillTheRival();
+  InRealTime();
+  for (double waited = 0; waited < 30 && !me().CanTap("score:menu"); waited += 0.5) WaitAlone(0.5);
+  ASSERT_TRUE(me().CanTap("score:menu"));
+  EXPECT_TRUE(me().Shows(kWon));
+  EXPECT_TRUE(me().Shows(kRivalForfeited));
+
+  StartTheRivalAgain();
+  Wait(5);
+  EXPECT_FALSE(rival().CanTap("reconnect:accept"));
+  rival().ChooseTable(kTable);
+  Wait(2);
+  EXPECT_FALSE(rival().CanTap("unfinished:accept"));
 }
 
 TEST_F(Online, ATurnTimeNobodyAskedForIsIgnored) {

@@ -165,8 +165,9 @@ class RateUs : public GameTest {
     Log::SetHandler(before);
     return opened;
   }
-  // The built-in server's review form, in the player's language.
-  std::string StorePage() const { return options.settings.UrlOf("/feedback?kind=review&lang=en"); }
+  // The built-in server's review form, in the player's language, from the stars given; without a backend there is no
+  // player's id to tell.
+  std::string StorePage() const { return options.settings.UrlOf("/feedback?kind=review&lang=en&stars=5"); }
 };
 
 TEST_F(RateUs, FiveStarsOpenTheStorePageAndPayOnceForEver) {
@@ -224,9 +225,11 @@ TEST_F(RateUs, TheReviewOpensAPageThatAnswersAndStopsAtOneThatDoesNot) {
     Log::SetHandler(before);
     return steps;
   };
-  EXPECT_THAT(review(),
-              testing::ElementsAre("review intent 1", "review intent 2", "review intent 4",
-                                   "Opening " + options.settings.UrlOf("/country?lang=en"), "review intent 5"));
+  ASSERT_TRUE(game().WaitUntil([] { return Core().isBackend() && Core().backendEntity()->hasBackendId(); }, 5));
+  const std::string id = Core().backendEntity()->backendId().value;
+  EXPECT_THAT(review(), testing::ElementsAre("review intent 1", "review intent 2", "review intent 4",
+                                             "Opening " + options.settings.UrlOf("/country?lang=en&player=" + id),
+                                             "review intent 5"));
   Settings::Current().store_page = "/no-such-page";
   EXPECT_THAT(review(), testing::ElementsAre("review intent 1", "review intent 2", "review intent 3"));
 }

@@ -156,6 +156,9 @@ TEST_F(BugReportTest, AReportCountsOnceTheBackendHasItAndEachReplacesTheLast) {
   EXPECT_THAT(log_, Contains("SentReportToPlayfab"));
   game().Tap("bugThanks:accept");
   game().Wait(0.5);
+  EXPECT_TRUE(
+      game().WaitUntil([&] { return server.Admin({"reports"}).starts_with(id_ + "\t1 report\tdice stuck Date: "); }, 3))
+      << server.Admin({"reports"});
 
   // Spaces are a report too.
   OpenBugReport();

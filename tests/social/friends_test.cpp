@@ -204,6 +204,24 @@ TEST_F(FriendsTest, ASearchByTheShownNameSendsARequestAndNeverLeavesTheButtonDea
   EXPECT_FALSE(Core().isGlobalLoading());
 }
 
+// A guest is found by its one name, and by the form in its language that older games showed.
+TEST_F(FriendsTest, AGuestIsFoundByItsNameAndByItsNameInAnOlderGamesPersian) {
+  LogIn();
+  const BarePlayer first = Player("first", "Guest Player58444802");
+  const BarePlayer second = Player("second", "Guest Player7");
+  OpenFriends("friends:search");
+  for (const char* shown : {"Guest Player58444802", "بازيکن مهمان۷"}) {
+    game().Tap("friends:name");
+    game().Type(std::string(40, '\b') + std::string(40, '\x7f') + shown);
+    game().Tap("friends:searchButton");
+    game().Wait(1);
+    EXPECT_TRUE(game().Shows("Friend request sent!")) << shown;
+    game().Wait(3);
+  }
+  EXPECT_THAT(StateTowardsUs(first), HasSubstr(R"("state":2)"));
+  EXPECT_THAT(StateTowardsUs(second), HasSubstr(R"("state":2)"));
+}
+
 // The players near you share your country, whose name in some languages is longer than a row's line: it takes a
 // second line, or a smaller size, and shows whole in every language.
 TEST_F(FriendsTest, ThePlayersNearYouShowTheirCountryWholeInEveryLanguage) {

@@ -121,8 +121,8 @@ TEST_F(ProfileTest, APersianNameTypedInPersianIsSaved) {
   EXPECT_EQ(Account().DisplayName, "مهر\u200Cناز رضایی");
 }
 
-// The account numbers a guest once. The device goes by that number in the player's language, and sends no name on its
-// own, with an avatar or at a login.
+// The account numbers a guest once. The device goes by that name, in Persian too, and sends no name on its own, with an
+// avatar or at a login.
 TEST_F(ProfileTest, AGuestKeepsTheNumberTheAccountGaveIt) {
   const TestServer server;
   options.settings.backend_port = server.backend_port();
@@ -130,10 +130,7 @@ TEST_F(ProfileTest, AGuestKeepsTheNumberTheAccountGaveIt) {
   LaunchToMenu().Wait(3);
   const std::string guest = Account().DisplayName;
   ASSERT_THAT(guest, MatchesRegex("Guest Player[0-9]+"));
-  const std::string persian =
-      kGuestNames.fa + LocalDigits(guest.substr(std::string_view(kGuestName).size()), GameLanguage::Farsi);
-  ASSERT_NE(persian, kGuestNames.fa + guest.substr(std::string_view(kGuestName).size()));
-  EXPECT_EQ(MyName(), persian);
+  EXPECT_EQ(MyName(), guest);
 
   Core().ReplaceMyAvatar(12);
   game().Wait(2);
@@ -148,34 +145,28 @@ TEST_F(ProfileTest, AGuestKeepsTheNumberTheAccountGaveIt) {
 
   LaunchToMenu().Wait(3);
   EXPECT_EQ(Account().DisplayName, guest);
-  EXPECT_EQ(MyName(), persian);
+  EXPECT_EQ(MyName(), guest);
   EXPECT_EQ(Prefs::GetString("MyName"), guest);
 }
 
-TEST_F(ProfileTest, AGuestsNameFollowsTheLanguageAndAChosenNameDoesNot) {
+// One name in every language, the account's: a guest's name that a device stored in its language, in its digits, comes
+// back to it, and a chosen name that begins like a guest's is itself.
+TEST_F(ProfileTest, AGuestHasTheAccountsNameInEveryLanguage) {
   LaunchToMenu().Wait(1);
-  EXPECT_EQ(MyName(), "Guest Player");
-  const std::pair<GameLanguage, const char*> guests[] = {{GameLanguage::Spanish, "Jugador invitado"},
-                                                         {GameLanguage::Arabic, "لاعب ضيف"},
-                                                         {GameLanguage::Farsi, "بازيکن مهمان"}};
-  for (const auto& [language, name] : guests) {
+  for (const GameLanguage language : {GameLanguage::English, GameLanguage::Spanish, GameLanguage::Farsi}) {
     LanguageService::Pick(language);
     game().Wait(0.1);
-    EXPECT_EQ(MyName(), name);
+    EXPECT_EQ(MyName(), "Guest Player") << static_cast<int>(language);
   }
-  // The number the account gave the guest stays, in the digits of each language in turn.
-  Core().ReplaceMyName("Guest Player42");
-  const std::pair<GameLanguage, const char*> numbered[] = {{GameLanguage::Farsi, "بازيکن مهمان۴۲"},
-                                                           {GameLanguage::Arabic, "لاعب ضيف٤٢"},
-                                                           {GameLanguage::Turkish, "Misafir Oyuncu42"}};
-  for (const auto& [language, name] : numbered) {
-    LanguageService::Pick(language);
+  for (const char* stored : {"بازيکن مهمان۴۲", "لاعب ضيف٤٢", "Misafir Oyuncu42", "Guest Player42"}) {
+    Core().ReplaceMyName(stored);
     game().Wait(0.1);
-    EXPECT_EQ(MyName(), name);
-    EXPECT_EQ(AccountNameOf(MyName()), "Guest Player42");
+    EXPECT_EQ(MyName(), "Guest Player42") << stored;
   }
+  LanguageService::Pick(GameLanguage::Arabic);
+  game().Wait(0.1);
+  EXPECT_EQ(MyName(), "Guest Player42");
   Core().ReplaceMyName("Guest Player Sara");
-  LanguageService::Pick(GameLanguage::Spanish);
   game().Wait(0.1);
   EXPECT_EQ(MyName(), "Guest Player Sara");
 }

@@ -57,6 +57,16 @@ Item {
         Picture { id: leftSparkle; x: 150; y: 250; width: 90; height: 90; sprite: "ui/spark"; color: Theme.brass; visible: false }
         Picture { id: rightSparkle; x: 660; y: 560; width: 70; height: 70; sprite: "ui/spark"; color: Theme.cream; visible: false }
 
+        // What a counted reward holds, under its picture.
+        Heading {
+            id: claimedWhat
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 660
+            width: 640
+            size: 52
+            visible: false
+        }
+
         // A title is its words, so they take the header's place on a ribbon under its picture.
         Picture {
             id: claimedTitle

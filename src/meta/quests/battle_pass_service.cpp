@@ -238,7 +238,8 @@ std::optional<std::string> BattlePassService::ReplaceRewardString(const std::str
 
 void BattlePassService::ShowRewardClaimedAnimation(const Sprite& sprite, bool is_checker_set,
                                                    const Sprite& checker_set_black_sprite, bool is_title,
-                                                   const LocalizedText& title, bool is_dice_set) {
+                                                   const LocalizedText& title, bool is_dice_set,
+                                                   const LocalizedText& what) {
   picture_.SetSprite(sprite);
   second_picture_.SetActive(is_checker_set || is_dice_set);
   if (is_checker_set || is_dice_set) second_picture_.SetSprite(checker_set_black_sprite);
@@ -246,6 +247,9 @@ void BattlePassService::ShowRewardClaimedAnimation(const Sprite& sprite, bool is
   title_ribbon_.SetActive(is_title);
   header_.SetActive(!is_title);
   if (is_title) LanguageService::SetText(title_words_, title);
+  const bool counted = !is_title && !what.en.empty();
+  what_words_.SetActive(counted);
+  if (counted) LanguageService::SetText(what_words_, what);
   // What shows when, for how long, and how it leaves is the clip's. A clip's reward is paid while the ad still says
   // it was earned, and the pop-up would play out beneath it: it starts once the player has closed the ad.
   claim_animator_.Stop();

@@ -56,12 +56,14 @@ class BattlePassService final : public Service<BattlePassService> {
   bool HasUnclaimedReward() const;
 
   // Shows one won thing: its picture, with a second one beside it for a checker set (its black checker) or a dice set
-  // (a second face). A title shows its words on a ribbon in place of the header. The pop-up plays no sound and takes
+  // (a second face), and under it `what`, the words of a counted thing ("3 LootBoxes"), when there are any. A title
+  // shows its words on a ribbon in place of the header. The pop-up plays no sound and takes
   // no tap; a second call while it shows starts it again with the new content. While a full-screen ad covers the
   // game, it waits for the ad to close.
   void ShowRewardClaimedAnimation(const Sprite& sprite, bool is_checker_set = false,
                                   const Sprite& checker_set_black_sprite = {}, bool is_title = false,
-                                  const LocalizedText& title = {}, bool is_dice_set = false);
+                                  const LocalizedText& title = {}, bool is_dice_set = false,
+                                  const LocalizedText& what = {});
 
   // `main`, a '-'-joined list, with its first item that equals `old` replaced by `newx`; none when no item does, and
   // the caller keeps its text. The achievements' reward ledger is claimed with it.
@@ -96,6 +98,7 @@ class BattlePassService final : public Service<BattlePassService> {
   const Node title_ribbon_ = Field("claimedTitle");
   const Node title_words_ = Field("claimedTitleWords");
   const Node header_ = Field("claimedHeader");
+  const Node what_words_ = Field("claimedWhat");
   const Animator claim_animator_ = Field("claimAnimator");
 };
 

@@ -9,7 +9,9 @@
 #include "meta/collection/emoji_service.h"
 #include "meta/collection/item_services.h"
 #include "meta/economy/currency_flights.h"
+#include "meta/quests/battle_pass/battle_pass_texts.h"
 #include "meta/quests/battle_pass_service.h"
+#include "meta/shop/shop_product_texts.h"
 
 namespace dicehaven {
 namespace {
@@ -24,6 +26,8 @@ struct Card {
   bool is_title = false;
   LocalizedText title;
   bool is_dice_set = false;
+  // The words of a counted reward, under its picture.
+  LocalizedText what;
 };
 
 Card ItemCard(Type type, int id) {
@@ -65,15 +69,21 @@ std::optional<ProductQuality> VoucherQualityOf(Type type) {
   }
 }
 
-Card StockCard(Type type) {
+Card StockCard(Type type, int count) {
   const BattlePassService& art = *BattlePassService::instance;
   switch (type) {
-    case Type::NormalLootBox: return {.picture = art.BpReward_NormalLootBox};
-    case Type::LegendaryLootBox: return {.picture = art.BpReward_LegendaryLootBox};
-    case Type::NormalVoucher: return {.picture = art.BpReward_NormalVoucher};
-    case Type::RareVoucher: return {.picture = art.BpReward_RareVoucher};
-    case Type::EpicVoucher: return {.picture = art.BpReward_EpicVoucher};
-    case Type::LegendaryVoucher: return {.picture = art.BpReward_LegendaryVoucher};
+    case Type::NormalLootBox:
+      return {.picture = art.BpReward_NormalLootBox, .what = shop_product_texts::kBoxes.For(count)};
+    case Type::LegendaryLootBox:
+      return {.picture = art.BpReward_LegendaryLootBox, .what = shop_product_texts::kLegendaryBoxes.For(count)};
+    case Type::NormalVoucher:
+      return {.picture = art.BpReward_NormalVoucher, .what = battle_pass_texts::kCommonVouchers.For(count)};
+    case Type::RareVoucher:
+      return {.picture = art.BpReward_RareVoucher, .what = battle_pass_texts::kRareVouchers.For(count)};
+    case Type::EpicVoucher:
+      return {.picture = art.BpReward_EpicVoucher, .what = battle_pass_texts::kEpicVouchers.For(count)};
+    case Type::LegendaryVoucher:
+      return {.picture = art.BpReward_LegendaryVoucher, .what = battle_pass_texts::kLegendaryVouchers.For(count)};
     default: return {};
   }
 }
@@ -98,10 +108,10 @@ class GlobalRewardView final : public View, public IAnyShowGlobalRewardListener 
     if (const std::optional<ProductQuality> vouchers = VoucherQualityOf(type))
       CreditCoinsParent::instance->ShowVoucherCoins(*number, *vouchers);
     Card card = ItemCard(type, *number);
-    if (!card.picture) card = StockCard(type);
+    if (!card.picture) card = StockCard(type, *number);
     if (!card.picture) return Log::Warning("No reward card of kind {} has the id {}", static_cast<int>(type), *number);
     BattlePassService::instance->ShowRewardClaimedAnimation(card.picture, card.is_checker_set, card.second,
-                                                            card.is_title, card.title, card.is_dice_set);
+                                                            card.is_title, card.title, card.is_dice_set, card.what);
   }
 };
 REGISTER_VIEW(GlobalRewardView);

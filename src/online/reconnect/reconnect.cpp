@@ -1,11 +1,14 @@
 #include "online/reconnect/reconnect.h"
 
 #include "app/game_controller.h"
+#include "engine/navigation.h"
 #include "engine/prefs.h"
 #include "match/board/backgammon_service.h"
 #include "match/board/board_features.h"
+#include "match/flow/reset.h"
 #include "match/flow/scoring.h"
 #include "match/flow/seats.h"
+#include "match/flow/table_list.h"
 #include "match/flow/turns.h"
 #include "match/match_room.h"
 #include "match/match_systems.h"
@@ -235,6 +238,83 @@ class ProcessTurnTimeMessageAfterReconnectSystem final : public OnlineMessageSys
   GameEntityRef& clock_asked_for_;
 };
 
+// A game that was closed or killed in an online match, and started again while the room still keeps its seat, is
+// offered the match at once, as a game cut off in it is. Only the server knows whether the seat is still kept: at the
+// first connection of the run the room of the match is asked for by name, and left again whatever it answers. A room
+// that takes the player back in a round that goes on has kept the seat, and the offer comes; with the menu gone and
+// the board in sight, as after a cut. A refusal, or a round that is over, says that the match has ended: nothing is
+// offered, now or at the next Play.
+class OfferTheUnfinishedMatchAtStartSystem final : public GameReactiveSystem {
+ public:
+  explicit OfferTheUnfinishedMatchAtStartSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::OnQnConnectedToMaster), Added(GameMatcher::OnQnJoinedRoom),
+                           Added(GameMatcher::OnQnJoinRoomFailed), Added(GameMatcher::OnQnLeftRoom)) {}
+
+ private:
+  enum class Step { Unasked, Asking, Leaving, Done };
+
+  void Execute(GameEntity& event) override {
+    if (step_ == Step::Done) return;
+    if (event.isOnQnConnectedToMaster() && step_ == Step::Unasked) return Ask();
+    // A player who has gone on to play meanwhile has answered the question alone.
+    if (!IsIn(GameState::OnMenu)) {
+      step_ = Step::Done;
+      return;
+    }
+    if (event.isOnQnJoinRoomFailed() && step_ == Step::Asking)
+      return Forget("the room no longer has the player's seat");
+    if (event.isOnQnJoinedRoom() && step_ == Step::Asking) return HearTheRoom();
+    if (event.isOnQnLeftRoom() && step_ == Step::Leaving) {
+      step_ = Step::Done;
+      // After the other systems of this frame have heard the leave as one at the menu.
+      GameController::instance->DoActionWithDelay(kMoment, [this] { Offer(); });
+    }
+  }
+
+  void Ask() {
+    step_ = Step::Done;
+    if (!IsIn(GameState::OnMenu) || !Prefs::HasKey(kGameInProgressKey) || !Prefs::HasKey(kLastRoomNameKey)) return;
+    table_ = BoardDataConfigService::instance->Find(Prefs::GetInt(kGameInProgressKey));
+    if (!table_ || !table_->IsOnline()) return;
+    step_ = Step::Asking;
+    DizozezaMirror::SetOfflineMode(false);
+    DizozezaMirror::JoinRoom(Prefs::GetString(kLastRoomNameKey));
+  }
+
+  void HearTheRoom() {
+    const PropertyTable& room = DizozezaMirror::RoomProperties();
+    const bool goes_on =
+        room.Has(RoomKeys::kStart) && ReadRoundState(room.Get(RoomKeys::kGameState)) != RoundState::Finished;
+    if (!goes_on) {
+      if (DizozezaMirror::InRoom()) DizozezaMirror::LeaveRoom();
+      return Forget("its round is over");
+    }
+    step_ = Step::Leaving;
+    // Whatever leaves first: a room joined at the menu is left there anyway.
+    if (DizozezaMirror::InRoom()) DizozezaMirror::LeaveRoom();
+  }
+
+  void Forget(std::string_view why) {
+    step_ = Step::Done;
+    Log::Info("No match to come back to: {}", why);
+    Prefs::DeleteKey(kGameInProgressKey);
+  }
+
+  void Offer() {
+    if (!IsIn(GameState::OnMenu) || !table_) return;
+    core.ReplaceCurrentBoard(*table_);
+    game.ReplaceGameState(GameState::NormalGame);
+    BackgammonSerivce::instance->MainBoard.SetSprite(table_->MyBoardSprite);
+    Navigation::Send("Start_Game");
+    game.ReplaceReconnectState(State::Possible);
+  }
+
+  bool IsIn(GameState state) const { return game.hasGameState() && game.gameState().State == state; }
+
+  Step step_ = Step::Unasked;
+  const BoardData* table_ = nullptr;
+};
+
 // So that the loser finds nobody to come back to. The rival's forfeit has been told by then, and the leaving itself
 // raises no notice.
 struct LeaveTheRoomWithOpponentTimesUpSystem final : GameStateSystem {
@@ -285,6 +365,7 @@ DisconnectAndReconnecFeature::DisconnectAndReconnecFeature(Contexts& contexts)
   Add<LeaveTheRoomWithOpponentTimesUpSystem>(contexts);
   Add<ReopenConnectionWithMenuSystem>(contexts);
   Add<ReopenConnectionLostAtTheMenuSystem>(contexts);
+  Add<OfferTheUnfinishedMatchAtStartSystem>(contexts);
 }
 
 }  // namespace dicehaven

@@ -1,8 +1,19 @@
 #include "online/reconnect/reconnect_view.h"
 
 #include "engine/navigation.h"
+#include "match/board/backgammon_service.h"
+#include "match/flow/seats.h"
+#include "rules/result.h"
 
 namespace dicehaven {
+namespace {
+
+bool RivalIsAway(const GameEntity& self) {
+  const GameEntityRef rival = PlayerAt(Rival(SeatOf(self)));
+  return rival && rival->hasConnectionState() && rival->connectionState().State == PlayerConnectionState::Disconnected;
+}
+
+}  // namespace
 
 void ReconnectView::Create() {
   Game().Listen(*this);
@@ -33,9 +44,16 @@ void ReconnectView::OnAnyTimesUp(GameEntity& player) {
   if (!Game().isDropBet()) (player.isSelf() ? own_loss_ : rival_gone_).Show();
 }
 
-// Who drops a double gives up the match too, but has not run away, whichever of the two news comes first.
+// Who drops a double gives up the match too, but has not run away, whichever of the two news comes first. A rival who
+// stayed away until the server gave the match up for them has run away: a win that is not on the board, while their
+// seat is empty, says so.
 void ReconnectView::OnAnyWinType(GameEntity& winner, WinType) {
-  if (!Game().isDropBet()) return;
+  if (!Game().isDropBet()) {
+    if (winner.isSelf() && RivalIsAway(winner) && !ResultOnBoard(BackgammonSerivce::instance->board)) {
+      rival_gone_.Show();
+    }
+    return;
+  }
   own_loss_.Hide();
   rival_gone_.Hide();
   (winner.isSelf() ? rival_drop_ : own_drop_).Show();

@@ -93,7 +93,8 @@ std::string BugReports(Store& store) {
     const std::string player = rows.Text(0);
     const Json statistics = store.storage.Load({kStatistics, kGameName, player});
     const std::string count = statistics.contains(kBugReport) ? Plain(statistics[kBugReport]) : "0";
-    lines += fmt::format("{}\t{} reports\t{}\n", player, count, Plain(data[kBugReport]));
+    lines +=
+        fmt::format("{}\t{} {}\t{}\n", player, count, count == "1" ? "report" : "reports", Plain(data[kBugReport]));
   }
   return lines;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "base/arabic_script.h"
 #include "base/localized_text.h"
 #include "base/log.h"
 #include "base/numbers.h"
@@ -23,12 +24,16 @@ constexpr size_t kMostPostsWaiting = 64;
 constexpr int64_t kHour = 3600;
 // A player id is a uuid or a PlayFab id; anything longer is kept cut.
 constexpr size_t kMostPlayerBytes = 64;
+// The name of the player that a report is about, as the reporter saw it.
+constexpr int kMostNameCharacters = 40;
 
 constexpr Database::Sql kFeedbackSchema = R"(
     CREATE TABLE IF NOT EXISTS feedback (
       number INTEGER PRIMARY KEY, time INTEGER NOT NULL, kind TEXT NOT NULL, address TEXT NOT NULL,
       player TEXT NOT NULL, stars INTEGER NOT NULL, text TEXT NOT NULL);
     CREATE INDEX IF NOT EXISTS feedback_by_address ON feedback (address, time);)";
+// The player a report names; a store made before it has the column added.
+constexpr Database::Sql kNamedColumn = "ALTER TABLE feedback ADD COLUMN named TEXT NOT NULL DEFAULT ''";
 
 enum class Kind { Contact, Report, Review };
 constexpr std::array<std::string_view, 3> kKinds{"contact", "report", "review"};
@@ -83,6 +88,12 @@ const std::array<LocalizedText, 3> kPrompts{
 
 const LocalizedText kStars{
     .fa = "ستاره‌ها", .en = "Stars", .es = "Estrellas", .ru = "Звёзды", .tr = "Yıldızlar", .ar = "النجوم"};
+const LocalizedText kReported{.fa = "نام بازیکن",
+                              .en = "The player's name",
+                              .es = "Nombre del jugador",
+                              .ru = "Имя игрока",
+                              .tr = "Oyuncunun adı",
+                              .ar = "اسم اللاعب"};
 const LocalizedText kSend{
     .fa = "ارسال", .en = "Send", .es = "Enviar", .ru = "Отправить", .tr = "Gönder", .ar = "إرسال"};
 const LocalizedText kThanks{.fa = "ممنونیم! پیامت به دست ما رسید.",
@@ -155,11 +166,20 @@ HttpResponse Form(const Target& target) {
   const auto [code, language] = LanguageCoded(target.Value("lang"));
   const std::optional<Kind> kind = KindNamed(target.Value("kind"));
   if (!kind) return {404, "There is no such form.", kPlainText};
-  std::string stars;
+  // A review starts from the stars given in the game, written in the digits of the page's language.
+  std::string fields;
   if (kind == Kind::Review) {
-    stars = fmt::format("<p><label>{} <select name=\"stars\">", Escaped(kStars.In(language)));
-    for (int count = 5; count >= 1; --count) stars += fmt::format("<option value=\"{0}\">{0}</option>", count);
-    stars += "</select></label></p>\n";
+    const int given = ParseInt(target.Value("stars")).value_or(5);
+    fields = fmt::format("<p><label>{} <select name=\"stars\">", Escaped(kStars.In(language)));
+    for (int count = 5; count >= 1; --count) {
+      fields += fmt::format("<option value=\"{}\"{}>{}</option>", count, count == given ? " selected" : "",
+                            LocalDigits(std::to_string(count), language));
+    }
+    fields += "</select></label></p>\n";
+  }
+  if (kind == Kind::Report) {
+    fields = fmt::format("<p><label>{} <input type=\"text\" name=\"named\" maxlength=\"{}\" required></label></p>\n",
+                         Escaped(kReported.In(language)), kMostNameCharacters);
   }
   const std::string form = fmt::format(
       "<p>{}</p>\n<form method=\"post\" action=\"{}\">\n<input type=\"hidden\" name=\"kind\" value=\"{}\">\n"
@@ -167,7 +187,7 @@ HttpResponse Form(const Target& target) {
       "<p><textarea name=\"text\" maxlength=\"{}\" required></textarea></p>\n<p><button type=\"submit\">{}</button>"
       "</p>\n</form>\n",
       Escaped(kPrompts[static_cast<size_t>(*kind)].In(language)), kFeedbackPath, kKinds[static_cast<size_t>(*kind)],
-      code, Escaped(target.Value("player").substr(0, kMostPlayerBytes)), stars, Feedback::kMostCharacters,
+      code, Escaped(target.Value("player").substr(0, kMostPlayerBytes)), fields, Feedback::kMostCharacters,
       Escaped(kSend.In(language)));
   return {200, HtmlPage(code, language, kHeadings[static_cast<size_t>(*kind)].In(language), form), kHtml};
 }
@@ -181,13 +201,18 @@ struct Feedback::Sent {
   std::string address;
   std::string player;
   int stars = 0;
+  std::string named;
   std::string text;
 };
 
 Feedback::Feedback(const std::string& database_path, Clock clock)
     : clock_(std::move(clock)),
       database_(OpenOrBeginAnew(database_path, kFeedbackSchema)),
-      writer_(1, kMostPostsWaiting) {}
+      writer_(1, kMostPostsWaiting) {
+  if (database_->Find("SELECT COUNT(*) FROM pragma_table_info('feedback') WHERE name = 'named'") == "0") {
+    database_->Run(kNamedColumn);
+  }
+}
 
 Feedback::~Feedback() = default;
 
@@ -212,11 +237,16 @@ void Feedback::Serve(HttpRequest request, HttpReply reply) {
             .language = language,
             .address = request.peer,
             .player = form->Value("player").substr(0, kMostPlayerBytes),
+            .named = form->Value("named"),
             .text = form->Value("text")};
   const std::optional<int> stars = ParseInt(form->Value("stars"));
   const bool stars_fit = *kind == Kind::Review ? stars && *stars >= 1 && *stars <= 5 : form->Value("stars").empty();
+  // A report names the player it is about; no other form names one.
+  const size_t name_characters = CodePointCount(sent.named);
+  const bool name_fits =
+      *kind == Kind::Report ? name_characters > 0 && name_characters <= kMostNameCharacters : sent.named.empty();
   const size_t characters = CodePointCount(sent.text);
-  if (!stars_fit || characters == 0 || characters > kMostCharacters) {
+  if (!stars_fit || !name_fits || characters == 0 || characters > kMostCharacters) {
     return reply(Answer(400, code, language, *kind, kUnreadable));
   }
   sent.stars = stars.value_or(0);
@@ -236,9 +266,10 @@ HttpResponse Feedback::Keep(const Sent& sent) {
       Log::Warning("Feedback from {} is refused: {} within the hour", sent.address, recent);
       return Answer(429, sent.code, sent.language, sent.kind, kTooMany);
     }
-    database_->Run("INSERT INTO feedback (time, kind, address, player, stars, text) VALUES (?, ?, ?, ?, ?, ?)", now,
-                   std::string(kKinds[static_cast<size_t>(sent.kind)]), sent.address, sent.player, int64_t{sent.stars},
-                   sent.text);
+    database_->Run(
+        "INSERT INTO feedback (time, kind, address, player, stars, named, text) VALUES (?, ?, ?, ?, ?, ?, ?)", now,
+        std::string(kKinds[static_cast<size_t>(sent.kind)]), sent.address, sent.player, int64_t{sent.stars}, sent.named,
+        sent.text);
     return Answer(200, sent.code, sent.language, sent.kind, kThanks);
   } catch (const std::exception& fault) {
     Log::Error("Feedback could not be kept: {}", fault.what());
@@ -252,14 +283,15 @@ std::string Feedback::List(const std::string& kind) {
   const std::lock_guard lock(mutex_);
   std::string lines;
   Rows rows = database_->Query(
-      "SELECT time, kind, address, player, stars, text FROM feedback WHERE ? = '' OR kind = ? ORDER BY number", kind,
-      kind);
+      "SELECT time, kind, address, player, stars, named, text FROM feedback WHERE ? = '' OR kind = ? ORDER BY number",
+      kind, kind);
   while (rows.Next()) {
     const std::string player =
         rows.Text(3).empty() ? "no player" : "player " + Printable(rows.Text(3)) + " (unverified)";
     const std::string stars = rows.Number(4) > 0 ? fmt::format("\t{} stars", rows.Number(4)) : "";
-    lines += fmt::format("{}\t{}\tfrom {}\t{}{}\t{}\n", TimeText(rows.Number(0)), rows.Text(1), rows.Text(2), player,
-                         stars, Printable(rows.Text(5)));
+    const std::string named = rows.Text(5).empty() ? "" : "\tabout \"" + Printable(rows.Text(5)) + "\"";
+    lines += fmt::format("{}\t{}\tfrom {}\t{}{}{}\t{}\n", TimeText(rows.Number(0)), rows.Text(1), rows.Text(2), player,
+                         stars, named, Printable(rows.Text(6)));
   }
   return lines;
 }

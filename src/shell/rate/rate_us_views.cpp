@@ -14,18 +14,16 @@
 #include "meta/economy/currency_flights.h"
 #include "shell/rate/google_rate_intent.h"
 #include "shell/rate/store_page.h"
+#include "shell/support/support.h"
 
 namespace dicehaven {
 namespace {
 
-// The built-in server's form is told the player's language.
-std::string StorePageUrl() {
+// The built-in server's form is told the player's language and id, and the stars given, which it starts from.
+std::string StorePageUrl(int stars) {
   const std::string& page = Settings::Current().store_page;
-  std::string url = Settings::Current().UrlOf(page);
-  if (page.starts_with('/')) {
-    url += fmt::format("{}lang={}", page.find('?') == std::string::npos ? '?' : '&',
-                       LanguageService::CodeOf(LanguageService::Current()));
-  }
+  std::string url = OwnPageUrl(page);
+  if (page.starts_with('/') && stars > 0) url += fmt::format("&stars={}", stars);
   return url;
 }
 
@@ -86,7 +84,7 @@ class RateUsView final : public StarRating,
     Expose("OnStarsClicked", &RateUsView::OnStarsClicked);
     Expose("OnRateSubmitClicked", &RateUsView::OnRateSubmitClicked);
     Expose("RateAgain", &RateUsView::RateAgain);
-    Expose("OpenRatePage", OpenStorePage);
+    Expose("OpenRatePage", [this] { OpenStorePage(CurrentRate); });
   }
 
   void Start() override {
@@ -108,7 +106,7 @@ class RateUsView final : public StarRating,
     if (CurrentRate == kFiveStars) {
       Core().ReplacePlayerAlreadyRateUs(kFiveStars);
       StartRoutine(PayReward());
-      OpenStorePage();
+      OpenStorePage(CurrentRate);
     } else {
       StartRoutine(RecordRating(CurrentRate));
     }
@@ -175,7 +173,7 @@ class RewardedRateUsView final : public StarRating, public IAnyShowRewardedRateU
     Expose("OnStarsClicked", &RewardedRateUsView::ChooseStars);
     Expose("OnRateSubmitClicked", &RewardedRateUsView::OnRateSubmitClicked);
     Expose("OnReconsiderClicked", &RewardedRateUsView::OnReconsiderClicked);
-    Expose("OpenRatePage", OpenStorePage);
+    Expose("OpenRatePage", [this] { OpenStorePage(CurrentRate); });
   }
 
   void Start() override {
@@ -268,7 +266,7 @@ void GoogleRateIntent::OpenRate() {
 }
 
 Routine GoogleRateIntent::Review() {
-  const std::string page = StorePageUrl();
+  const std::string page = StorePageUrl(0);
   Log::Error("review intent 1");
   const auto request = std::make_shared<ReviewRequest>();
   Fetch({.url = page}, [request](const HttpResponse& answer) {
@@ -289,6 +287,6 @@ Routine GoogleRateIntent::Review() {
 
 REGISTER_VIEW(GoogleRateIntent);
 
-void OpenStorePage() { Device::OpenUrl(StorePageUrl()); }
+void OpenStorePage(int stars) { Device::OpenUrl(StorePageUrl(stars)); }
 
 }  // namespace dicehaven

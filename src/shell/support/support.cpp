@@ -57,15 +57,7 @@ class ContactUsService final : public View {
   }
 
   // The server's own pages are told the player's language, and who the player says to be.
-  static void OpenPage(const std::string& address) {
-    std::string url = Settings::Current().UrlOf(address);
-    if (address.starts_with('/')) {
-      url += fmt::format("{}lang={}", address.find('?') == std::string::npos ? '?' : '&',
-                         LanguageService::CodeOf(LanguageService::Current()));
-      if (const std::string id = BackendIdOrNothing(); !id.empty()) url += "&player=" + MyEscapeURL(id);
-    }
-    Open(url);
-  }
+  static void OpenPage(const std::string& address) { Open(OwnPageUrl(address)); }
 
   Node email_button_ = Field("emailButton");
   Node messenger_button_ = Field("messengerButton");
@@ -135,6 +127,15 @@ class ReportBugService final : public View {
 REGISTER_VIEW(ReportBugService);
 
 }  // namespace
+
+std::string OwnPageUrl(const std::string& address) {
+  std::string url = Settings::Current().UrlOf(address);
+  if (!address.starts_with('/')) return url;
+  url += fmt::format("{}lang={}", address.find('?') == std::string::npos ? '?' : '&',
+                     LanguageService::CodeOf(LanguageService::Current()));
+  if (const std::string id = BackendIdOrNothing(); !id.empty()) url += "&player=" + MyEscapeURL(id);
+  return url;
+}
 
 std::string MyEscapeURL(std::string_view url) {
   std::string escaped;

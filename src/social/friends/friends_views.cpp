@@ -21,6 +21,7 @@
 #include "social/friends/friends_texts.h"
 #include "social/identity/country.h"
 #include "social/identity/shared_profile.h"
+#include "values/guest_names.h"
 
 namespace dicehaven {
 namespace {
@@ -139,9 +140,10 @@ void FriendsService::AddGlobalFriend() {
   Core().CreateEntity().AddAddOnlineFriend((*picked)->MyPlayfabId());
 }
 
-// A search that the backend would drop is not begun, so that the button never stays dead.
+// A search that the backend would drop is not begun, so that the button never stays dead. A guest's name as an older
+// game showed it, in its language, finds the guest's one name.
 void FriendsService::SearchTheIntendedFriend() {
-  const std::string name = input_field_.GetText();
+  const std::string name = AccountNameOf(input_field_.GetText());
   if (name.empty()) return;
   if (!IsBackendLoggedIn(Core())) return ShowPopUp(friends_texts::kNotLoggedIn, 3, Rgba::Red());
   search_button_.SetInteractable(false);

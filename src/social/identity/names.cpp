@@ -90,18 +90,19 @@ class CreateForceRenameSystem final : public CoreReactiveSystem {
   }
 };
 
-// The device's name only: the account keeps the one it was given.
-class TranslateGuestNameSystem final : public CoreReactiveSystem {
+// A guest has one name, the account's, in every language: one that a device stored in its language before comes back
+// to it.
+class KeepTheAccountsGuestNameSystem final : public CoreReactiveSystem {
  public:
-  explicit TranslateGuestNameSystem(Contexts& contexts)
-      : CoreReactiveSystem(contexts, Added(CoreMatcher::MyName), Added(CoreMatcher::CurrentLanguage)) {}
+  explicit KeepTheAccountsGuestNameSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::MyName)) {}
 
  private:
   void ExecuteBatch(Batch<CoreEntity>) override {
     if (!core.hasMyName()) return;
     const std::string& name = core.myName().Value;
-    std::string translated = DeviceNameOf(name, LanguageService::Current());
-    if (translated != name) core.ReplaceMyName(std::move(translated));
+    std::string account = AccountNameOf(name);
+    if (account != name) core.ReplaceMyName(std::move(account));
   }
 };
 
@@ -147,7 +148,7 @@ void NameService::ShowDisplayNameOf(const std::string& id, const Text& element, 
 
 NameFeature::NameFeature(Contexts& contexts) : Feature("NameFeature") {
   Add<CreateForceRenameSystem>(contexts);
-  Add<TranslateGuestNameSystem>(contexts);
+  Add<KeepTheAccountsGuestNameSystem>(contexts);
 }
 
 }  // namespace dicehaven

@@ -51,7 +51,7 @@ class LoadProfileSystem final : public InitializeSystem {
     if (Prefs::HasKey(PrefsKeys::GetMyNameKey()))
       return core.ReplaceMyName(Prefs::GetString(PrefsKeys::GetMyNameKey()));
     GameController::instance->DoActionWithDelay(kGuestNameDelay, [this] {
-      if (!core.hasMyName()) core.ReplaceMyName(kGuestNames.In(LanguageService::Current()));
+      if (!core.hasMyName()) core.ReplaceMyName(kGuestName);
     });
   }
 };

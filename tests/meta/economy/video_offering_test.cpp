@@ -157,6 +157,7 @@ TEST_F(VideoOfferTest, NoneAtTheFirstVisitThenOneAVisitThatPaysWhatItOfferedAtTh
   game().Tap("ad:close");
   game().Wait(1.5);
   EXPECT_TRUE(game().Shows("Yours now!"));
+  EXPECT_TRUE(game().Shows("2 Tickets"));
 }
 
 TEST_F(VideoOfferTest, ShopPurchasersAndLaterOffersOfADayFromTheFourthDayOnAreWithdrawn) {

@@ -207,6 +207,9 @@ TEST_F(AchievementRewardsTest, AFlaggedRewardOverAClaimedLedgerIsAddedClaimedAnd
   EXPECT_EQ(Ledger(), "3|True-5|True");
   EXPECT_EQ(Boxes(), boxes + 1);
   EXPECT_FALSE(Prefs::HasKey(FlagKey(kBoxCard)));
+  // The card that says so names the box under its picture.
+  EXPECT_TRUE(game().Shows("Yours now!"));
+  EXPECT_TRUE(game().Shows("1 LootBox"));
 }
 
 // Before the ledger, the account listed what it had won; of those, only what this device still waits for is owed.

@@ -43,8 +43,15 @@ TEST_F(RewardCardTest, AnItemShowsItsCardAndCoinsOrTicketsFlyWithoutOne) {
   EXPECT_THAT(PicturesInSight(), Contains(AvatarService::instance->Find(2)->MyImage.name));
   WaitForTheCardToGo();
 
+  // A counted reward says what it holds under its picture.
   Raise(Type::LegendaryVoucher, "1");
   EXPECT_THAT(PicturesInSight(), Contains(BattlePassService::instance->BpReward_LegendaryVoucher.name));
+  EXPECT_TRUE(game().Shows("1 Legendary Voucher"));
+  WaitForTheCardToGo();
+  Raise(Type::NormalLootBox, "3");
+  EXPECT_THAT(PicturesInSight(), Contains(BattlePassService::instance->BpReward_NormalLootBox.name));
+  EXPECT_TRUE(game().Shows("3 LootBoxes"));
+  EXPECT_FALSE(game().Shows("1 Legendary Voucher"));
   WaitForTheCardToGo();
 
   // A title is its words, on a ribbon in the header's place.

@@ -10,8 +10,10 @@
 #include "base/number_text.h"
 #include "engine/prefs.h"
 #include "kit/language/language_service.h"
+#include "meta/counted_words.h"
 #include "meta/economy/currency_flights.h"
 #include "meta/quests/battle_pass_service.h"
+#include "meta/shop/shop_product_texts.h"
 
 namespace dicehaven {
 namespace {
@@ -197,16 +199,19 @@ void DailyVideoView::Pay(DailyVideoReward reward) const {
   core.CreateEntity().isDailyVideoShown(true);
   const BattlePassService& art = *BattlePassService::instance;
   Sprite picture;
+  LocalizedText what;
   switch (reward.type) {
     case DailyVideoRewardType::credit:
       CreditCoinsParent::instance->ShowCoins(node());
       core.CreateEntity().AddIncreaseCredit(reward.amount);
       picture = art.BpReward_Credit;
+      what = counted_words::kCoins.For(reward.amount);
       break;
     case DailyVideoRewardType::ticket:
       CreditCoinsParent::instance->ShowTicketCoins();
       core.ReplaceTicket(core.ticket().Value + reward.amount);
       picture = art.BpReward_Ticket;
+      what = shop_product_texts::kTickets.For(reward.amount);
       break;
     case DailyVideoRewardType::box:
     case DailyVideoRewardType::LegendaryBox: {
@@ -215,10 +220,11 @@ void DailyVideoView::Pay(DailyVideoReward reward) const {
       core.ReplaceNumberOfOwnedLootBoxes(boxes.Value_Normal + (legendary ? 0 : reward.amount),
                                          boxes.Value_Legendary + (legendary ? reward.amount : 0));
       picture = legendary ? art.BpReward_LegendaryLootBox : art.BpReward_NormalLootBox;
+      what = (legendary ? shop_product_texts::kLegendaryBoxes : shop_product_texts::kBoxes).For(reward.amount);
       break;
     }
   }
-  BattlePassService::instance->ShowRewardClaimedAnimation(picture);
+  BattlePassService::instance->ShowRewardClaimedAnimation(picture, false, {}, false, {}, false, what);
   const int count = core.hasNumberOfDailyVideoClaimed() ? core.numberOfDailyVideoClaimed().value : 0;
   AnalyticsService::SendCustomEvent("DailyVideo_H");
   AnalyticsService::SendCustomEvent("DailyVideo_H_" + std::to_string(RewardDay) + "_" + std::to_string(count));

@@ -1,4 +1,5 @@
 #include "meta/economy/videos/video_offering.h"
+#include "meta/shop/shop_product_texts.h"
 
 #include <algorithm>
 #include <array>
@@ -286,10 +287,12 @@ class GiveActualRewardWithVideoOfferingPrizeSystem final : public CoreReactiveSy
     if (type == VideoOfferingType::LootBox) {
       const auto& boxes = core.numberOfOwnedLootBoxes();
       core.ReplaceNumberOfOwnedLootBoxes(boxes.Value_Normal + amount, boxes.Value_Legendary);
-      return art.ShowRewardClaimedAnimation(art.BpReward_NormalLootBox);
+      return art.ShowRewardClaimedAnimation(art.BpReward_NormalLootBox, false, {}, false, {}, false,
+                                            shop_product_texts::kBoxes.For(amount));
     }
     core.ReplaceTicket(core.ticket().Value + amount);
-    art.ShowRewardClaimedAnimation(art.BpReward_Ticket);
+    art.ShowRewardClaimedAnimation(art.BpReward_Ticket, false, {}, false, {}, false,
+                                   shop_product_texts::kTickets.For(amount));
     CreditCoinsParent::instance->ShowTicketCoins();
   }
 };

@@ -1,4 +1,5 @@
 #include "meta/progression/achievements/achievement_feature.h"
+#include "meta/shop/shop_product_texts.h"
 
 #include <algorithm>
 
@@ -78,6 +79,7 @@ void Pay(CoreContext& core, const AchievementUi& ui) {
   const AchievementCard& card = ui.card();
   const BattlePassService& art = *BattlePassService::instance;
   Sprite picture;
+  LocalizedText what;
   switch (card.RewardType) {
     case AchRewardType::Credit: return PayCoins(core, card.RewardIndex);
     case AchRewardType::Avatar:
@@ -95,9 +97,10 @@ void Pay(CoreContext& core, const AchievementUi& ui) {
     case AchRewardType::LootBox:
       AddNormalBox(core);
       picture = art.BpReward_NormalLootBox;
+      what = shop_product_texts::kBoxes.For(1);
       break;
   }
-  BattlePassService::instance->ShowRewardClaimedAnimation(picture);
+  BattlePassService::instance->ShowRewardClaimedAnimation(picture, false, {}, false, {}, false, what);
 }
 
 // The ledger says claimed: the reward is the player's, paid once here, and the card says so.

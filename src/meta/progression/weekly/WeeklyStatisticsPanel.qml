@@ -93,9 +93,9 @@ Dialog {
                 WeeklySides { id: average; width: parent.width; words: WeeklyTexts.perRoll }
                 WeeklySides { id: lost; width: parent.width; words: WeeklyTexts.lostPips }
                 WeeklySides { id: hits; width: parent.width; words: WeeklyTexts.hits }
-                Label {
+                Paragraph {
                     width: parent.width
-                    height: 56
+                    height: 72
                     leading: true
                     size: Theme.captionSize
                     color: Theme.muted

@@ -57,12 +57,12 @@ QtObject {
     })
     // Hits are counted only where the rival is a stranger online; everything else on the panel counts every table.
     readonly property var hitsOnline: ({
-        en: "Hits count only in online games against strangers",
-        fa: "مهره‌های زده فقط در بازی‌های آنلاین با غریبه‌ها شمرده می‌شوند",
-        ar: "تُحسب الأحجار المضروبة في المباريات عبر الإنترنت مع الغرباء فقط",
-        es: "Las fichas comidas solo cuentan en partidas en línea contra desconocidos",
-        tr: "Kırılan pullar yalnızca yabancılarla oynanan çevrim içi oyunlarda sayılır",
-        ru: "Сбитые шашки считаются только в онлайн-играх с незнакомыми соперниками"
+        en: "Hits: only online games against strangers",
+        fa: "مهره‌های زده: فقط بازی آنلاین با غریبه‌ها",
+        ar: "الضربات: مباريات الإنترنت مع الغرباء فقط",
+        es: "Fichas comidas: solo en línea con desconocidos",
+        tr: "Kırılanlar: yalnız yabancılarla çevrim içi",
+        ru: "Сбитые: только онлайн с незнакомцами"
     })
     readonly property var doubles: ({
         en: "Doubles", fa: "جفت‌ها", ar: "الأزواج", es: "Dobles", tr: "Çiftler", ru: "Дубли"

@@ -294,13 +294,12 @@ SCREENS = [
            "server is stopped in an online match at the Tea House, the offer taken, and the server started again",
            ["sit 1", "until roll 60", "server stop", "until reconnect:accept 30", "tap reconnect:accept",
             "wait 1", "until reconnect:accept 30", "wait 0.5", "shot reconnect-failed", "server start"]),
-    Screen("unfinished", "A start with a match left running: the game quits in a match and starts again, and a table "
-           "is chosen. First the match left was against the computer, at the Courtyard; then, its Play taken at the "
-           "Tea House, one online",
+    Screen("unfinished", "A start with a match left running: the game quits in a match and starts again. First the "
+           "match left was against the computer, at the Courtyard, and a table is chosen; then, its Play taken at the "
+           "Tea House, one online, which the room still keeps and the start offers at once",
            ["sit 4", "until roll 30", "restart", "reach table:1", "tap table:1", "wait 1", "tap-if table:1",
             "until unfinished:accept 10", "wait 0.5", "shot unfinished-computer", "tap unfinished:accept",
-            "until roll 60", "restart", "reach table:1", "tap table:1", "wait 1", "tap-if table:1",
-            "until unfinished:accept 10", "wait 0.5", "shot unfinished-online"]),
+            "until roll 60", "restart", "until reconnect:accept 30", "wait 0.5", "shot unfinished-online"]),
     Screen("match-gift", "A gift offered across the board in an online match, each way: both players take Plus with "
            "the gift code HavenPlus and its gift; the player offers one, the rival accepts, then the rival offers one",
            ["admin title set OnlinePvpMode PlayerOnly",

@@ -1,5 +1,6 @@
 #include "app/prefs_keys.h"
 #include "base/enum_names.h"
+#include "base/number_text.h"
 #include "driver/game_test.h"
 #include "engine/navigation.h"
 #include "engine/prefs.h"
@@ -116,7 +117,7 @@ TEST_F(AchievementPanelTest, TheBarCountsUpToItsCapAndIsGoneFromThere) {
   ASSERT_NE(counted, AchievementCatalogue().end());
   const int cap = counted->ProgressCap;
   ShowPage(counted->Type);
-  const std::string reading = fmt::format("{}/{}", cap - 1, cap);
+  const std::string reading = Grouped(cap - 1) + "/" + Grouped(cap);
 
   Game().CreateEntity().AddCurrentProgress(counted->index, cap - 1);
   game().Frame();
@@ -124,7 +125,7 @@ TEST_F(AchievementPanelTest, TheBarCountsUpToItsCapAndIsGoneFromThere) {
   Game().CreateEntity().AddCurrentProgress(counted->index, cap);
   game().Frame();
   EXPECT_FALSE(game().Shows(reading));
-  EXPECT_FALSE(game().Shows(fmt::format("{}/{}", cap, cap)));
+  EXPECT_FALSE(game().Shows(Grouped(cap) + "/" + Grouped(cap)));
 
   // A card that counts nothing never shows a bar.
   const auto uncounted =

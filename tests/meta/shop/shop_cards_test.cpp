@@ -207,7 +207,7 @@ TEST_F(OfflineShopCardsTest, AnUnpricedCoinBoxTapIsTheNoInternetNoticeAndNoCover
   game().Wait(0.5);
   EXPECT_TRUE(game().Shows("Internet is not connected."));
   EXPECT_FALSE(Card(8).DataLoaded);
-  EXPECT_FALSE(game().Shows("5000 Coins"));
+  EXPECT_FALSE(game().Shows("5,000 Coins"));
 }
 
 }  // namespace shop_cards_test

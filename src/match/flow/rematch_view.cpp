@@ -48,11 +48,11 @@ class RematchView final : public Service<RematchView>,
     HideDialogs();
     if (!CurrentTable().IsOnline()) return;
     switch (cause) {
-      case Cause::Coin: return ShowPopUp(flow_texts::kNoCoinsForRematch);
-      case Cause::Ticket: return ShowPopUp(flow_texts::kNoTicketsForRematch);
-      case Cause::TimeOut: return ShowPopUp(flow_texts::kNoResponse);
+      case Cause::Coin: return ShowNotice(flow_texts::kNoCoinsForRematch);
+      case Cause::Ticket: return ShowNotice(flow_texts::kNoTicketsForRematch);
+      case Cause::TimeOut: return ShowNotice(flow_texts::kNoResponse);
       case Cause::OpLeft: return SayFarewell(HasLeftOneself() ? own_farewell_ : rival_farewell_, report);
-      case Cause::OpLeftScoreScreen: ShowPopUp(flow_texts::kRivalLeft); return SayFarewell(rival_farewell_, report);
+      case Cause::OpLeftScoreScreen: ShowNotice(flow_texts::kRivalLeft); return SayFarewell(rival_farewell_, report);
       case Cause::Declined: return SayFarewell(rival_farewell_, report);
       case Cause::DeclinedSelf: return SayFarewell(own_farewell_, report);
       case Cause::ManualLeaving:

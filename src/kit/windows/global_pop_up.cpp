@@ -79,16 +79,6 @@ class GlobalPopUpView final : public View,
     }
   }
 
-  // A match's board, whose rims, corners and seats leave no room at the top.
-  static bool OnTheBoard() {
-    const CoreContext& core = Core();
-    if (core.isOnScoringSectionState() || !core.hasWhatIsPlayerDoing()) return false;
-    using enum GamePagesToBrows;
-    const auto page = core.whatIsPlayerDoing().BrowsingPage;
-    return page == InOfflineGame || page == InOnlineQM || page == InOnlineFM || page == InOnlineRM ||
-           page == Spectating;
-  }
-
   // The news of a match won comes a moment before its score screen, whose title the message would cover as it comes:
   // it waits for that screen and stands there.
   static bool AwaitsTheScoreScreen() {
@@ -135,12 +125,12 @@ class GlobalPopUpView final : public View,
   // a tap, sends it away at once; it comes again after them, for the reward it brought counters for may still be on
   // its way.
   Routine ShowHeader(std::function<void()> action) {
-    const auto gives_way = [this] { return header_turn_.Gone() || OnTheBoard(); };
+    const auto gives_way = [this] { return header_turn_.Gone() || OnAMatchBoard(); };
     const auto stay = [&gives_way](float seconds) {
       return Until([&gives_way, due = Clock::Now() + seconds] { return Clock::Now() >= due || gives_way(); });
     };
     for (;;) {
-      co_await Until([] { return !OnTheBoard(); });
+      co_await Until([] { return !OnAMatchBoard(); });
       co_await OwnTurn(header_turn_, {.with_its_screen = false});
       if (!gives_way()) {
         header_.Set("besideTheTitle", OnATitledPage());

@@ -9,6 +9,7 @@
 #include "ecs/ecs.h"
 #include "engine/clock.h"
 #include "engine/view.h"
+#include "values/game_pages.h"
 
 namespace dicehaven {
 namespace {
@@ -154,6 +155,14 @@ Wait Stay(const OverScreenTurn& turn, float seconds) {
 }
 
 void TurnOfTheScreen() { ++TheOrder().turns; }
+
+bool OnAMatchBoard() {
+  const CoreContext& core = Core();
+  if (core.isOnScoringSectionState() || !core.hasWhatIsPlayerDoing()) return false;
+  using enum GamePagesToBrows;
+  const auto page = core.whatIsPlayerDoing().BrowsingPage;
+  return page == InOfflineGame || page == InOnlineQM || page == InOnlineFM || page == InOnlineRM || page == Spectating;
+}
 
 int OpenDialogs() { return TheOrder().open_dialogs; }
 

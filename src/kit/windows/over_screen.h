@@ -60,6 +60,8 @@ Wait Stay(const OverScreenTurn& turn, float seconds);
 
 // The screen turned where the page stays, as the shop's tabs turn: what belongs to it goes.
 void TurnOfTheScreen();
+// A match's board is in sight, whose rims, corners and seats leave no room for what would come over its top.
+bool OnAMatchBoard();
 // The dialogs that are open now. Each `Dialog` of the kit tells the order as it opens and closes.
 int OpenDialogs();
 

@@ -47,12 +47,13 @@ class RematchView final : public Service<RematchView>,
     button_.SetActive(false);
     HideDialogs();
     if (!CurrentTable().IsOnline()) return;
+    // The player waits on the score screen for this word about the rematch, which comes at once.
     switch (cause) {
-      case Cause::Coin: return ShowNotice(flow_texts::kNoCoinsForRematch);
-      case Cause::Ticket: return ShowNotice(flow_texts::kNoTicketsForRematch);
-      case Cause::TimeOut: return ShowNotice(flow_texts::kNoResponse);
+      case Cause::Coin: return ShowPopUp(flow_texts::kNoCoinsForRematch);
+      case Cause::Ticket: return ShowPopUp(flow_texts::kNoTicketsForRematch);
+      case Cause::TimeOut: return ShowPopUp(flow_texts::kNoResponse);
       case Cause::OpLeft: return SayFarewell(HasLeftOneself() ? own_farewell_ : rival_farewell_, report);
-      case Cause::OpLeftScoreScreen: ShowNotice(flow_texts::kRivalLeft); return SayFarewell(rival_farewell_, report);
+      case Cause::OpLeftScoreScreen: ShowPopUp(flow_texts::kRivalLeft); return SayFarewell(rival_farewell_, report);
       case Cause::Declined: return SayFarewell(rival_farewell_, report);
       case Cause::DeclinedSelf: return SayFarewell(own_farewell_, report);
       case Cause::ManualLeaving:

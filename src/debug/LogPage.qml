@@ -14,6 +14,7 @@ Page {
 
     name: "log"
     title: DebugTexts.log
+    keepsTheOtherCorner: true
     showOn: ["Open_Log"]
     hideOn: ["Start_Game"]
 

@@ -12,6 +12,8 @@ Panel {
     property string name
     property alias title: heading.words
     property alias heading: heading
+    // Its own buttons take the top corner that the back button leaves free.
+    property bool keepsTheOtherCorner: false
     readonly property alias body: body
 
     isPage: true

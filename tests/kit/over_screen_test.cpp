@@ -1,6 +1,10 @@
 #include "kit/windows/over_screen.h"
+
+#include <algorithm>
+
 #include "driver/game_test.h"
 #include "engine/navigation.h"
+#include "engine/probe.h"
 #include "kit/windows/global_pop_up.h"
 
 namespace dicehaven {
@@ -78,15 +82,34 @@ TEST_F(OverScreen, WhatBelongsToAScreenGoesWithItAndTheRestWaitsWhereverThePlaye
   EXPECT_FALSE(anywhere.Gone());
 }
 
-// The message window keeps to the order too: it waits its turn behind what shows, and a newer message takes the place
-// of the one waiting rather than a place at the end of the line.
-TEST_F(OverScreen, AMessageWaitsItsTurnAndANewerOneKeepsItsPlace) {
+TEST_F(OverScreen, AnAnswerToATapGoesBeforeTheLineAndWhatShowsOfItsOwnAccordGivesWay) {
+  OverScreenTurn showing(OverScreenAsk{}), waiting(OverScreenAsk{});
+  ASSERT_EQ(Showing({&showing, &waiting}), "10");
+  OverScreenTurn answer(OverScreenAsk{.answers_a_tap = true});
+  EXPECT_TRUE(showing.Gone());
+  EXPECT_FALSE(waiting.Gone());
+  // The one that gave way holds the screen only until it has hidden.
+  EXPECT_EQ(Showing({&waiting, &answer}), "00");
+  showing.End();
+  EXPECT_EQ(Showing({&waiting, &answer}), "01");
+  // A newer answer does not send away the one that shows, and takes its turn before what waits.
+  OverScreenTurn next_answer(OverScreenAsk{.answers_a_tap = true});
+  EXPECT_FALSE(answer.Gone());
+  answer.End();
+  EXPECT_EQ(Showing({&waiting, &next_answer}), "01");
+  next_answer.End();
+  EXPECT_EQ(Showing({&waiting}), "1");
+}
+
+// The message window keeps to the order too: news of its own accord waits its turn behind what shows, and newer news
+// takes the place of the one waiting rather than a place at the end of the line.
+TEST_F(OverScreen, NewsWaitsItsTurnAndNewerNewsKeepsItsPlace) {
   OverScreenTurn showing(OverScreenAsk{});
   ASSERT_TRUE(showing.Showing());
-  ShowPopUp(LocalizedText::All("The first"), 2);
+  ShowNotice(LocalizedText::All("The first"), 2);
   game().Wait(0.5);
   OverScreenTurn after_it(OverScreenAsk{});
-  ShowPopUp(LocalizedText::All("The second"), 2);
+  ShowNotice(LocalizedText::All("The second"), 2);
   game().Wait(1);
   EXPECT_FALSE(game().Shows("The first"));
   EXPECT_FALSE(game().Shows("The second"));
@@ -98,6 +121,43 @@ TEST_F(OverScreen, AMessageWaitsItsTurnAndANewerOneKeepsItsPlace) {
   game().Wait(3);
   EXPECT_FALSE(game().Shows("The second"));
   EXPECT_TRUE(after_it.Showing());
+}
+
+// A refusal of the player's tap comes at once, where news of its own accord would wait: the header of counters steps
+// back for it and comes again after it.
+TEST_F(OverScreen, ARefusalComesAtOnceAndTheHeaderComesAgainAfterIt) {
+  game().Tap("settings");
+  game().Wait(1.5);
+  // The texts in sight and where they stand.
+  const auto texts = [] {
+    std::vector<std::pair<std::string, Vec2>> texts;
+    for (const std::string& text : Probe::Texts()) {
+      for (const Probe::Box& box : Probe::TextBounds(text)) texts.emplace_back(text, box.top_left);
+    }
+    return texts;
+  };
+  // The header's figures: the texts that were not in sight on the page.
+  const auto header_figures = [&texts, before = texts()] {
+    return std::ranges::count_if(texts(),
+                                 [&before](const auto& text) { return std::ranges::count(before, text) == 0; });
+  };
+  std::string ran;
+  Core().CreateEntity().AddShowGlobalHeader([&] { ran += "flown"; }, GlobalHeaderType::Default);
+  game().Wait(1);
+  ASSERT_EQ(ran, "flown");
+  ASSERT_GE(header_figures(), 2);
+  ShowNotice(LocalizedText::All("Of its own accord"), 1);
+  game().Wait(0.2);
+  ShowPopUp(LocalizedText::All("Not that one"), 2, Rgba::Red());
+  game().Wait(0.6);
+  EXPECT_TRUE(game().Shows("Not that one"));
+  EXPECT_FALSE(game().Shows("Of its own accord"));
+  EXPECT_EQ(header_figures(), 1);
+  game().Wait(3);
+  EXPECT_FALSE(game().Shows("Not that one"));
+  // The header has come again, and the reward it brought counters for flew only once.
+  EXPECT_GE(header_figures(), 2);
+  EXPECT_EQ(ran, "flown");
 }
 
 TEST_F(OverScreen, AMessageGoesWithTheScreenOnWhichItShows) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "base/arabic_script.h"
@@ -10,6 +11,7 @@
 #include "kit/navigation/panelflow_service.h"
 #include "kit/shell_texts.h"
 #include "kit/windows/global_pop_up.h"
+#include "kit/windows/over_screen.h"
 #include "support/saving_notes.h"
 
 namespace dicehaven {
@@ -211,8 +213,9 @@ TEST_F(GlobalWindows, TheTipsAndThePlusHintGiveWayToAMessageThatGoesWithItsTab) 
 }
 
 // Where a page has no counters, the header brings them: it stands in the top corner that the back button leaves
-// free, clear of the title, in a language of either direction.
-TEST_F(GlobalWindows, TheHeaderStandsClearOfAPagesTitle) {
+// free, or, on the settings whose own buttons keep that corner, between the back button and the title; clear of the
+// title and of every control, in a language of either direction.
+TEST_F(GlobalWindows, TheHeaderStandsClearOfAPagesTitleAndButtons) {
   for (const GameLanguage language : {GameLanguage::English, GameLanguage::Farsi}) {
     LanguageService::Pick(language);
     game().Tap("settings");
@@ -229,6 +232,8 @@ TEST_F(GlobalWindows, TheHeaderStandsClearOfAPagesTitle) {
       return boxes;
     };
     const auto before = boxes();
+    const std::vector<std::string> controls = Probe::Controls();
+    ASSERT_TRUE(std::ranges::count(controls, "setting:contact")) << NameOf(language);
     Core().CreateEntity().AddShowGlobalHeader({}, GlobalHeaderType::Default);
     game().Wait(1);
     // The header's figures: what has come into sight.
@@ -239,13 +244,54 @@ TEST_F(GlobalWindows, TheHeaderStandsClearOfAPagesTitle) {
       if (was_there) continue;
       ++figures;
       EXPECT_FALSE(box.Overlaps(title_box.front())) << text << " in " << NameOf(language);
-      EXPECT_FALSE(Probe::Bounds("settings:back")->Overlaps(box)) << text << " in " << NameOf(language);
+      for (const std::string& control : controls) {
+        const auto control_box = Probe::Bounds(control);
+        EXPECT_FALSE(control_box && control_box->Overlaps(box))
+            << text << " over " << control << " in " << NameOf(language);
+      }
     }
     EXPECT_GE(figures, 2) << NameOf(language);
     game().Wait(5);
     game().Back();
     game().Wait(1);
   }
+}
+
+// A dialog keeps its title and its close button at the top, where the header stands: the header waits for it to close.
+TEST_F(GlobalWindows, TheHeaderWaitsForAnOpenDialog) {
+  game().Tap("settings");
+  game().Wait(1.5);
+  game().Tap("setting:contact");
+  game().Wait(1);
+  ASSERT_EQ(OpenDialogs(), 1);
+  std::string ran;
+  Core().CreateEntity().AddShowGlobalHeader([&] { ran += "flown"; }, GlobalHeaderType::Default);
+  game().Wait(2);
+  EXPECT_EQ(ran, "");
+  game().Back();
+  game().Wait(1.5);
+  EXPECT_EQ(ran, "flown");
+}
+
+// A match keeps its exit and settings in the top corner, and its board and seats fill the rest: the header waits for
+// the board to go.
+TEST_F(GlobalWindows, TheHeaderWaitsForTheBoardToGo) {
+  for (int tap = 0; tap < 2; ++tap) {
+    game().Tap("table:5");
+    game().Wait(1);
+  }
+  ASSERT_TRUE(game().WaitUntil([] { return !Core().isOnMainMenu(); }));
+  game().Wait(2);
+  std::string ran;
+  Core().CreateEntity().AddShowGlobalHeader([&] { ran += "flown"; }, GlobalHeaderType::XpOnly);
+  game().Wait(2);
+  EXPECT_EQ(ran, "");
+  game().Tap("match:exit");
+  game().Wait(0.5);
+  game().Tap("exit:accept");
+  game().WaitFor("score:menu", 10);
+  game().Wait(1.5);
+  EXPECT_EQ(ran, "flown");
 }
 
 TEST_F(GlobalWindows, TheSavingSignComesAndGoes) {

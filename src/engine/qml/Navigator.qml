@@ -8,6 +8,8 @@ QtObject {
     property Item _currentPage: null
     // In the order in which they opened.
     readonly property var openPanels: _open
+    // The page that was opened last and is still open.
+    readonly property Item currentPage: _currentPage
 
     signal buttonTapped()
     signal wentBack()

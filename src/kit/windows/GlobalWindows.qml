@@ -34,18 +34,22 @@ Item {
         // From 0, out of sight, to 1.
         property real slide: 0
         // A page's title stands in the middle of its top and its back button in the corner where a line begins: there
-        // the header takes the other corner, smaller, clear of the title.
+        // the header takes the other corner, smaller, clear of the title; or, where the page keeps its own buttons in
+        // that corner, it stands between the back button and the title.
         property bool besideTheTitle: false
+        readonly property bool besideTheBack: besideTheTitle && (Navigator.currentPage?.keepsTheOtherCorner ?? false)
+        readonly property real _fromTheCorner: besideTheBack ? Theme.margin + Theme.touchSize + Theme.gap : 44
 
         // The experience alone stands in the corner, clear of the screen's title.
-        x: besideTheTitle ? (Language.rightToLeft ? 44 : parent.width - width - 44)
+        x: besideTheTitle ? (Language.rightToLeft === besideTheBack ? parent.width - width - _fromTheCorner : _fromTheCorner)
            : headerPurse.visible ? (parent.width - width) / 2 : 44
         y: -240 + slide * 264
         width: Math.max(200, counters.width + 80)
         height: 170
         visible: slide > 0
         scale: besideTheTitle ? 0.62 : 1
-        transformOrigin: Language.rightToLeft ? Item.TopLeft : Item.TopRight
+        // It shrinks towards the side it stands on.
+        transformOrigin: Language.rightToLeft === besideTheBack ? Item.TopRight : Item.TopLeft
 
         Row {
             id: counters

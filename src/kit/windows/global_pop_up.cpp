@@ -1,6 +1,9 @@
 #include "kit/windows/global_pop_up.h"
 
+#include <utility>
+
 #include "base/text.h"
+#include "engine/clock.h"
 #include "engine/view.h"
 #include "kit/audio/audio_service.h"
 #include "kit/language/language_service.h"
@@ -21,11 +24,14 @@ class GlobalPopUpView final : public View,
 
   void Start() override { Core().Listen(*this); }
 
-  void OnAnyShowGlobalPopUp(CoreEntity&, const LocalizedText& message, float duration, Rgba color) override {
+  void OnAnyShowGlobalPopUp(CoreEntity& report, const LocalizedText& message, float duration, Rgba color) override {
     AudioService::instance->PlaySound(Clips::Woosh);
     if (CodePointCount(message.In(LanguageService::Current())) < kShortestMessage) return;
     LanguageService::SetText(popup_, message);
     popup_.Set("textColor", override_color_ == Rgba::Black() ? color : override_color_);
+    // An answer takes a turn of its own, before the line; news keeps the place of the one before it.
+    const bool answer = !report.isOfItsOwnAccord();
+    if (answer) message_turn_ = OverScreenTurn({.clear_of_dialogs = true, .answers_a_tap = true});
     Restart(popup_routine_, ShowMessage(duration));
   }
 
@@ -33,7 +39,6 @@ class GlobalPopUpView final : public View,
 
   void OnAnyShowGlobalHeader(CoreEntity&, const std::function<void()>& action, GlobalHeaderType type) override {
     header_purse_.SetActive(type == GlobalHeaderType::Default);
-    header_.Set("besideTheTitle", OnATitledPage());
     Restart(header_routine_, ShowHeader(action));
   }
 
@@ -115,15 +120,37 @@ class GlobalPopUpView final : public View,
     SlideOut(sync_panel_);
   }
 
-  // It stands at the top, above any dialog.
+  // It stands at the top, where a dialog keeps its title and its close button, and a match its exit and settings: it
+  // waits for an open dialog to close and for the board to go. A dialog or a board that comes over it, or an answer to
+  // a tap, sends it away at once; it comes again after them, for the reward it brought counters for may still be on
+  // its way.
   Routine ShowHeader(std::function<void()> action) {
-    co_await OwnTurn(header_turn_, {.clear_of_dialogs = true, .with_its_screen = false});
-    SlideIn(header_);
-    co_await Seconds(kEaseSeconds);
-    if (action) action();
-    co_await Seconds(3.5f);
-    co_await SlideOut(header_);
-    header_turn_.End();
+    const auto gives_way = [this] { return header_turn_.Gone() || OnAMatchBoard(); };
+    const auto stay = [&gives_way](float seconds) {
+      return Until([&gives_way, due = Clock::Now() + seconds] { return Clock::Now() >= due || gives_way(); });
+    };
+    for (;;) {
+      co_await Until([] { return !OnAMatchBoard(); });
+      co_await OwnTurn(header_turn_, {.with_its_screen = false});
+      if (!gives_way()) {
+        header_.Set("besideTheTitle", OnATitledPage());
+        SlideIn(header_);
+        co_await stay(kEaseSeconds);
+      }
+      if (!gives_way()) {
+        if (action) std::exchange(action, nullptr)();
+        co_await stay(3.5f);
+      }
+      if (gives_way()) {
+        header_.KillTweens();
+        header_.Set("slide", 0);
+        header_turn_.End();
+        continue;
+      }
+      co_await SlideOut(header_);
+      header_turn_.End();
+      co_return;
+    }
   }
 
   static void SlideIn(const Node& strip) {
@@ -167,6 +194,12 @@ class CreateGeneralPopUpNotificationWithNotEnoughCreditSystem final : public Cor
 
 void ShowPopUp(const LocalizedText& message, float seconds, Rgba color) {
   Core().CreateEntity().AddShowGlobalPopUp(message, seconds, color);
+}
+
+void ShowNotice(const LocalizedText& message, float seconds, Rgba color) {
+  CoreEntity& notice = Core().CreateEntity();
+  notice.isOfItsOwnAccord(true);
+  notice.AddShowGlobalPopUp(message, seconds, color);
 }
 
 GlobalPopUpsFeature::GlobalPopUpsFeature(Contexts& contexts) {

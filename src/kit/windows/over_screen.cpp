@@ -9,6 +9,7 @@
 #include "ecs/ecs.h"
 #include "engine/clock.h"
 #include "engine/view.h"
+#include "values/game_pages.h"
 
 namespace dicehaven {
 namespace {
@@ -26,6 +27,8 @@ struct Place {
   int id;
   OverScreenAsk ask;
   Screen screen;
+  // An answer to a tap came while it showed.
+  bool gave_way = false;
 };
 
 struct Order {
@@ -54,7 +57,7 @@ const Place* Find(int id) {
 
 bool IsGone(const Place& place) {
   const Order& order = TheOrder();
-  if (place.ask.with_its_screen && place.screen != ScreenNow()) return true;
+  if (place.gave_way || (place.ask.with_its_screen && place.screen != ScreenNow())) return true;
   return order.showing == place.id && !place.ask.clear_of_dialogs && order.open_dialogs > 0;
 }
 
@@ -75,7 +78,14 @@ bool TakesTurn(int id) {
   if (order.showing == id) return true;
   // One that went stays in its turn until it has hidden.
   if (order.showing != 0 || AnAdCoversTheGame() || !MayBegin(*place)) return false;
-  // One before it in line that could begin now has the turn first; one that waits for a dialog lets it go by.
+  // One before it in line that could begin now has the turn first; one that waits for a dialog lets it go by. An
+  // answer to a tap goes before them all.
+  if (place->ask.answers_a_tap) {
+    order.showing = id;
+    return true;
+  }
+  if (std::ranges::any_of(order.line, [](const Place& other) { return other.ask.answers_a_tap && MayBegin(other); }))
+    return false;
   for (const Place& before : order.line) {
     if (before.id == id) break;
     if (MayBegin(before)) return false;
@@ -111,6 +121,11 @@ REGISTER_VIEW(DialogInTheOrder);
 OverScreenTurn::OverScreenTurn(OverScreenAsk ask) {
   Order& order = TheOrder();
   id_ = order.next_id++;
+  if (ask.answers_a_tap) {
+    for (Place& place : order.line) {
+      if (place.id == order.showing && !place.ask.answers_a_tap) place.gave_way = true;
+    }
+  }
   order.line.push_back({.id = id_, .ask = ask, .screen = ScreenNow()});
 }
 
@@ -140,6 +155,14 @@ Wait Stay(const OverScreenTurn& turn, float seconds) {
 }
 
 void TurnOfTheScreen() { ++TheOrder().turns; }
+
+bool OnAMatchBoard() {
+  const CoreContext& core = Core();
+  if (core.isOnScoringSectionState() || !core.hasWhatIsPlayerDoing()) return false;
+  using enum GamePagesToBrows;
+  const auto page = core.whatIsPlayerDoing().BrowsingPage;
+  return page == InOfflineGame || page == InOnlineQM || page == InOnlineFM || page == InOnlineRM || page == Spectating;
+}
 
 int OpenDialogs() { return TheOrder().open_dialogs; }
 

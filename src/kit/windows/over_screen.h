@@ -14,7 +14,8 @@
 //   co_await Stay(turn, 3);
 //   Hide();
 //
-// Each thing keeps its own timing: the order says only when it may begin and when it must end early.
+// Each thing keeps its own timing: the order says only when it may begin and when it must end early. What goes hides at
+// once, for the screen stays its own until it ends, and an answer to a tap waits for that alone.
 namespace dicehaven {
 
 struct OverScreenAsk {
@@ -23,6 +24,9 @@ struct OverScreenAsk {
   // It goes when the player leaves the screen on which it asked, waiting or showing. Otherwise it waits wherever the
   // player goes until its turn comes.
   bool with_its_screen = true;
+  // It answers the player's own tap, who looks for it now: it takes the screen at once, before all that waits, and
+  // what shows of its own accord goes (ends early, or asks again and comes back after it).
+  bool answers_a_tap = false;
 };
 
 // One thing's place in the order, from the ask to its end; it ends with the object, so a routine stopped midway frees
@@ -39,7 +43,8 @@ class OverScreenTurn {
   // Its turn has come and lasts until it ends or goes: nothing else shows, no ad covers the game and no dialog is
   // open that it would cover. Asked once a frame while it waits.
   bool Showing() const;
-  // It must go: its screen went, or a dialog opened over it while it showed. One that goes while it waits never shows.
+  // It must go: its screen went, a dialog opened over it while it showed, or an answer to a tap came while it showed of
+  // its own accord. One that goes while it waits never shows.
   bool Gone() const;
   // Frees the screen for the next, as the end of the object does.
   void End();
@@ -55,6 +60,8 @@ Wait Stay(const OverScreenTurn& turn, float seconds);
 
 // The screen turned where the page stays, as the shop's tabs turn: what belongs to it goes.
 void TurnOfTheScreen();
+// A match's board is in sight, whose rims, corners and seats leave no room for what would come over its top.
+bool OnAMatchBoard();
 // The dialogs that are open now. Each `Dialog` of the kit tells the order as it opens and closes.
 int OpenDialogs();
 

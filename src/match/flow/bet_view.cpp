@@ -68,7 +68,7 @@ class BetView final : public View,
 
   void OnAnyReceivedTakeDoubleStack(GameEntity&) override {
     AudioService::instance->PlaySound(Clips::Bet_Received);
-    ShowPopUp(flow_texts::kRivalTakes);
+    ShowNotice(flow_texts::kRivalTakes);
   }
   // The score screen that follows says so.
   void OnAnyReceivedDropDoubleStack(GameEntity&) override { AudioService::instance->PlaySound(Clips::Nope); }

@@ -47,6 +47,7 @@ class RematchView final : public Service<RematchView>,
     button_.SetActive(false);
     HideDialogs();
     if (!CurrentTable().IsOnline()) return;
+    // The player waits on the score screen for this word about the rematch, which comes at once.
     switch (cause) {
       case Cause::Coin: return ShowPopUp(flow_texts::kNoCoinsForRematch);
       case Cause::Ticket: return ShowPopUp(flow_texts::kNoTicketsForRematch);

@@ -6,7 +6,7 @@
 
 namespace dicehaven {
 
-void ShowCollectionNotice(const LocalizedText& text) { ShowPopUp(text, /*seconds=*/4, Rgba::White()); }
+void ShowCollectionNotice(const LocalizedText& text) { ShowNotice(text, /*seconds=*/4, Rgba::White()); }
 
 void TellHowToUnlock(UnlockMethod method) {
   switch (method) {

@@ -43,7 +43,7 @@ class IncreaseCreditWithWinnerSystem final : public FlagSystem {
     Log::Info("CreditTaken_{}", prize);
     if (!core.isPlusAccount()) return SettleWithTable(core, "Win", prize);
     SettleWithTable(core, "Win_P", Saturated(WithBonus(prize, kPlusBonusPercent)));
-    ShowPopUp(economy_texts::kPlusBonus, 4);
+    ShowNotice(economy_texts::kPlusBonus, 4);
   }
 };
 

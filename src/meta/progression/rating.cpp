@@ -86,7 +86,7 @@ class CreateMMRUpdaterWhenWinnerSystem final : public FlagSystem {
     Prefs::DeleteKey(PrefsKeys::DecreaseMMRKey());
     GameController::instance->DoActionWithDelay(kSecondsToChange, [this, change, won] {
       core.CreateEntity().AddMMRUpdater(change);
-      if (won && core.isPlusAccount()) ShowPopUp(kMorePointsForPlus, 4);
+      if (won && core.isPlusAccount()) ShowNotice(kMorePointsForPlus, 4);
       core.CreateEntity().isShowMMRUIAnimate(true);
       UploadSoon(core);
     });

@@ -23,7 +23,7 @@ constexpr TimeLeft kFakeWeekendRestart{0, 59, 59};
 
 bool FakeWeekend() { return GameController::instance && GameController::instance->FakeWeekend; }
 
-void ShowTimeOver() { ShowPopUp(special_offer_texts::kTimeOver, special_offer_texts::kSeconds); }
+void ShowTimeOver() { ShowNotice(special_offer_texts::kTimeOver, special_offer_texts::kSeconds); }
 
 void ShowLoadingFailed() {
   Core().isGlobalLoading(false);

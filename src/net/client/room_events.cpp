@@ -150,7 +150,7 @@ bool DizozezaMirror::FindLocalPlayer() {
 
 void DizozezaMirror::OnServerPaused() {
   Disconnect();
-  if (offline_mode_) After(1, [] { ShowPopUp(net_texts::kServerUpdate, 7); });
+  if (offline_mode_) After(1, [] { ShowNotice(net_texts::kServerUpdate, 7); });
 }
 
 }  // namespace dicehaven

@@ -102,7 +102,7 @@ class CreateGlobalNotificationWithNoInternetSystem final : public CoreReactiveSy
 
  private:
   bool Filter(const CoreEntity& report) const override { return report.isNoInternet(); }
-  void ExecuteBatch(Batch<CoreEntity>) override { ShowPopUp(kInternetNotConnected); }
+  void ExecuteBatch(Batch<CoreEntity>) override { ShowNotice(kInternetNotConnected); }
 };
 
 }  // namespace

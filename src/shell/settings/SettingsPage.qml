@@ -13,6 +13,7 @@ Page {
 
     name: "settings"
     title: SettingsTexts.title
+    keepsTheOtherCorner: true
     showOn: ["Open_Settings"]
     hideOn: ["Close_Settings", "Start_Game"]
     enterHooks: [Handler { name: "SetWhatIsPlayerDoing"; argument: true }]

@@ -73,7 +73,7 @@ class FriendsGameInvitationView final : public View,
     Core().isGlobalLoading(false);
     HideFace(SentPanel);
     HideFace(ReceivedPanel);
-    ShowPopUp(invitation_texts::kTimedOut, kTimedOutSeconds);
+    ShowNotice(invitation_texts::kTimedOut, kTimedOutSeconds);
   }
 
   void ShowFace(const Node& face) const {

@@ -16,6 +16,8 @@
 #include "engine/scenes.h"
 #include "engine/widgets.h"
 #include "kit/audio/audio_service.h"
+#include "kit/windows/global_pop_up.h"
+#include "kit/windows/over_screen.h"
 #include "meta/collection/item_services.h"
 #include "meta/quests/battle_pass/battle_pass_view.h"
 #include "meta/quests/battle_pass/bp_service_2025.h"
@@ -246,6 +248,8 @@ TEST_F(BattlePassPanelTest, SummersJinglePlaysAtHalfVolume) {
 
 TEST_F(BattlePassPanelTest, ALevelsPointsCountUpOnTheBarAndAQuestsCountShowsForAMoment) {
   Begin(FestivalMode::Fall, "0▲95▲-1▲-1");
+  // The achievement won by signing in goes first over the screen.
+  ASSERT_TRUE(game().WaitUntil([&] { return !game().Shows("Achievement won!"); }, 8));
   Core().CreateEntity().AddBpIncreaseProgress(12);
   // The bar slides in over the menu, counts past the level and goes again.
   game().Wait(1);
@@ -313,6 +317,30 @@ TEST_F(BattlePassPanelTest, ThePointsBarComesInWhereTheScreenHasRoomForIt) {
   // The cards' row ends at 960, their next step at 1188.
   EXPECT_GT(over_boxes->top_left.y, 1188);
   EXPECT_LT(over_boxes->top_left.y + over_boxes->size.y, 1440);
+}
+
+// Over a screen that gives it no stage of its own, the bar comes over everything: in its turn over the screen, and at
+// once away for an answer to a tap.
+TEST_F(BattlePassPanelTest, ThePointsBarOverTheMenuWaitsItsTurnAndGivesWay) {
+  Begin(FestivalMode::Fall, "0▲20▲-1▲-1");
+  // The achievement won by signing in goes first.
+  ASSERT_TRUE(game().WaitUntil([&] { return !game().Shows("Achievement won!"); }, 8));
+  const auto in_sight = [] {
+    const auto bar = PointsBar();
+    return bar && bar->top_left.y + bar->size.y > 0;
+  };
+  {
+    OverScreenTurn showing(OverScreenAsk{});
+    ASSERT_TRUE(showing.Showing());
+    Core().CreateEntity().AddBpIncreaseProgress(5);
+    game().Wait(1);
+    EXPECT_FALSE(in_sight());
+  }
+  game().Wait(1);
+  ASSERT_TRUE(in_sight());
+  ShowPopUp(LocalizedText::All("Not that one"), 2);
+  game().Wait(0.2);
+  EXPECT_FALSE(in_sight());
 }
 
 TEST_F(BattlePassPanelTest, TheSeasonDressesTheMenuAndTheFestivalTableAndAMiniFestivalLeavesThePictures) {

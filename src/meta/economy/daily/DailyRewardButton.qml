@@ -46,7 +46,9 @@ Item {
         id: disc
         name: "dailyReward"
         x: Language.fromStart(0, width, root.width)
+        // A little high, so that the note on uploads below it keeps a gap.
         anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: -14
         width: 132
         height: width
         handler: "OnNewDailyRewardClicked"
@@ -77,7 +79,7 @@ Item {
     Item {
         id: strip
         x: Language.fromStart(disc.width + 14, width, root.width)
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: disc.verticalCenter
         width: 290
         height: 62
 

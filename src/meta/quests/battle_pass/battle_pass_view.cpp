@@ -12,6 +12,7 @@
 #include "kit/language/language_service.h"
 #include "kit/navigation/panelflow_service.h"
 #include "kit/windows/global_pop_up.h"
+#include "kit/windows/over_screen.h"
 #include "meta/quests/battle_pass/battle_pass_feature.h"
 #include "meta/quests/battle_pass/battle_pass_record.h"
 #include "meta/quests/battle_pass/battle_pass_texts.h"
@@ -227,15 +228,33 @@ void BattlePassView::StageTheBar(const Node& stage, float scale) const {
 Routine BattlePassView::Stars() {
   SetActive(ExperienceStars, false);
   const int count = ExperienceStars.size() > 4 ? Random().Range(4, static_cast<int>(ExperienceStars.size())) : 0;
+  // A screen that gives the bar a stage keeps it clear of what it shows. Anywhere else the bar comes over everything:
+  // in its turn over the screen, after the board of a match has gone, and at once away for what sends it.
+  OverScreenTurn turn;
+  const bool over_everything = !onBpPanel && PlaceOfTheBar().stage == BarHome;
+  if (over_everything) {
+    // Out of sight while it waits, where the bar of the points before may have stood.
+    if (GeneralProgressParent.Parent() == BarHome) {
+      GeneralProgressParent.KillTweens();
+      GeneralProgressParent.SetPosition(GlobalBarOutTransform);
+    }
+    co_await Until([] { return !OnAMatchBoard(); });
+    turn = OverScreenTurn(OverScreenAsk{});
+    co_await TurnComes(turn);
+    if (turn.Gone()) co_return;
+  }
+  const auto hold = [&turn, over_everything](float seconds) {
+    return over_everything ? Stay(turn, seconds) : Seconds(seconds);
+  };
   const BarPlace place = onBpPanel ? BarPlace{} : PlaceOfTheBar();
   if (!onBpPanel) {
     StageTheBar(place.stage, place.scale);
     GeneralProgressParent.SetPosition(place.out);
     GeneralProgressParent.MoveTo(place.in, kBarSlide);
-    co_await Seconds(0.2f);
+    co_await hold(0.2f);
   }
   AudioService::instance->PlaySound(Clips::Star_Apear);
-  for (int index = 0; index < count; ++index) {
+  for (int index = 0; index < count && !(over_everything && turn.Gone()); ++index) {
     const Node& star = ExperienceStars[index];
     star.KillTweens();
     star.SetPosition(ExperienceStarsStartingPoses[index]);
@@ -244,9 +263,9 @@ Routine BattlePassView::Stars() {
     star.SetActive(true);
     star.FadeTo(1, kStarFadeIn);
   }
-  co_await Seconds(0.5f);
+  co_await hold(0.5f);
   const Vec2 destination = StarsDestinationTransform.WorldPosition();
-  for (int index = 0; index < count; ++index) {
+  for (int index = 0; index < count && !(over_everything && turn.Gone()); ++index) {
     const Node star = ExperienceStars[index];
     star.SetActive(true);
     Sequence()
@@ -256,12 +275,20 @@ Routine BattlePassView::Stars() {
         .Append(star.MoveToWorld(destination, kStarFlight).SetEase(Ease::InBack))
         .Append(star.FadeTo(0, kStarFadeOut))
         .AppendCallback([star] { star.SetActive(false); });
-    co_await Seconds(kSecondsBetweenStars);
+    co_await hold(kSecondsBetweenStars);
   }
-  co_await Seconds(1);
+  co_await hold(1);
   AudioService::instance->PlaySound(Clips::Star_Move);
-  co_await Seconds(1.5f);
-  if (!onBpPanel) GeneralProgressParent.MoveTo(place.out, kBarSlide);
+  co_await hold(1.5f);
+  if (over_everything && turn.Gone()) {
+    // What sent it covers the screen now: the bar and its stars leave at once.
+    for (const Node& star : ExperienceStars) star.KillTweens();
+    SetActive(ExperienceStars, false);
+    GeneralProgressParent.KillTweens();
+    GeneralProgressParent.SetPosition(place.out);
+    co_return;
+  }
+  if (!onBpPanel) co_await GeneralProgressParent.MoveTo(place.out, kBarSlide);
 }
 
 Routine BattlePassView::LevelUp(float fill) {

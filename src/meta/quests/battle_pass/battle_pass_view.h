@@ -25,10 +25,10 @@ struct FestivalTheme {
 };
 
 // The battle pass as the player sees it: the page of the season (`MainPopup`) with its level, points, end date and
-// tracks, the points bar that slides in when points come (over any screen, or on the stage that a screen gives it),
-// the purchase of levels for tickets, the season's theme over the menu, matchmaking, the match and the festival table,
-// the introductions of the four seasons, and the toast of a quest's count. It only shows and asks: levels, points and
-// rewards change in the pass's systems.
+// tracks, the points bar that slides in when points come (on the stage that a screen gives it, or over any other screen
+// in its turn over the screen), the purchase of levels for tickets, the season's theme over the menu, matchmaking, the
+// match and the festival table, the introductions of the four seasons, and the toast of a quest's count. It only shows
+// and asks: levels, points and rewards change in the pass's systems.
 //
 //   BattlePassView::instance->MainPopup.Show();
 class BattlePassView final : public Service<BattlePassView>,

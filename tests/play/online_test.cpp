@@ -26,6 +26,13 @@ constexpr char kLost[] = "You lost";
 constexpr char kForfeited[] = "You forfeited the match";
 constexpr char kRivalForfeited[] = "Your rival forfeited the match";
 
+// The amount under "Prize" at the board's corner, or nothing while the panel is hidden.
+std::string PrizeOf(DrivenPlayer& player) {
+  const auto texts = player.Do("texts").get<std::vector<std::string>>();
+  const auto prize = std::ranges::find(texts, "Prize");
+  return prize == texts.end() || prize + 1 == texts.end() ? "" : *(prize + 1);
+}
+
 class Online : public GameTest {
  protected:
   explicit Online(TestServer::Words server_options = {}) : server(std::move(server_options)) {
@@ -465,6 +472,9 @@ TEST_F(Online, AGameKilledInAMatchIsOfferedItAtItsNextStartAndComesBack) {
   ASSERT_TRUE(PlayUntil([&] { return rival().CanTap("roll"); }));
   ASSERT_TRUE(PlayUntil([&] { return me().CanTap("roll"); }));
   EXPECT_EQ(rival().Do("stored Credit"), coins);
+  // The stakes come back with the match: the prize shows on both sides, the same.
+  EXPECT_EQ(PrizeOf(rival()), PrizeOf(me()));
+  EXPECT_NE(PrizeOf(me()), "");
 }
 
 // Once the window has ended the match, the winner is told that the rival left, and the game started again offers

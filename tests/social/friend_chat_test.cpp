@@ -330,6 +330,45 @@ TEST_F(FriendChatTest, TheOpenChatAndTheUnreadMarksOutliveARefetchOfTheFriends) 
   EXPECT_FALSE(FriendRow(pal->player.id).isFriendNewMessageNotification());
 }
 
+// The chat stays with its friend while the friend's entity is made anew or the friend's row is tapped again. Its
+// bubbles were torn down and made again at that, and the fading ones stood beside the new: every line twice.
+TEST_F(FriendChatTest, AChatThatStaysWithItsFriendShowsEachLineOnce) {
+  ASSERT_NO_FATAL_FAILURE(Arrive());
+  const std::string id = pal->player.id;
+  const auto count = [this](const std::string& line) { return std::ranges::count(game().Texts(), line); };
+  const std::pair<const char*, std::function<void()>> stays[] = {
+      {"rows made anew",
+       [&] {
+         for (CoreEntity& row : Core().GetGroup(CoreMatcher::OnlineFriend)) row.Destroy();
+         AddFriend(id);
+       }},
+      {"row tapped again", [&] { Core().CreateEntity().AddOnFriendClickedForChat(id); }},
+  };
+  AddFriend(id);
+  OpenChatWith(id);
+  for (const auto& [way, stay] : stays) {
+    SCOPED_TRACE(way);
+    const std::string before = std::string("before ") + way, after = std::string("after ") + way;
+    pal->Whisper(before + "|" + id, me);
+    ASSERT_TRUE(game().WaitUntil([&] { return count(before) > 0; }, 10));
+    stay();
+    Settle(0.2);
+    EXPECT_TRUE(FriendRow(id).isSelectedFriendForChat());
+    EXPECT_EQ(count(before), 1);
+    pal->Whisper(after + "|" + id, me);
+    ASSERT_TRUE(game().WaitUntil([&] { return count(after) > 0; }, 10));
+    EXPECT_EQ(count(before), 1);
+    EXPECT_EQ(count(after), 1);
+  }
+
+  // Closed in the frame in which its last line showed, and opened again, the chat shows each line once: the bubble of
+  // a line of that frame took the teardown for one meant for bubbles before it, and stayed.
+  game().Tap("friendChat:close");
+  Settle(1);
+  OpenChatWith(id);
+  for (const char* line : {"before rows made anew", "after row tapped again"}) EXPECT_EQ(count(line), 1) << line;
+}
+
 TEST(PrivateMessagesTest, CommandsAreKnownByTheirLastWord) {
   using namespace private_messages;
   for (const char* text : {"GameInvitation", "123|ICreatedFriendGameRoom", "x|SentActualGift", "|SpectateAnswer"}) {

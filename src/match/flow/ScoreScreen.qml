@@ -42,7 +42,7 @@ Panel {
 
     Backdrop {}
     // A level gained bursts from the experience bar behind the cards and the buttons, which stay in sight.
-    Firework { id: levelUpBurst; x: rightSide.x + rightSide.width / 2; y: 1145; colors: [Theme.brass, Theme.cream]; count: 28; distance: 280 }
+    Firework { id: levelUpBurst; x: rightSide.x + rightSide.width / 2; y: 1144; colors: [Theme.brass, Theme.cream]; count: 28; distance: 280 }
     // Prizes and tickets fly here, clear of the title and of the rank that parks in the other corner.
     PurseCounters { x: 44; y: 46; opacity: screen.arrived }
 
@@ -127,7 +127,18 @@ Panel {
 
     Rectangle { id: dimmer; anchors.fill: parent; color: "black"; opacity: 0; visible: false }
     WeeklyPointsNote { x: leftSide.x + (leftSide.width - width) / 2; y: 1076; resultShown: screen.judged >= 1 }
-    ExperienceBar { id: xpPlace; x: rightSide.x; y: 1090; width: rightSide.width; opacity: screen.arrived }
+    // The player's level stands framed under the player's card, as the weekly points under the rival's and the battle
+    // pass's points between them: three cards in a row, each bar once and none bare beside a framed one.
+    Card {
+        x: rightSide.x + (rightSide.width - width) / 2
+        y: 1076
+        width: 620
+        height: 136
+        tone: "night"
+        opacity: screen.arrived
+
+        ExperienceBar { id: xpPlace; anchors.centerIn: parent; width: parent.width - 64; height: 104 }
+    }
     // The battle pass's points bar comes in here, in the room between the notes under the cards and above the buttons,
     // and its stars fly down to it from the middle; the rematch's questions cover both.
     Item {

@@ -120,12 +120,7 @@ class CreateBetWhenStartGameSystem final : public GameReactiveSystem {
       : GameReactiveSystem(contexts, Added(GameMatcher::StartGame)) {}
 
  private:
-  void ExecuteBatch(Batch<GameEntity>) override {
-    if (game.hasBet()) game.RemoveBet();
-    game.isDropBet(false);
-    game.SetBet(0);
-    for (GameEntity& player : game.GetGroup(GameMatcher::Player)) player.isDoublingCube(true);
-  }
+  void ExecuteBatch(Batch<GameEntity>) override { BeginStakes(); }
 };
 
 // The rival's word on the cube, one system for ReceiveMessageOfProposingDoubleStackSystem,
@@ -297,6 +292,14 @@ class RemoveBetWhenWinnerSystem final : public GameReactiveSystem {
 };
 
 }  // namespace
+
+void BeginStakes() {
+  GameContext& game = Game();
+  if (game.hasBet()) game.RemoveBet();
+  game.isDropBet(false);
+  game.SetBet(0);
+  for (GameEntity& player : game.GetGroup(GameMatcher::Player)) player.isDoublingCube(true);
+}
 
 bool MayOfferDouble() {
   return IsOwnTurn() && Game().selfEntity()->isBettingPermission() && Game().isDoubleBetAllow() &&

@@ -11,6 +11,9 @@ struct BetFeature final : Feature {
   explicit BetFeature(Contexts& contexts);
 };
 
+// The stakes of a match begun: the cube at level 0, which both players hold.
+void BeginStakes();
+
 // The local player may offer to double now.
 bool MayOfferDouble();
 

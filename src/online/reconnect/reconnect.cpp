@@ -5,6 +5,7 @@
 #include "engine/prefs.h"
 #include "match/board/backgammon_service.h"
 #include "match/board/board_features.h"
+#include "match/flow/bet.h"
 #include "match/flow/reset.h"
 #include "match/flow/scoring.h"
 #include "match/flow/seats.h"
@@ -203,6 +204,9 @@ class ReadRoomPropertiesWithReconnectedSystem final : public ReconnectStateSyste
     }
     // Against the computer this also draws a first turn that the loss prevented.
     game.ReplaceGameState(GameState::NormalGame);
+    // A game started again after it was killed comes back without the stakes that the start set, and so without its
+    // prize and its cube: they begin anew as at the start. The room keeps no level of the cube to read back.
+    if (!game.hasBet()) BeginStakes();
     if (OwnsTheTurn() && match.roll.IsPlayedOut()) return StartChangeTurnTimer(kSecondsToEndTurn);
     // The server has kept the clocks all the while, whoever's turn it is.
     if (!game.isTurn()) return;

@@ -100,7 +100,7 @@ FriendsChatMessageView& InstantiateService::InstantiateFriendChatMessage(ChatMes
   return view;
 }
 
-void FriendsChatMessageView::Start() { made_in_frame_ = Clock::FrameCount(); }
+void FriendsChatMessageView::OutliveTheTeardownOfThisFrame() { outlives_frame_ = Clock::FrameCount(); }
 
 void FriendsChatMessageView::OnChatMessage(CoreEntity& message, const std::string& Msg, ChatMessageType,
                                            const std::string&, int) {
@@ -116,7 +116,7 @@ void FriendsChatMessageView::OnChatMessage(CoreEntity& message, const std::strin
 void FriendsChatMessageView::OnCoreDestroyed(CoreEntity&) { node().Destroy(); }
 
 void FriendsChatMessageView::OnDestroyChatGameobject(CoreEntity&) {
-  if (leaving_ || made_in_frame_ == Clock::FrameCount()) return;
+  if (leaving_ || outlives_frame_ == Clock::FrameCount()) return;
   leaving_ = true;
   node().FadeTo(0, kLeavingSeconds);
   After(kLeavingSeconds, [this] { node().Destroy(); });

@@ -74,8 +74,13 @@ class FriendsChatMessageView final : public View,
                                      public IChatMessageListener,
                                      public ICoreDestroyedListener,
                                      public IDestroyChatGameobjectListener {
+ public:
+  // A bubble made again from the history, as the chat goes to its person, hears the teardown of the bubbles before it
+  // at the end of that frame: that one is not meant for it. A new line's bubble heeds every teardown, or a line that
+  // came in the frame in which the chat closed would stay, and show beside its copy once the chat opens again.
+  void OutliveTheTeardownOfThisFrame();
+
  private:
-  void Start() override;
   void OnChatMessage(CoreEntity& message, const std::string& Msg, ChatMessageType Type,
                      const std::string& BelongsToFriendPlayfabId, int MySpotOnChatFrame) override;
   void OnCoreDestroyed(CoreEntity&) override;
@@ -87,8 +92,7 @@ class FriendsChatMessageView final : public View,
   const float FrameScaleEnglishCoef = Field("frameScaleEnglishCoef");
   const float widest_ = Field("widest");
   CoreEntityRef LinkedEntity;
-  // A teardown of the frame in which it was made was meant for the bubbles before it.
-  int64_t made_in_frame_ = 0;
+  int64_t outlives_frame_ = -1;
   bool leaving_ = false;
 };
 

@@ -58,8 +58,11 @@ void SetUnread(CoreContext& core, const std::set<std::string>& ids) {
   core.ReplaceUnreadFriendChats(std::vector<std::string>(ids.begin(), ids.end()));
 }
 
-void ShowBubble(CoreEntity& message) {
-  message.Listen(InstantiateService::instance->InstantiateFriendChatMessage(message.chatMessage().Type));
+FriendsChatMessageView& ShowBubble(CoreEntity& message) {
+  FriendsChatMessageView& bubble =
+      InstantiateService::instance->InstantiateFriendChatMessage(message.chatMessage().Type);
+  message.Listen(bubble);
+  return bubble;
 }
 
 // A refetch of the friends makes their entities anew: the open chat and the unread marks go over to the new ones.
@@ -114,15 +117,20 @@ class AddSelectedForChatToFriendSystem final : public CoreReactiveSystem {
   }
 };
 
+// Once the chat is closed or goes to another person.
 class DestroyOthersChatMessagesGameObjectsWithNewFriendSelectForChatSystem final : public CoreReactiveSystem {
  public:
-  explicit DestroyOthersChatMessagesGameObjectsWithNewFriendSelectForChatSystem(Contexts& contexts)
-      : CoreReactiveSystem(contexts, Removed(CoreMatcher::SelectedFriendForChat)) {}
+  DestroyOthersChatMessagesGameObjectsWithNewFriendSelectForChatSystem(Contexts& contexts, std::string& shown_person)
+      : CoreReactiveSystem(contexts, Removed(CoreMatcher::SelectedFriendForChat)), shown_person_(shown_person) {}
 
  private:
   void ExecuteBatch(Batch<CoreEntity>) override {
+    if (core.hasFriendChatPartner() && core.friendChatPartner().PlayfabId == shown_person_) return;
+    shown_person_.clear();
     for (CoreEntity& message : core.GetGroup(CoreMatcher::ChatMessage)) message.isDestroyChatGameobject(true);
   }
+
+  std::string& shown_person_;
 };
 
 // A command typed into the chat would be obeyed by the friend: an invitation without Plus, a gift nobody gave.
@@ -185,24 +193,30 @@ class RemoveExtraChatMessagesWithChatMessageSystem final : public CoreReactiveSy
 class InstantiateChatMessagesAndAddListenersFromHistoryWithNewFriendSelectedForChatSystem final
     : public CoreReactiveSystem {
  public:
-  explicit InstantiateChatMessagesAndAddListenersFromHistoryWithNewFriendSelectedForChatSystem(Contexts& contexts)
-      : CoreReactiveSystem(contexts, Added(CoreMatcher::SelectedFriendForChat)) {}
+  InstantiateChatMessagesAndAddListenersFromHistoryWithNewFriendSelectedForChatSystem(Contexts& contexts,
+                                                                                      std::string& shown_person)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::SelectedFriendForChat)), shown_person_(shown_person) {}
 
  private:
-  bool Filter(const CoreEntity& friend_) const override { return friend_.isSelectedFriendForChat(); }
+  bool Filter(const CoreEntity& friend_) const override {
+    return friend_.isSelectedFriendForChat() && IdOf(friend_) != shown_person_;
+  }
   void Execute(CoreEntity& friend_) override {
+    shown_person_ = IdOf(friend_);
     std::vector<CoreEntity*> history = MessagesOf(core, IdOf(friend_));
     std::erase_if(history, [](const CoreEntity* message) { return IsCommand(*message); });
     std::ranges::stable_sort(history, {},
                              [](const CoreEntity* message) { return message->chatMessage().MySpotOnChatFrame; });
     for (CoreEntity* message : history) {
-      ShowBubble(*message);
+      ShowBubble(*message).OutliveTheTeardownOfThisFrame();
       // So that the new bubble hears it at the end of the frame.
       const ChatMessageComponent values = message->chatMessage();
       message->ReplaceChatMessage(values.Msg, values.Type, values.BelongsToFriendPlayfabId, values.MySpotOnChatFrame);
       message->isChatMessageReinstantiated(true);
     }
   }
+
+  std::string& shown_person_;
 };
 
 class InstantiateChatMessagesAndAddListenersWithChatMessageSystem final : public CoreReactiveSystem {
@@ -295,11 +309,11 @@ FriendChatConversation::FriendChatConversation(Contexts& contexts) : Feature("Fr
   Add<CarryChatMarksOverWithOnlineFriendSystem>(contexts);
   Add<RemoveSelectedForChatWithOnChatPanelClosedClickedSystem>(contexts);
   Add<AddSelectedForChatToFriendSystem>(contexts);
-  Add<DestroyOthersChatMessagesGameObjectsWithNewFriendSelectForChatSystem>(contexts);
+  Add<DestroyOthersChatMessagesGameObjectsWithNewFriendSelectForChatSystem>(contexts, shown_person_);
   Add<CreateChatMessageWithOnChatSendMessageClickedSystem>(contexts);
   Add<CreateChatMessageWithChatPrivateMessageReceivedSystem>(contexts);
   Add<RemoveExtraChatMessagesWithChatMessageSystem>(contexts);
-  Add<InstantiateChatMessagesAndAddListenersFromHistoryWithNewFriendSelectedForChatSystem>(contexts);
+  Add<InstantiateChatMessagesAndAddListenersFromHistoryWithNewFriendSelectedForChatSystem>(contexts, shown_person_);
   Add<InstantiateChatMessagesAndAddListenersWithChatMessageSystem>(contexts);
   Add<SendFriendChatMessageSystem>(contexts);
   Add<RemoveFriendNewMessageNotificationSystem>(contexts);

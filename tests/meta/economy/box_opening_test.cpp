@@ -123,8 +123,9 @@ TEST_F(BoxOpeningTest, AFailedSyncLeavesTheBoxShutOnlyUntilALaterSyncSucceeds) {
   game().Tap("boxes");
   ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap("boxes:box"); }, 5));
   game().Tap("boxes:box");
-  EXPECT_TRUE(WaitForTheCards());
-  EXPECT_EQ(Statistic("Lootbox"), "0");
+  ASSERT_TRUE(WaitForTheCards());
+  game().Wait(1);
+  EXPECT_EQ(Statistic("Lootbox"), std::to_string(BoxesInTheCards()));
 }
 
 }  // namespace box_opening_test

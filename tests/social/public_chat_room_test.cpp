@@ -444,6 +444,30 @@ TEST_F(PublicChatRoomTest, ASendersCardOffersFriendshipOnlyToOneWhoIsNotAFriendY
   }
 }
 
+// A moderator's card is the tallest; the answer to a tap on it comes above its frame and leaves its title in sight.
+TEST_F(PublicChatRoomTest, AnAnswerToATapOnAModeratorsCardLeavesItsTitleInSight) {
+  // The chat server learns who moderates as a player connects.
+  server.Admin({"data", "set", OwnBackendId(), "Moderator", "1"});
+  LaunchToMenu();
+  ASSERT_TRUE(game().WaitUntil([] { return Core().hasChatRoomNotification(); }, 30));
+  game().Wait(3);
+  OpenRoom();
+  game().WaitFor("chatroom:input");
+  Write("hello");
+  ASSERT_TRUE(game().WaitUntil([] { return Bodies().size() == 1; }, 10));
+  game().Tap("chatroom:message:0");
+  game().Wait(1);
+  ASSERT_TRUE(game().CanTap("chatroomcard:mute30"));
+  game().Tap("chatroomcard:addFriend");
+  game().Wait(0.5);
+
+  const std::vector<Probe::Box> answer = Probe::TextBounds("You can't add yourself!");
+  const std::vector<Probe::Box> title = Probe::TextBounds("Player");
+  ASSERT_EQ(answer.size(), 1u);
+  ASSERT_EQ(title.size(), 1u);
+  EXPECT_FALSE(answer[0].Overlaps(title[0]));
+}
+
 // The house's words come in Persian; each receiver reads them in its own language, the names with the digits they were
 // written with and the days and gifts in the language's own.
 TEST_F(PublicChatRoomTest, AHouseNoticeIsReadInTheLanguageWithItsNumbersInTheLanguagesDigits) {

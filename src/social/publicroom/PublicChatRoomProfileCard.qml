@@ -30,7 +30,8 @@ Dialog {
     showOn: ["Open_PublicChatRoomProfile"]
     hideOn: ["Close_PublicChatRoomProfile"]
     width: 1700
-    height: moderation.visible ? 1340 : 1000
+    // Short enough that an answer to a tap on it, which comes above the frame, leaves the title in sight.
+    height: moderation.visible ? 1200 : 1000
 
     LayoutMirroring.enabled: Language.rightToLeft
     LayoutMirroring.childrenInherit: true
@@ -61,7 +62,7 @@ Dialog {
     }
     Column {
         id: moderation
-        anchors { horizontalCenter: parent.horizontalCenter; top: avatar.bottom; topMargin: 250 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: avatar.bottom; topMargin: 205 }
         spacing: 16
         visible: false
 

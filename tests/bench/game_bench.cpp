@@ -8,6 +8,8 @@
 //                              FOLDER/N.png, N being its line in the listing of `drawings`: what a slow drawing draws
 //   game-bench logic [TAPS]    only the match, none of its frames drawn and nothing printed: to be run under
 //                              callgrind with --collect-atstart=no --toggle-collect='*FrameOfTheMatch*'
+//                              `drawings` under callgrind so, with --cache-sim=yes, counts the misses of the match's
+//                              frames as they are when the drawing between them has had the caches
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
@@ -136,6 +138,9 @@ void MeasureMatch(Driver& game) {
   Row("Peak memory in a match", fmt::format("{} MB", PeakMegabytes()), "at most 220 MB");
 }
 
+// Apart, so that a profiler can count the match's frames alone.
+[[gnu::noinline]] void FrameOfTheMatch(Driver& game) { game.Frame(); }
+
 // The bench's match from a fresh start, with nothing drawn before it: `draw` is given each drawing that a real window
 // would make, with the tap before it, and draws it.
 void ForEachMatchDrawing(int taps, const std::function<void(int tap, int drawing)>& draw) {
@@ -150,7 +155,7 @@ void ForEachMatchDrawing(int taps, const std::function<void(int tap, int drawing
   for (int tap = 0; tap < taps; ++tap) {
     player.Act();
     for (int frame = 0; frame < kFramesBetweenTaps; ++frame) {
-      game.Frame();
+      FrameOfTheMatch(game);
       if (Probe::NeedsDrawing()) draw(tap, ++drawing);
     }
   }
@@ -178,9 +183,6 @@ void GrabDrawings(int first, int last, const std::string& folder) {
     }
   });
 }
-
-// Apart, so that a profiler can count the match's frames alone.
-[[gnu::noinline]] void FrameOfTheMatch(Driver& game) { game.Frame(); }
 
 void PlayMatchUndrawn(int taps) {
   FreshDevice device;

@@ -239,6 +239,42 @@ TEST_F(EntityModel, ASystemWokenByAnotherRunsInThatFrameWhenItComesLaterAndInThe
   EXPECT_THAT(Frame(), ElementsAre("earlier", "later"));
 }
 
+// A feature is passed over while its systems sleep, so a system deep in one must wake it, and its feature, up to the
+// root, in the order above; one that runs in every frame keeps them all awake.
+TEST_F(EntityModel, SystemsInFeaturesWithinFeaturesWakeAndRunAsTheyWouldSideBySide) {
+  struct Ticker final : ExecuteSystem {
+    Ticker(Contexts& contexts, Ear& ear) : ExecuteSystem(contexts), ear(ear) {}
+    void Execute() override { ear.Hear("tick"); }
+    Ear& ear;
+  };
+  const auto hear = [&](const char* word) { return [this, word](GameEntity&) { ear.Hear(word); }; };
+  Feature& early = logic->Add<Feature>();
+  Feature& late = logic->Add<Feature>();
+  Feature& ticking = logic->Add<Feature>().Add<Feature>();
+  Frame();
+  // Added to features that have run and sleep.
+  early.Add<Feature>().Add<Probe>(contexts, hear("earlier"), Added(GameMatcher::Rolling));
+  late.Add<Probe>(
+      contexts,
+      [&](GameEntity& entity) {
+        ear.Hear("waker");
+        entity.isRolling(true);
+      },
+      Added(GameMatcher::Id));
+  late.Add<Feature>().Add<Probe>(contexts, hear("later"), Added(GameMatcher::Rolling));
+  WithId(1);
+  EXPECT_THAT(Frame(), ElementsAre("waker", "later"));
+  EXPECT_THAT(Frame(), ElementsAre("earlier"));
+  EXPECT_THAT(Frame(), IsEmpty());
+  game.CreateEntity().isRolling(true);
+  EXPECT_THAT(Frame(), ElementsAre("earlier", "later"));
+
+  ticking.Add<Ticker>(contexts, ear);
+  for (int frame = 0; frame < 3; ++frame) EXPECT_THAT(Frame(), ElementsAre("tick"));
+  WithId(2);
+  EXPECT_THAT(Frame(), ElementsAre("waker", "later", "tick"));
+}
+
 TEST_F(EntityModel, AFailureIsReportedByNameAndTheFrameGoesOn) {
   logic->Add<Probe>(
       contexts, [&](GameEntity& entity) { ear.Hear(std::to_string(entity.id().id)); }, Added(GameMatcher::Rolling));

@@ -14,16 +14,21 @@ bool StillApplies(const Event& event, const Entity& entity) {
 }  // namespace
 
 EventSystems::EventSystems(Context& context, std::span<const Event> events)
-    : context_(context), events_(events), changes_(events.size()), changed_since_(events.size()) {
+    : context_(context), events_(events), changes_(events.size()) {
   for (size_t i = 0; i < events.size(); ++i) {
     changes_[i].Watch(context.GroupOf(events[i].component), events[i].change);
-    changes_[i].RaiseOnCollect(changed_since_, i);
+    changes_[i].RaiseOnCollect(changed_since_, changed_since_.Add());
   }
 }
 
+bool EventSystems::WakeThrough(WakeFlags& flags, size_t index) {
+  changed_since_.StandFor(flags, index);
+  return true;
+}
+
 void EventSystems::RunFrame() {
-  for (size_t i = NextRaised(changed_since_, 0); i < events_.size(); i = NextRaised(changed_since_, i + 1)) {
-    changed_since_[i] = 0;
+  for (size_t i = changed_since_.NextUp(0); i < events_.size(); i = changed_since_.NextUp(i + 1)) {
+    changed_since_.Lower(i);
     Announce(events_[i], changes_[i]);
   }
 }

@@ -19,6 +19,7 @@ struct Event {
 class EventSystems : public System {
  public:
   void RunFrame() final;
+  bool WakeThrough(WakeFlags& flags, size_t index) final;
   std::span<const Event> Events() const { return events_; }
 
  protected:
@@ -32,8 +33,8 @@ class EventSystems : public System {
   Context& context_;
   std::span<const Event> events_;
   std::vector<Collector> changes_;
-  // By event: 1 once its collector has gathered something, so that the rest need not be looked at.
-  std::vector<char> changed_since_;
+  // By event: up once its collector has gathered something, so that the rest need not be looked at.
+  WakeFlags changed_since_;
   std::vector<EntityRef<Entity>> changed_;
   std::vector<ListenerList::Entry> listeners_;
 };

@@ -80,7 +80,7 @@ void Collector::Collect(Entity& entity) {
   if (std::ranges::find(entity.collected_by_, this) != entity.collected_by_.end()) return;
   entity.collected_by_.push_back(this);
   collected_.emplace_back(entity);
-  if (flags_) (*flags_)[flag_] = true;
+  if (flags_) flags_->Raise(flag_);
 }
 
 void Collector::TakeInto(std::vector<EntityRef<Entity>>& batch) {

@@ -1,12 +1,71 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "ecs/framework/matcher.h"
 
 namespace dicehaven::ecs {
+
+// Whether each of a row of sleepers has something to do: one that is down is passed over without a look at the sleeper,
+// which lies anywhere in memory. Most are down in most frames, so they are read eight at a time. A row may stand for
+// one flag of another, its owner's: that one is up whenever one of the row is.
+class WakeFlags {
+ public:
+  enum State : char { kDown = 0, kUp = 1, kAlwaysUp };
+
+  size_t size() const { return flags_.size(); }
+  State operator[](size_t index) const { return flags_[index]; }
+
+  // A new flag at the end, down.
+  size_t Add() {
+    flags_.push_back(kDown);
+    return flags_.size() - 1;
+  }
+  void Raise(size_t index) {
+    // One that is up already has raised the owner's, or is about to be read in the owner's pass over this row.
+    if (flags_[index] != kDown) return;
+    flags_[index] = kUp;
+    if (owner_) owner_->Raise(owner_index_);
+  }
+  void KeepUp(size_t index) {
+    if (std::exchange(flags_[index], kAlwaysUp) == kAlwaysUp) return;
+    if (owner_) owner_->KeepUp(owner_index_);
+  }
+  // Puts down a flag that is up until the next raise, and leaves one that is always up.
+  void Lower(size_t index) {
+    if (flags_[index] == kUp) flags_[index] = kDown;
+  }
+  // Makes this row stand for flags[index], which is up from now on while one of the row is.
+  void StandFor(WakeFlags& flags, size_t index) {
+    owner_ = &flags;
+    owner_index_ = index;
+    if (std::ranges::find(flags_, kAlwaysUp) != flags_.end()) {
+      owner_->KeepUp(index);
+    } else if (std::ranges::find(flags_, kUp) != flags_.end()) {
+      owner_->Raise(index);
+    }
+  }
+
+  // The first flag from `from` on that is up, or size().
+  size_t NextUp(size_t from) const {
+    for (uint64_t eight; from + sizeof eight <= flags_.size(); from += sizeof eight) {
+      std::memcpy(&eight, &flags_[from], sizeof eight);
+      if (eight != 0) break;
+    }
+    while (from < flags_.size() && flags_[from] == kDown) ++from;
+    return from;
+  }
+
+ private:
+  std::vector<State> flags_;
+  WakeFlags* owner_ = nullptr;
+  size_t owner_index_ = 0;
+};
 
 // The entities that match a rule, in the order they came to; a replacement does not move one.
 class GroupBase {
@@ -69,8 +128,8 @@ class Collector {
 
   void Watch(GroupBase& group, Change change);
   bool IsEmpty() const { return collected_.empty(); }
-  // Sets (*flags)[index] to 1 whenever something is gathered, so that its owner can be passed over without a look.
-  void RaiseOnCollect(std::vector<char>& flags, size_t index) {
+  // Raises flags[index] whenever something is gathered, so that its owner can be passed over without a look.
+  void RaiseOnCollect(WakeFlags& flags, size_t index) {
     flags_ = &flags;
     flag_ = index;
   }
@@ -83,20 +142,9 @@ class Collector {
 
   std::vector<EntityRef<Entity>> collected_;
   std::vector<GroupBase*> watched_;
-  std::vector<char>* flags_ = nullptr;
+  WakeFlags* flags_ = nullptr;
   size_t flag_ = 0;
 };
-
-// The first of `flags` from `from` on that is not 0, or their end. Most flags are 0 in most frames, so they are read
-// eight at a time.
-inline size_t NextRaised(const std::vector<char>& flags, size_t from) {
-  for (uint64_t eight; from + sizeof eight <= flags.size(); from += sizeof eight) {
-    std::memcpy(&eight, &flags[from], sizeof eight);
-    if (eight != 0) break;
-  }
-  while (from < flags.size() && flags[from] == 0) ++from;
-  return from;
-}
 
 // A live view of a group; cheap to copy and to keep. Entities may change or be destroyed in a loop over it.
 template <class E>

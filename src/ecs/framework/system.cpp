@@ -23,13 +23,18 @@ void RunEach(const auto& systems, void (System::*step)()) {
 
 std::string System::Name() const { return alias_ ? alias_ : TypeName(typeid(*this)); }
 
-void Feature::Adopt(System* child, bool cleans_up, bool tears_down) {
+void Feature::Adopt(System* child, Passes passes) {
   children_.emplace_back(child);
-  Collector* waker = child->Waker();
-  awake_.push_back(waker ? kWoken : kAlwaysAwake);
-  if (waker) waker->RaiseOnCollect(awake_, awake_.size() - 1);
-  if (cleans_up) cleaning_.push_back(child);
-  if (tears_down) tearing_down_.push_back(child);
+  if (passes.cleans_up) cleaning_.push_back(child);
+  if (passes.tears_down) tearing_down_.push_back(child);
+  // One that has nothing to do in a frame never runs in one, and a sleeper runs once at the start.
+  const size_t flag = awake_.Add();
+  if (!passes.runs) return;
+  if (child->WakeThrough(awake_, flag)) {
+    awake_.Raise(flag);
+  } else {
+    awake_.KeepUp(flag);
+  }
 }
 
 void Feature::Initialize() {
@@ -44,13 +49,20 @@ void Feature::Initialize() {
   std::erase_if(cleaning_, idle_in(&Feature::cleaning_));
   std::erase_if(tearing_down_, idle_in(&Feature::tearing_down_));
 }
+
 void Feature::RunFrame() {
-  for (size_t i = NextRaised(awake_, 0); i < children_.size(); i = NextRaised(awake_, i + 1)) {
+  for (size_t i = awake_.NextUp(0); i < children_.size(); i = awake_.NextUp(i + 1)) {
     // One that is woken again while it runs runs again in the next frame.
-    if (awake_[i] == kWoken) awake_[i] = kAsleep;
+    awake_.Lower(i);
     RunGuarded(*children_[i], [&] { children_[i]->RunFrame(); });
   }
 }
+
+bool Feature::WakeThrough(WakeFlags& flags, size_t index) {
+  awake_.StandFor(flags, index);
+  return true;
+}
+
 void Feature::Cleanup() { RunEach(cleaning_, &System::Cleanup); }
 void Feature::TearDown() { RunEach(tearing_down_, &System::TearDown); }
 

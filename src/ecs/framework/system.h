@@ -21,8 +21,9 @@ class System {
   // Its class for the log, or the name it goes by.
   std::string Name() const;
 
-  // What wakes a system that runs only when something has changed; none for one that runs in every frame.
-  virtual Collector* Waker() { return nullptr; }
+  // A system that runs only when something has changed raises flags[index] then, from now on, and says yes; one that
+  // runs in every frame says no.
+  virtual bool WakeThrough(WakeFlags& /*flags*/, size_t /*index*/) { return false; }
 
  protected:
   // The members of a family share one class, and each goes by the name that its row of the family's table gives it, so
@@ -41,15 +42,16 @@ class Feature : public System {
   template <class Child, class... Arguments>
   Child& Add(Arguments&&... arguments) {
     Child* child = new Child(std::forward<Arguments>(arguments)...);
-    // Few systems clean up or tear down; the others are not even called in those passes.
-    Adopt(child, kOverrides<decltype(&Child::Cleanup)>, kOverrides<decltype(&Child::TearDown)>);
+    // Few systems run in frames, clean up or tear down; the others are not even called in those passes.
+    Adopt(child, {kOverrides<decltype(&Child::RunFrame)>, kOverrides<decltype(&Child::Cleanup)>,
+                  kOverrides<decltype(&Child::TearDown)>});
     return *child;
   }
   // One made elsewhere: a system or feature of a floor above, handed to this one where the tree is built. It is called
-  // in every pass, as it may clean up or tear down.
+  // in every pass, as it may run, clean up or tear down.
   System& Add(std::unique_ptr<System> child) {
     System* system = child.release();
-    Adopt(system, true, true);
+    Adopt(system, {true, true, true});
     return *system;
   }
 
@@ -59,21 +61,22 @@ class Feature : public System {
   void RunFrame() final;
   void Cleanup() final;
   void TearDown() final;
+  // A feature sleeps while all its children do.
+  bool WakeThrough(WakeFlags& flags, size_t index) final;
 
  private:
   template <class Step>
   static constexpr bool kOverrides = !std::is_same_v<Step, void (System::*)()>;
 
-  void Adopt(System* child, bool cleans_up, bool tears_down);
-
-  // A collector raises its flag to 1. Asleep must be 0, for `NextRaised`.
-  enum Wakefulness : char { kAsleep = 0, kWoken = 1, kAlwaysAwake };
+  struct Passes {
+    bool runs, cleans_up, tears_down;
+  };
+  void Adopt(System* child, Passes passes);
 
   std::string name_;
-  // For each child, whether it may have something to do in this frame. Most sleep in most frames, and a flag beside
-  // the others is read far sooner than the child itself, which lies anywhere in memory. Its collectors write here, so
-  // it outlives the children.
-  std::vector<char> awake_;
+  // For each child, whether it may have something to do in this frame. Its collectors write here, so it outlives the
+  // children.
+  WakeFlags awake_;
   std::vector<std::unique_ptr<System>> children_;
   // Once the tree is initialised, the features among them that have nothing to do in that pass are left out.
   std::vector<System*> cleaning_, tearing_down_;
@@ -98,7 +101,10 @@ class ReactiveCore {
 template <class E, class Base>
 class ReactiveSystem : public Base, ReactiveCore {
  public:
-  Collector* Waker() final { return &collector_; }
+  bool WakeThrough(WakeFlags& flags, size_t index) final {
+    collector_.RaiseOnCollect(flags, index);
+    return true;
+  }
 
   void RunFrame() final {
     if (collector_.IsEmpty()) return;

@@ -79,6 +79,28 @@ class EntityModel : public testing::Test {
     return entity;
   }
 
+  // Two systems that hear of a rolling die, and between them one that rolls each new entity's.
+  void AddAWakerBetween(Feature& earlier, Feature& waker, Feature& later) {
+    const auto hear = [this](const char* word) { return [this, word](GameEntity&) { ear.Hear(word); }; };
+    earlier.Add<Probe>(contexts, hear("earlier"), Added(GameMatcher::Rolling));
+    waker.Add<Probe>(
+        contexts,
+        [this](GameEntity& entity) {
+          ear.Hear("waker");
+          entity.isRolling(true);
+        },
+        Added(GameMatcher::Id));
+    later.Add<Probe>(contexts, hear("later"), Added(GameMatcher::Rolling));
+  }
+  void ExpectTheWakerToWakeTheLaterAtOnceAndTheEarlierNextFrame() {
+    WithId(1);
+    EXPECT_THAT(Frame(), ElementsAre("waker", "later"));
+    EXPECT_THAT(Frame(), ElementsAre("earlier"));
+    EXPECT_THAT(Frame(), IsEmpty());
+    game.CreateEntity().isRolling(true);
+    EXPECT_THAT(Frame(), ElementsAre("earlier", "later"));
+  }
+
   static std::vector<int> IdsOf(GameGroup group) {
     std::vector<int> ids;
     for (const GameEntity& entity : group) ids.push_back(entity.id().id);
@@ -221,22 +243,8 @@ TEST_F(EntityModel, ASystemWakesOncePerEntityAndForItsOwnChangesNextFrame) {
 }
 
 TEST_F(EntityModel, ASystemWokenByAnotherRunsInThatFrameWhenItComesLaterAndInTheNextWhenEarlier) {
-  const auto hear = [&](const char* word) { return [this, word](GameEntity&) { ear.Hear(word); }; };
-  logic->Add<Probe>(contexts, hear("earlier"), Added(GameMatcher::Rolling));
-  logic->Add<Probe>(
-      contexts,
-      [&](GameEntity& entity) {
-        ear.Hear("waker");
-        entity.isRolling(true);
-      },
-      Added(GameMatcher::Id));
-  logic->Add<Probe>(contexts, hear("later"), Added(GameMatcher::Rolling));
-  WithId(1);
-  EXPECT_THAT(Frame(), ElementsAre("waker", "later"));
-  EXPECT_THAT(Frame(), ElementsAre("earlier"));
-  EXPECT_THAT(Frame(), IsEmpty());
-  game.CreateEntity().isRolling(true);
-  EXPECT_THAT(Frame(), ElementsAre("earlier", "later"));
+  AddAWakerBetween(*logic, *logic, *logic);
+  ExpectTheWakerToWakeTheLaterAtOnceAndTheEarlierNextFrame();
 }
 
 // A feature is passed over while its systems sleep, so a system deep in one must wake it, and its feature, up to the
@@ -247,27 +255,15 @@ TEST_F(EntityModel, SystemsInFeaturesWithinFeaturesWakeAndRunAsTheyWouldSideBySi
     void Execute() override { ear.Hear("tick"); }
     Ear& ear;
   };
-  const auto hear = [&](const char* word) { return [this, word](GameEntity&) { ear.Hear(word); }; };
   Feature& early = logic->Add<Feature>();
   Feature& late = logic->Add<Feature>();
   Feature& ticking = logic->Add<Feature>().Add<Feature>();
   Frame();
   // Added to features that have run and sleep.
-  early.Add<Feature>().Add<Probe>(contexts, hear("earlier"), Added(GameMatcher::Rolling));
-  late.Add<Probe>(
-      contexts,
-      [&](GameEntity& entity) {
-        ear.Hear("waker");
-        entity.isRolling(true);
-      },
-      Added(GameMatcher::Id));
-  late.Add<Feature>().Add<Probe>(contexts, hear("later"), Added(GameMatcher::Rolling));
-  WithId(1);
-  EXPECT_THAT(Frame(), ElementsAre("waker", "later"));
-  EXPECT_THAT(Frame(), ElementsAre("earlier"));
-  EXPECT_THAT(Frame(), IsEmpty());
-  game.CreateEntity().isRolling(true);
-  EXPECT_THAT(Frame(), ElementsAre("earlier", "later"));
+  Feature& earlier = early.Add<Feature>();
+  Feature& waking = late.Add<Feature>();
+  AddAWakerBetween(earlier, waking, late.Add<Feature>());
+  ExpectTheWakerToWakeTheLaterAtOnceAndTheEarlierNextFrame();
 
   ticking.Add<Ticker>(contexts, ear);
   for (int frame = 0; frame < 3; ++frame) EXPECT_THAT(Frame(), ElementsAre("tick"));

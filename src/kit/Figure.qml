@@ -16,6 +16,9 @@ TextElement {
     font.family: Theme.bodyFont
     font.pixelSize: size
     font.bold: bold
+    // Digits and a sign need no shaping in a left-to-right script, and shaping them was half of each layout; the
+    // scripts that need it, Persian's and Arabic's digits among them, are shaped all the same.
+    font.preferShaping: false
     fontSizeMode: Text.HorizontalFit
     elide: Text.ElideRight
     horizontalAlignment: Text.AlignHCenter

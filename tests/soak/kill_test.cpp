@@ -76,6 +76,9 @@ constexpr int kQuestSlots[] = {1, 2, 3};
 // The prizes of Nowruz that pay what the books hold, with no Plus: coins, tickets, a box and common vouchers.
 constexpr int kFestivalPrizes[] = {1, 2, 3, 4, 5, 6};
 constexpr char kNowruzUtc[] = "2026-03-25 08:30:00";
+// A day of the winter's season, whose battle pass has rewards to claim: the seasons leave gaps in the year, in which
+// no pass runs, and the rounds are played on the server's clock.
+constexpr char kWinterSeasonUtc[] = "2026-12-20 08:30:00";
 
 // Gifts in stock on either side, for every round of a soak.
 constexpr int kGifts = 40;
@@ -643,7 +646,7 @@ TEST_P(Killing, LeavesTheStoredSettingsWhole) {
 }
 
 TEST_P(Killing, PaysEveryBoxPackGiftAndClaimOnceAndLosesNone) {
-  TestServer server;
+  TestServer server({"--clock", kWinterSeasonUtc});
   const int rounds = Rounds(kKindCount, 20);
   // A code of its own for each round, each worth a box, and none the start of another.
   std::vector<std::string> codes;

@@ -109,7 +109,7 @@ SCREENS = [
            ["row-start table:4", "shot side-tables-start", "tap table:5", "wait 1", "shot side-tables-tapped",
             "reach table:11", "shot side-tables-end"]),
     Screen("match-computer", "A table against the computer: the VS screen, the first roll, the moves, the end",
-           ["reach table:4", "tap table:4", "wait 1", "tap table:4", "wait 0.4", "shot vs-waiting", "wait 1",
+           ["sit 4", "shot vs-waiting", "wait 1",
             "shot vs-computer", "until roll 20", "shot match-start", "dice 6 5", "tap roll", "wait 2",
             "shot match-rolled", "tap checker:1", "wait 1", "shot match-moved", "tap match:exit", "wait 1",
             "shot match-leave", "back", "wait 1", "tap match:settings", "wait 1", "shot match-settings"]),

@@ -80,6 +80,11 @@ std::optional<Vec2> FreeSpot(const Sighting& target, const std::vector<Sighting>
   return std::nullopt;
 }
 
+// A figure is a text put together apart.
+bool ShowsText(const QQuickItem& item) {
+  return item.inherits("QQuickText") || item.inherits("QQuickTextInput") || item.inherits("dicehaven::FigureElement");
+}
+
 std::string TextOf(const Sighting& sighting) {
   const QVariant content = sighting.item->property("content");
   return (content.isValid() ? content : sighting.item->property("text")).toString().toStdString();
@@ -89,8 +94,7 @@ std::string TextOf(const Sighting& sighting) {
 std::vector<Sighting> TextsInSight() {
   auto texts = Survey();
   std::erase_if(texts, [](const Sighting& sighting) {
-    const bool is_text = sighting.item->inherits("QQuickText") || sighting.item->inherits("QQuickTextInput");
-    return sighting.opacity <= 0 || !is_text || TextOf(sighting).empty();
+    return sighting.opacity <= 0 || !ShowsText(*sighting.item) || TextOf(sighting).empty();
   });
   return texts;
 }
@@ -176,7 +180,7 @@ std::vector<std::string> Probe::TextsCutShort() {
   std::vector<std::string> cut;
   for (const Sighting& sighting : TextsInSight()) {
     const QQuickItem& item = *sighting.item;
-    if (!item.inherits("QQuickText") || item.property("asTyped").toBool()) continue;
+    if (!ShowsText(item) || item.inherits("QQuickTextInput") || item.property("asTyped").toBool()) continue;
     // A single line's box may be lower than the font's line, and its letters still keep within it. Shaped words end
     // in a line break, which adds no line that shows.
     const int lines = item.property("lineCount").toInt() - (item.property("text").toString().endsWith('\n') ? 1 : 0);

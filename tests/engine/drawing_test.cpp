@@ -395,5 +395,42 @@ TEST_F(Drawing, APaintedLidLooksAsOneTurnedInPerspective) {
   }
 }
 
+// A figure is put together from characters laid out one by one, and looks as the same figure laid out whole by a text
+// element: in its place, at its size, shrunk as far as that shrinks it to fit its box, and cut short where even that
+// does not.
+TEST_F(Drawing, AFigureLooksAsATextElementLaysItOut) {
+  const std::string shot = options.settings.profile + "/shot.png";
+  struct Case {
+    const char* content;
+    int width;
+  };
+  // Latin digits with a sign, Persian digits from the font's fallback, Arabic-Indic ones, and figures too wide.
+  for (const auto& [content, width] : {Case{"17%", 400}, Case{"167", 400}, Case{"۱۷٪", 400}, Case{"١٠٠٪", 400},
+                                       Case{"12345", 120}, Case{"1234567", 120}}) {
+    const std::string font = "font.family: 'Noto Sans'; font.pixelSize: 50; font.bold: true; font.preferShaping: false";
+    LaunchScene(
+        fmt::format("Rectangle {{ anchors.fill: parent; color: 'black' }}\n"
+                    "Text {{ width: {1}; height: 100; color: 'white'; {2}; text: Stage.forDisplay('{0}', false); "
+                    "horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; "
+                    "fontSizeMode: Text.HorizontalFit; minimumPixelSize: 32; elide: Text.ElideRight }}\n"
+                    "FigureElement {{ y: 200; width: {1}; height: 100; color: 'white'; {2}; content: '{0}'; "
+                    "minimumPixelSize: 32 }}",
+                    content, width, font));
+    Probe::SaveScreenshot(shot);
+    const QImage drawn = QImage(QString::fromStdString(shot)).convertToFormat(QImage::Format_RGB32);
+    // A unit of the canvas is 0.75 pixels.
+    int lit = 0, astray = 0;
+    for (int y = 0; y < 75; ++y) {
+      for (int x = 0; x < width * 3 / 4; ++x) {
+        const int text = qGray(drawn.pixel(x, y)), figure = qGray(drawn.pixel(x, y + 150));
+        lit += text > 128;
+        astray += std::abs(text - figure) > 64;
+      }
+    }
+    EXPECT_GT(lit, 200) << content;
+    EXPECT_EQ(astray, 0) << content << ": " << astray << " of " << lit;
+  }
+}
+
 }  // namespace drawing_test
 }  // namespace dicehaven

@@ -19,6 +19,7 @@
 #include "engine/device.h"
 #include "engine/display_text.h"
 #include "engine/internal/clip_player.h"
+#include "engine/internal/figure_element.h"
 #include "engine/internal/flat_turn.h"
 #include "engine/internal/hinged_lid.h"
 #include "engine/internal/particle_flight.h"
@@ -46,6 +47,7 @@ bool RegisterTypes() {
   qmlRegisterType<ViewElement>("Dicehaven", 1, 0, "View");
   qmlRegisterType<HandlerElement>("Dicehaven", 1, 0, "Handler");
   qmlRegisterType<Picture>("Dicehaven", 1, 0, "Picture");
+  qmlRegisterType<FigureElement>("Dicehaven", 1, 0, "FigureElement");
   qmlRegisterType<ClipPlayer>("Dicehaven", 1, 0, "ClipPlayer");
   qmlRegisterType<FlatTurn>("Dicehaven", 1, 0, "FlatTurn");
   qmlRegisterType<SolidPose>("Dicehaven", 1, 0, "SolidPose");

@@ -2,11 +2,9 @@ import QtQuick
 import Dicehaven
 
 // A number of the game, with its sign if it has one ("17%"), written the language's way in its digits, which shrinks to
-// its width. It holds no words, so writing it wakes one binding where a Label wakes nine, and it is put together from
+// its width. It holds no words, so writing it wakes no binding where a Label wakes nine, and it is put together from
 // characters laid out before: a move on the board changes several at once.
 FigureElement {
-    // A string or a number.
-    property var words
     property real size: Theme.bodySize
     property bool bold: false
 
@@ -20,7 +18,5 @@ FigureElement {
     // scripts that need it, Persian's and Arabic's digits among them, are shaped all the same.
     font.preferShaping: false
     minimumPixelSize: Theme.smallestSize
-
-    // What the game reads back of it, as of any text element.
-    content: words === undefined || words === null ? "" : Stage.localDigits(String(words), Language.current)
+    language: Language.current
 }

@@ -401,21 +401,26 @@ TEST_F(Drawing, APaintedLidLooksAsOneTurnedInPerspective) {
 TEST_F(Drawing, AFigureLooksAsATextElementLaysItOut) {
   const std::string shot = options.settings.profile + "/shot.png";
   struct Case {
-    const char* content;
+    const char* words;
+    const char* language;
+    // In the language's digits.
+    const char* shown;
     int width;
   };
   // Latin digits with a sign, Persian digits from the font's fallback, Arabic-Indic ones, and figures too wide.
-  for (const auto& [content, width] : {Case{"17%", 400}, Case{"167", 400}, Case{"۱۷٪", 400}, Case{"١٠٠٪", 400},
-                                       Case{"12345", 120}, Case{"1234567", 120}}) {
+  for (const auto& [words, language, shown, width] :
+       {Case{"17%", "en", "17%", 400}, Case{"167", "tr", "167", 400}, Case{"17%", "fa", "۱۷٪", 400},
+        Case{"100%", "ar", "١٠٠٪", 400}, Case{"12345", "en", "12345", 120}, Case{"1234567", "ru", "1234567", 120}}) {
     const std::string font = "font.family: 'Noto Sans'; font.pixelSize: 50; font.bold: true; font.preferShaping: false";
-    LaunchScene(
-        fmt::format("Rectangle {{ anchors.fill: parent; color: 'black' }}\n"
-                    "Text {{ width: {1}; height: 100; color: 'white'; {2}; text: Stage.forDisplay('{0}', false); "
-                    "horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; "
-                    "fontSizeMode: Text.HorizontalFit; minimumPixelSize: 32; elide: Text.ElideRight }}\n"
-                    "FigureElement {{ y: 200; width: {1}; height: 100; color: 'white'; {2}; content: '{0}'; "
-                    "minimumPixelSize: 32 }}",
-                    content, width, font));
+    LaunchScene(fmt::format(
+        "Rectangle {{ anchors.fill: parent; color: 'black' }}\n"
+        "Text {{ width: {3}; height: 100; color: 'white'; {4}; text: Stage.forDisplay('{2}', false); "
+        "horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; "
+        "fontSizeMode: Text.HorizontalFit; minimumPixelSize: 32; elide: Text.ElideRight }}\n"
+        "FigureElement {{ y: 200; width: {3}; height: 100; color: 'white'; {4}; words: '{0}'; language: '{1}'; "
+        "minimumPixelSize: 32 }}",
+        words, language, shown, width, font));
+    const std::string content = shown;
     Probe::SaveScreenshot(shot);
     const QImage drawn = QImage(QString::fromStdString(shot)).convertToFormat(QImage::Format_RGB32);
     // A unit of the canvas is 0.75 pixels.
@@ -429,6 +434,9 @@ TEST_F(Drawing, AFigureLooksAsATextElementLaysItOut) {
     }
     EXPECT_GT(lit, 200) << content;
     EXPECT_EQ(astray, 0) << content << ": " << astray << " of " << lit;
+    // Read back as a text is, where it stands.
+    const std::vector<Probe::Box> boxes = Probe::TextBounds(content);
+    EXPECT_TRUE(std::ranges::any_of(boxes, [](const Probe::Box& box) { return box.top_left.y == 200; })) << content;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "base/per_run.h"
+#include "engine/internal/stage.h"
 
 namespace dicehaven {
 
@@ -93,9 +94,23 @@ Line LineOf(const QList<uint>& characters, const QFont& font) {
 
 FigureElement::FigureElement() { setFlag(ItemHasContents); }
 
-void FigureElement::SetContent(const QString& content) {
+void FigureElement::SetWords(const QVariant& words) {
+  if (words == words_) return;
+  words_ = words;
+  Write();
+}
+
+void FigureElement::SetLanguage(const QString& language) {
+  if (language == language_) return;
+  language_ = language;
+  Write();
+}
+
+// Undefined and null stand for nothing, as they do in a binding.
+void FigureElement::Write() {
+  QString content = words_.isNull() ? QString() : Stage::Get().localDigits(words_.toString(), language_);
   if (content == content_) return;
-  content_ = content;
+  content_ = std::move(content);
   Compose();
   emit contentChanged();
 }

@@ -356,7 +356,7 @@ TEST_F(Scene, AHandleWritesEachNameToItsOwnPropertyAndAnUnknownNameThrowsEveryTi
   }
 }
 
-TEST_F(Scene, ParticlesShowOnlyWhileTheyPlayAndAreThrownAfreshEachTime) {
+TEST_F(Scene, ParticlesShowOnlyWhileTheyPlayAndAreThrownAfreshEachTimeOrLoop) {
   LaunchScene(
       "View { type: 'Burst' } "
       "Particles { id: burst; width: 100; height: 100; sprites: ['ui/spark']; count: 6 }");
@@ -376,6 +376,20 @@ TEST_F(Scene, ParticlesShowOnlyWhileTheyPlayAndAreThrownAfreshEachTime) {
     EXPECT_THAT(scene.Shown(), IsEmpty());
   }
   EXPECT_NE(throws[0], throws[1]);
+
+  // A looping burst plays on, its particles on their ways, until it is stopped.
+  scene.burst.Set("looping", true);
+  scene.burst.Play();
+  game().Wait(1.5);
+  const std::vector<Vec2> looping = scene.Shown();
+  game().Frame();
+  EXPECT_TRUE(scene.burst.IsPlaying());
+  EXPECT_EQ(looping.size(), 6);
+  EXPECT_NE(scene.Shown(), looping);
+  scene.burst.Stop();
+  game().Frame();
+  EXPECT_FALSE(scene.burst.IsPlaying());
+  EXPECT_THAT(scene.Shown(), IsEmpty());
 }
 
 TEST_F(Scene, APreparedSceneWaitsUnseenWithoutItsViewsUntilItIsLoaded) {

@@ -3,9 +3,11 @@
 #include <QColor>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "engine/internal/picture.h"
+#include "engine/internal/stage.h"
 
 namespace dicehaven {
 namespace {
@@ -35,7 +37,7 @@ void ParticleFlight::Remake() {
   if (!area_ || sprites_.empty()) return;
   for (int index = 0; index < count_; ++index) {
     auto* picture = new Picture;
-    picture->setVisible(shown_);
+    picture->setVisible(playing_);
     picture->setProperty("sprite", sprites_[index % sprites_.size()].toString());
     if (!colors_.empty()) picture->setProperty("color", ColorOf(colors_[index % colors_.size()]));
     picture->setSize({size_, size_});
@@ -46,8 +48,40 @@ void ParticleFlight::Remake() {
   }
 }
 
-void ParticleFlight::throwAnew() {
+void ParticleFlight::play() {
+  time_ = 0;
   for (Particle& particle : particles_) particle.luck = Draws();
+  for (int index = 0; index < static_cast<int>(particles_.size()); ++index) Place(index);
+  SetPlaying(true);
+}
+
+void ParticleFlight::stop() { SetPlaying(false); }
+
+void ParticleFlight::SetPlaying(bool playing) {
+  if (playing == playing_) return;
+  playing_ = playing;
+  for (const Particle& particle : particles_) {
+    if (particle.item) particle.item->setVisible(playing);
+  }
+  // Heard only while it plays: a scene holds dozens of bursts.
+  if (playing) {
+    ticks_ = connect(&Stage::Get(), &Stage::ticked, this, &ParticleFlight::Advance);
+  } else {
+    disconnect(ticks_);
+  }
+  emit playingChanged();
+}
+
+// A looping burst starts again from its beginning, each particle on the path it had.
+void ParticleFlight::Advance(double seconds) {
+  const qreal length = emission_ + life_;
+  time_ += seconds;
+  if (time_ >= length && !looping_) {
+    time_ = length;
+    SetPlaying(false);
+  } else if (time_ >= length) {
+    time_ = length > 0 ? std::fmod(time_, length) : 0;
+  }
   for (int index = 0; index < static_cast<int>(particles_.size()); ++index) Place(index);
 }
 
@@ -71,20 +105,6 @@ void ParticleFlight::SetSize(qreal size) {
   if (size == size_) return;
   size_ = size;
   Remake();
-}
-
-void ParticleFlight::SetShown(bool shown) {
-  if (shown == shown_) return;
-  shown_ = shown;
-  for (const Particle& particle : particles_) {
-    if (particle.item) particle.item->setVisible(shown);
-  }
-}
-
-void ParticleFlight::SetTime(qreal time) {
-  if (time == time_) return;
-  time_ = time;
-  for (int index = 0; index < static_cast<int>(particles_.size()); ++index) Place(index);
 }
 
 void ParticleFlight::Place(int index) const {

@@ -12,12 +12,14 @@ namespace dicehaven {
 // bindings, each particle's place was worked out again from the burst's clock in every frame of a burst, which for a
 // few dozen particles cost a frame's whole budget. Made by a repeater, each particle was a creation nested in its
 // scene's, after each of which Qt's loader guards again every object that the scene has made so far: the main scene's
-// thousand particles took a fifth of its making.
+// thousand particles took a fifth of its making. It keeps the burst's clock on the frames' own: a number animation of
+// the scene's, started at each play, cost a burst's first frame some 100,000 instructions before a particle moved.
 class ParticleFlight : public QObject, public QQmlParserStatus {
   Q_OBJECT
   Q_INTERFACES(QQmlParserStatus)
-  // Seconds since the burst began.
-  Q_PROPERTY(qreal time READ time WRITE SetTime)
+  // While a burst plays: from its play until its last particle's life is over, or until it is stopped if it loops.
+  Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
+  Q_PROPERTY(bool looping MEMBER looping_)
   // The area that the particles come from, in which they move, and whose children they are.
   Q_PROPERTY(QQuickItem* area MEMBER area_)
   // Each particle takes one of the sprites and one of the colours, in turn.
@@ -25,8 +27,6 @@ class ParticleFlight : public QObject, public QQmlParserStatus {
   Q_PROPERTY(QVariantList colors READ colors WRITE SetColors)
   Q_PROPERTY(int count READ count WRITE SetCount)
   Q_PROPERTY(qreal size READ size WRITE SetSize)
-  // The particles are in sight only while the burst plays.
-  Q_PROPERTY(bool shown READ shown WRITE SetShown)
   Q_PROPERTY(qreal emission MEMBER emission_)
   Q_PROPERTY(qreal life MEMBER life_)
   Q_PROPERTY(qreal direction MEMBER direction_)
@@ -37,14 +37,18 @@ class ParticleFlight : public QObject, public QQmlParserStatus {
   Q_PROPERTY(qreal endScale MEMBER end_scale_)
 
  public:
-  qreal time() const { return time_; }
+  bool playing() const { return playing_; }
   QVariantList sprites() const { return sprites_; }
   QVariantList colors() const { return colors_; }
   int count() const { return count_; }
   qreal size() const { return size_; }
-  bool shown() const { return shown_; }
-  // Gives every particle a new path, and puts it where that path is at the time.
-  Q_INVOKABLE void throwAnew();
+  // Throws every particle anew, on a new path, from the start of the burst; the particles are in sight only while it
+  // plays.
+  Q_INVOKABLE void play();
+  Q_INVOKABLE void stop();
+
+ signals:
+  void playingChanged();
 
  private:
   struct Particle {
@@ -55,12 +59,12 @@ class ParticleFlight : public QObject, public QQmlParserStatus {
 
   void classBegin() override {}
   void componentComplete() override;
-  void SetTime(qreal time);
+  void Advance(double seconds);
+  void SetPlaying(bool playing);
   void SetSprites(const QVariantList& sprites);
   void SetColors(const QVariantList& colors);
   void SetCount(int count);
   void SetSize(qreal size);
-  void SetShown(bool shown);
   // Makes the particles anew, once the scene has set every property.
   void Remake();
   void Place(int index) const;
@@ -70,7 +74,9 @@ class ParticleFlight : public QObject, public QQmlParserStatus {
   QVariantList sprites_, colors_;
   int count_ = 0;
   qreal size_ = 0;
-  bool shown_ = false;
+  bool playing_ = false;
+  bool looping_ = false;
+  QMetaObject::Connection ticks_;
   bool complete_ = false;
   qreal time_ = 0;
   qreal emission_ = 0;

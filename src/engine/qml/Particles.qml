@@ -24,25 +24,10 @@ Item {
     property real fall: 0
     property real spin: 180
     property bool looping: false
-    readonly property bool playing: timeline.running
+    readonly property bool playing: flight.playing
 
-    function play() {
-        flight.throwAnew()
-        timeline.restart()
-    }
-    function stop() { timeline.stop() }
-
-    property real _time: 0
-
-    NumberAnimation {
-        id: timeline
-        target: burst
-        property: "_time"
-        from: 0
-        to: burst.emission + burst.life
-        duration: to * 1000
-        loops: burst.looping ? Animation.Infinite : 1
-    }
+    function play() { flight.play() }
+    function stop() { flight.stop() }
 
     // Makes the particles, and throws them afresh at each play.
     ParticleFlight {
@@ -52,8 +37,7 @@ Item {
         colors: burst.colors
         count: burst.count
         size: burst.size
-        shown: burst.playing
-        time: burst._time
+        looping: burst.looping
         emission: burst.emission
         life: burst.life
         direction: burst.direction

@@ -24,7 +24,7 @@ Item {
     property real fall: 0
     property real spin: 180
     property bool looping: false
-    readonly property bool playing: flight.playing
+    readonly property alias playing: flight.playing
 
     function play() { flight.play() }
     function stop() { flight.stop() }

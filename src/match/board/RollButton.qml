@@ -2,14 +2,10 @@ import QtQuick
 import Dicehaven
 import Dicehaven.Texts
 
-// Pops up when it is the player's turn to roll.
+// Pops up when it is the player's turn to roll: its service shows it and scales it up.
 Item {
-    id: holder
-
     anchors.fill: parent
-    onVisibleChanged: if (visible) popUp.restart()
 
-    NumberAnimation { id: popUp; target: holder; property: "scale"; from: 0.7; to: 1; duration: 260; easing.type: Easing.OutBack }
     Picture {
         anchors { fill: parent; margins: -70 }
         sprite: "ui/glow"

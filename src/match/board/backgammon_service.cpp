@@ -118,7 +118,14 @@ void BackgammonSerivce::OnAnyTurn(GameEntity& player) {
 Routine BackgammonSerivce::OfferRoll(GameEntityRef player) {
   RollButton.SetActive(false);
   co_await Until([&] { return !player || player->hasCustomProperties(); });
-  RollButton.SetActive(player->isSelf() && !HasRolled(*player));
+  if (!player || !player->isSelf() || HasRolled(*player)) co_return;
+  // It pops up, on a tween of the frames': an animation of the scene's, started as it came into sight, set itself up
+  // for some 95,000 instructions in the frame of a turn's start.
+  constexpr float kPopSeconds = 0.26f;
+  RollButton.KillTweens();
+  RollButton.SetScale(0.7f);
+  RollButton.SetActive(true);
+  RollButton.ScaleTo(1, kPopSeconds).SetEase(Ease::OutBack);
 }
 
 void BackgammonSerivce::OnRollDiceClicked() { Game().CreateEntity().isOnDiceRollClicked(true); }

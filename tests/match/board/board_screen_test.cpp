@@ -61,6 +61,21 @@ TEST_P(EitherSeat, TapsPlayTheHighestDieAndABlotShowsItsDanger) {
   ExpectEveryCheckerInItsSlot();
 }
 
+// At the player's turn the roll button comes into sight small, and grows to its size.
+TEST_P(EitherSeat, TheRollButtonPopsUpAtThePlayersTurn) {
+  const Node& button = BackgammonSerivce::instance->RollButton;
+  PassTurnTo(GetParam() == Seat::One ? Seat::Two : Seat::One);
+  ASSERT_FALSE(button.IsActive());
+  PropertyTable changes = DiceProperties(Roll());
+  changes.Set(RoomKeys::kTurn, std::to_string(SeatId(GetParam())));
+  DizozezaMirror::WriteRoomProperties(changes);
+  ASSERT_TRUE(game().WaitUntil([&] { return button.IsActive(); }, 2));
+  EXPECT_LT(button.Scale(), 0.8f);
+  game().Wait(0.5);
+  EXPECT_FLOAT_EQ(button.Scale(), 1);
+  EXPECT_TRUE(game().CanTap("roll"));
+}
+
 TEST_P(EitherSeat, ADragMovesOnlyToALitPoint) {
   RollDice(6, 5);
   game().Drag(Checker(At(1)), Point(At(6)));

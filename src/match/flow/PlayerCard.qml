@@ -7,7 +7,7 @@ Item {
 
     required property int seat
     required property PlayerFace scoreFace
-    // From 0 to 1 while the seat is on turn.
+    // From 0 to 1 while the seat is on turn, eased by its view.
     property real onTurn: 0
 
     anchors.fill: parent
@@ -60,11 +60,4 @@ Item {
         words: seconds < 0 ? "" : seconds
     }
     Label { id: pingText; y: 508; width: parent.width; size: Theme.smallestSize; visible: false }
-
-    ClipPlayer {
-        id: turnAnimator
-
-        Clip { name: "Timer_On"; NumberAnimation { target: card; property: "onTurn"; to: 1; duration: 200 } }
-        Clip { name: "Timer_Off"; NumberAnimation { target: card; property: "onTurn"; to: 0; duration: 200 } }
-    }
 }

@@ -42,7 +42,7 @@ void ShowPing(const Text& text, int milliseconds) {
 
 void PlayerView::OnPlayer(GameEntity& player) {
   LinkedEntity = player;
-  turn_animator_.Play("Timer_Off");
+  ShowTurn(false);
   ping_text_.SetActive(false);
   disconnect_sign_.SetActive(false);
 }
@@ -59,7 +59,15 @@ void PlayerView::OnAnyTurn(GameEntity& on_turn) {
   ping_text_.SetActive(CurrentTable().IsOnline());
   // A computer that passes for a person has a person's ping.
   if (CurrentTable().IsOnline() && LinkedEntity->hasBot()) LinkedEntity->ReplacePing(Random().Range(91, 112));
-  turn_animator_.Play(LinkedEntity == on_turn ? "Timer_On" : "Timer_Off");
+  ShowTurn(LinkedEntity == on_turn);
+}
+
+// On a tween of the frames': a clip of the scene's set its animation up for tens of thousands of instructions in the
+// frame of each turn's start, on both cards.
+void PlayerView::ShowTurn(bool on_turn) {
+  constexpr float kSeconds = 0.2f;
+  turn_.Kill();
+  turn_ = node().TweenTo("onTurn", on_turn ? 1 : 0, kSeconds).SetEase(Ease::Linear);
 }
 
 void PlayerView::OnTimerState(GameEntity& player, TimerStateEnum state) {

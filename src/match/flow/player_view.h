@@ -42,6 +42,7 @@ class PlayerView final : public View,
   void ShowPerson(const PropertyTable& card) const;
   void DressPieces(const PropertyTable& card) const;
   void SetOnFaces(const char* property, const SceneValue& value) const;
+  void ShowTurn(bool on_turn);
 
   // What the clocks show, in the steps in which they are drawn.
   struct ClockFace {
@@ -51,7 +52,8 @@ class PlayerView final : public View,
     int seconds;
   };
 
-  const Animator turn_animator_ = Field("turnAnimator");
+  // Eases the card's `onTurn`.
+  Tween turn_;
   const Gauge turn_timer_ = Field("turnTimer");
   const Text turn_timer_text_ = Field("turnTimerText");
   const Gauge extra_timer_ = Field("extraTimer");

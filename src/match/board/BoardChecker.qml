@@ -8,21 +8,11 @@ Item {
     property bool golden: false
     // Stands on its edge in a tray.
     property bool borneOff: false
-    // It is the one whose destinations are lit; a finger holds it.
-    property bool selected: false
-    property bool held: false
-    // From 0 to 1 during a flight, and the flight's direction in degrees.
-    property real flight: 0
+    // The direction of its flight, in degrees.
     property real heading: 0
-
-    property real grip: held ? 1 : selected ? 0.35 : 0
-    // How far above the board it is, from 0 to 1.
-    readonly property real lift: Math.max(grip, 0.8 * Math.sin(Math.PI * flight))
 
     width: BoardGeometry.checker
     height: width
-
-    Behavior on grip { NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
 
     View { type: "CheckerView" }
 
@@ -36,20 +26,20 @@ Item {
         rotation: checker.heading
         scale: 0.9
     }
+    // Its view moves, grows and pales the shadow and grows the body as the checker is lifted. Here they lie as it
+    // rests on the board.
     Picture {
+        id: shadow
         visible: !checker.borneOff
-        x: (checker.width - width) / 2 + 2 + 18 * checker.lift
-        y: (checker.height - height) / 2 + 6 + 34 * checker.lift
+        x: (checker.width - width) / 2 + 2
+        y: (checker.height - height) / 2 + 6
         width: 142
         height: width
         sprite: "board/shadow"
-        scale: 1 + 0.2 * checker.lift
-        opacity: 1 - 0.35 * checker.lift
     }
     Item {
         id: body
         anchors.fill: parent
-        scale: 1 + 0.3 * checker.lift
 
         Picture { id: mainImage; anchors.fill: parent }
         Picture { anchors.fill: parent; visible: checker.golden; sprite: checker.borneOff ? "board/golden_edge" : "board/golden_frame" }

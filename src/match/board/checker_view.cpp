@@ -81,6 +81,8 @@ CheckerView& CheckerView::Of(const GameEntity& checker) {
                                                        checker.id().id);
 }
 
+CheckerView::~CheckerView() { gripping_.Kill(); }
+
 void CheckerView::Create() { debug_text_.SetActive(BackgammonSerivce::instance->CheckersDebugTexts); }
 
 void CheckerView::Link(GameEntity& checker) {
@@ -173,9 +175,9 @@ Routine CheckerView::Fly(Place from) {
   }
   // The slot is looked up every frame, since it moves when its pile closes up.
   for (float time = 0; time < 1; time += Clock::Delta() / seconds) {
-    const float way = time * (2 - time);
-    node().SetWorldPosition(start + (slot.WorldPosition() - start) * way);
-    node().Set("flight", way);
+    way_ = time * (2 - time);
+    node().SetWorldPosition(start + (slot.WorldPosition() - start) * way_);
+    ShowLift();
     if (time >= 0.5f && IsTray(from) != IsTray(place())) Dress();
     co_await NextFrame();
   }
@@ -206,8 +208,35 @@ void CheckerView::Swipe(float twist, float flight_seconds) {
 void CheckerView::Land() {
   node().SetParent(Slot());
   node().SetPosition({0, 0});
-  node().Set("flight", 0);
+  way_ = 0;
+  ShowLift();
   Dress();
+}
+
+void CheckerView::ShowSelected(bool selected) { Grip(held_, selected); }
+
+// Eased as a finger takes it or lets go, and as it is selected or left.
+void CheckerView::Grip(bool held, bool selected) {
+  constexpr float kSeconds = 0.22f;
+  if (held == held_ && selected == selected_) return;
+  held_ = held;
+  selected_ = selected;
+  gripping_.Kill();
+  gripping_ = Tween::Between(grip_, held ? 1 : selected ? 0.35f : 0, kSeconds, [this](float grip) {
+                grip_ = grip;
+                ShowLift();
+              }).SetEase(Ease::OutCubic);
+}
+
+// Its flight arcs it up and down again, and a grip holds it up. Written here, where bindings of the scene ran six
+// scripts in every frame of a flight.
+void CheckerView::ShowLift() {
+  const float lift = std::max(grip_, 0.8f * std::sin(std::numbers::pi_v<float> * way_));
+  if (std::exchange(shown_lift_, lift) == lift) return;
+  shadow_.SetPosition(node().Size() / 2 + Vec2{2 + 18 * lift, 6 + 34 * lift});
+  shadow_.SetScale(1 + 0.2f * lift);
+  shadow_.SetOpacity(1 - 0.35f * lift);
+  body_.SetScale(1 + 0.3f * lift);
 }
 
 void CheckerView::OnClicked() {
@@ -218,8 +247,9 @@ void CheckerView::OnBeginDrag() {
   if (!IsOwnTurn() || OwnerOf(*LinkedEntity) != OwnSeat()) return;
   dragging_ = true;
   flight_.Stop();
-  node().Set("flight", 0);
-  node().Set("held", true);
+  way_ = 0;
+  ShowLift();
+  Grip(true, selected_);
   node().SetParent(BackgammonSerivce::instance->Air);
   DorrikEmberquillPointerDragHandler::instance->OnBeginDrag(Slot().WorldPosition());
   LinkedEntity->isBeginDrag(true);
@@ -248,7 +278,7 @@ void CheckerView::OnEndDrag() {
 
 void CheckerView::LetGo() {
   if (!std::exchange(dragging_, false)) return;
-  node().Set("held", false);
+  Grip(false, selected_);
   DorrikEmberquillPointerDragHandler::instance->OnEndDrag();
   if (LinkedEntity->hasDragging()) LinkedEntity->RemoveDragging();
 }

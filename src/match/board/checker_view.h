@@ -23,8 +23,10 @@ class CheckerView final : public View,
   static CheckerView& Of(const GameEntity& checker);
 
   void Link(GameEntity& checker);
+  ~CheckerView() override;
+
   // Raises the checker a little while its destinations are lit.
-  void ShowSelected(bool selected) const { node().Set("selected", selected); }
+  void ShowSelected(bool selected);
 
   void OnClicked();
   void OnBeginDrag();
@@ -56,12 +58,15 @@ class CheckerView final : public View,
   void Swipe(float twist, float flight_seconds);
   void Land();
   void LetGo();
+  void Grip(bool held, bool selected);
+  void ShowLift();
 
   const Image main_image_ = Field("mainImage");
   const Node body_ = Field("body");
   const Node streak_ = Field("streak");
   const Text debug_text_ = Field("debugText");
   const Node mark_ = Field("mark");
+  const Node shadow_ = Field("shadow");
 
   struct Look {
     Sprite picture;
@@ -76,6 +81,14 @@ class CheckerView final : public View,
   // The place it last set out for.
   Place former_pointer_ = 0;
   RoutineHandle flight_;
+  // How far it is on its way, from 0 to 1, and how firmly it is held: 1 by a finger, a little while selected.
+  float way_ = 0;
+  float grip_ = 0;
+  bool held_ = false;
+  bool selected_ = false;
+  Tween gripping_;
+  // How far above the board it is shown, from 0 to 1.
+  float shown_lift_ = 0;
   Sequence swipe_;
   bool dragging_ = false;
 };

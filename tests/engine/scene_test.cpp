@@ -113,6 +113,7 @@ REGISTER_VIEW(Burst);
 
 struct Turned final : Service<Turned> {
   Node card = Field("card");
+  Handle solid = Field("solid");
   Handle turn = Field("turn");
   Node shade = Field("shade");
 };
@@ -409,15 +410,16 @@ TEST_F(Scene, APreparedSceneWaitsUnseenWithoutItsViewsUntilItIsLoaded) {
 }
 
 // The card turns about the upright through its top left corner, after its own step to the right, by half of its
-// solid's tilt; its shade darkens as it turns away, but never below the least. Writes of one frame pose it once.
+// solid's tilt; its shade darkens as it turns away, but never below the solid's least. Writes of one frame pose it
+// once.
 TEST_F(Scene, AFlatTurnMakesItsOwnTurnFirstAndTellsHowSquarelyItFaces) {
   LaunchScene(
       "View { type: 'Turned' } "
       "Item { id: card; x: 500; y: 500; width: 100; height: 100; property real angle: 0; property real lie: 0; "
       "  property int poses: 0; "
       "  SolidPose { id: solid; progress: 0.5; tiltBy: 2 * card.angle; spin: card.lie; axis: Qt.vector3d(0, 1, 0); "
-      "    onPosed: ++card.poses } "
-      "  transform: FlatTurn { id: turn; solid: solid; shade: shade; shadeEdgewise: 0.5; shadeAtLeast: 0.2; "
+      "    shadeAtLeast: 0.2; onPosed: ++card.poses } "
+      "  transform: FlatTurn { id: turn; solid: solid; shade: shade; shadeEdgewise: 0.5; "
       "    turn: { const m = Qt.matrix4x4(); m.translate(Qt.vector3d(10, 0, 0)); return m } } "
       "  Item { id: shade } }");
   game().Frame();
@@ -441,6 +443,9 @@ TEST_F(Scene, AFlatTurnMakesItsOwnTurnFirstAndTellsHowSquarelyItFaces) {
   EXPECT_EQ(scene.card.Get("poses").As<int>(), poses + 1);
   // A turn about the line of sight leaves how squarely it faces.
   EXPECT_NEAR(scene.turn.Get("facing").As<float>(), std::cos(std::numbers::pi_v<float> / 6), 1e-4);
+  // The solid's least shade darkens its faces at once.
+  scene.solid.Set("shadeAtLeast", 0.7);
+  EXPECT_NEAR(scene.shade.Opacity(), 0.7, 1e-4);
 }
 
 TEST_F(Scene, ATurnOverMovesTheScenesUprightRotationOrOneOfItsOwn) {

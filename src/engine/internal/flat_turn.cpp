@@ -59,6 +59,12 @@ void SolidPose::SetAxis(const QVector3D& axis) {
   Pose();
 }
 
+void SolidPose::SetShadeAtLeast(qreal opacity) {
+  if (opacity == shade_at_least_) return;
+  shade_at_least_ = opacity;
+  emit shaded();
+}
+
 void SolidPose::Pose() {
   if (std::exchange(waiting_, true)) return;
   Waiting().push_back(this);
@@ -82,7 +88,10 @@ void FlatTurn::SetSolid(SolidPose* solid) {
   if (solid == solid_) return;
   if (solid_) disconnect(solid_, nullptr, this, nullptr);
   solid_ = solid;
-  if (solid_) connect(solid_, &SolidPose::posed, this, &FlatTurn::Compose);
+  if (solid_) {
+    connect(solid_, &SolidPose::posed, this, &FlatTurn::Compose);
+    connect(solid_, &SolidPose::shaded, this, &FlatTurn::Shade);
+  }
   Compose();
 }
 
@@ -106,15 +115,9 @@ void FlatTurn::SetShadeEdgewise(qreal opacity) {
   emit shadeChanged();
 }
 
-void FlatTurn::SetShadeAtLeast(qreal opacity) {
-  if (opacity == shade_at_least_) return;
-  shade_at_least_ = opacity;
-  Shade();
-  emit shadeChanged();
-}
-
 void FlatTurn::Shade() const {
-  if (shade_) shade_->setOpacity(std::max(shade_at_least_, shade_edgewise_ * (1 - facing())));
+  const qreal at_least = solid_ ? solid_->shadeAtLeast() : 0;
+  if (shade_) shade_->setOpacity(std::max(at_least, shade_edgewise_ * (1 - facing())));
 }
 
 void FlatTurn::Compose() {

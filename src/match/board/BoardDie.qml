@@ -54,6 +54,7 @@ Item {
         spinBy: die.offset * 2
         tiltBy: die.ownThrow ? die.tilt : -die.tilt
         axis: Qt.vector3d(-1, 0.55, 0)
+        shadeAtLeast: 0.36 * die.spent
     }
 
     Picture { id: shadow; sprite: "board/die_shadow"; rotation: die.restAngle }
@@ -97,7 +98,6 @@ Item {
                     solid: pose
                     shade: faceShade
                     shadeEdgewise: 0.5
-                    shadeAtLeast: 0.36 * die.spent
                     turn: {
                         const turn = Qt.matrix4x4()
                         turn.rotate(face.modelData[0], Qt.vector3d(1, 0, 0))

@@ -222,8 +222,9 @@ void CheckerView::Grip(bool held, bool selected) {
   held_ = held;
   selected_ = selected;
   gripping_.Kill();
-  gripping_ = Tween::Between(grip_, held ? 1 : selected ? 0.35f : 0, kSeconds, [this](float grip) {
-                grip_ = grip;
+  const float grip = held ? 1 : selected ? 0.35f : 0;
+  gripping_ = Tween::Between(grip_, grip, kSeconds, [this](float now) {
+                grip_ = now;
                 ShowLift();
               }).SetEase(Ease::OutCubic);
 }

@@ -1,5 +1,7 @@
 #include "meta/shop/bundles_feature.h"
 
+#include <chrono>
+
 #include "app/game_clock.h"
 #include "app/game_controller.h"
 #include "backend/server_test.h"
@@ -79,10 +81,12 @@ struct OfferEar : IAnyCurrentAvailableShopBundleListener,
   std::vector<std::string> heard;
 };
 
-// The game as a player starts it, with no server in reach.
+// The game as a player starts it, with no server in reach, on a day in the middle of a year: days of the year that go
+// back into the year before would be no days at all.
 class BundlesTest : public GameTest {
  protected:
   void SetUp() override {
+    options.start_time = std::chrono::sys_days{std::chrono::year{2026} / 3 / 10} + std::chrono::hours{12};
     LaunchToMenu();
     Core().Listen(ear_);
   }

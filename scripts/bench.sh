@@ -48,7 +48,7 @@ bench_table() {
     "load $(cut -d ' ' -f 1 /proc/loadavg) at the start."
   printf '\n| What | Figure | Aim |\n|---|---|---|\n'
   xvfb-run --auto-servernum --server-args='-screen 0 1920x1080x24 -noreset' "$root/build/game-bench"
-  for program in entity-model-bench bot-bench room-directory-benchmark backend-benchmark; do
+  for program in host-bench entity-model-bench bot-bench room-directory-benchmark backend-benchmark; do
     benchmark_rows $program
   done
   "$root/build/room-load" | sed -n 's/^\([^:]*\): \(.*\)/| room-load: \1 | \2 | |/p'

@@ -78,6 +78,10 @@ class GlyphTable {
   std::unordered_map<QFont, std::unordered_map<char32_t, Glyph>, FontHash> fonts_;
 };
 
+// What figures are written in, laid out for a font as soon as a figure has it: the first time a figure shows a
+// character of its font, laying it out took a frame of the match some thousand misses of the caches.
+const QString kFigureCharacters = QStringLiteral("0123456789%+-.,:/");
+
 // Marks that order a text's directions: a figure reads from the left in every language.
 bool OrdersDirection(char32_t character) {
   return character == 0x200E || character == 0x200F || character == 0x061C ||
@@ -103,6 +107,7 @@ void FigureElement::SetWords(const QVariant& words) {
 void FigureElement::SetLanguage(const QString& language) {
   if (language == language_) return;
   language_ = language;
+  Prepare();
   Write();
 }
 
@@ -125,6 +130,7 @@ void FigureElement::SetColor(const QColor& color) {
 void FigureElement::SetFont(const QFont& font) {
   if (font == font_) return;
   font_ = font;
+  Prepare();
   Compose();
   emit lookChanged();
 }
@@ -138,7 +144,15 @@ void FigureElement::SetMinimumPixelSize(int pixels) {
 
 void FigureElement::componentComplete() {
   QQuickItem::componentComplete();
+  Prepare();
   Compose();
+}
+
+void FigureElement::Prepare() const {
+  if (!isComponentComplete()) return;
+  for (const uint character : Stage::Get().localDigits(kFigureCharacters, language_).toUcs4()) {
+    PerRun<GlyphTable>().Of(font_, character);
+  }
 }
 
 void FigureElement::geometryChange(const QRectF& now, const QRectF& before) {

@@ -55,6 +55,8 @@ class FigureElement : public QQuickItem {
  private:
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
   void componentComplete() override;
+  // Lays out ahead what figures are written in, in its font and its language's digits.
+  void Prepare() const;
   void geometryChange(const QRectF& now, const QRectF& before) override;
   void Write();
   void Compose();

@@ -27,19 +27,30 @@ class TurnView final : public Service<TurnView>,
   void Create() override { Expose("OnFinishNowClicked", &TurnView::OnFinishNowClicked); }
   void Start() override { Game().Listen(*this); }
 
-  void OnAnyChangeTurnTimer(GameEntity&) override { finish_now_.SetActive(IsOwnTurn()); }
-  void OnAnyChangeTurnTimerRemoved(GameEntity&) override {
-    finish_now_.SetActive(Game().isChangeTurnTimer() && IsOwnTurn());
+  void OnAnyChangeTurnTimer(GameEntity&) override { ShowFinishNow(IsOwnTurn()); }
+  void OnAnyChangeTurnTimerRemoved(GameEntity&) override { ShowFinishNow(Game().isChangeTurnTimer() && IsOwnTurn()); }
+  // The computer's turn and the rival's end on a countdown too, which nobody sees: the slider drains only while its
+  // button shows, and takes the countdown's time as it comes into sight.
+  void OnDecreasingTimer(GameEntity&, float seconds) override {
+    if (shown_) timer_slider_.SetFill(seconds / kSecondsToUndo);
   }
-  void OnDecreasingTimer(GameEntity&, float seconds) override { timer_slider_.SetFill(seconds / kSecondsToUndo); }
+
+  void ShowFinishNow(bool shown) {
+    shown_ = shown;
+    finish_now_.SetActive(shown);
+    const GameEntityRef countdown = Game().changeTurnTimerEntity();
+    if (shown && countdown && countdown->hasDecreasingTimer())
+      OnDecreasingTimer(*countdown, countdown->decreasingTimer().Value);
+  }
 
   void OnFinishNowClicked() {
-    finish_now_.SetActive(false);
+    ShowFinishNow(false);
     if (Game().isChangeTurnTimer()) Game().changeTurnTimerEntity()->ReplaceDecreasingTimer(0);
   }
 
   Node finish_now_ = Field("finishNow");
   Gauge timer_slider_ = Field("timerSlider");
+  bool shown_ = false;
 };
 REGISTER_VIEW(TurnView);
 

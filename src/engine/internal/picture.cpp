@@ -104,8 +104,12 @@ struct Gallery {
   std::map<Look, Unswept> unswept;
   // By path.
   std::map<QString, Ahead> decoded_ahead;
-  // Drawn pictures that have been hidden.
-  std::vector<QPointer<Picture>> hidden;
+  struct Hidden {
+    int frame;
+    QPointer<Picture> picture;
+  };
+  // Drawn pictures that have been hidden, in the order of the frames they were hidden in.
+  std::vector<Hidden> hidden;
   int frame = 0;
 };
 
@@ -430,9 +434,13 @@ void TidyPictures() {
   std::erase_if(gallery.unswept,
                 [&](const auto& entry) { return gallery.frame - entry.second.used_in_frame > kFramesToKeepUnswept; });
   if (gallery.frame - gallery.recent_in_frame > 1) gallery.recent = {};
-  std::erase_if(gallery.hidden, [&](const QPointer<Picture>& picture) {
-    return !picture || picture->LetGoIfHiddenSince(gallery.frame - kFramesHiddenBeforeLettingGo);
-  });
+  // Only the oldest can be due, so that a frame looks at none of the others.
+  const int due = gallery.frame - kFramesHiddenBeforeLettingGo;
+  const auto waiting = std::ranges::find_if(gallery.hidden, [&](const auto& hidden) { return hidden.frame > due; });
+  for (auto hidden = gallery.hidden.begin(); hidden != waiting; ++hidden) {
+    if (hidden->picture) hidden->picture->LetGoIfHiddenSince(due);
+  }
+  gallery.hidden.erase(gallery.hidden.begin(), waiting);
 }
 
 TextureMemory TexturesInMemory() {
@@ -514,15 +522,14 @@ void Picture::NoteHiding() {
   letting_go_ = false;
   if (isVisible() || !drawn_ || texture_bytes_ < kBytesWorthLettingGo || texture_bytes_ > kBytesToPaintInAFrame) return;
   hidden_in_frame_ = PerRun<Gallery>().frame;
-  PerRun<Gallery>().hidden.emplace_back(this);
+  PerRun<Gallery>().hidden.push_back({hidden_in_frame_, this});
 }
 
-bool Picture::LetGoIfHiddenSince(int frame) {
-  if (isVisible()) return true;
-  if (hidden_in_frame_ > frame) return false;
+void Picture::LetGoIfHiddenSince(int frame) {
+  // One hidden again since has been noted again.
+  if (isVisible() || hidden_in_frame_ > frame) return;
   letting_go_ = true;
   update();
-  return true;
 }
 
 bool Picture::Shown() const { return isVisible() && !sprite_size_.isEmpty() && !size().isEmpty() && fill_ > 0; }

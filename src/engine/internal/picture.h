@@ -72,9 +72,8 @@ class Picture : public QQuickItem {
   void SetFill(qreal fill);
   void SetFillMethod(FillMethod method) { ChangeLook(fill_method_, method); }
   void SetBorder(int border) { ChangeLook(border_, border); }
-  // A picture hidden since that frame or before lets go of its texture at the next drawing. False while it is to be
-  // asked again.
-  bool LetGoIfHiddenSince(int frame);
+  // A picture hidden since that frame or before lets go of its texture at the next drawing.
+  void LetGoIfHiddenSince(int frame);
 
  signals:
   void spriteChanged();

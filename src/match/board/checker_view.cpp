@@ -19,9 +19,18 @@ float CalculateAngleZ(Vec2 from, Vec2 to) {
   return std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi_v<float>;
 }
 
+// The burst's sparks, and its ring that spreads from the spot as it fades: an animation of the scene set the ring's
+// spreading up anew at each play, at the start of the flight that the burst begins.
 void PlayAt(const Particles& effect, Vec2 position) {
+  constexpr float kRingSeconds = 0.42f;
   effect.SetWorldPosition(position);
   effect.Play();
+  const Node ring = effect.Get("ring").As<Node>();
+  ring.KillTweens();
+  ring.SetScale(0.3f);
+  ring.SetOpacity(1);
+  ring.ScaleTo(1, kRingSeconds).SetEase(Ease::OutCubic);
+  ring.FadeTo(0, kRingSeconds).SetEase(Ease::Linear);
 }
 
 // How long a checker flies: a fixed part, and a part that grows with the distance.

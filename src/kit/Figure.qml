@@ -2,7 +2,7 @@ import QtQuick
 import Dicehaven
 
 // A number of the game, with its sign if it has one ("17%"), written the language's way in its digits, which shrinks to
-// its width. It holds no words, so writing it wakes no binding where a Label wakes nine, and it is put together from
+// its width. It holds no words, so writing it shapes nothing and sets out no direction, and it is put together from
 // characters laid out before: a move on the board changes several at once.
 FigureElement {
     property real size: Theme.bodySize

@@ -141,6 +141,28 @@ TEST_F(Kit, AButtonsWordsShrinkToFitItWhole) {
   }
 }
 
+// A label shows its words in the player's language and that language's digits, and follows the language when it
+// changes after the label is made: a record shows its language's words, and nothing where it has none; a number or a
+// string is the same in every language, and words with letters keep their digits; so do a player's words.
+TEST_F(Kit, ALabelShowsItsWordsTheWayOfTheLanguage) {
+  const auto shown = [&](std::string_view language) {
+    LaunchScene(fmt::format(R"(
+      Component.onCompleted: Language.current = "{}"
+      Column {{
+        Label {{ words: ({{ en: "Games", es: "Partidas" }}) }}
+        Label {{ words: 25 }}
+        Label {{ words: "Round 3" }}
+        NameLabel {{ words: "Ali 42" }}
+      }})",
+                            language));
+    game().Wait(0.1);
+    return game().Texts();
+  };
+  EXPECT_THAT(shown("en"), testing::ElementsAre("Games", "25", "Round 3", "Ali 42"));
+  EXPECT_THAT(shown("es"), testing::ElementsAre("Partidas", "25", "Round 3", "Ali 42"));
+  EXPECT_THAT(shown("fa"), testing::ElementsAre("۲۵", "Round 3", "Ali 42"));
+}
+
 // Players choose names of any length. One keeps to one line in its box, reads its own way in a language that reads
 // the other, and a leading one starts where the layout's lines begin, also under a parent's mirroring.
 class NameLabels : public GameTest {

@@ -25,6 +25,7 @@
 #include "engine/internal/particle_flight.h"
 #include "engine/internal/picture.h"
 #include "engine/internal/scene_access.h"
+#include "engine/internal/text_element.h"
 #include "engine/internal/toss.h"
 #include "engine/internal/view_elements.h"
 #include "engine/navigation.h"
@@ -48,6 +49,10 @@ bool RegisterTypes() {
   qmlRegisterType<HandlerElement>("Dicehaven", 1, 0, "Handler");
   qmlRegisterType<Picture>("Dicehaven", 1, 0, "Picture");
   qmlRegisterType<FigureElement>("Dicehaven", 1, 0, "FigureElement");
+  // A text element has every property of Qt's own text, whichever version of Qt brought it in.
+  qmlRegisterRevision<QQuickText, 0>("Dicehaven", 1, 0);
+  qmlRegisterType<TextElement>("Dicehaven", 1, 0, "TextElement");
+  qmlRegisterType<LabelElement>("Dicehaven", 1, 0, "LabelElement");
   qmlRegisterType<ClipPlayer>("Dicehaven", 1, 0, "ClipPlayer");
   qmlRegisterType<FlatTurn>("Dicehaven", 1, 0, "FlatTurn");
   qmlRegisterType<SolidPose>("Dicehaven", 1, 0, "SolidPose");

@@ -37,8 +37,7 @@ Card {
     Paragraph {
         id: message
         anchors.centerIn: parent
-        // A word joined by a hyphen stays whole on its line: a word joiner after the hyphen keeps the break away.
-        Component.onCompleted: text = Qt.binding(() => Stage.forDisplay(content, rightToLeft).replace(/-/g, "-\u2060"))
+        keepsHyphenatedWordsWhole: true
         width: popup._widest
         size: rightToLeft ? 40 : 44
         bold: !rightToLeft && Language.current !== "ru"

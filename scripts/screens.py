@@ -91,6 +91,10 @@ LAST_CHECKER = "_".join([f"{checker}|1|26|{checker}" for checker in range(14)] +
 WIN_NOW = ["until roll 120", f"board " + LAST_CHECKER, "wait 1", "dice 6 6", "wait 0.5", "tap roll", "wait 2.5",
            "tap checker:23", "wait 4"]
 
+# A day of a season, by the server's clock, for the screens of the season's pass and greeting: between two seasons the
+# calendar runs none (from the first of January to the start of spring but for the mini festivals, among others).
+SEASON_CLOCK = ["--clock", "2026-12-10 10:00:00"]
+
 # Each screen, and its way there from a fresh profile. A step may name {language}, the language's button in Settings
 # and in the first-time steps ("Farsi" and so on).
 SCREENS = [
@@ -103,8 +107,8 @@ SCREENS = [
             "tap intro4:woman", "wait 1", "shot first-time-5", "tap intro5:next", "wait 1", "shot first-time-6"],
            options=["intro"]),
     Screen("menu", "The lobby, centred on today's table, with the top bar, the bell and the dock; the season's "
-           "greeting from the festive button",
-           ["shot menu", "tap festive", "wait 1", "shot menu-greeting"]),
+           "greeting from the festive button, on a day of Christmas's season by the server's clock",
+           ["shot menu", "tap festive", "wait 1", "shot menu-greeting"], server=SEASON_CLOCK),
     Screen("side-tables", "The lobby dragged to the first and to the last tables; a tap on a side card centres it",
            ["row-start table:4", "shot side-tables-start", "tap table:5", "wait 1", "shot side-tables-tapped",
             "reach table:11", "shot side-tables-end"]),
@@ -126,9 +130,10 @@ SCREENS = [
             "shot achievements-consistency", "tap ach:Pvp", "wait 1", "shot achievements-pvp", "tap ach:Festivals",
             "wait 1", "shot achievements-festivals", "tap ach:Misc", "wait 1", "shot achievements-misc",
             "tap ach:FOS", "wait 1", "shot achievements-feats"]),
-    Screen("battle-pass", "The season's battle pass, its quests and its introduction",
+    Screen("battle-pass", "The season's battle pass, its quests and its introduction, on a day of Christmas's season",
            ["tap battlePass", "wait 1.5", "shot battle-pass", "tap battlePass:quests", "wait 1.5",
-            "shot battle-pass-quests", "back", "wait 1", "tap battlePass:intro", "wait 1.5", "shot battle-pass-intro"]),
+            "shot battle-pass-quests", "back", "wait 1", "tap battlePass:intro", "wait 1.5", "shot battle-pass-intro"],
+           server=SEASON_CLOCK),
     Screen("daily-quests", "The week's daily quests and their boxes",
            ["tap weeklyQuests", "wait 1.5", "shot daily-quests"]),
     Screen("profile", "The profile: about me, the statistics, the dice records, the week, the rename",
@@ -274,7 +279,7 @@ SCREENS = [
             "tap shop:avatars", "wait 1", "tap avatar:12", "wait 1.5", "shot shop-unlock", "tap unlock:vouchers",
             "wait 1.5", "shot shop-vouchers", "tap voucher:close", "wait 1", "tap-if unlock:close", "wait 1",
             "tap shop:back", "wait 1", "tap battlePass", "wait 1.5", "tap battlePass:levelUp", "wait 1.5",
-            "shot battle-pass-not-enough-tickets"]),
+            "shot battle-pass-not-enough-tickets"], server=SEASON_CLOCK),
     Screen("debug-extras", "What the test panel of a --debug run brings quickly: a hundred tickets, and a voucher "
            "bought with them",
            ["tap settings", "wait 1", "tap setting:testPanel", "wait 2", "reach test:IncreaseTicket",

@@ -163,6 +163,22 @@ TEST_F(Kit, ALabelShowsItsWordsTheWayOfTheLanguage) {
   EXPECT_THAT(shown("fa"), testing::ElementsAre("۲۵", "Round 3", "Ali 42"));
 }
 
+// A hidden label is laid out as it comes into sight, with the words it was last given: until then it shows nothing.
+TEST_F(Kit, AHiddenLabelShowsItsLastWordsAsItComesIntoSight) {
+  LaunchScene(R"(
+      Item { id: page; visible: false; Label { id: label; words: "First" } }
+      TextElement { y: 600; content: "drawn " + label.text.trim() }
+      Button { name: "change"; y: 700; width: 200; height: 100; onTapped: label.words = "Second" }
+      Button { name: "show"; y: 800; width: 200; height: 100; onTapped: page.visible = true })");
+  game().Wait(0.1);
+  EXPECT_TRUE(game().Shows("drawn "));
+  game().Tap("change");
+  game().Tap("show");
+  game().Wait(0.1);
+  EXPECT_TRUE(game().Shows("drawn Second"));
+  EXPECT_TRUE(game().Shows("Second"));
+}
+
 // Players choose names of any length. One keeps to one line in its box, reads its own way in a language that reads
 // the other, and a leading one starts where the layout's lines begin, also under a parent's mirroring.
 class NameLabels : public GameTest {

@@ -91,8 +91,15 @@ void TextElement::Show(const QString& content, bool right_to_left) {
   if (new_direction) emit rightToLeftChanged();
 }
 
+void TextElement::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickText::itemChange(change, value);
+  if (change == ItemVisibleHasChanged && value.boolValue && behind_) Display();
+}
+
 void TextElement::Display() {
   if (!finalized_) return;
+  behind_ = !isVisible();
+  if (behind_) return;
   QString shown = Stage::Get().forDisplay(content_, right_to_left_);
   if (keeps_hyphenated_words_whole_) shown.replace(u'-', QStringLiteral("-\u2060"));
   setText(shown);

@@ -11,7 +11,8 @@ namespace dicehaven {
 //
 // It is given its words once the scene that makes it is whole: Qt completes an item before the parent whose anchors
 // size its box, so a text given them as it is made would be laid out first at the wrong width and then again at the
-// right one.
+// right one. A hidden one is given them as it comes into sight: most of a scene's texts stand on pages and pop-ups
+// that a run never opens, and laying them out was a tenth of the making of the main scene.
 class TextElement : public QQuickText, public QQmlFinalizerHook {
   Q_OBJECT
   Q_INTERFACES(QQmlFinalizerHook)
@@ -48,6 +49,7 @@ class TextElement : public QQuickText, public QQmlFinalizerHook {
 
  private:
   void componentFinalized() override;
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
   void Show(const QString& content, bool right_to_left);
   void Display();
 
@@ -58,6 +60,8 @@ class TextElement : public QQuickText, public QQmlFinalizerHook {
   bool given_content_ = false;
   bool given_direction_ = false;
   bool finalized_ = false;
+  // Its words changed while it was hidden.
+  bool behind_ = false;
 };
 
 // QML's `LabelElement`: `words` in a `language`, shown that language's way. The words are a record { en, fa, ar, es,

@@ -134,7 +134,8 @@ TEST_F(Gifts, AGiftTheServerMayNotHaveTakenGoesAgainOverTheNextConnection) {
   EXPECT_EQ(Given(), 1);
 }
 
-// A gift that the server refused has come back, and does not go again.
+// A gift that the server refused has come back, and does not go again. The frame of the refusal stores the refund with
+// the end of the untaken gift, so that a game ended in the next frame has lost neither.
 TEST_F(Gifts, ARefusedGiftComesBackAndDoesNotGoAgain) {
   LogIn();
   GiveStock(1);
@@ -142,11 +143,14 @@ TEST_F(Gifts, ARefusedGiftComesBackAndDoesNotGoAgain) {
   server_.Kill();
   Hear("friend-a", "GiftRequestAccepted");
   ASSERT_EQ(Stock(), 0);
+  ASSERT_EQ(Prefs::GetInt(PrefsKeys::GetGiftsStockKey()), 0);
   Core().CreateEntity().AddGiftRefused("friend-a");
-  game().Wait(1);
+  game().Frame();
   EXPECT_EQ(Stock(), 1);
   EXPECT_EQ(Given(), 0);
   EXPECT_FALSE(Prefs::HasKey("GiftsUntaken"));
+  EXPECT_EQ(Prefs::GetInt(PrefsKeys::GetGiftsStockKey()), 1);
+  EXPECT_EQ(Prefs::GetInt(PrefsKeys::GetGiftsGivenKey()), 0);
 
   server_.Start();
   ASSERT_TRUE(game().WaitUntil(&DizozezaMirror::IsConnected, 20));

@@ -131,6 +131,13 @@ class LoadGiftDataWithPlayfabStatisticsSystem final : public CoreReactiveSystem 
   void Execute(CoreEntity& backend) override { ApplyBackendCounts(core, backend.playerStatistics().value); }
 };
 
+void StoreCounts(CoreContext& core) {
+  const GiftCounts counts = CurrentCounts(core);
+  Prefs::SetInt(PrefsKeys::GetGiftsStockKey(), counts.stock);
+  Prefs::SetInt(PrefsKeys::GetGiftsGivenKey(), counts.given);
+  Prefs::SetInt(PrefsKeys::GetGiftsReceivedKey(), counts.received);
+}
+
 class SaveGiftsDataToPrefsSystem final : public CoreReactiveSystem {
  public:
   explicit SaveGiftsDataToPrefsSystem(Contexts& contexts)
@@ -138,12 +145,7 @@ class SaveGiftsDataToPrefsSystem final : public CoreReactiveSystem {
                            Added(CoreMatcher::MyNumberOfGiftsToOtherPlayers), Added(CoreMatcher::MyReceivedGifts)) {}
 
  private:
-  void ExecuteBatch(Batch<CoreEntity>) override {
-    const GiftCounts counts = CurrentCounts(core);
-    Prefs::SetInt(PrefsKeys::GetGiftsStockKey(), counts.stock);
-    Prefs::SetInt(PrefsKeys::GetGiftsGivenKey(), counts.given);
-    Prefs::SetInt(PrefsKeys::GetGiftsReceivedKey(), counts.received);
-  }
+  void ExecuteBatch(Batch<CoreEntity>) override { StoreCounts(core); }
 };
 
 // A new friend to gift drops whatever exchange was under way, with its words in the chat.
@@ -379,7 +381,9 @@ class DecreaseGiftStockWithSendActualGiftSystem final : public CoreReactiveSyste
   }
 };
 
-// The server could not keep a gift for a player who is away: what the gift took comes back, as if it had not gone.
+// The server could not keep a gift for a player who is away: what the gift took comes back, as if it had not gone. The
+// counts are stored in the frame that forgets the untaken gift, so that one write of the stored settings has both, and
+// a game ended in the next frame has not paid for a gift that went nowhere.
 class GiveBackRefusedGiftSystem final : public CoreReactiveSystem {
  public:
   explicit GiveBackRefusedGiftSystem(Contexts& contexts)
@@ -394,6 +398,7 @@ class GiveBackRefusedGiftSystem final : public CoreReactiveSystem {
     ++counts.stock;
     --counts.given;
     SetCounts(core, counts);
+    StoreCounts(core);
     RequestUpload(core);
     ForgetUntakenGift(refusal.giftRefused().TargetsPlayfabId);
   }

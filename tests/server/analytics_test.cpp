@@ -1,6 +1,4 @@
 #include <gmock/gmock.h>
-#include <sys/mount.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <future>
@@ -9,6 +7,7 @@
 #include "server/analytics/analytics.h"
 #include "server/json.h"
 #include "support/bare_clients.h"
+#include "support/small_disk.h"
 #include "support/test_server.h"
 
 namespace dicehaven {
@@ -220,17 +219,13 @@ TEST_F(AnalyticsTest, EventsAreForgottenOnceTheirDayIsNoLongerKept) {
 // and tells the game to come back later, whose outbox keeps the events. The disk is a small one of its own, which only
 // a process that may mount one can have.
 TEST(AnalyticsDiskTest, OnADiskShortOfRoomNothingIsKeptAndTheGameComesBackLater) {
-  const std::string disk = std::filesystem::temp_directory_path() / ("analytics-disk-" + std::to_string(::getpid()));
-  std::filesystem::create_directory(disk);
-  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=8m") != 0) {
-    std::filesystem::remove(disk);
-    GTEST_SKIP() << "cannot mount a small disk here";
-  }
+  const SmallDisk disk(8 << 20);
+  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small disk here";
   std::vector<std::string> log;
   const LogHandler before = Log::SetHandler([&log](LogLevel, std::string_view line) { log.emplace_back(line); });
   std::vector<int> statuses;
   {
-    server::Analytics analytics(disk + "/analytics.sqlite", {}, [] { return kNoon; });
+    server::Analytics analytics(disk.path() + "/analytics.sqlite", {}, [] { return kNoon; });
     for (int seq = 1; seq <= 2; ++seq) {
       std::promise<int> status;
       analytics.Serve({.method = "POST", .target = "/analytics", .body = Batch({Event(seq, "A")}).dump()},
@@ -239,8 +234,6 @@ TEST(AnalyticsDiskTest, OnADiskShortOfRoomNothingIsKeptAndTheGameComesBackLater)
     }
   }
   Log::SetHandler(before);
-  ::umount(disk.c_str());
-  std::filesystem::remove(disk);
   EXPECT_EQ(statuses, (std::vector<int>{507, 507}));
   EXPECT_EQ(std::ranges::count_if(log, [](const std::string& line) { return line.find("keeps nothing") != line.npos; }),
             1);

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <netinet/in.h>
-#include <sys/mount.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -22,6 +21,7 @@
 #include "server/json.h"
 #include "support/bare_clients.h"
 #include "support/loopback.h"
+#include "support/small_disk.h"
 #include "support/test_server.h"
 
 namespace dicehaven {
@@ -704,17 +704,13 @@ TEST_F(BackendTest, AStartThatCannotWorkSaysWhyInOneLine) {
 
 // A small disk of its own, which only a process that may mount one can have.
 TEST(FullDiskTest, IsAnswered507InTheShapeOfEveryErrorAndLogged) {
-  const std::string disk = std::filesystem::temp_directory_path() / ("full-disk-" + std::to_string(::getpid()));
-  std::filesystem::create_directory(disk);
-  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
-    std::filesystem::remove(disk);
-    GTEST_SKIP() << "cannot mount a small disk here";
-  }
+  const SmallDisk disk(1 << 20);
+  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small disk here";
   std::vector<std::string> log;
   const LogHandler before = Log::SetHandler([&log](LogLevel, std::string_view line) { log.emplace_back(line); });
   std::vector<server::HttpResponse> answers;
   {
-    server::Backend backend(disk + "/backend.sqlite", "secret",
+    server::Backend backend(disk.path() + "/backend.sqlite", "secret",
                             {.server_key = "key", .limits = {.bytes_per_object = 1 << 20}});
     const auto ask = [&](std::string target, std::string authorization, std::string body, const char* method = "POST") {
       std::promise<server::HttpResponse> answer;
@@ -730,8 +726,6 @@ TEST(FullDiskTest, IsAnswered507InTheShapeOfEveryErrorAndLogged) {
     }
   }
   Log::SetHandler(before);
-  ::umount(disk.c_str());
-  std::filesystem::remove(disk);
 
   ASSERT_EQ(answers.back().status, 507);
   EXPECT_EQ(Json::parse(answers.back().body), (Json{{"code", 8}, {"message", "The server's disk is full"}}));

@@ -1,7 +1,9 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 #include "base/files.h"
@@ -10,6 +12,7 @@
 #include "server/json.h"
 
 #include "support/bare_clients.h"
+#include "support/small_disk.h"
 #include "support/test_server.h"
 
 namespace dicehaven {
@@ -312,6 +315,74 @@ TEST_F(ChatServerTest, AGiftPastTheRateOfRequestsIsRefusedToItsGiver) {
   const size_t refused = ann.Heard(Keys::GiftRefused).size();
   EXPECT_GE(refused, 10u);
   EXPECT_EQ(bob.Heard(Keys::Whisper).size() + refused, size_t{kGifts});
+}
+
+// A gift that the store cannot write for want of room is refused to its giver before the giver hears anything more,
+// and the giver's game gives it back: none is answered as taken and then lost. One for a player who is away is refused
+// at once; one on its way to a player who is here stands until that player's game has read it, and is refused if the
+// connection closes first. Once the room comes back, gifts wait on the disk again.
+TEST_F(ChatServerTest, AGiftThatCannotBeWrittenIsRefusedToItsGiver) {
+  constexpr int kGivers = 3;
+  constexpr int kGiftsOfAGiver = 5;
+  SmallDisk disk(2 << 20);
+  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small disk here";
+  server.Stop();
+  const std::string store = server.data_folder() + "/gifts.sqlite";
+  for (const char* part : {"", "-wal", "-shm"}) std::filesystem::remove(store + part);
+  std::filesystem::create_symlink(disk.path() + "/gifts.sqlite", store);
+  server.Start();
+  disk.Fill();
+
+  BareHttpClient backend(server.backend_port());
+  const auto name_of = [](int giver, int gift) { return fmt::format("away-{}-{}", giver, gift); };
+  std::vector<std::unique_ptr<Chatter>> givers;
+  std::vector<Texts> addressees(kGivers);
+  for (int giver = 0; giver < kGivers; ++giver) {
+    givers.push_back(std::make_unique<Chatter>(server, "giver-" + std::to_string(giver)));
+    for (int gift = 0; gift < kGiftsOfAGiver; ++gift) {
+      addressees[giver].push_back(backend.LogIn(name_of(giver, gift)).id);
+    }
+  }
+  for (int giver = 0; giver < kGivers; ++giver) {
+    for (const std::string& addressee : addressees[giver]) {
+      givers[giver]->Send({"SentActualGift|" + givers[giver]->player.id, "", "", addressee, Keys::Whisper});
+    }
+  }
+  for (int giver = 0; giver < kGivers; ++giver) {
+    EXPECT_EQ(givers[giver]->Heard(Keys::GiftRefused), addressees[giver]) << "giver " << giver;
+  }
+  EXPECT_THAT(server.LogText(), HasSubstr("disk is full"));
+
+  Chatter& giver = *givers.front();
+  const std::string gift = "SentActualGift|" + giver.player.id;
+  {
+    Chatter reader(server, "reader");
+    giver.Send({gift, "", "", reader.player.id, Keys::Whisper});
+    EXPECT_THAT(reader.Heard(Keys::Whisper), ElementsAre(gift));
+    EXPECT_THAT(giver.Heard(Keys::GiftRefused), IsEmpty()) << "read, the gift has arrived";
+  }
+  const std::string leaver_id = [&] {
+    Chatter leaver(server, "leaver");
+    giver.Send({gift, "", "", leaver.player.id, Keys::Whisper});
+    leaver.Await(Keys::Whisper);
+    return leaver.player.id;
+  }();
+  EXPECT_THAT(giver.Heard(Keys::GiftRefused), ElementsAre(leaver_id)) << "closed before reading, it may be lost";
+
+  disk.Free();
+  giver.Send({gift, "", "", addressees.front().front(), Keys::Whisper});
+  EXPECT_THAT(giver.Heard(Keys::GiftRefused), IsEmpty());
+  givers.clear();
+  server.Stop();
+  server.Start();
+  for (int giver = 0; giver < kGivers; ++giver) {
+    for (int gift = 0; gift < kGiftsOfAGiver; ++gift) {
+      SCOPED_TRACE(name_of(giver, gift));
+      EXPECT_EQ(WhispersAtANewConnectionOf(name_of(giver, gift)).size(), giver == 0 && gift == 0 ? 1u : 0u);
+    }
+  }
+  EXPECT_THAT(WhispersAtANewConnectionOf("leaver"), IsEmpty());
+  EXPECT_THAT(WhispersAtANewConnectionOf("giver-0", Keys::GiftRefused), IsEmpty()) << "each went back once";
 }
 
 TEST(KeptGiftBoundsTest, AGiftIsRefusedAtTheFirstBoundItWouldPass) {

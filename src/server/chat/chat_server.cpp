@@ -123,18 +123,25 @@ void ChatServer::Serve(ConnectionId connection, const QnmNetworkMessage& request
 }
 
 void ChatServer::OnPong(ConnectionId connection, std::string_view body) {
+  if (!gifts_on_their_way_.contains(connection)) return;
+  // First, so that a gift read that the disk could not take is known as on its way.
+  WriteKeptGifts();
   const auto found = gifts_on_their_way_.find(connection);
   if (found == gifts_on_their_way_.end()) return;
   std::vector<GiftOnItsWay>& gifts = found->second;
   const auto answered = std::ranges::find(gifts, body, &GiftOnItsWay::ping);
   if (answered == gifts.end()) return;
   std::vector<int64_t> numbers;
-  for (auto gift = gifts.begin(); gift != answered + 1; ++gift) numbers.push_back(gift->gift.number);
+  std::vector<ConnectionId> unread_givers;
+  for (auto gift = gifts.begin(); gift != answered + 1; ++gift) {
+    numbers.push_back(gift->gift.number);
+    if (gift->unread_giver != 0) unread_givers.push_back(gift->unread_giver);
+  }
   gifts.erase(gifts.begin(), answered + 1);
   if (gifts.empty()) gifts_on_their_way_.erase(found);
+  for (const ConnectionId giver : unread_givers) Release(giver);
   // Read and kept by the game: the disk may forget them. One that it cannot forget comes again after a restart, and
   // the game takes a gift only once.
-  WriteKeptGifts();
   try {
     gifts_.Forget(numbers);
   } catch (const DatabaseError& failure) {
@@ -143,6 +150,8 @@ void ChatServer::OnPong(ConnectionId connection, std::string_view body) {
 }
 
 void ChatServer::Remove(ConnectionId connection) {
+  // Nobody is left to answer.
+  givers_of_unread_.erase(connection);
   auto on_their_way = gifts_on_their_way_.extract(connection);
   if (const auto entry = chatters_.extract(connection)) {
     const Chatter& chatter = entry.mapped();
@@ -155,14 +164,19 @@ void ChatServer::Remove(ConnectionId connection) {
   }
   // Unanswered, they may have gone down with a game killed before it read them: the player's other connection, or
   // else the next, has them again. One that was read after all counts once, since a game takes a gift only for a
-  // request that it accepted and was not yet given.
+  // request that it accepted and was not yet given. One that the disk could not take is offered to it again, and
+  // refused to its giver if it still cannot.
   if (!on_their_way) return;
   for (GiftOnItsWay& on_its_way : on_their_way.mapped()) {
     if (const Chatter* present = Find(on_its_way.gift.addressee)) {
-      SendGift(*present, std::move(on_its_way.gift));
-    } else {
-      KeepAgain(std::move(on_its_way.gift));
+      SendGift(*present, std::move(on_its_way.gift), on_its_way.unread_giver);
+      continue;
     }
+    if (on_its_way.unread_giver != 0) {
+      AwaitWriting(on_its_way.gift, on_its_way.unread_giver);
+      Release(on_its_way.unread_giver);
+    }
+    KeepAgain(std::move(on_its_way.gift));
   }
 }
 
@@ -272,8 +286,7 @@ void ChatServer::Relay(const Chatter& sender, const QnmNetworkMessage& text) {
     }
     const Chatter* addressee = Find(text.channel);
     if (addressee && IsGift(text.content)) {
-      SendGift(*addressee, Record(addressee->playfabId, relayed.Copy()));
-      unwritten_givers_.insert(sender.connection);
+      SendGift(*addressee, Record(addressee->playfabId, relayed.Copy(), sender.connection));
     } else if (addressee) {
       SendMessage(transport_, addressee->connection, relayed);
     } else if (IsGift(text.content)) {
@@ -326,8 +339,7 @@ void ChatServer::OfferToKeep(const Chatter& giver, const std::string& addressee,
     counts.from_the_address = given->second;
   }
   if (const char* refusal = RefusalOfGift(addressee, counts)) return RefuseGift(giver, addressee, refusal);
-  KeepGift(addressee, std::move(text), giver.address);
-  unwritten_givers_.insert(giver.connection);
+  KeepGift(giver, addressee, std::move(text));
 }
 
 bool ChatServer::IsSentAgain(const Chatter& giver, const std::string& addressee) {
@@ -357,9 +369,9 @@ void ChatServer::RefuseGift(const Chatter& giver, const std::string& addressee, 
 // On the disk, so that a restart keeps it too. A flood of gifts would hold up every room if each waited for the disk
 // alone, so those of one turn of the transport are written together at its end, in one sync, and what their givers
 // sent after them waits for that.
-void ChatServer::KeepGift(const std::string& addressee, QnmNetworkMessage text, std::string address) {
+void ChatServer::KeepGift(const Chatter& giver, const std::string& addressee, QnmNetworkMessage text) {
   std::deque<KeptGift>& kept = kept_gifts_[addressee];
-  kept.push_back({.gift = Record(addressee, std::move(text)), .address = std::move(address)});
+  kept.push_back({.gift = Record(addressee, std::move(text), giver.connection), .address = giver.address});
   ++kept_gift_count_;
   ++kept_by_giver_[kept.back().gift.text.sender];
   if (!kept.back().address.empty()) ++kept_from_address_[kept.back().address];
@@ -368,12 +380,19 @@ void ChatServer::KeepGift(const std::string& addressee, QnmNetworkMessage text, 
 
 // Every gift is on the disk from the moment it is given until its addressee's game has read it, whether it waits or is
 // on its way: a server killed in between has it still.
-KeptGifts::Gift ChatServer::Record(const std::string& addressee, QnmNetworkMessage text) {
+KeptGifts::Gift ChatServer::Record(const std::string& addressee, QnmNetworkMessage text, ConnectionId giver) {
   KeptGifts::Gift gift{
       .number = ++last_gift_number_, .addressee = addressee, .text = std::move(text), .time = clock_()};
+  AwaitWriting(gift, giver);
+  return gift;
+}
+
+void ChatServer::AwaitWriting(const KeptGifts::Gift& gift, ConnectionId giver) {
   if (unwritten_gifts_.empty()) transport_.Post([this] { WriteKeptGifts(); });
   unwritten_gifts_.push_back(gift);
-  return gift;
+  if (giver == 0 || !chatters_.contains(giver)) return;
+  giver_of_unwritten_[gift.number] = giver;
+  unwritten_givers_.insert(giver);
 }
 
 // A gift on its way, still on the disk, whose connection closed before it was read.
@@ -394,31 +413,38 @@ void ChatServer::Uncount(const KeptGifts::Gift& gift, const std::string& address
 // refusal waits for the giver, as a gift does, in the same write that forgets the gift, and goes at once to a giver who
 // is here. A refusal waits until its giver comes.
 void ChatServer::ForgetExpiredGifts() {
+  WriteKeptGifts();
   const int64_t oldest_kept = clock_() - KeptGiftBounds::kSeconds;
-  std::vector<int64_t> expired;
+  std::set<int64_t> expired;
   std::vector<KeptGifts::Gift> refusals;
-  for (auto entry = kept_gifts_.begin(); entry != kept_gifts_.end();) {
-    std::erase_if(entry->second, [&](const KeptGift& kept) {
-      if (kept.gift.text.keyCode == Keys::GiftRefused || kept.gift.time >= oldest_kept) return false;
-      expired.push_back(kept.gift.number);
-      Uncount(kept.gift, kept.address);
-      refusals.push_back(
-          {.addressee = kept.gift.text.sender,
-           .text = {.content = kept.gift.addressee, .sender = QnmFields::kServer, .keyCode = Keys::GiftRefused}});
-      return true;
-    });
-    entry = entry->second.empty() ? kept_gifts_.erase(entry) : std::next(entry);
+  for (const auto& [addressee, kept] : kept_gifts_) {
+    for (const KeptGift& waiting : kept) {
+      if (waiting.gift.text.keyCode == Keys::GiftRefused || waiting.gift.time >= oldest_kept) continue;
+      expired.insert(waiting.gift.number);
+      refusals.push_back({.addressee = waiting.gift.text.sender,
+                          .text = {.content = addressee, .sender = QnmFields::kServer, .keyCode = Keys::GiftRefused}});
+    }
   }
   if (expired.empty()) return;
-  WriteKeptGifts();
   for (KeptGifts::Gift& refusal : refusals) {
     refusal.number = ++last_gift_number_;
     refusal.time = clock_();
   }
+  // Until the disk has both, the gifts wait on where they are, for the next minute: a refusal from memory would give
+  // back a gift that a restart still delivers.
   try {
-    gifts_.Write(refusals, expired);
+    gifts_.Write(refusals, {expired.begin(), expired.end()});
   } catch (const DatabaseError& failure) {
-    Log::Error("The gifts that waited a day go back to their givers from memory only: {}", failure.what());
+    return Log::Error("{} gifts that waited a day wait on, since the disk cannot take their going back: {}",
+                      expired.size(), failure.what());
+  }
+  for (auto entry = kept_gifts_.begin(); entry != kept_gifts_.end();) {
+    std::erase_if(entry->second, [&](const KeptGift& kept) {
+      if (!expired.contains(kept.gift.number)) return false;
+      Uncount(kept.gift, kept.address);
+      return true;
+    });
+    entry = entry->second.empty() ? kept_gifts_.erase(entry) : std::next(entry);
   }
   Log::Info("{} gifts that waited a day for players who stayed away go back to their givers", expired.size());
   std::set<std::string> givers;
@@ -436,15 +462,65 @@ void ChatServer::ForgetExpiredGifts() {
 
 void ChatServer::WriteKeptGifts() {
   if (unwritten_gifts_.empty()) return;
-  try {
-    gifts_.Write(unwritten_gifts_, {});
-  } catch (const DatabaseError& failure) {
-    Log::Error("{} gifts for players who are away wait in memory only: {}", unwritten_gifts_.size(), failure.what());
-  }
-  unwritten_gifts_.clear();
+  const std::vector<KeptGifts::Gift> gifts = std::exchange(unwritten_gifts_, {});
+  std::unordered_map<int64_t, ConnectionId> givers = std::exchange(giver_of_unwritten_, {});
   unwritten_givers_.clear();
-  // In a turn of their own, since this may be called in the middle of serving a request; each may give gifts again,
-  // for the next write.
+  try {
+    gifts_.Write(gifts, {});
+  } catch (const DatabaseError& failure) {
+    Log::Error("{} gifts could not be written, and go back to their givers unless they are on their way: {}",
+               gifts.size(), failure.what());
+    for (const KeptGifts::Gift& gift : gifts) Unwritable(gift, givers[gift.number]);
+  }
+  WakeTheWaiting();
+}
+
+// Nothing that a giver is told to be taken lives in memory only. A gift that waits for a player who is away goes back
+// to its giver, before the giver hears anything more, and its game gives back what it took. One on its way to a player
+// who is here may have arrived already: it stands until that player's game has read it, and its giver hears nothing
+// more until then. One that a connection left unread, past the gifts that it may leave so, goes back too.
+void ChatServer::Unwritable(const KeptGifts::Gift& gift, ConnectionId giver) {
+  const auto has_its_number = [&](const auto& entry) { return entry.gift.number == gift.number; };
+  if (const auto kept = kept_gifts_.find(gift.addressee); kept != kept_gifts_.end()) {
+    if (const auto waiting = std::ranges::find_if(kept->second, has_its_number); waiting != kept->second.end()) {
+      Uncount(waiting->gift, waiting->address);
+      kept->second.erase(waiting);
+      if (kept->second.empty()) kept_gifts_.erase(kept);
+      return RefuseUnwritable(gift);
+    }
+  }
+  for (auto& [connection, on_their_way] : gifts_on_their_way_) {
+    const auto found = std::ranges::find_if(on_their_way, has_its_number);
+    if (found == on_their_way.end()) continue;
+    if (giver != 0 && found->unread_giver == 0) {
+      found->unread_giver = giver;
+      ++givers_of_unread_[giver];
+    }
+    return;
+  }
+  RefuseUnwritable(gift);
+}
+
+// A giver who has gone was told nothing of the gift, so its game still holds it and gives it again.
+void ChatServer::RefuseUnwritable(const KeptGifts::Gift& gift) {
+  const Chatter* giver = Find(gift.text.sender);
+  if (!giver) {
+    return Log::Warning("A gift of {} for {} that the disk cannot take is dropped: its giver has gone, untold",
+                        Printable(gift.text.sender), Printable(gift.addressee));
+  }
+  RefuseGift(*giver, gift.addressee, "the disk cannot take it");
+}
+
+void ChatServer::Release(ConnectionId giver) {
+  const auto found = givers_of_unread_.find(giver);
+  if (found == givers_of_unread_.end() || --found->second > 0) return;
+  givers_of_unread_.erase(found);
+  WakeTheWaiting();
+}
+
+// In a turn of their own, since this may be called in the middle of serving a request; each may give gifts again, for
+// the next write, or wait again for a gift that its player has not read.
+void ChatServer::WakeTheWaiting() {
   if (after_the_disk_.empty()) return;
   transport_.Post([thens = std::exchange(after_the_disk_, {})] {
     for (const std::function<void()>& then : thens) then();
@@ -453,18 +529,24 @@ void ChatServer::WriteKeptGifts() {
 
 // A gift that the server has passed on may still be lost with a game killed before it read it, while the server has not
 // yet seen the connection close: it stands until the ping sent after it is answered.
-void ChatServer::SendGift(const Chatter& addressee, KeptGifts::Gift gift) {
+void ChatServer::SendGift(const Chatter& addressee, KeptGifts::Gift gift, ConnectionId unread_giver) {
   std::vector<GiftOnItsWay>& on_its_way = gifts_on_their_way_[addressee.connection];
   // A connection that never answers has no more waiting on it than a player who is away: the oldest waits on the disk
-  // for the next start.
-  if (on_its_way.size() == KeptGiftBounds::kPerPlayer) on_its_way.erase(on_its_way.begin());
+  // for the next start, or is offered to it again.
+  if (on_its_way.size() == KeptGiftBounds::kPerPlayer) {
+    if (const ConnectionId giver = on_its_way.front().unread_giver) {
+      AwaitWriting(on_its_way.front().gift, giver);
+      Release(giver);
+    }
+    on_its_way.erase(on_its_way.begin());
+  }
   SendMessage(transport_, addressee.connection, MessageView::Of(gift.text));
   const std::string ping = kGiftPing + std::to_string(++gift_pings_ % kGiftPingNumbers);
   std::string frame;
   AppendFrame(frame, FrameKind::Ping, ping);
   transport_.Send(addressee.connection, frame);
   gift.addressee = addressee.playfabId;
-  on_its_way.push_back({.ping = ping, .gift = std::move(gift)});
+  on_its_way.push_back({.ping = ping, .gift = std::move(gift), .unread_giver = unread_giver});
 }
 
 // A gift stays on the disk until the game has read it, and is forgotten there then: one that comes twice counts once.

@@ -36,12 +36,16 @@ class ChatServer {
   void OnPong(ConnectionId connection, std::string_view body);
   // The gifts that the connection has not been heard to read go back to waiting for the player.
   void Remove(ConnectionId connection);
-  // Whether the connection has given gifts to players who are away that are not on the disk yet. Nothing that it sent
-  // after them may be answered before they are, a ping among them.
-  bool AwaitsTheDisk(ConnectionId connection) const { return unwritten_givers_.contains(connection); }
+  // Whether the connection has given gifts that are not on the disk yet, or that the disk could not take and that are
+  // on their way to players who have not read them yet. Nothing that it sent after them may be answered before they
+  // are on the disk, read or refused to it, a ping among them.
+  bool AwaitsTheDisk(ConnectionId connection) const {
+    return unwritten_givers_.contains(connection) || givers_of_unread_.contains(connection);
+  }
   // Called once they are, in the order asked.
   void AfterTheDisk(ConnectionId connection, std::function<void()> then);
-  // Writes now what waits for the disk.
+  // Writes now what waits for the disk. What the disk cannot take is refused to its giver, unless it is on its way to
+  // its player.
   void WriteKeptGifts();
 
   // Told of each invitation into a friend's room that a player sends another: the inviter, the invitee and the room.
@@ -96,10 +100,18 @@ class ChatServer {
   // Tells the giver that its gift did not go, for the reason given.
   void RefuseGift(const Chatter& giver, const std::string& addressee, std::string_view why);
   void OfferToKeep(const Chatter& giver, const std::string& addressee, QnmNetworkMessage text);
-  void KeepGift(const std::string& addressee, QnmNetworkMessage text, std::string address = "");
-  KeptGifts::Gift Record(const std::string& addressee, QnmNetworkMessage text);
-  void SendGift(const Chatter& addressee, KeptGifts::Gift gift);
+  void KeepGift(const Chatter& giver, const std::string& addressee, QnmNetworkMessage text);
+  KeptGifts::Gift Record(const std::string& addressee, QnmNetworkMessage text, ConnectionId giver);
+  // For the next write; the giver, if it is 0 no longer, hears nothing more until then.
+  void AwaitWriting(const KeptGifts::Gift& gift, ConnectionId giver);
+  void Unwritable(const KeptGifts::Gift& gift, ConnectionId giver);
+  void RefuseUnwritable(const KeptGifts::Gift& gift);
+  // The unread giver is the connection that gave the gift, while the disk has not taken it.
+  void SendGift(const Chatter& addressee, KeptGifts::Gift gift, ConnectionId unread_giver = 0);
   void KeepAgain(KeptGifts::Gift gift);
+  // One gift that the disk could not take, and that the giver waited for, is read or given up.
+  void Release(ConnectionId giver);
+  void WakeTheWaiting();
   void DeliverKeptGifts(ConnectionId connection, const std::string& id);
   void ForgetExpiredGifts();
   void Uncount(const KeptGifts::Gift& gift, const std::string& address);
@@ -127,14 +139,19 @@ class ChatServer {
   std::unordered_map<std::string, size_t> kept_from_address_;
   int64_t last_gift_number_ = 0;
   // Kept since the last write, which comes once the transport has served what is ready now, in one sync for all, and
-  // the connections that gave them.
+  // the connections that gave them, by gift.
   std::vector<KeptGifts::Gift> unwritten_gifts_;
   std::set<ConnectionId> unwritten_givers_;
+  std::unordered_map<int64_t, ConnectionId> giver_of_unwritten_;
+  // How many gifts of each connection are on their way, in memory only, and not read yet.
+  std::map<ConnectionId, size_t> givers_of_unread_;
   std::vector<std::function<void()>> after_the_disk_;
   // The gifts sent to each connection that it has not been heard to read, each with the ping sent after it.
   struct GiftOnItsWay {
     std::string ping;
     KeptGifts::Gift gift;
+    // The connection that gave it, while the disk has not taken it; 0 otherwise.
+    ConnectionId unread_giver = 0;
   };
   std::map<ConnectionId, std::vector<GiftOnItsWay>> gifts_on_their_way_;
   int64_t gift_pings_ = 0;

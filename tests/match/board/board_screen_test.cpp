@@ -8,6 +8,7 @@
 #include "match/match_room.h"
 #include "match/table_fixture.h"
 #include "protocol/key_codes.h"
+#include "protocol/op_codes.h"
 #include "rules/shots.h"
 
 namespace dicehaven {
@@ -227,6 +228,20 @@ TEST_F(BoardScreen, ABlotsDangerFollowsAMoveThatLeavesItsPileAlone) {
     EXPECT_EQ(danger_at(10), CountShots(board, Seat::One, 10));
     EXPECT_EQ(danger_at(1), std::nullopt);
   }
+}
+
+// A landing puts its pile's slots back in the order in which they are drawn, whatever moved them meanwhile.
+TEST_F(BoardScreen, ALandingDrawsItsPilesSlotsInTheirOrderAgain) {
+  SitDownAs(Seat::One);
+  const PointerView& point = PointerView::Of(12);
+  std::vector<int> order;
+  for (int slot = 0; slot < kCheckersPerSeat; ++slot) order.push_back(point.Slot(slot).SiblingIndex());
+  point.Slot(0).BringToFront();
+  point.Slot(3).SetSiblingIndex(0);
+  ASSERT_NE(point.Slot(0).SiblingIndex(), order[0]);
+  BackgammonSerivce::instance->GetTopChecker(12)->isRecheckPositions(true);
+  game().Wait(1);
+  for (int slot = 0; slot < kCheckersPerSeat; ++slot) EXPECT_EQ(point.Slot(slot).SiblingIndex(), order[slot]) << slot;
 }
 
 }  // namespace board_screen_test

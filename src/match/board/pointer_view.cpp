@@ -99,7 +99,8 @@ void PointerView::OnHighlighted(GameEntity& pointer) {
 void PointerView::OnPlayDirtAnimation(GameEntity&) {
   const std::optional<Vec2> tap = std::exchange(tap_, std::nullopt);
   if (!tap) return;
-  if (BackgammonSerivce::instance->PlayDirt(*tap) && OwnSeat()) {
+  // The others in the room are told, whoever tapped: a spectator too.
+  if (BackgammonSerivce::instance->PlayDirt(*tap) && DizozezaMirror::InRoom()) {
     SendOnlineMessage(OpCodes::NewDirt, std::to_string(Id));
   }
   AudioService::instance->PlayRandomSoundFromList(Clips::Dirt);

@@ -244,5 +244,24 @@ TEST_F(BoardScreen, ALandingDrawsItsPilesSlotsInTheirOrderAgain) {
   for (int slot = 0; slot < kCheckersPerSeat; ++slot) EXPECT_EQ(point.Slot(slot).SiblingIndex(), order[slot]) << slot;
 }
 
+// An idle tap's dust is told to the others of the room by anyone in it, one without a seat as well; a tap on a lit
+// point makes none.
+TEST_F(BoardScreen, AnIdleTapTellsTheRoomOfItsDustFromAnySeatOrNone) {
+  SitDownAs(Seat::One);
+  const auto dust_told = [] {
+    std::vector<std::string> texts;
+    for (const CoreEntity& request : Core().GetGroup(CoreMatcher::SendOnlineMessage)) {
+      if (request.sendOnlineMessage().OpCode == OpCodes::NewDirt) texts.push_back(request.sendOnlineMessage().Message);
+    }
+    return texts;
+  };
+  game().Tap(Point(20));
+  EXPECT_THAT(dust_told(), ElementsAre("20"));
+  game().Wait(1);
+  Game().selfEntity()->isSelf(false);
+  game().Tap(Point(9));
+  EXPECT_THAT(dust_told(), ElementsAre("9"));
+}
+
 }  // namespace board_screen_test
 }  // namespace dicehaven

@@ -83,6 +83,19 @@ class AddOrRemoveHoveringToPointersWithDragSystem final : public GameReactiveSys
   }
 };
 
+// A checker that changes place leaves no point marked as under a finger, even while another drag goes on.
+class RemoveHoverWithPositionXSystem final : public GameReactiveSystem {
+ public:
+  explicit RemoveHoverWithPositionXSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::PositionX)) {}
+
+ private:
+  bool Filter(const GameEntity& checker) const override { return checker.hasPositionX(); }
+  void ExecuteBatch(Batch<GameEntity>) override {
+    for (GameEntity& pointer : game.GetGroup(GameMatcher::Pointer)) pointer.isHovering(false);
+  }
+};
+
 // The rival's idle tap. It names the view that was tapped, and the rival sits opposite.
 class PlayDirtWithOnlineMessageSystem final : public OnlineMessageSystem {
  public:
@@ -159,6 +172,7 @@ BackgammonPointersFeature::BackgammonPointersFeature(Contexts& contexts) : Featu
   Add<CreatePointersWithPlayerSystem>(contexts);
   Add<ProcessOnPointerClickedSystem>(contexts);
   Add<AddOrRemoveHoveringToPointersWithDragSystem>(contexts);
+  Add<RemoveHoverWithPositionXSystem>(contexts);
   Add<PlayDirtWithOnlineMessageSystem>(contexts);
 }
 

@@ -244,6 +244,37 @@ TEST_F(BoardScreen, ALandingDrawsItsPilesSlotsInTheirOrderAgain) {
   for (int slot = 0; slot < kCheckersPerSeat; ++slot) EXPECT_EQ(point.Slot(slot).SiblingIndex(), order[slot]) << slot;
 }
 
+// A checker that changes place clears the mark of the point under a finger, though the finger still drags.
+TEST_F(BoardScreen, ACheckerThatChangesPlaceClearsTheMarkUnderADrag) {
+  SitDownAs(Seat::One);
+  RollDice(6, 5);
+  const auto hovered = [] {
+    std::vector<Place> places;
+    for (const GameEntity& pointer : Game().GetGroup(GameMatcher::Pointer)) {
+      if (pointer.isHovering()) places.push_back(pointer.id().id);
+    }
+    return places;
+  };
+  const Vec2 from = Probe::Locate(Checker(1)).value(), to = Probe::Locate(Point(7)).value();
+  Probe::Press(from);
+  for (int step = 1; step <= 10; ++step) {
+    game().Frame();
+    Probe::Move(from + (to - from) * static_cast<float>(step) / 10);
+  }
+  game().Frame();
+  ASSERT_THAT(hovered(), ElementsAre(7));
+  // The rival's top checker at 6 goes to 5.
+  const std::string opening = Board::Opening().ToString();
+  ASSERT_THAT(opening, testing::HasSubstr("_4|2|6|4_"));
+  MatchProbe::WriteBoard(ReplaceAll(opening, "_4|2|6|4_", "_4|2|5|0_"));
+  ASSERT_TRUE(game().WaitUntil([] { return MatchProbe::HeldPosition().board != Board::Opening().ToString(); }, 2));
+  game().Frame();
+  EXPECT_TRUE(BackgammonSerivce::instance->GetTopChecker(1)->hasDragging());
+  EXPECT_THAT(hovered(), IsEmpty());
+  Probe::Release(to);
+  game().Frame();
+}
+
 // An idle tap's dust is told to the others of the room by anyone in it, one without a seat as well; a tap on a lit
 // point makes none.
 TEST_F(BoardScreen, AnIdleTapTellsTheRoomOfItsDustFromAnySeatOrNone) {

@@ -230,6 +230,27 @@ TEST_F(BoardScreen, ABlotsDangerFollowsAMoveThatLeavesItsPileAlone) {
   }
 }
 
+// Turned to the side of seat 2, the checkers land again from the lowest place up, each pile from its top checker down.
+TEST_F(BoardScreen, TurnedToASeatTheCheckersLandPlaceByPlaceFromEachPilesTop) {
+  struct Landings final : IRecheckPositionsListener {
+    void OnRecheckPositions(GameEntity& checker) override {
+      seen.emplace_back(checker.positionX().Pos, checker.positionY().Pos);
+    }
+    std::vector<std::pair<int, int>> seen;
+  } landings;
+  LaunchToMenu();
+  for (GameEntity& checker : Game().GetGroup(GameMatcher::Checker)) checker.Listen(landings);
+  ASSERT_NO_FATAL_FAILURE(SeatAs(Seat::Two));
+  game().Wait(1);
+  ASSERT_FALSE(landings.seen.empty());
+  ASSERT_EQ(landings.seen.size() % (2 * kCheckersPerSeat), 0u);
+  for (auto turn = landings.seen.begin(); turn != landings.seen.end(); turn += 2 * kCheckersPerSeat) {
+    EXPECT_TRUE(std::is_sorted(turn, turn + 2 * kCheckersPerSeat, [](const auto& one, const auto& other) {
+      return std::pair(one.first, -one.second) < std::pair(other.first, -other.second);
+    }));
+  }
+}
+
 // A landing puts its pile's slots back in the order in which they are drawn, whatever moved them meanwhile.
 TEST_F(BoardScreen, ALandingDrawsItsPilesSlotsInTheirOrderAgain) {
   SitDownAs(Seat::One);

@@ -91,6 +91,7 @@ TEST_F(Course, AFinishedGameGivesItsWinnerTheWholeChance) {
   EXPECT_EQ(Core().winningChance().player2Chance, 100);
 }
 
+
 TEST_F(Course, PlayingAgainStartsANewGameThatCanBeRolled) {
   SitDownAs(Seat::One);
   WinAgainst({3});
@@ -124,6 +125,16 @@ TEST_F(Course, OneInDebtIsRefusedAFeeButNeverTheFreeTable) {
   game().Wait(2);
   SitDownAs(Seat::One, kFreeTable);
   EXPECT_EQ(Coins(), -50);
+}
+
+// The master's start covers the screen with the loading sign until its countdown ends.
+TEST_F(Course, TheStartIsLoadingForItsCountdown) {
+  ASSERT_NO_FATAL_FAILURE(SeatAs(Seat::One));
+  EXPECT_TRUE(Core().isGlobalLoading());
+  game().Wait(2);
+  EXPECT_TRUE(Core().isGlobalLoading());
+  ASSERT_TRUE(game().WaitUntil([] { return InRoom(RoomKeys::kGameState) == "NormalGame"; }, 3));
+  EXPECT_FALSE(Core().isGlobalLoading());
 }
 
 TEST_F(Course, TheStartIsWrittenAndChargedOnceHoweverOftenTheSeatsChange) {

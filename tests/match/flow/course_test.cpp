@@ -244,9 +244,10 @@ TEST_F(Course, TheLobbyCentresBeforeItChoosesAndComesBackToTheFavourite) {
   }
 }
 
-// A tap on a card beside the middle only brings it there: even as the row glides past it to another, and at the
-// friends' table too. A card's Play starts its table from where it stands.
-TEST_F(Course, ATapOnASideCardCentresItAndItsPlayStartsIt) {
+// A tap on a card says what keeps the player from its table wherever the card stands, and the row stays: too few coins,
+// or no Plus membership. Otherwise a card beside the middle is only brought there, even as the row glides past it to
+// another, but the friends' table is chosen at once from anywhere. A card's Play starts its table from where it stands.
+TEST_F(Course, ATapOnASideCardRefusesOrCentresItAndItsPlayStartsIt) {
   const auto x = [](std::string_view control) { return Probe::Locate(control)->x; };
   LaunchToMenu().Wait(1);
   ASSERT_GT(std::abs(x("table:5") - 1280), 300);
@@ -255,31 +256,46 @@ TEST_F(Course, ATapOnASideCardCentresItAndItsPlayStartsIt) {
   EXPECT_EQ(CurrentTable().Id, kTableOfFee100);
 
   LaunchToMenu().Wait(1);
-  std::vector<std::string> cards;
-  for (const std::string& control : game().Controls()) {
-    if (control.starts_with("table:") && x(control) > 1300) cards.push_back(control);
-  }
-  std::ranges::sort(cards, {}, x);
-  ASSERT_GE(cards.size(), 2u);
-  game().Tap(cards[1]);
-  for (int frame = 0; frame < 6; ++frame) game().Frame();
-  ASSERT_LT(std::abs(x(cards[0]) - 1280), 200);
-  Tap(cards[0]);
+  const int coins = Coins();
+  BoardData& ranked = *BoardDataConfigService::instance->Find(2);
+  ASSERT_GT(ranked.EntryFee, 0);
+  const float ranked_x = x("table:2");
+  ASSERT_GT(std::abs(ranked_x - 1280), 300);
+  Core().ReplaceCredit(ranked.EntryFee - 1);
+  Tap("table:2");
+  EXPECT_TRUE(game().CanTap("coins:close"));
+  EXPECT_EQ(x("table:2"), ranked_x);
+  Tap("coins:close");
+  Core().ReplaceCredit(coins);
+  BoardDataConfigService::instance->Find(kTableOfFee100)->PlusOnly = true;
+  const float plus_x = x("table:5");
+  Tap("table:5");
+  EXPECT_TRUE(game().Shows("You need an active plus subscription for this feature!"));
+  EXPECT_EQ(x("table:5"), plus_x);
   EXPECT_FALSE(DizozezaMirror::InRoom());
-  EXPECT_NEAR(x(cards[0]), 1280, 1);
+
+  BoardDataConfigService::instance->Find(kTableOfFee100)->PlusOnly = false;
+  Tap("table:5");
+  ASSERT_NEAR(x("table:5"), 1280, 1);
+  game().Tap("table:2");
+  for (int frame = 0; frame < 6; ++frame) game().Frame();
+  ASSERT_LT(std::abs(x("table:1") - 1280), 200);
+  Tap("table:1");
+  EXPECT_FALSE(DizozezaMirror::InRoom());
+  EXPECT_NEAR(x("table:1"), 1280, 1);
 
   const auto& tables = BoardDataConfigService::instance->BoardDatasList;
   const auto friends = std::ranges::find(tables, TableValues::SubGameMode::Friends, &BoardData::MySubGameMode);
   ASSERT_NE(friends, tables.end());
-  const std::string friends_card = "table:" + std::to_string((*friends)->Id);
-  for (int drags = 0; drags < 6 && !game().CanTap(friends_card); ++drags) {
-    game().Drag(Vec2{1900, 700}, Vec2{1300, 700});
-    game().Wait(1);
-  }
+  const int friends_table = (*friends)->Id;
+  const std::string friends_card = "table:" + std::to_string(friends_table);
+  LaunchToMenu().Wait(1);
   ASSERT_GT(std::abs(x(friends_card) - 1280), 300);
+  // As the backend's first answer gives it, which no server here does.
+  DizozezaMirror::AppSettings().AppVersion = "7+1";
   Tap(friends_card);
-  EXPECT_FALSE(DizozezaMirror::InRoom());
-  EXPECT_NEAR(x(friends_card), 1280, 1);
+  EXPECT_EQ(CurrentTable().Id, friends_table);
+  EXPECT_EQ(DizozezaMirror::AppSettings().AppVersion, "7+F");
 }
 
 // A card's name shrinks before it reaches the buttons in its top corners, in the longest of the languages too.

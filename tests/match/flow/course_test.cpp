@@ -91,6 +91,28 @@ TEST_F(Course, AFinishedGameGivesItsWinnerTheWholeChance) {
   EXPECT_EQ(Core().winningChance().player2Chance, 100);
 }
 
+// Each side's chance to win to its two decimals, in the digits of the language; facing piles keep the game open.
+TEST_F(Course, TheChanceToWinShowsItsTwoDecimals) {
+  struct Case {
+    Board board;
+    const char* own;
+    const char* rival;
+  };
+  const Case cases[] = {
+      {Board::WithCheckers({12, 12}, {13, 13}), "50%", "50%"},
+      {Board::WithCheckers({12, 12}, {14, 14}), "50.3%", "49.7%"},
+      {Board::WithCheckers({12, 12}, {13, 14}), "53.15%", "46.85%"},
+  };
+  SitDownAs(Seat::One);
+  for (const auto& [board, own, rival] : cases) {
+    SetBoard(board);
+    EXPECT_TRUE(game().Shows(own)) << own;
+    EXPECT_TRUE(game().Shows(rival)) << rival;
+  }
+  LanguageService::Pick(GameLanguage::Farsi);
+  game().Wait(1);
+  EXPECT_TRUE(game().Shows("\u06F5\u06F3\u066B\u06F1\u06F5\u066A"));
+}
 
 TEST_F(Course, PlayingAgainStartsANewGameThatCanBeRolled) {
   SitDownAs(Seat::One);

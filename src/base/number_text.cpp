@@ -7,6 +7,7 @@ namespace {
 
 struct NumberRule {
   std::string_view separator;
+  std::string_view decimal_mark;
   // The fewest digits a number has before it is grouped.
   size_t grouped_from;
   std::string_view percent;
@@ -15,14 +16,14 @@ struct NumberRule {
 
 NumberRule RuleOf(GameLanguage language) {
   switch (language) {
-    case GameLanguage::English: return {",", 4, "%", false};
-    case GameLanguage::Spanish: return {".", 5, "%", false};
-    case GameLanguage::Turkish: return {".", 4, "%", true};
-    case GameLanguage::Russian: return {"\u00A0", 5, "\u00A0%", false};
+    case GameLanguage::English: return {",", ".", 4, "%", false};
+    case GameLanguage::Spanish: return {".", ",", 5, "%", false};
+    case GameLanguage::Turkish: return {".", ",", 4, "%", true};
+    case GameLanguage::Russian: return {"\u00A0", ",", 5, "\u00A0%", false};
     case GameLanguage::Farsi:
-    case GameLanguage::Arabic: return {"\u066C", 5, "\u066A", false};
+    case GameLanguage::Arabic: return {"\u066C", "\u066B", 5, "\u066A", false};
   }
-  return {",", 4, "%", false};
+  return {",", ".", 4, "%", false};
 }
 
 bool IsLatinDigit(char c) { return c >= '0' && c <= '9'; }
@@ -65,6 +66,16 @@ std::string Grouped(int64_t value) {
 
 std::string Percent(int64_t value) { return fmt::format("{}%", value); }
 
+std::string Percent(double value, int most_decimals) {
+  std::string text = fmt::format("{:.{}f}", value, most_decimals);
+  if (text.find('.') != text.npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  if (text == "-0") text = "0";
+  return text + "%";
+}
+
 std::string NumbersIn(std::string_view text, GameLanguage language) {
   const NumberRule rule = RuleOf(language);
   std::string written;
@@ -85,6 +96,15 @@ std::string NumbersIn(std::string_view text, GameLanguage language) {
         if (c != ',') digits += c;
       }
       number = GroupedBy(digits, rule.separator, rule.grouped_from);
+    }
+    // A percent may have decimals, which each language marks its own way.
+    size_t fraction_end = i + 1;
+    while (fraction_end < text.size() && IsLatinDigit(text[fraction_end])) ++fraction_end;
+    if (i < text.size() && text[i] == '.' && fraction_end > i + 1 && fraction_end < text.size() &&
+        text[fraction_end] == '%') {
+      number += rule.decimal_mark;
+      number += text.substr(i + 1, fraction_end - i - 1);
+      i = fraction_end;
     }
     const bool percent = i < text.size() && text[i] == '%';
     if (percent) ++i;

@@ -19,6 +19,11 @@ TEST(NumberText, TheGameGroupsACountFromAThousandOn) {
                                                    {INT64_MIN, "-9,223,372,036,854,775,808"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(Grouped(value), text) << value;
   EXPECT_EQ(Percent(50), "50%");
+  const std::pair<double, const char*> decimals[] = {
+      {50, "50%"},   {53.4, "53.4%"}, {57.23, "57.23%"}, {0.01, "0.01%"}, {99.99, "99.99%"},
+      {100, "100%"}, {0, "0%"},       {46.999, "47%"},   {50.3, "50.3%"},
+  };
+  for (const auto& [value, text] : decimals) EXPECT_EQ(Percent(value, 2), text) << value;
 }
 
 // Each language writes the game's numbers one way, whatever screen shows them.
@@ -45,6 +50,13 @@ TEST(NumberText, EachLanguageWritesGroupsAndPercentsItsOwnWay) {
       {"+20%", Turkish, "+%20"},
       {"20%", Russian, "20\u00A0%"},
       {"20%", Farsi, "20\u066A"},
+      {"53.4%", Spanish, "53,4%"},
+      {"53.4%", Turkish, "%53,4"},
+      {"57.23%", Russian, "57,23\u00A0%"},
+      {"57.23%", Arabic, "57\u066B23\u066A"},
+      {"53.4%", English, "53.4%"},
+      // A point without a percent is no decimal of the game's.
+      {"4.99", Spanish, "4.99"},
       // A number without commas is no count of the game's: a date, a time, an id.
       {"2025/11/25", English, "2025/11/25"},
       {"2025-11-25 9:05", Turkish, "2025-11-25 9:05"},

@@ -1,6 +1,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "driver/game_test.h"
+#include "engine/probe.h"
 #include "match/flow/board_data.h"
 #include "match/flow/table_list.h"
 #include "net/client/callbacks.h"
@@ -206,7 +207,8 @@ class ReconnectAsTheMatchOpens : public Reconnect {
 
 // Cut as the board opens, before the game's own start: that start is still made, and paid.
 TEST_F(ReconnectAsTheMatchOpens, ACutBeforeTheGamesStartComesBackToTheMatchPaidOnce) {
-  ASSERT_NO_FATAL_FAILURE(CutAndComeBackAt([this] { return game().CanTap("match:exit") && !Game().hasTurnNum(); }));
+  // The board is shown, under the loading sign of the countdown.
+  ASSERT_NO_FATAL_FAILURE(CutAndComeBackAt([] { return Probe::Locate("match:exit") && !Game().hasTurnNum(); }));
 }
 
 // Cut after the start, whose opening the room may not have had: the master lays it out on the way back.

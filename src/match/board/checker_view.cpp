@@ -214,8 +214,10 @@ void CheckerView::Swipe(float twist, float flight_seconds) {
                .Join(streak_.FadeTo(0, 0.2f * pace).SetEase(Ease::Linear));
 }
 
+// The pile it lands on draws its slots in their order again.
 void CheckerView::Land() {
   node().SetParent(Slot());
+  BackgammonSerivce::instance->GetEntityWithPointer(place())->isSortOut(true);
   node().SetPosition({0, 0});
   way_ = 0;
   ShowLift();

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <ranges>
+#include <utility>
+
 #include "engine/tween.h"
 #include "kit/audio/audio_service.h"
 #include "kit/language/language_service.h"
@@ -23,6 +27,7 @@ PointerView& PointerView::Of(Place place) {
 
 void PointerView::Create() {
   slots_ = pile_.Children();
+  for (const Node& slot : slots_) slot_order_.push_back(slot.SiblingIndex());
   debug_text_.SetActive(BackgammonSerivce::instance->PointersDebugTexts);
   point_button_.OnTap([this](const PointerEvent& tap) {
     tap_ = tap.press_position;
@@ -75,6 +80,16 @@ void PointerView::OnNumberOfCheckers(GameEntity&, int count) {
   if (const int height = PileHeight(); std::exchange(shown_height_, height) != height) node().Set("pileHeight", height);
 }
 
+// Every landing asks, and the order is nearly always as it was: it is read once and written only when it differs.
+void PointerView::OnSortOut(GameEntity&) {
+  const std::vector<Node> drawn = pile_.Children();
+  const bool in_order = std::ranges::all_of(std::views::iota(size_t{0}, slots_.size()), [&](size_t slot) {
+    return std::cmp_less(slot_order_[slot], drawn.size()) && drawn[slot_order_[slot]] == slots_[slot];
+  });
+  if (in_order) return;
+  for (size_t slot = 0; slot < slots_.size(); ++slot) slots_[slot].SetSiblingIndex(slot_order_[slot]);
+}
+
 void PointerView::OnHighlighted(GameEntity& pointer) {
   const bool is_own_pile = SeatWithId(pointer.ownerId().playerId) == OwnSeat();
   node().Set("landingSlot", is_own_pile ? PileHeight() : 0);
@@ -84,7 +99,8 @@ void PointerView::OnHighlighted(GameEntity& pointer) {
 void PointerView::OnPlayDirtAnimation(GameEntity&) {
   const std::optional<Vec2> tap = std::exchange(tap_, std::nullopt);
   if (!tap) return;
-  if (BackgammonSerivce::instance->PlayDirt(*tap) && OwnSeat()) {
+  // The others in the room are told, whoever tapped: a spectator too.
+  if (BackgammonSerivce::instance->PlayDirt(*tap) && DizozezaMirror::InRoom()) {
     SendOnlineMessage(OpCodes::NewDirt, std::to_string(Id));
   }
   AudioService::instance->PlayRandomSoundFromList(Clips::Dirt);

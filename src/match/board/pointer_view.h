@@ -20,6 +20,7 @@ class PointerView final : public View,
                           public IHoveringListener,
                           public IHoveringRemovedListener,
                           public IPlayDirtAnimationListener,
+                          public ISortOutListener,
                           public IDangerPercentageOfLoneCheckerListener,
                           public IDangerPercentageOfLoneCheckerRemovedListener {
  public:
@@ -44,6 +45,8 @@ class PointerView final : public View,
   void OnHovering(GameEntity&) override { node().Set("hovered", true); }
   void OnHoveringRemoved(GameEntity&) override { node().Set("hovered", false); }
   void OnPlayDirtAnimation(GameEntity&) override;
+  // Gives each slot back its place in the drawing order of the pile.
+  void OnSortOut(GameEntity&) override;
   void OnDangerPercentageOfLoneChecker(GameEntity&, float shots) override;
   void OnDangerPercentageOfLoneCheckerRemoved(GameEntity&) override { HideDanger(); }
   void HideDanger();
@@ -56,6 +59,8 @@ class PointerView final : public View,
   // Its slots, which a checker's flight looks up as it sets out and as it lands: listing the pile's children each time
   // cost some 9,000 instructions.
   std::vector<Node> slots_;
+  // The drawing order of each slot as the scene made it.
+  std::vector<int> slot_order_;
   const Button point_button_ = Field("pointButton");
   const Button pile_button_ = Field("pileButton");
   const Image danger_badge_ = Field("dangerBadge");

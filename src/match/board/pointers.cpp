@@ -1,6 +1,9 @@
 #include "match/board/pointers.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "app/game_controller.h"
 #include "base/log.h"
@@ -45,7 +48,14 @@ class CreatePointersWithPlayerSystem final : public GameReactiveSystem {
     const auto is_seated = [this] { return game.isPlayer1() && game.isPlayer2() && OwnSeat(); };
     GameController::instance->DoActionWithDelay(is_seated, [this] {
       CreatePointersSeenBy(*OwnSeat());
-      for (GameEntity& checker : game.GetGroup(GameMatcher::Checker)) checker.isRecheckPositions(true);
+      // Each pile from the bottom: the checkers of a place land in their slots from the lowest place up, the top one
+      // of a pile first.
+      std::vector<GameEntity*> checkers;
+      for (GameEntity& checker : game.GetGroup(GameMatcher::Checker)) checkers.push_back(&checker);
+      std::ranges::stable_sort(checkers, {}, [](const GameEntity* checker) {
+        return std::pair(checker->positionX().Pos, -checker->positionY().Pos);
+      });
+      for (GameEntity* checker : checkers) checker->isRecheckPositions(true);
     });
   }
 };
@@ -80,6 +90,19 @@ class AddOrRemoveHoveringToPointersWithDragSystem final : public GameReactiveSys
     for (const PointerView* view : BackgammonSerivce::instance->pointerViews) {
       view->LinkedEntity->isHovering(checker.hasDragging() && view->node().Contains(checker.dragging().pos));
     }
+  }
+};
+
+// A checker that changes place leaves no point marked as under a finger, even while another drag goes on.
+class RemoveHoverWithPositionXSystem final : public GameReactiveSystem {
+ public:
+  explicit RemoveHoverWithPositionXSystem(Contexts& contexts)
+      : GameReactiveSystem(contexts, Added(GameMatcher::PositionX)) {}
+
+ private:
+  bool Filter(const GameEntity& checker) const override { return checker.hasPositionX(); }
+  void ExecuteBatch(Batch<GameEntity>) override {
+    for (GameEntity& pointer : game.GetGroup(GameMatcher::Pointer)) pointer.isHovering(false);
   }
 };
 
@@ -159,6 +182,7 @@ BackgammonPointersFeature::BackgammonPointersFeature(Contexts& contexts) : Featu
   Add<CreatePointersWithPlayerSystem>(contexts);
   Add<ProcessOnPointerClickedSystem>(contexts);
   Add<AddOrRemoveHoveringToPointersWithDragSystem>(contexts);
+  Add<RemoveHoverWithPositionXSystem>(contexts);
   Add<PlayDirtWithOnlineMessageSystem>(contexts);
 }
 

@@ -7,12 +7,12 @@
 #include <optional>
 #include <utility>
 
+#include "base/number_text.h"
 #include "kit/language/language_service.h"
 #include "match/board/backgammon_service.h"
 #include "match/flow/seats.h"
 #include "match/match_room.h"
 #include "match/match_systems.h"
-#include "match/traffic_light.h"
 #include "rules/win_chance.h"
 
 namespace dicehaven {
@@ -150,10 +150,10 @@ class WinningChanceView final : public SeatFigureView, public IAnyWinningChanceL
 
   Routine Show(float percent) {
     if (node().IsShown()) co_await figure_.FadeTo(0, kFadeSeconds);
-    // Whole percents, as the chance of a hit on a lone checker shows too; neither side is sure while the game is open.
-    const long shown = Game().isWinner() ? std::lround(percent) : std::clamp(std::lround(percent), 1L, 99L);
-    LanguageService::SetAllLanguagesString(figure_, fmt::format("{}%", shown));
-    figure_.SetColor(Paled(TrafficLight(percent / 100)));
+    // To its two decimals, from red at 0 straight to green at 100.
+    const float green = std::clamp(percent / 100, 0.f, 1.f);
+    LanguageService::SetAllLanguagesString(figure_, Percent(percent, 2));
+    figure_.SetColor({1 - green, green, 0});
     figure_.FadeTo(1, kFadeSeconds);
   }
 

@@ -54,14 +54,27 @@ void BoardData::Become(const TableValues& values) {
   PlayerLooks::Get().AddSkinnedTable(std::move(skins));
 }
 
-// A card beside the middle is only brought there; the one in the middle goes on as its Play does.
+// What keeps the player from a table is said wherever its card stands, and the row stays. Otherwise a card beside the
+// middle is only brought there, but the friends' table is chosen at once, and the one in the middle goes on as its Play
+// does.
 void BoardData::OnTapped() {
-  if (!BoardDataConfigService::instance->BringToCentre(*this)) OnPlayTapped();
+  BoardDataConfigService& lobby = *BoardDataConfigService::instance;
+  if (TurboMode) {
+    if (!lobby.BringToCentre(*this)) lobby.OnTurboTableClicked(Id);
+    return;
+  }
+  lobby.StopSuggestion();
+  if (Refuses()) return;
+  if (MySubGameMode != SubGameMode::Friends && lobby.BringToCentre(*this)) return;
+  ChooseAfterRefusals();
 }
 
 void BoardData::OnPlayTapped() {
-  BoardDataConfigService::instance->BringToCentre(*this);
-  TurboMode ? BoardDataConfigService::instance->OnTurboTableClicked(Id) : ChoseMe();
+  BoardDataConfigService& lobby = *BoardDataConfigService::instance;
+  lobby.StopSuggestion();
+  if (!TurboMode && Refuses()) return;
+  lobby.BringToCentre(*this);
+  TurboMode ? lobby.OnTurboTableClicked(Id) : ChooseAfterRefusals();
 }
 
 bool BoardData::CheckAffordable() const {
@@ -70,9 +83,20 @@ bool BoardData::CheckAffordable() const {
   return affordable;
 }
 
+bool BoardData::Refuses() const {
+  if (!CheckAffordable()) return true;
+  if (PlusOnly && !Core().isPlusAccount()) {
+    ShowPopUp(flow_texts::kPlusOnly, 4);
+    return true;
+  }
+  return false;
+}
+
 void BoardData::ChoseMe() {
-  if (!CheckAffordable()) return;
-  if (PlusOnly && !Core().isPlusAccount()) return ShowPopUp(flow_texts::kPlusOnly, 4);
+  if (!Refuses()) ChooseAfterRefusals();
+}
+
+void BoardData::ChooseAfterRefusals() {
   if (UnderConstruction) return SayUnderConstruction();
   if (IsOnline()) return ChooseOnline();
   DizozezaMirror::SetOfflineMode(true);

@@ -27,6 +27,8 @@ class BoardData final : public View,
   std::string StoredKey() const { return std::to_string(Id) + "_BoardData"; }
   // Tells the player when it is not. A free table is open even to one in debt.
   bool CheckAffordable() const;
+  // Tells the player what keeps them from the table, the coins or the Plus membership, if anything does.
+  bool Refuses() const;
 
   // The pictures a festival dresses its table in.
   struct FestivalLook {
@@ -47,6 +49,7 @@ class BoardData final : public View,
 
   void OnTapped();
   void OnPlayTapped();
+  void ChooseAfterRefusals();
   void ChooseOnline();
   void RefuseForTickets();
   void StartMatch();

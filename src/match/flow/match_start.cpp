@@ -39,6 +39,8 @@ class WriteRoomPropertiesForStartGameAsMasterClientSystem final : public GameRea
     GameController::instance->DoActionWithDelay(0.05f, [this] {
       // Once for these seats, however many changes come before the echo: each start charges a fee.
       if (!IsReadyToStart() || std::exchange(started_for_, PlayerAt(Seat::One)) == PlayerAt(Seat::One)) return;
+      // The start's countdown clears it.
+      core.isGlobalLoading(true);
       WriteRoundStart(kSecondsToFirstStart, {{RoomKeys::kJoinable, "0"}});
     });
   }

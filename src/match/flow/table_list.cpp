@@ -149,8 +149,7 @@ int BoardDataConfigService::PanelOf(const TableValues& table) const {
 }
 
 bool BoardDataConfigService::BringToCentre(const BoardData& table) {
-  // A player who is choosing needs no suggestion.
-  coming_scroll_.Stop();
+  StopSuggestion();
   if (list_.CentredPanel() == PanelOf(table)) return false;
   list_.GoToPanel(PanelOf(table));
   return true;

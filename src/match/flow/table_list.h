@@ -17,6 +17,8 @@ class BoardDataConfigService final : public Service<BoardDataConfigService> {
   BoardData* FestivalTable() const;
   // False when the table's card is in the middle already.
   bool BringToCentre(const BoardData& table);
+  // A player who is choosing needs no suggestion.
+  void StopSuggestion() { coming_scroll_.Stop(); }
   // Soon scrolls to the favourite table, the festival's, or the best one the player can afford.
   void ScrollToProperBoardSoon();
   // Explains turbo tables before it chooses one, until the player has had enough of that.

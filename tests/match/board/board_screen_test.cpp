@@ -8,6 +8,7 @@
 #include "match/match_room.h"
 #include "match/table_fixture.h"
 #include "protocol/key_codes.h"
+#include "protocol/op_codes.h"
 #include "rules/shots.h"
 
 namespace dicehaven {
@@ -227,6 +228,91 @@ TEST_F(BoardScreen, ABlotsDangerFollowsAMoveThatLeavesItsPileAlone) {
     EXPECT_EQ(danger_at(10), CountShots(board, Seat::One, 10));
     EXPECT_EQ(danger_at(1), std::nullopt);
   }
+}
+
+// Turned to the side of seat 2, the checkers land again from the lowest place up, each pile from its top checker down.
+TEST_F(BoardScreen, TurnedToASeatTheCheckersLandPlaceByPlaceFromEachPilesTop) {
+  struct Landings final : IRecheckPositionsListener {
+    void OnRecheckPositions(GameEntity& checker) override {
+      seen.emplace_back(checker.positionX().Pos, checker.positionY().Pos);
+    }
+    std::vector<std::pair<int, int>> seen;
+  } landings;
+  LaunchToMenu();
+  for (GameEntity& checker : Game().GetGroup(GameMatcher::Checker)) checker.Listen(landings);
+  ASSERT_NO_FATAL_FAILURE(SeatAs(Seat::Two));
+  game().Wait(1);
+  ASSERT_FALSE(landings.seen.empty());
+  ASSERT_EQ(landings.seen.size() % (2 * kCheckersPerSeat), 0u);
+  for (auto turn = landings.seen.begin(); turn != landings.seen.end(); turn += 2 * kCheckersPerSeat) {
+    EXPECT_TRUE(std::is_sorted(turn, turn + 2 * kCheckersPerSeat, [](const auto& one, const auto& other) {
+      return std::pair(one.first, -one.second) < std::pair(other.first, -other.second);
+    }));
+  }
+}
+
+// A landing puts its pile's slots back in the order in which they are drawn, whatever moved them meanwhile.
+TEST_F(BoardScreen, ALandingDrawsItsPilesSlotsInTheirOrderAgain) {
+  SitDownAs(Seat::One);
+  const PointerView& point = PointerView::Of(12);
+  std::vector<int> order;
+  for (int slot = 0; slot < kCheckersPerSeat; ++slot) order.push_back(point.Slot(slot).SiblingIndex());
+  point.Slot(0).BringToFront();
+  point.Slot(3).SetSiblingIndex(0);
+  ASSERT_NE(point.Slot(0).SiblingIndex(), order[0]);
+  BackgammonSerivce::instance->GetTopChecker(12)->isRecheckPositions(true);
+  game().Wait(1);
+  for (int slot = 0; slot < kCheckersPerSeat; ++slot) EXPECT_EQ(point.Slot(slot).SiblingIndex(), order[slot]) << slot;
+}
+
+// A checker that changes place clears the mark of the point under a finger, though the finger still drags.
+TEST_F(BoardScreen, ACheckerThatChangesPlaceClearsTheMarkUnderADrag) {
+  SitDownAs(Seat::One);
+  RollDice(6, 5);
+  const auto hovered = [] {
+    std::vector<Place> places;
+    for (const GameEntity& pointer : Game().GetGroup(GameMatcher::Pointer)) {
+      if (pointer.isHovering()) places.push_back(pointer.id().id);
+    }
+    return places;
+  };
+  const Vec2 from = Probe::Locate(Checker(1)).value(), to = Probe::Locate(Point(7)).value();
+  Probe::Press(from);
+  for (int step = 1; step <= 10; ++step) {
+    game().Frame();
+    Probe::Move(from + (to - from) * static_cast<float>(step) / 10);
+  }
+  game().Frame();
+  ASSERT_THAT(hovered(), ElementsAre(7));
+  // The rival's top checker at 6 goes to 5.
+  const std::string opening = Board::Opening().ToString();
+  ASSERT_THAT(opening, testing::HasSubstr("_4|2|6|4_"));
+  MatchProbe::WriteBoard(ReplaceAll(opening, "_4|2|6|4_", "_4|2|5|0_"));
+  ASSERT_TRUE(game().WaitUntil([] { return MatchProbe::HeldPosition().board != Board::Opening().ToString(); }, 2));
+  game().Frame();
+  EXPECT_TRUE(BackgammonSerivce::instance->GetTopChecker(1)->hasDragging());
+  EXPECT_THAT(hovered(), IsEmpty());
+  Probe::Release(to);
+  game().Frame();
+}
+
+// An idle tap's dust is told to the others of the room by anyone in it, one without a seat as well; a tap on a lit
+// point makes none.
+TEST_F(BoardScreen, AnIdleTapTellsTheRoomOfItsDustFromAnySeatOrNone) {
+  SitDownAs(Seat::One);
+  const auto dust_told = [] {
+    std::vector<std::string> texts;
+    for (const CoreEntity& request : Core().GetGroup(CoreMatcher::SendOnlineMessage)) {
+      if (request.sendOnlineMessage().OpCode == OpCodes::NewDirt) texts.push_back(request.sendOnlineMessage().Message);
+    }
+    return texts;
+  };
+  game().Tap(Point(20));
+  EXPECT_THAT(dust_told(), ElementsAre("20"));
+  game().Wait(1);
+  Game().selfEntity()->isSelf(false);
+  game().Tap(Point(9));
+  EXPECT_THAT(dust_told(), ElementsAre("9"));
 }
 
 }  // namespace board_screen_test

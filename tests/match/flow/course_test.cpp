@@ -91,6 +91,29 @@ TEST_F(Course, AFinishedGameGivesItsWinnerTheWholeChance) {
   EXPECT_EQ(Core().winningChance().player2Chance, 100);
 }
 
+// Each side's chance to win to its two decimals, in the digits of the language; facing piles keep the game open.
+TEST_F(Course, TheChanceToWinShowsItsTwoDecimals) {
+  struct Case {
+    Board board;
+    const char* own;
+    const char* rival;
+  };
+  const Case cases[] = {
+      {Board::WithCheckers({12, 12}, {13, 13}), "50%", "50%"},
+      {Board::WithCheckers({12, 12}, {14, 14}), "50.3%", "49.7%"},
+      {Board::WithCheckers({12, 12}, {13, 14}), "53.15%", "46.85%"},
+  };
+  SitDownAs(Seat::One);
+  for (const auto& [board, own, rival] : cases) {
+    SetBoard(board);
+    EXPECT_TRUE(game().Shows(own)) << own;
+    EXPECT_TRUE(game().Shows(rival)) << rival;
+  }
+  LanguageService::Pick(GameLanguage::Farsi);
+  game().Wait(1);
+  EXPECT_TRUE(game().Shows("\u06F5\u06F3\u066B\u06F1\u06F5\u066A"));
+}
+
 TEST_F(Course, PlayingAgainStartsANewGameThatCanBeRolled) {
   SitDownAs(Seat::One);
   WinAgainst({3});
@@ -124,6 +147,16 @@ TEST_F(Course, OneInDebtIsRefusedAFeeButNeverTheFreeTable) {
   game().Wait(2);
   SitDownAs(Seat::One, kFreeTable);
   EXPECT_EQ(Coins(), -50);
+}
+
+// The master's start covers the screen with the loading sign until its countdown ends.
+TEST_F(Course, TheStartIsLoadingForItsCountdown) {
+  ASSERT_NO_FATAL_FAILURE(SeatAs(Seat::One));
+  EXPECT_TRUE(Core().isGlobalLoading());
+  game().Wait(2);
+  EXPECT_TRUE(Core().isGlobalLoading());
+  ASSERT_TRUE(game().WaitUntil([] { return InRoom(RoomKeys::kGameState) == "NormalGame"; }, 3));
+  EXPECT_FALSE(Core().isGlobalLoading());
 }
 
 TEST_F(Course, TheStartIsWrittenAndChargedOnceHoweverOftenTheSeatsChange) {
@@ -233,9 +266,10 @@ TEST_F(Course, TheLobbyCentresBeforeItChoosesAndComesBackToTheFavourite) {
   }
 }
 
-// A tap on a card beside the middle only brings it there: even as the row glides past it to another, and at the
-// friends' table too. A card's Play starts its table from where it stands.
-TEST_F(Course, ATapOnASideCardCentresItAndItsPlayStartsIt) {
+// A tap on a card says what keeps the player from its table wherever the card stands, and the row stays: too few coins,
+// or no Plus membership. Otherwise a card beside the middle is only brought there, even as the row glides past it to
+// another, but the friends' table is chosen at once from anywhere. A card's Play starts its table from where it stands.
+TEST_F(Course, ATapOnASideCardRefusesOrCentresItAndItsPlayStartsIt) {
   const auto x = [](std::string_view control) { return Probe::Locate(control)->x; };
   LaunchToMenu().Wait(1);
   ASSERT_GT(std::abs(x("table:5") - 1280), 300);
@@ -244,31 +278,46 @@ TEST_F(Course, ATapOnASideCardCentresItAndItsPlayStartsIt) {
   EXPECT_EQ(CurrentTable().Id, kTableOfFee100);
 
   LaunchToMenu().Wait(1);
-  std::vector<std::string> cards;
-  for (const std::string& control : game().Controls()) {
-    if (control.starts_with("table:") && x(control) > 1300) cards.push_back(control);
-  }
-  std::ranges::sort(cards, {}, x);
-  ASSERT_GE(cards.size(), 2u);
-  game().Tap(cards[1]);
-  for (int frame = 0; frame < 6; ++frame) game().Frame();
-  ASSERT_LT(std::abs(x(cards[0]) - 1280), 200);
-  Tap(cards[0]);
+  const int coins = Coins();
+  BoardData& ranked = *BoardDataConfigService::instance->Find(2);
+  ASSERT_GT(ranked.EntryFee, 0);
+  const float ranked_x = x("table:2");
+  ASSERT_GT(std::abs(ranked_x - 1280), 300);
+  Core().ReplaceCredit(ranked.EntryFee - 1);
+  Tap("table:2");
+  EXPECT_TRUE(game().CanTap("coins:close"));
+  EXPECT_EQ(x("table:2"), ranked_x);
+  Tap("coins:close");
+  Core().ReplaceCredit(coins);
+  BoardDataConfigService::instance->Find(kTableOfFee100)->PlusOnly = true;
+  const float plus_x = x("table:5");
+  Tap("table:5");
+  EXPECT_TRUE(game().Shows("You need an active plus subscription for this feature!"));
+  EXPECT_EQ(x("table:5"), plus_x);
   EXPECT_FALSE(DizozezaMirror::InRoom());
-  EXPECT_NEAR(x(cards[0]), 1280, 1);
+
+  BoardDataConfigService::instance->Find(kTableOfFee100)->PlusOnly = false;
+  Tap("table:5");
+  ASSERT_NEAR(x("table:5"), 1280, 1);
+  game().Tap("table:2");
+  for (int frame = 0; frame < 6; ++frame) game().Frame();
+  ASSERT_LT(std::abs(x("table:1") - 1280), 200);
+  Tap("table:1");
+  EXPECT_FALSE(DizozezaMirror::InRoom());
+  EXPECT_NEAR(x("table:1"), 1280, 1);
 
   const auto& tables = BoardDataConfigService::instance->BoardDatasList;
   const auto friends = std::ranges::find(tables, TableValues::SubGameMode::Friends, &BoardData::MySubGameMode);
   ASSERT_NE(friends, tables.end());
-  const std::string friends_card = "table:" + std::to_string((*friends)->Id);
-  for (int drags = 0; drags < 6 && !game().CanTap(friends_card); ++drags) {
-    game().Drag(Vec2{1900, 700}, Vec2{1300, 700});
-    game().Wait(1);
-  }
+  const int friends_table = (*friends)->Id;
+  const std::string friends_card = "table:" + std::to_string(friends_table);
+  LaunchToMenu().Wait(1);
   ASSERT_GT(std::abs(x(friends_card) - 1280), 300);
+  // As the backend's first answer gives it, which no server here does.
+  DizozezaMirror::AppSettings().AppVersion = "7+1";
   Tap(friends_card);
-  EXPECT_FALSE(DizozezaMirror::InRoom());
-  EXPECT_NEAR(x(friends_card), 1280, 1);
+  EXPECT_EQ(CurrentTable().Id, friends_table);
+  EXPECT_EQ(DizozezaMirror::AppSettings().AppVersion, "7+F");
 }
 
 // A card's name shrinks before it reaches the buttons in its top corners, in the longest of the languages too.

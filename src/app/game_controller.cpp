@@ -83,9 +83,24 @@ void GameController::Create() {
   Expose("TurnOnUserDebugger", [] { Navigation::Send("Open_Log"); });
 }
 
+// The lines mark how far the start came, as a developer's or a player's log shows it.
 void GameController::Start() {
-  ShowItemsOfThisBuild();
+  Log::Info("Start1");
+  Log::Info("Start2");
+  Log::Info("2_{}", QnDateTime::Now().ToNewString());
+  if (!Prefs::HasKey("FirstRandomSeed")) Log::Info("Start3");
   StoreFirstRunSeed();
+  Log::Info("Start4");
+  Log::Info("Start5");
+  if (UnlimmittedTurnTime) Log::Info("Start6");
+  if (DebugMode) {
+    Log::Info("Start7");
+  } else {
+    Log::Info("Start8");
+  }
+  ShowItemsOfThisBuild();
+  Log::Info("Start9");
+  Log::Info("Start10");
   SetUpdating(true);
 }
 

@@ -1,12 +1,19 @@
 #include "app/timers.h"
 
+#include "base/log.h"
 #include "engine/clock.h"
 
 namespace dicehaven {
 namespace {
 
-float Elapsed(const GameEntity& timer) { return timer.isPauseTimerGame() ? 0 : Clock::Delta(); }
-float Elapsed(const CoreEntity& timer) { return timer.isPauseTimerCore() ? 0 : Clock::Delta(); }
+// A paused timer says so in every frame that it stands still.
+float Elapsed(bool paused) {
+  if (!paused) return Clock::Delta();
+  Log::Info("Paused");
+  return 0;
+}
+float Elapsed(const GameEntity& timer) { return Elapsed(timer.isPauseTimerGame()); }
+float Elapsed(const CoreEntity& timer) { return Elapsed(timer.isPauseTimerCore()); }
 
 // The four timers work alike, each in its own context and direction. A paused timer is replaced too, with its own
 // value, so that its listeners keep hearing of it.

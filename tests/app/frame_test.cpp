@@ -3,6 +3,7 @@
 #include "driver/game_test.h"
 #include "ecs/ecs.h"
 #include "engine/probe.h"
+#include "support/log_lines.h"
 
 namespace dicehaven {
 namespace frame_test {
@@ -59,6 +60,12 @@ TEST_F(Frames, TimersFollowGameTimeAndStandStillWhilePaused) {
   EXPECT_NEAR(match.increasingTimer().Value, 0.75, 0.001);
   EXPECT_NEAR(menu.decreasingTimerCore().Value, -0.5, 0.001);
   EXPECT_NEAR(menu.increasingTimerCore().Value, 1.5, 0.001);
+
+  // Each paused timer says so once a frame: here the menu's two.
+  Log::SetEnabled(true);
+  const LogLines log;
+  game().Frame();
+  EXPECT_THAT(log.Starting("Paused"), testing::ElementsAre("Paused", "Paused"));
 }
 
 TEST_F(Frames, TheClockRunsOnServerTimePlusItsOffset) {

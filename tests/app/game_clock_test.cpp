@@ -1,6 +1,7 @@
 #include "backend/scripted_playfab.h"
 #include "driver/game_test.h"
 #include "ecs/ecs.h"
+#include "support/log_lines.h"
 
 namespace dicehaven {
 namespace game_clock_test {
@@ -34,6 +35,23 @@ TEST_F(GameClock, ABackendThatFailsFiveTimesIsNotAskedAgain) {
   PauseAndResume();
   EXPECT_EQ(playfab.CallsTo(kGetTime).size(), calls);
   EXPECT_FALSE(Core().hasPlayfabTime());
+}
+
+TEST_F(GameClock, EachRequestOfTheServersTimeIsCountedInTheLog) {
+  const ScriptedPlayFab playfab(options.settings, "{}", {{kGetTime, "broken"}});
+  options.settings.debug = true;
+  const LogLines log;
+  LaunchToMenu().Wait(2);
+  Quit();
+  const std::vector<std::string> tries = {"1", "2", "3", "4", "5"};
+  std::vector<std::string> counted, kept;
+  for (const std::string& count : tries) {
+    counted.push_back("PlayfabTimeService.RequestTries: " + count);
+    kept.push_back("TimeKW playfab try:" + count);
+  }
+  EXPECT_EQ(log.Starting("PlayfabTimeService.RequestTries: "), counted);
+  EXPECT_EQ(log.Starting("TimeKW playfab try:"), kept);
+  EXPECT_THAT(log.Starting("TimeKW nakama try:"), testing::IsEmpty());
 }
 
 }  // namespace game_clock_test

@@ -16,6 +16,7 @@
 #include "kit/shell_texts.h"
 #include "main/launch.h"
 #include "shell/flow/scene_manager.h"
+#include "support/log_lines.h"
 
 namespace dicehaven {
 namespace start_up_test {
@@ -195,6 +196,27 @@ TEST_F(StartUp, TestSwitchesActOnOneStartAndTheSeedIsStoredOnce) {
   EXPECT_FALSE(GameController::instance->BazaarBuild);
   EXPECT_TRUE(GameController::instance->DebugMode);
   EXPECT_EQ(Prefs::GetInt("RandomSeed"), -7);
+}
+
+// A developer's build logs each step of its start; the seed's is taken at the first start alone. The log's lines are
+// heard until the game has stopped, since its log page stands in front of them meanwhile.
+TEST_F(StartUp, AStartLogsEachOfItsSteps) {
+  options.settings.debug = true;
+  std::vector<std::string> steps = {"Start1", "Start2", "Start3", "Start4", "Start5", "Start7", "Start9", "Start10"};
+  {
+    const LogLines log;
+    LaunchToMenu();
+    Quit();
+    EXPECT_THAT(log(), testing::IsSupersetOf({InfoLine("[CultureFix] Forced invariant culture: "),
+                                              InfoLine("Screen.height 1080"), InfoLine("Screen.width 1920")}));
+    EXPECT_EQ(log.Starting("Start"), steps);
+    EXPECT_THAT(log.Starting("2_"), testing::ElementsAre(testing::StartsWith("2_20")));
+  }
+  const LogLines log;
+  LaunchToMenu();
+  Quit();
+  std::erase(steps, "Start3");
+  EXPECT_EQ(log.Starting("Start"), steps);
 }
 
 }  // namespace start_up_test

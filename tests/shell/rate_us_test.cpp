@@ -14,6 +14,7 @@
 #include "match/flow/board_data.h"
 #include "shell/rate/google_rate_intent.h"
 #include "shell/rate/rate_us_feature.h"
+#include "support/log_lines.h"
 #include "support/test_server.h"
 
 namespace dicehaven {
@@ -281,6 +282,20 @@ TEST_F(RewardedRateUs, FiveStarsPayOnceHoweverOftenThePlayerReconsiders) {
   EXPECT_TRUE(
       game().Shows("Thank you for the five stars! A few words on the store page help other players find the "
                    "tea house."));
+}
+
+// Each test of the trigger is logged before it is made, so the last line names the one that held the prompt back.
+TEST_F(RewardedRateUs, TheTriggersTestsAreLoggedUpToTheOneThatFails) {
+  options.settings.debug = true;
+  for (const auto& [starts, last] : {std::pair(2, "RewardedRateUsView_2"), std::pair(3, "RewardedRateUsView_4")}) {
+    const LogLines log;
+    ReturnFromTwoWins(starts);
+    Quit();
+    const std::vector<std::string> lines = log.Starting("RewardedRateUsView_");
+    ASSERT_THAT(lines, testing::Not(testing::IsEmpty())) << starts;
+    EXPECT_EQ(lines.back(), last) << starts;
+    EXPECT_THAT(lines, testing::IsSupersetOf({"RewardedRateUsView_0", "RewardedRateUsView_1"})) << starts;
+  }
 }
 
 TEST_F(RewardedRateUs, WaitsForTheThirdStartAndNeverComesInTheStoreBuild) {

@@ -1,6 +1,7 @@
 #include "backend/facade/server_time.h"
 
 #include "backend/facade/backend_service.h"
+#include "base/log.h"
 
 namespace dicehaven {
 namespace {
@@ -34,6 +35,12 @@ class CreatePlayfabTimeSystem final : public CoreReactiveSystem {
     int& tries = backend == MyCurrentBackend::Nakama ? nakama_tries_ : playfab_tries_;
     if (tries == kMostTries) return;
     ++tries;
+    if (backend == MyCurrentBackend::Nakama) {
+      Log::Info("TimeKW nakama try:{}", tries);
+    } else {
+      Log::Info("PlayfabTimeService.RequestTries: {}", tries);
+      Log::Info("TimeKW playfab try:{}", tries);
+    }
 
     const auto set_clock = [&tries](const GetTimeResult& result) {
       Core().ReplacePlayfabTime(result.Time);

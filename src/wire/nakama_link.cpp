@@ -34,7 +34,7 @@ OnFailure Prefixed(std::string prefix, OnFailure failed) {
 }
 
 void NakamaLink::Open(const NakamaServer& server, const std::string& login_id, OnResult<NakamaNotification> notified,
-                      OnResult<> done, OnFailure failed) {
+                      OnResult<> authenticated, OnResult<> done, OnFailure failed) {
   const auto connected = [=, this] {
     open_ = true;
     done();
@@ -42,7 +42,12 @@ void NakamaLink::Open(const NakamaServer& server, const std::string& login_id, O
   open_ = false;
   client_ = std::make_shared<NakamaClient>(server);
   client_->AuthenticateDevice(
-      login_id, [=, this] { client_->ConnectSocket(notified, connected, failed); }, failed);
+      login_id,
+      [=, this] {
+        authenticated();
+        client_->ConnectSocket(notified, connected, failed);
+      },
+      failed);
 }
 
 void NakamaLink::ReadRecords(const std::string& collection, const std::string& user,
@@ -179,12 +184,12 @@ void NakamaLink::UpdateProfile(const std::string& name, const std::string& avata
   });
 }
 
-void NakamaLink::FetchTime(OnResult<QnDateTime> done, OnFailure failed) {
+void NakamaLink::FetchTime(OnResult<QnDateTime> done, OnFailure failed, const char* line) {
   failed = LoggingFailure("Error retrieving server time: ", failed);
   const auto answered = [=, this](const std::string& payload) {
     const auto milliseconds = ServerTimeOf(payload);
     if (!milliseconds) return failed(wire::kUnreadableAnswer);
-    log_(LogLevel::Info, fmt::format("Server time : {}", *milliseconds));
+    log_(LogLevel::Info, fmt::format(fmt::runtime(line), *milliseconds));
     done(QnDateTime::FromUnixSeconds(*milliseconds / 1000));
   };
   client_->Rpc("get_time", {}, answered, failed);

@@ -21,9 +21,9 @@ class NakamaLink {
   // The game's name is the key of its storage objects and the prefix of its leaderboards.
   NakamaLink(std::string game_name, LogHandler log) : game_name_(std::move(game_name)), log_(std::move(log)) {}
 
-  // Logs in and connects the socket.
+  // Logs in and connects the socket; `authenticated` hears of the session before the socket is asked for.
   void Open(const NakamaServer& server, const std::string& login_id, OnResult<NakamaNotification> notified,
-            OnResult<> done, OnFailure failed);
+            OnResult<> authenticated, OnResult<> done, OnFailure failed);
   bool IsOpen() const { return open_; }
 
   const std::shared_ptr<NakamaClient>& client() const { return client_; }
@@ -69,7 +69,8 @@ class NakamaLink {
   void UpdateProfile(const std::string& name, const std::string& avatar, OnResult<NakamaUser> done, OnFailure failed);
 
   // In UTC.
-  void FetchTime(OnResult<QnDateTime> done, OnFailure failed);
+  // Logs the milliseconds of the answer through `line`, a format of one field.
+  void FetchTime(OnResult<QnDateTime> done, OnFailure failed, const char* line = "Server time : {}");
 
  private:
   void ReadObject(const std::string& collection, const std::string& key, const std::string& owner,

@@ -301,6 +301,84 @@ TEST_F(NakamaTest, ABackendRestartedWithANewSecretCostsEachClientOneQuietLogin) 
   Log::SetHandler(outer);
 }
 
+// Each step of a login and of the backends' answers writes its line, at its level.
+TEST_F(NakamaTest, TheStepsOfTheLoginAndTheCallsAreLogged) {
+  options.settings.debug = true;
+  std::vector<std::pair<LogLevel, std::string>> lines;
+  const LogHandler outer =
+      Log::SetHandler([&](LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
+  const auto logged = [&](LogLevel level, const std::string& text) {
+    return std::ranges::any_of(lines,
+                               [&](const auto& one) { return one.first == level && one.second.starts_with(text); });
+  };
+  LogIn();
+  const std::string own = OwnId();
+  Nakama_V2Service& nakama = *Nakama_V2Service::instance;
+  NakamaService& older = *NakamaService::instance;
+  const auto rival = LogInRival();
+  const std::string rival_id = rival->session()->UserId;
+  rival->WriteScore("Dicehaven_GiftsGiven", 9, {}, {}, {});
+  rival->AddFriend(OwnId(), {}, {});
+  rival->Rpc("create_leaderboard", R"({"leaderboard_id":"Dicehaven_Empty"})", {}, {});
+  game().Wait(0.3);
+  Answer(BackendService::GetFriendsList);
+  Answer(BackendService::GetLeaderboard, {"GiftsGiven"});
+  Answer(BackendService::GetLeaderboard, {"Empty"});
+  Answer(BackendService::GetLeaderboard, {"Nobody"});
+  Answer(BackendService::GetTime);
+  Answer(BackendService::UpdatePlayerStatistics, {{{"Credit", 5}}});
+  nakama.GetPlayerRankAndScore("GiftsGiven", rival_id, {});
+  nakama.GetPlayerRankAndScore("GiftsGiven", OwnId(), {});
+  nakama.GetLeaderboardAroundPlayer("Credit", {}, {});
+  nakama.GetOwnScores({"Credit"}, {}, {});
+  older.GetUserData({}, {});
+  older.GetStatistics({}, {}, rival_id);
+  older.SetUserData({{"A", "1"}}, {}, {});
+  older.GetLeaderboard("GiftsGiven", 10, {}, {});
+  game().Wait(1);
+  Quit();
+  Log::SetHandler(outer);
+
+  for (const auto& [level, text] : std::initializer_list<std::pair<LogLevel, std::string>>{
+           {LogLevel::Info, "NakamaV2..."},
+           {LogLevel::Info, "NakamaV2 Authentication ..."},
+           {LogLevel::Info, "NakamaV2 Session formed"},
+           {LogLevel::Info, "nakamaTitleData"},
+           {LogLevel::Info, "nakamaTitleData4"},
+           {LogLevel::Info, "ShowTip"},
+           {LogLevel::Info, "BackendId"},
+           {LogLevel::Info, "BackendId1"},
+           {LogLevel::Info, "BackendId11"},
+           {LogLevel::Info, "CreateDefaultNameWithPlayfabAuthenticate"},
+           {LogLevel::Info, "CreateDefaultNameWithPlayfabAuthenticate1"},
+           {LogLevel::Info, "CreateDefaultNameWithPlayfabAuthenticate2"},
+           {LogLevel::Info, "GetFriendsList1"},
+           {LogLevel::Info, "GetFriendsList2"},
+           {LogLevel::Info, "GetFriendsList3: [" + rival_id + " (2)]"},
+           {LogLevel::Info, "GetFriendsList4: friend.State: 2"},
+           {LogLevel::Info, "GetLeaderboard MaxResult: 10"},
+           {LogLevel::Info, "GetLeaderboard : Dicehaven_GiftsGiven"},
+           {LogLevel::Info, "✅ Nakama returned 1 records"},
+           {LogLevel::Info, "Profile DisplayName: Sara"},
+           {LogLevel::Info, "Profile DisplayName: ___Sara"},
+           {LogLevel::Warning, "⚠️ Nakama leaderboard 'Dicehaven_Empty' is empty."},
+           {LogLevel::Error, "❌ Nakama ApiResponseException: "},
+           {LogLevel::Warning, "Leaderboard records are null or empty"},
+           {LogLevel::Info, "Server time Start"},
+           {LogLevel::Info, "✅ SendLeaderboard completed"},
+           {LogLevel::Info, "[Debug] Player Rank: 1, Score: 9"},
+           {LogLevel::Warning, "[Debug] No leaderboard record found for player."},
+           {LogLevel::Info, "Rank: 1, Score: "},
+           {LogLevel::Info, "user id empty"},
+           {LogLevel::Info, "Getting user data: " + own},
+           {LogLevel::Info, "Getting statistics: " + rival_id},
+           {LogLevel::Info, "updating user data"},
+           {LogLevel::Info, "_getLeaderboardAsyncInternal: Dicehaven_GiftsGiven"},
+       }) {
+    EXPECT_TRUE(logged(level, text)) << text;
+  }
+}
+
 class ShortTokenTest : public NakamaTest {
  protected:
   ShortTokenTest() : NakamaTest({"--token-life", "2"}) {}

@@ -5,6 +5,7 @@
 #include "backend/facade/logins.h"
 #include "backend/playfab/title_data_reader.h"
 #include "backend/playfab/user_data_reader.h"
+#include "base/log.h"
 #include "engine/prefs.h"
 #include "net/client/room_client.h"
 
@@ -80,6 +81,10 @@ class CreateBackendTitledataSystem final : public MirrorSystem {
       : MirrorSystem(contexts, Added(CoreMatcher::PlayfabTitleData)) {}
 
  private:
+  void ExecuteBatch(Batch<CoreEntity> logins) override {
+    Log::Info("ShowTip");
+    MirrorSystem::ExecuteBatch(logins);
+  }
   void Execute(CoreEntity& login) override {
     core.backendEntity()->ReplacePlayfabTitleData(login.playfabTitleData().value);
   }
@@ -103,10 +108,16 @@ class CreateBackendIdSystem final : public CoreReactiveSystem {
 
  private:
   void ExecuteBatch(Batch<CoreEntity>) override {
-    if (HasNakamaId(core) && (!HasPlayfabId(core) || BackendService::CurrentBackend() == MyCurrentBackend::Nakama)) {
-      core.backendEntity()->ReplaceBackendId(core.nakamaEntity()->nakamaId().id);
-    } else if (HasPlayfabId(core)) {
-      core.backendEntity()->ReplaceBackendId(core.playfabEntity()->playfabId().value);
+    Log::Info("BackendId");
+    const bool nakama_first = BackendService::CurrentBackend() == MyCurrentBackend::Nakama;
+    const int branch = nakama_first ? 1 : 2;
+    Log::Info("BackendId{}", branch);
+    for (const int choice : {1, 2}) {
+      const bool nakama = nakama_first == (choice == 1);
+      if (!(nakama ? HasNakamaId(core) : HasPlayfabId(core))) continue;
+      Log::Info("BackendId{}{}", branch, choice);
+      return core.backendEntity()->ReplaceBackendId(nakama ? core.nakamaEntity()->nakamaId().id
+                                                           : core.playfabEntity()->playfabId().value);
     }
   }
 };
@@ -129,6 +140,7 @@ class CreateBackendPlayerStatisticsSystem final : public MirrorSystem {
 
  private:
   void Execute(CoreEntity& login) override {
+    Log::Info("{}", login.isNakama() ? "Nakama_PlayerStatistics" : "Playfab_PlayerStatistics");
     core.backendEntity()->ReplacePlayerStatistics(login.playerStatistics().value);
     core.backendEntity()->isRecieveStatistics(true);
   }

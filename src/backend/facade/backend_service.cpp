@@ -4,6 +4,8 @@
 #include "backend/facade/nakama_v2_service.h"
 #include "backend/facade/playfab_client_api.h"
 #include "base/enum_names.h"
+#include "base/log.h"
+#include "base/text.h"
 
 namespace dicehaven {
 namespace {
@@ -78,7 +80,14 @@ void OnNakama(const UpdateAvatarUrlRequest& request, OnResult<EmptyResponse> don
 }
 
 void OnNakama(const GetLeaderboardRequest& request, OnResult<GetLeaderboardResult> done, OnFailure failed) {
-  Nakama().GetLeaderboard(request.StatisticName, request.MaxResultsCount, done, failed);
+  Log::Info("GetLeaderboard MaxResult: {}", GetLeaderboardRequest().MaxResultsCount);
+  const auto deliver = [=](const GetLeaderboardResult& result) {
+    done(result);
+    for (const PlayerLeaderboardEntry& entry : result.Leaderboard) {
+      Log::Info("Profile DisplayName: ___{}", entry.Profile.DisplayName);
+    }
+  };
+  Nakama().GetLeaderboard(request.StatisticName, request.MaxResultsCount, deliver, failed);
 }
 
 void OnNakama(const GetLeaderboardAroundPlayerRequest& request, OnResult<GetLeaderboardAroundPlayerResult> done,
@@ -90,9 +99,14 @@ void OnNakama(const GetLeaderboardAroundPlayerRequest& request, OnResult<GetLead
 void OnNakama(const GetLeaderboardAroundCharacterRequest&, OnResult<GetLeaderboardAroundCharacterResult>, OnFailure) {}
 
 void OnNakama(const GetFriendsListRequest&, OnResult<GetFriendsListResult> done, OnFailure failed) {
+  Log::Info("GetFriendsList2");
   const auto keep_mutual = [=](const NakamaFriends& list) {
+    std::vector<std::string> friends;
+    for (const auto& [user, state] : list.Friends) friends.push_back(fmt::format("{} ({})", user.Id, state));
+    Log::Info("GetFriendsList3: [{}]", Join(friends, ", "));
     GetFriendsListResult result;
     for (const auto& [user, state] : list.Friends) {
+      Log::Info("GetFriendsList4: friend.State: {}", state);
       if (state != NakamaFriend::kMutual) continue;
       result.Friends.push_back(
           {user.Id, user.DisplayName, {.DisplayName = user.DisplayName, .AvatarUrl = user.AvatarUrl}});
@@ -120,6 +134,7 @@ void OnNakama(const ExecuteCloudScriptRequest& request, OnResult<ExecuteCloudScr
 
 template <class Request, class Result>
 void RoutedCall<Request, Result>::operator()(const Request& request, OnResult<Result> done, OnError failed) const {
+  if constexpr (std::is_same_v<Request, GetFriendsListRequest>) Log::Info("GetFriendsList1");
   switch (BackendService::CurrentBackend()) {
     case MyCurrentBackend::Playfab: return ThePlayFabClient().Call(playfab_path, request, done, failed);
     case MyCurrentBackend::Nakama:

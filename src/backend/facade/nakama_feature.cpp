@@ -36,9 +36,12 @@ class NakamaDeviceAuthenticateWhenRequestNakamaAuthenticateSystem final : public
 
  private:
   void ExecuteBatch(Batch<CoreEntity>) override {
+    Log::Info("NakamaV2...");
     DebugService::Log("NakamaV2 Authentication begins...");
     // A test build gets an account of its own on the same device.
     const std::string login_id = Device::Id() + (GameController::instance->PcBuild ? "Test6" : TheNakama().GameName);
+    // Without the device's id, which is the account's password.
+    DebugService::Log("NakamaV2 Authentication ...");
     TheNakama().Open(
         login_id, [this] { MakeNakamaEntity(); },
         [this](const std::string& why) {
@@ -135,7 +138,13 @@ class CreateNakamaTitleDataWhenNakamaLoginResultSystem final : public AfterLogin
   using AfterLoginSystem::AfterLoginSystem;
 
   void Execute(CoreEntity& nakama) override {
-    TheNakama().GetTitleData([&nakama](const TextMap& title_data) { nakama.ReplacePlayfabTitleData(title_data); }, {});
+    Log::Info("nakamaTitleData");
+    TheNakama().GetTitleData(
+        [&nakama](const TextMap& title_data) {
+          Log::Info("nakamaTitleData4");
+          nakama.ReplacePlayfabTitleData(title_data);
+        },
+        {});
   }
 };
 

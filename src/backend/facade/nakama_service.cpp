@@ -101,15 +101,29 @@ void NakamaService::Authenticate(OnResult<> done, OnFailure failed) {
   Write(LogLevel::Info, "Nakama Authentication begins...");
   link_.Open(
       *server, Device::Id() + link_.game_name(), [this](const NakamaNotification&) { GetFriendList({}, {}); },
-      complete_account, [this](const std::string& why) { ReportLogin(why); });
+      [this] { Write(LogLevel::Info, "Nakama Session formed"); }, complete_account,
+      [this](const std::string& why) { ReportLogin(why); });
 }
 
 void NakamaService::GetUserProfile(const std::string& user_id, OnResult<NakamaUser> done, OnResult<> failed) {
   const auto report = [=, this](const std::string& why) {
+    Write(LogLevel::Info, "chat element: _fetchUserProfileInternal: 1057");
     Write(LogLevel::Error, "Failed to fetch user profile: " + why);
     failed();
   };
-  WhenReadable(report, [=, this] { link_.FetchUser(link_.UserOrSelf(user_id), done, report); });
+  const auto found = [=, this](const NakamaUser& user) {
+    Write(LogLevel::Info, "chat element: users.Users.count: 1");
+    Write(LogLevel::Info,
+          fmt::format("chat element: user: {{ id: {}, username: {}, display_name: {}, avatar_url: {} }}", user.Id,
+                      user.Username, user.DisplayName, user.AvatarUrl));
+    Write(LogLevel::Info, "chat element: _fetchUserProfileInternal: 1041");
+    done(user);
+  };
+  WhenReadable(report, [=, this] {
+    const std::string& id = link_.UserOrSelf(user_id);
+    Write(LogLevel::Info, "chat element: _fetchUserProfileInternal: " + id);
+    link_.FetchUser(id, found, report);
+  });
 }
 
 void NakamaService::GetSelfUserProfile(OnResult<NakamaUser> done) { GetUserProfile({}, done); }
@@ -142,8 +156,14 @@ void NakamaService::GetFriendList(OnResult<NakamaFriends> done, OnFailure failed
 void NakamaService::ListNotifications(OnResult<NakamaNotifications> done, OnFailure failed) {
   const auto listed = [=, this](const NakamaNotifications& notifications) {
     for (const NakamaNotification& one : notifications) {
-      Write(LogLevel::Info, fmt::format("notification received: {} ({}) from {} at {}, {}: {}", one.Id, one.Code,
-                                        one.SenderId, one.CreateTime, one.Subject, one.Content));
+      Write(LogLevel::Info, "notification received");
+      Write(LogLevel::Info, "notification.Id: " + one.Id);
+      Write(LogLevel::Info, fmt::format("notification.Code: {}", one.Code));
+      Write(LogLevel::Info, "notification.Content: " + one.Content);
+      Write(LogLevel::Info, fmt::format("notification.CreateTime: {}", one.CreateTime));
+      Write(LogLevel::Info, fmt::format("notification.Persistent: {}", one.Persistent ? "True" : "False"));
+      Write(LogLevel::Info, "notification.SenderId: " + one.SenderId);
+      Write(LogLevel::Info, "notification.Subject: " + one.Subject);
     }
     done(notifications);
     GetFriendList({}, {});
@@ -161,34 +181,54 @@ void NakamaService::DeleteNotification(const std::string& id, OnResult<> done, O
 
 void NakamaService::GetUserData(OnResult<UserDataMap> done, OnFailure failed, const std::string& user_id) {
   const auto deliver = [=](const std::optional<TextMap>& data) { done(ToUserData(data.value_or(TextMap()))); };
-  WhenReadable(failed,
-               [=, this] { ReadBelievedUserData(link_, user_id, deliver, Prefixed("Error Get User Data: ", failed)); });
+  WhenReadable(failed, [=, this] {
+    if (user_id.empty()) {
+      Write(LogLevel::Error, "user id empty");
+      Write(LogLevel::Error, "user id: " + link_.user_id());
+    }
+    Write(LogLevel::Error, "Getting user data: " + link_.UserOrSelf(user_id));
+    ReadBelievedUserData(link_, user_id, deliver, Prefixed("Error Get User Data: ", failed));
+  });
 }
 
 void NakamaService::SetUserData(const TextMap& data, OnResult<> done, OnFailure failed) {
-  const auto edit = [=](TextMap& stored) {
+  const auto edit = [=, this](TextMap& stored) {
     for (const auto& [key, text] : data) stored[key] = text;
+    Write(LogLevel::Info, "Sending user data");
   };
-  WhenConnected(failed, [=, this] { link_.EditRecords(NakamaLink::kUserData, edit, done, failed); });
+  const auto sent = [=, this] {
+    Write(LogLevel::Info, "Sending user data successful");
+    done();
+  };
+  WhenConnected(failed, [=, this] {
+    Write(LogLevel::Error, "updating user data");
+    link_.EditRecords(NakamaLink::kUserData, edit, sent, failed);
+  });
 }
 
 void NakamaService::GetStatistics(OnResult<GetPlayerStatisticsResult> done, OnFailure failed,
                                   const std::string& user_id) {
   const auto deliver = [=](const TextMap& stored) { done({ToStatistics(stored)}); };
   WhenReadable(failed, [=, this] {
+    Write(LogLevel::Error, "Getting statistics: " + link_.UserOrSelf(user_id));
     link_.ListRecords(kStatistics, user_id, deliver, Prefixed("Error Get statistics: ", failed));
   });
 }
 
 void NakamaService::SetStatistics(const std::map<std::string, int>& values, OnResult<> done, OnFailure failed) {
-  const auto edit = [=](TextMap& stored) {
+  const auto edit = [=, this](TextMap& stored) {
     for (const auto& [name, value] : values) stored[name] = std::to_string(value);
+    Write(LogLevel::Info, "Sending stats");
   };
   const auto post = [=, this] {
     SubmitScores(values);
+    Write(LogLevel::Info, "Sending Statistics successful");
     done();
   };
-  WhenConnected(failed, [=, this] { link_.EditRecords(kStatistics, edit, post, failed); });
+  WhenConnected(failed, [=, this] {
+    Write(LogLevel::Error, "Getting statistics");
+    link_.EditRecords(kStatistics, edit, post, failed);
+  });
 }
 
 void NakamaService::GetTitleData(OnResult<TextMap> done, OnFailure failed) {
@@ -196,17 +236,25 @@ void NakamaService::GetTitleData(OnResult<TextMap> done, OnFailure failed) {
 }
 
 void NakamaService::GetTime(OnResult<GetTimeResult> done, OnFailure failed) {
-  WhenReadable(failed, [=, this] { link_.FetchTime([=](const QnDateTime& time) { done({time}); }, failed); });
+  WhenReadable(
+      failed, [=, this] { link_.FetchTime([=](const QnDateTime& time) { done({time}); }, failed, "Server time: {}"); });
 }
 
 void NakamaService::GetLeaderboard(const std::string& statistic, int count, OnResult<GetLeaderboardResult> done,
                                    OnFailure failed) {
-  WhenReadable(failed, [=, this] { link_.ListTopRecords(statistic, count, Translating(done), failed); });
+  WhenReadable(failed, [=, this] {
+    Write(LogLevel::Error, "_getLeaderboardAsyncInternal: " + link_.BoardOf(statistic));
+    link_.ListTopRecords(statistic, count, Translating(done), failed);
+  });
 }
 
 void NakamaService::GetLeaderboardAroundUser(const std::string& statistic, const std::string& user_id, int count,
                                              OnResult<GetLeaderboardAroundPlayerResult> done, OnFailure failed) {
-  WhenReadable(failed, [=, this] { link_.ListRecordsAround(statistic, user_id, count, Translating(done), failed); });
+  WhenReadable(failed, [=, this] {
+    Write(LogLevel::Info,
+          fmt::format("GetLeaderboardAroundUser: {} | {} | {}", link_.BoardOf(statistic), user_id, count));
+    link_.ListRecordsAround(statistic, user_id, count, Translating(done), failed);
+  });
 }
 
 void NakamaService::GetLeaderboardAroundCharacter(const std::string& statistic, const std::string& user_id, int count,
@@ -274,7 +322,18 @@ void NakamaService::SubmitScores(std::map<std::string, int> scores) {
   const auto first_forced =
       std::ranges::find_if(scores, [&](const auto& score) { return forced.IsStatForced(score.first); });
   if (first_forced != scores.end()) first_forced->second = forced.GetForceStat(first_forced->first);
-  link_.PostScores(scores, OwnMetadata(Core()));
+  Write(LogLevel::Info, "_submitScoresToLeaderboardsAsync1");
+  const std::string metadata = OwnMetadata(Core());
+  for (const auto& [name, value] : scores) {
+    Write(LogLevel::Info, fmt::format("_submitScoresToLeaderboardsAsync2: {}/{}", name, value));
+    const std::string written = fmt::format("{}/{}", link_.BoardOf(name), value);
+    link_.PostScores(
+        {{name, value}}, metadata,
+        [=, this] { Write(LogLevel::Info, "_submitScoresToLeaderboardsAsync3 successful: " + written); },
+        [=, this](const std::string& why) {
+          Write(LogLevel::Info, "_submitScoresToLeaderboardsAsync4 failed: " + written + " " + why);
+        });
+  }
 }
 
 void NakamaService::CreateLeaderboardsFrom(size_t index) {

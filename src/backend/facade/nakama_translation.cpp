@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "values/operator_texts.h"
@@ -60,8 +61,10 @@ std::vector<StatisticValue> ToStatistics(const TextMap& stored) {
 
 GetLeaderboardResult ToTopList(const NakamaRecords& records, const std::vector<NakamaUser>& users) {
   GetLeaderboardResult list;
+  if (records.empty()) Log::Warning("Leaderboard records are null or empty");
   for (const NakamaRecord& record : records) {
     list.Leaderboard.push_back(EntryOf(record, ParseInt(record.Rank).value_or(kUnrankedInTopList), users));
+    Log::Info("Profile DisplayName: {}", list.Leaderboard.back().Profile.DisplayName);
   }
   return list;
 }

@@ -22,7 +22,11 @@ auto Logging(std::string prefix) {
 }  // namespace
 
 void Nakama_V2Service::SendLeaderboard(const Scores& scores, OnResult<> done, OnFailure failed) {
-  Connected() ? link_.PostScores(scores, {}, done, failed) : failed("❌ User is not authenticated with Nakama.");
+  const auto completed = [=] {
+    Log::Info("✅ SendLeaderboard completed");
+    done();
+  };
+  Connected() ? link_.PostScores(scores, {}, completed, failed) : failed("❌ User is not authenticated with Nakama.");
 }
 
 void Nakama_V2Service::GetOwnScores(std::vector<std::string> statistics, OnResult<Scores> done, OnFailure failed) {
@@ -40,7 +44,11 @@ void Nakama_V2Service::GetOwnScores(std::vector<std::string> statistics, OnResul
     };
     GetOwnScores(statistics, complete, failed);
   };
-  link_.FindRecord(name, {}, read_the_rest, failed);
+  const auto unread = [=](const std::string& why) {
+    Log::Error("[Leaderboard] Error fetching leaderboard for '{}': {}", name, why);
+    failed(why);
+  };
+  link_.FindRecord(name, {}, read_the_rest, unread);
 }
 
 void Nakama_V2Service::UpdatePlayerStatistics(const Scores& scores, OnResult<> done, OnFailure failed) {
@@ -81,10 +89,20 @@ void Nakama_V2Service::AskForStanding(const std::string& statistic, const std::s
     Log::Error("Error getting player rank and score: {}", why);
     done(std::nullopt);
   };
-  if (attempt > kRankAttempts) return give_up("the record has no rank");
+  if (attempt > kRankAttempts) {
+    Log::Error("[Debug] Failed to retrieve rank after {} attempts for user '{}'.", kRankAttempts, user_id);
+    return done(std::nullopt);
+  }
   const auto answer = [=, this](const Record& record) {
-    if (!record) return done(std::nullopt);
-    if (const auto rank = ParseInt(record->Rank)) return done(Standing{*rank, ParseInt64(record->Score).value_or(0)});
+    if (!record) {
+      Log::Warning("[Debug] No leaderboard record found for player.");
+      return done(std::nullopt);
+    }
+    if (const auto rank = ParseInt(record->Rank)) {
+      const int64_t score = ParseInt64(record->Score).value_or(0);
+      Log::Info("[Debug] Player Rank: {}, Score: {}", *rank, score);
+      return done(Standing{*rank, score});
+    }
     Log::Warning("[Debug] Rank is null, retrying... Attempt {}", attempt);
     After(kSecondsBetweenAttempts, [=, this] { AskForStanding(statistic, user_id, done, attempt + 1); });
   };
@@ -96,9 +114,18 @@ void Nakama_V2Service::GetLeaderboardAroundPlayer(const std::string& statistic, 
   if (!Connected()) return failed(kNotConnected);
   const auto answer = [=](const Record& record) {
     if (!record) return failed("No leaderboard record found for the player.");
-    done({ParseInt(record->Rank).value_or(0), ParseInt64(record->Score).value_or(0)});
+    const auto rank = ParseInt(record->Rank);
+    const auto score = ParseInt64(record->Score);
+    if (!rank) Log::Warning("Invalid rank format");
+    if (!score) Log::Warning("Invalid score format");
+    Log::Info("Rank: {}, Score: {}", rank.value_or(0), score.value_or(0));
+    done({rank.value_or(0), score.value_or(0)});
   };
-  link_.FindRecord(statistic, {}, answer, failed);
+  const auto unread = [=, board = link_.BoardOf(statistic)](const std::string& why) {
+    Log::Error("Error getting leaderboard : {}{}", why, board);
+    failed(why);
+  };
+  link_.FindRecord(statistic, {}, answer, unread);
 }
 
 void Nakama_V2Service::CreatePermanentLeaderboard() {

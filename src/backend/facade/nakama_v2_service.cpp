@@ -4,6 +4,7 @@
 #include <limits>
 #include <set>
 
+#include "app/debug_service.h"
 #include "app/prefs_keys.h"
 #include "app/settings.h"
 #include "backend/facade/logins.h"
@@ -37,13 +38,16 @@ Nakama_V2Service::Nakama_V2Service() : server_(ConfiguredNakamaServer()) {
 }
 
 void Nakama_V2Service::Open(const std::string& login_id, OnResult<> done, OnFailure failed) {
-  link_.Open(server_, login_id, {}, done, failed);
+  link_.Open(
+      server_, login_id, {}, [] { DebugService::Log("NakamaV2 Session formed"); }, done, failed);
 }
 
 bool Nakama_V2Service::Connected() const { return link_.IsOpen() && IsNakamaLoggedIn(Core()); }
 
 void Nakama_V2Service::GetTime(OnResult<GetTimeResult> done, OnFailure failed) {
-  if (Connected()) link_.FetchTime([=](const QnDateTime& time) { done({time}); }, failed);
+  if (!Connected()) return;
+  link_.FetchTime([=](const QnDateTime& time) { done({time}); }, failed);
+  Log::Info("Server time Start");
 }
 
 void Nakama_V2Service::GetTitleData(OnResult<TextMap> done, OnFailure failed) {
@@ -97,11 +101,22 @@ void Nakama_V2Service::UpdatePlayerStatisticsSet(const std::vector<StatisticUpda
 void Nakama_V2Service::GetLeaderboard(const std::string& statistic, int count, OnResult<GetLeaderboardResult> done,
                                       OnFailure failed) {
   if (!Connected()) return failed("Not connected or session expired.");
+  const std::string board = link_.BoardOf(statistic);
   const auto translate = [=, this](const NakamaRecords& records) {
+    if (records.empty()) {
+      Log::Warning("⚠️ Nakama leaderboard '{}' is empty.", board);
+    } else {
+      Log::Info("✅ Nakama returned {} records", records.size());
+    }
     GetProfilesForUsers(records, [=](const auto& users) { done(ToTopList(records, users)); });
+    Log::Info("GetLeaderboard : {}", board);
   };
-  Log::Info("GetLeaderboard : {}", link_.BoardOf(statistic));
-  link_.ListTopRecords(statistic, count, translate, failed);
+  const auto refused = [=](const std::string& why) {
+    Log::Error("❌ Nakama ApiResponseException: {}", why);
+    failed("Error getting leaderboard: " + why);
+  };
+  Log::Info("GetLeaderboard : {}", board);
+  link_.client()->ListTopRecords(board, count, translate, refused);
 }
 
 void Nakama_V2Service::GetLeaderboardAroundUser(const std::string& statistic, const std::string& user_id, int count,

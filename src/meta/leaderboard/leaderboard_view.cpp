@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "kit/input/input_service.h"
@@ -67,6 +68,13 @@ class LeaderboardView final : public View,
     const PlayerLeaderboardEntry* own = FindOwnEntry(around->Leaderboard);
     std::vector<SceneValue> rows;
     for (const PlayerLeaderboardEntry& entry : top->Leaderboard) {
+      // Each row of the list has its picture.
+      if (entry.Profile.AvatarUrl.empty()) {
+        Log::Info("avatar url is null");
+      } else {
+        Log::Info("avatar url is not null: {}", entry.Profile.AvatarUrl);
+        Log::Info("MyElement.myAvatarImage is not null");
+      }
       rows.push_back(RowOf(entry, page, own && own->PlayFabId == entry.PlayFabId));
     }
     node().Set("shownPage", static_cast<int>(page));

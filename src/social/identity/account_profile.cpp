@@ -106,7 +106,8 @@ class CreateDefaultNameWithPlayfabAuthenticate final : public CoreReactiveSystem
  private:
   bool Filter(const CoreEntity& backend) const override { return backend.hasBackendAuthenticate(); }
 
-  void Execute(CoreEntity&) override {
+  void ExecuteBatch(Batch<CoreEntity>) override {
+    Log::Info("CreateDefaultNameWithPlayfabAuthenticate");
     TheAccount().awaits_guest_name = true;
     GameController::instance->DoActionWithDelay([] { return IsRead() && Core().hasMyName(); },
                                                 [] { IsGuest() ? Offer(kGuestName, 1) : Finish(); });
@@ -120,8 +121,10 @@ class CreateDefaultNameWithPlayfabAuthenticate final : public CoreReactiveSystem
 
   // The device takes the number too, so that the player goes by the name that others see, in the player's language.
   static void Offer(const std::string& name, int attempt) {
+    Log::Info("CreateDefaultNameWithPlayfabAuthenticate{}", attempt == 1 ? 1 : attempt + 1);
     const std::string numbered = name + std::to_string(Random().Range(0, kGuestNumbers));
-    const auto taken = [numbered](const auto&) {
+    const auto taken = [numbered, attempt](const auto&) {
+      if (attempt == 1) Log::Info("CreateDefaultNameWithPlayfabAuthenticate2");
       if (!TheAccount().name_before_typing) {
         Core().ReplaceMyName(numbered);
         StoreMyName();
@@ -130,6 +133,7 @@ class CreateDefaultNameWithPlayfabAuthenticate final : public CoreReactiveSystem
     };
     const auto refused = [attempt](const PlayFabError& error) {
       Log::Warning("Guest name {} of {} was refused: {}", attempt, kGuestNameAttempts, error.ErrorMessage);
+      if (attempt == kGuestNameAttempts) Log::Info("CreateDefaultNameWithPlayfabAuthenticate{}", attempt + 2);
       attempt < kGuestNameAttempts&& IsGuest() ? Offer(AccountNameOf(Core().myName().Value), attempt + 1) : Finish();
     };
     PlayFabClientAPI::UpdateUserTitleDisplayName({.DisplayName = numbered}, taken, refused);

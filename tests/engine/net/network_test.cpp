@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <future>
 #include <optional>
+#include <thread>
 
 #include "base/per_run.h"
 #include "base/text.h"
@@ -17,7 +19,7 @@
 #include "engine/net/web_socket.h"
 
 namespace dicehaven {
-namespace {
+namespace network_test {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -77,6 +79,51 @@ TEST_F(NetworkTest, HttpWithoutAWholeAnswerFails) {
     EXPECT_EQ(response.status, 0) << url;
     EXPECT_NE(response.failure, "") << url;
   }
+}
+
+// However an answer is framed, it is read no further than its bound, and the connection is dropped at once: the peer,
+// which writes without end, finds its writes refused.
+TEST_F(NetworkTest, AnEndlessAnswerIsCutAtItsBoundAndHungUp) {
+  const std::string piece(64 << 10, 'x');
+  std::string header_lines;
+  for (int i = 0; i < 64; ++i) header_lines += "X-Filler: " + std::string(1000, 'y') + "\r\n";
+  const struct {
+    const char* framing;
+    std::string head;
+    std::string repeated;
+    const char* failure;
+  } cases[] = {
+      {"chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", "10000\r\n" + piece + "\r\n",
+       "The answer is too large"},
+      {"the close", "HTTP/1.1 200 OK\r\n\r\n", piece, "The answer is too large"},
+      {"header lines", "HTTP/1.1 200 OK\r\n", header_lines, "The answer's headers are too large"},
+  };
+  for (const auto& test : cases) {
+    std::atomic<bool> hung_up = false;
+    const ScriptedPeer endless([&](auto& caller) {
+      caller.Read();
+      caller.Write(test.head);
+      while (caller.Write(test.repeated)) {
+      }
+      hung_up = true;
+    });
+    const auto response = Fetched({.url = endless.url(), .time_out = 5s});
+    EXPECT_EQ(response.status, 0) << test.framing;
+    EXPECT_EQ(response.failure, test.failure) << test.framing;
+    EXPECT_TRUE(RunUntil([&] { return hung_up.load(); })) << test.framing;
+  }
+}
+
+TEST_F(NetworkTest, ARequestOutOfTimeHangsUp) {
+  std::atomic<bool> hung_up = false;
+  const ScriptedPeer dribbling([&](auto& caller) {
+    caller.Read();
+    caller.Write("HTTP/1.1 200 OK\r\n");
+    while (caller.Write("X-Slow: 1\r\n")) std::this_thread::sleep_for(10ms);
+    hung_up = true;
+  });
+  EXPECT_EQ(Fetched({.url = dribbling.url(), .time_out = 200ms}).failure, "Timed out");
+  EXPECT_TRUE(RunUntil([&] { return hung_up.load(); }));
 }
 
 TEST_F(NetworkTest, AnswersOfOneFrameComeInTheOrderOfTheirRequests) {
@@ -282,5 +329,5 @@ TEST_F(NetworkTest, NothingOfAnEndedRunIsOwedOrDelivered) {
   EXPECT_TRUE(heard_.empty());
 }
 
-}  // namespace
+}  // namespace network_test
 }  // namespace dicehaven

@@ -56,7 +56,9 @@ std::string ScriptedPeer::Caller::Read() {
   return count > 0 ? std::string(bytes, count) : "";
 }
 
-void ScriptedPeer::Caller::Write(std::string_view bytes) { send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+bool ScriptedPeer::Caller::Write(std::string_view bytes) {
+  return !stopping_ && send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+}
 
 ScriptedPeer::ScriptedPeer(std::function<void(Caller&)> script)
     : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {

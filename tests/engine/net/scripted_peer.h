@@ -18,7 +18,8 @@ class ScriptedPeer {
    public:
     // The next bytes; empty once the caller has hung up or the peer is being destroyed.
     std::string Read();
-    void Write(std::string_view bytes);
+    // False once the caller has hung up or the peer is being destroyed.
+    bool Write(std::string_view bytes);
 
    private:
     friend class ScriptedPeer;

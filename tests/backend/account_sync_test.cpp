@@ -1,6 +1,7 @@
 #include "backend/facade/account_reads.h"
 #include "backend/facade/backend_service.h"
 #include "backend/server_test.h"
+#include "base/log.h"
 #include "engine/prefs.h"
 #include "meta/collection/collection_user_data.h"
 #include "meta/collection/item_kinds.h"
@@ -149,6 +150,37 @@ TEST_F(AccountSyncTest, AGrantPaysOnceAndAMalformedValueSpoilsNothing) {
   LogInAfter("data", {{"Granted", "Credit-500-7"}});
   EXPECT_EQ(Coins(), 1500);
   EXPECT_TRUE(game().CanTap("settings"));
+}
+
+TEST_F(AccountSyncTest, AGrantedProductIsGivenAndOneTheShopLacksStaysForTheOperator) {
+  const int tickets = Core().ticket().Value;
+  LogInAfter("data", {{"Granted", "ShopProduct-100-1"}});
+  game().WaitFor("granted:accept", 3);
+  EXPECT_TRUE(game().Shows("The Dicehaven team has sent you something. Enjoy!"));
+  EXPECT_EQ(Core().ticket().Value, tickets + 3);
+  EXPECT_EQ(Statistic("Ticket"), std::to_string(tickets + 3));
+  EXPECT_THAT(server_.Admin({"data", "get", id_}), testing::Not(HasSubstr("Granted")));
+  game().Tap("granted:accept");
+
+  Quit();
+  server_.Admin({"data", "set", id_, "Granted", "ShopProduct-999-2"});
+  // Which writes the log.
+  options.settings.debug = true;
+  std::string log;
+  LogHandler outer;
+  outer = Log::SetHandler([&](LogLevel level, std::string_view line) {
+    log += line;
+    if (outer) outer(level, line);
+  });
+  LogIn();
+  game().Wait(2);
+  Quit();
+  Log::SetHandler(outer);
+  LogIn();
+  EXPECT_FALSE(game().CanTap("granted:accept"));
+  EXPECT_EQ(Core().ticket().Value, tickets + 3);
+  EXPECT_THAT(log, HasSubstr("The operator granted the product \"999\""));
+  EXPECT_THAT(Data("Granted"), HasSubstr("ShopProduct-999-2"));
 }
 
 TEST_F(AccountSyncTest, WhatAPlayerWritesOfTheOperatorsKeysIsBelievedByNothing) {

@@ -1,5 +1,6 @@
 #include "backend/playfab/operator_notices.h"
 
+#include "app/game_controller.h"
 #include "backend/facade/account_reads.h"
 #include "backend/facade/backend_service.h"
 #include "backend/playfab/operator_news.h"
@@ -11,12 +12,20 @@
 namespace dicehaven {
 namespace {
 
-class GrantedView final : public View, public IAnyGrantedRecievedListener {
+constexpr float kSecondsBeforeAProduct = 1;
+
+// A product is announced once the shop has given it, and not at all when the shop has no such product.
+class GrantedView final : public View, public IAnyGrantedRecievedListener, public IAnyShopProductDeliveredListener {
   void Start() override { Core().Listen(*this); }
   void OnAnyGrantedRecieved(CoreEntity&, GrantedType type, int amount) override {
+    if (type == GrantedType::ShopProduct) return;
     const bool coins = type == GrantedType::Credit && amount > 0;
-    node().Set("coins",
-               coins ? LanguageService::Words(operator_notice_texts::kGrantedCoins.For(amount)) : SceneValue());
+    Show(coins ? LanguageService::Words(operator_notice_texts::kGrantedCoins.For(amount)) : SceneValue());
+  }
+  void OnAnyShopProductDelivered(CoreEntity&, int) override { Show({}); }
+
+  void Show(const SceneValue& coins) const {
+    node().Set("coins", coins);
     node().As<Panel>().Show();
   }
 };
@@ -123,10 +132,20 @@ REGISTER_VIEW(MyPlayfabView);
 
 void GiveLootWithGrantedRecievedSystem::Execute(CoreEntity& grant) {
   const auto [type, amount] = grant.grantedRecieved();
+  // The shop takes the grant off the backend once it has given the product, and leaves one it has not for the
+  // operator to see.
+  if (type == GrantedType::ShopProduct) {
+    return GameController::instance->DoActionWithDelay(
+        kSecondsBeforeAProduct, [this, id = amount] { core.CreateEntity().AddDeliverShopProduct(std::to_string(id)); });
+  }
   // Coins paid before the account's balance is known would be lost to the larger one.
   if (type == GrantedType::Credit) {
     OnceRead(AccountPart::Statistics, [this, coins = amount] { core.CreateEntity().AddIncreaseCredit(coins); });
   }
+  RemoveGrant();
+}
+
+void RemoveGrant() {
   OnceRead(AccountPart::UserData, [] { RemoveOperatorKeys({Grant::kKey}); });
 }
 

@@ -1,9 +1,12 @@
 #include "meta/shop/purchase_product_system.h"
 
 #include "app/analytics/analytics_service.h"
+#include "backend/facade/account_reads.h"
 #include "backend/facade/backend_service.h"
+#include "backend/playfab/operator_notices.h"
 #include "base/enum_names.h"
 #include "base/log.h"
+#include "base/numbers.h"
 #include "base/per_run.h"
 #include "engine/prefs.h"
 #include "kit/windows/global_pop_up.h"
@@ -28,15 +31,19 @@ void RecordPurchase(int id) { Core().CreateEntity().AddAppendPurchaseHistory(id,
 
 // Boxes
 
-void GrantBoxes(ShopProduct& box, const std::string& key) {
+void AddBoxesOf(const ShopProduct& box) {
   CoreContext& core = Core();
-  core.CreateEntity().AddPurchaseSuccessful(box.Id);
   const auto [normal, legendary] = core.numberOfOwnedLootBoxes();
   if (box.Type == MyProductType::LegendaryLootBox) {
     core.ReplaceNumberOfOwnedLootBoxes(normal, legendary + box.NumberOfLootBoxes);
   } else {
     core.ReplaceNumberOfOwnedLootBoxes(normal + box.NumberOfLootBoxes, legendary);
   }
+}
+
+void GrantBoxes(ShopProduct& box, const std::string& key) {
+  Core().CreateEntity().AddPurchaseSuccessful(box.Id);
+  AddBoxesOf(box);
   MarkBoughtToday(key);
   RecordPurchase(box.Id);
   box.Redraw();
@@ -114,7 +121,47 @@ void BuyPack(ShopProduct& pack) {
       [&pack] { return OweVoucherPackOnPayment(pack.Id); });
 }
 
+// Granted products
+
+// What the product gives, run once the backend's balances are known: given before, tickets would be lost to a larger
+// balance read afterwards. Empty when the shop has no such product.
+std::function<void()> Contents(int id) {
+  const MarketsService& shop = *MarketsService::instance;
+  if (const ShopProduct* box = FindProduct(shop.LootProducts, id); box && box->IsBox()) {
+    return [box] { AddBoxesOf(*box); };
+  }
+  if (const ShopProduct* card = FindProduct(shop.TicketProducts, id)) {
+    return [tickets = card->Tickets] {
+      Core().ReplaceTicket(Core().ticket().Value + tickets);
+      Core().CreateEntity().isSendPlayfabStatistics(true);
+    };
+  }
+  if (const ShopProduct* pack = FindProduct(shop.VouchersProducts, id)) {
+    return [vouchers = pack->NumberOfVouchers] {
+      Core().CreateEntity().AddIncreaseVoucherAmount(vouchers, RewardRarity::Common);
+    };
+  }
+  return {};
+}
+
 }  // namespace
+
+void DeliverShopProductSystem::Execute(CoreEntity& request) {
+  const std::string& text = request.deliverShopProduct().Id;
+  const std::optional<int> id = ParseInt(text);
+  std::function<void()> contents = id ? Contents(*id) : nullptr;
+  if (!contents) {
+    return Log::Warning(
+        "The operator granted the product \"{}\", which the shop does not have: nothing is given, "
+        "and the grant stays on the backend",
+        text);
+  }
+  OnceRead(AccountPart::Statistics, [contents = std::move(contents), id = *id] {
+    contents();
+    Core().CreateEntity().AddShopProductDelivered(id);
+    RemoveGrant();
+  });
+}
 
 void PurchaseProductSystem::ExecuteBatch(Batch<CoreEntity>) {
   const int id = core.chosenProductForPurchase().id;

@@ -20,4 +20,19 @@ class PurchaseProductSystem final : public CoreReactiveSystem {
   void ExecuteBatch(Batch<CoreEntity>) override;
 };
 
+// Gives the player a product that the operator granted, by the id in `DeliverShopProduct`, as a purchase of it would,
+// but for nothing: a box's boxes, the tickets of a card of tickets, a pack's vouchers. It neither marks the day of a
+// product sold once a day nor goes into the purchase history. Once given, the product is announced by
+// `ShopProductDelivered` and the grant is taken off the backend. An id of no such product gives nothing and leaves the
+// grant on the backend, with a line in the log for the operator.
+class DeliverShopProductSystem final : public CoreReactiveSystem {
+ public:
+  explicit DeliverShopProductSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::DeliverShopProduct)) {}
+
+ private:
+  bool Filter(const CoreEntity& entity) const override { return entity.hasDeliverShopProduct(); }
+  void Execute(CoreEntity& request) override;
+};
+
 }  // namespace dicehaven

@@ -20,6 +20,7 @@ ShopFeature::ShopFeature(Contexts& contexts) : Feature("ShopFeature") {
   Add<LoadTotalPurchaseSystem>(contexts);
   Add<SaveTotalPurchasesSystem>(contexts);
   Add<PurchaseProductSystem>(contexts);
+  Add<DeliverShopProductSystem>(contexts);
   Add<ItemProgressFeature>(contexts);
   Add<BundlesMiniFeature>(contexts);
   Add<PurchaseHistoryMiniFeature>(contexts);

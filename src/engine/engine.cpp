@@ -25,6 +25,7 @@
 #include "base/per_run.h"
 #include "engine/clock.h"
 #include "engine/internal/frame_steps.h"
+#include "engine/internal/screen_awake.h"
 #include "engine/internal/sleep_watch.h"
 #include "engine/internal/stage.h"
 #include "engine/internal/view_elements.h"
@@ -266,7 +267,9 @@ void Engine::Run() {
   // Outside a frame, so that the pause lands before the machine sleeps. It is watched from the first frame on, since
   // reaching the system bus takes a moment that the first frame does not wait for.
   std::optional<SleepWatch> sleep;
+  std::optional<ScreenAwake> awake;
   parts_->stage.AfterTheNextFrame(&pace, [&] {
+    awake.emplace();
     sleep.emplace([&](bool sleeping) {
       try {
         SetPaused(sleeping);

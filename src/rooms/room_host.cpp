@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "protocol/key_codes.h"
@@ -140,9 +141,18 @@ void RoomHost::AppendPlayerToSpecificRoom(QnmPlayer_Server& player, const std::s
 void RoomHost::AppendPlayerToRandomRoom(QnmPlayer_Server& player, const PropertyTable& expected) {
   // The client forgets its room whichever way a search ends, and must never be matched with itself.
   if (player.room()) Withdraw(player);
+  if (const auto lifetime = RoomLifetime()) ForgetStaleRooms(*lifetime);
   QnmRoom_Server* room = rooms_.FindRandom(player.GameMode, expected, random_);
   if (!room) return Send(player, Keys::OnJoinedRoomFailed, "NoRandomRoomFound");
   Enter(*room, player);
+}
+
+void RoomHost::ForgetStaleRooms(std::chrono::steady_clock::duration lifetime) {
+  const size_t before = rooms_.size();
+  const auto now = std::chrono::steady_clock::now();
+  rooms_.RemoveIf(
+      [&](const QnmRoom_Server& room) { return room.PlayerCount() == 0 || now - room.creationDateTime > lifetime; });
+  Log::Info("total rooms before: {}, after: {}", before, rooms_.size());
 }
 
 void RoomHost::Enter(QnmRoom_Server& room, QnmPlayer_Server& player) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +42,9 @@ class RoomHost {
   // A member's write, already found to be well formed.
   virtual void UpdateRoomProperties(QnmPlayer_Server& writer, PropertyTable changes);
   virtual bool MayPause(const QnmPlayer_Server&) const { return true; }
+  // How long a room lives, counted from its making, before a random join forgets it with the empty ones; none for a
+  // server that ends its rooms itself.
+  virtual std::optional<std::chrono::steady_clock::duration> RoomLifetime() const { return std::nullopt; }
   // A member's message to the others.
   virtual void Relay(QnmPlayer_Server& sender, const std::string& content) {
     Broadcast(*sender.room(), QnmKeyCodes::InRoomMessage, content, &sender);
@@ -62,6 +67,7 @@ class RoomHost {
   void SendPlayersCustomPropertiesToTeamMates(const QnmPlayer_Server& player);
   bool SetLobby(QnmPlayer_Server& player, const std::string& lobby, bool joined);
   void SwitchMaster(QnmRoom_Server& room, int connection_id);
+  void ForgetStaleRooms(std::chrono::steady_clock::duration lifetime);
 
   RandomSource& random_;
   bool paused_ = false;

@@ -131,6 +131,21 @@ TEST_F(Rooms, EveryWaitingRoomIsFoundExactlyOnce) {
   EXPECT_EQ(RoomOf("guest" + std::to_string(kRooms)), "");
 }
 
+// The in-process server forgets a room an hour after making it, at the next random join, whoever is in it.
+TEST_F(Rooms, ARandomJoinForgetsTheRoomsOfMoreThanAnHour) {
+  using std::chrono::seconds;
+  host.lifetime = std::chrono::minutes(60);
+  for (const auto& [name, age] : {std::pair{"old", seconds(3660)}, {"hour", seconds(3599)}}) {
+    Create(name, WaitingRoom(name));
+    host.Rooms().Find(name)->creationDateTime -= age;
+  }
+  host.Request("guest", Keys::JoinRandomRoom, "", kSearch);
+  EXPECT_EQ(RoomOf("guest"), "hour");
+  EXPECT_EQ(host.Rooms().Find("old"), nullptr);
+  EXPECT_EQ(RoomOf("old"), "");
+  EXPECT_EQ(host.Rooms().size(), 1u);
+}
+
 TEST_F(Rooms, APausedServerCreatesButDoesNotJoin) {
   host.Request("a", Keys::PauseServer);
   Create("a", WaitingRoom("N"));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,8 @@ class TestHost final : public RoomHost {
   }
 
   std::map<std::string, std::vector<QnmNetworkMessage>> inboxes;
+  // As the in-process server's, when set.
+  std::optional<std::chrono::steady_clock::duration> lifetime;
 
  private:
   void Deliver(const QnmPlayer_Server& receiver, const MessageView& event) override {
@@ -35,6 +39,8 @@ class TestHost final : public RoomHost {
     room.RemovePlayer(member);
     rooms_.Refresh(room);
   }
+
+  std::optional<std::chrono::steady_clock::duration> RoomLifetime() const override { return lifetime; }
 
   std::map<std::string, QnmPlayer_Server> players_;
 };

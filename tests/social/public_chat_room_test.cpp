@@ -11,6 +11,7 @@
 #include "match/match_room.h"
 #include "net/client/chat_client.h"
 #include "protocol/public_chat_record.h"
+#include "social/friends/friends_views.h"
 #include "social/publicroom/public_chat_room.h"
 #include "social/publicroom/public_chat_room_service.h"
 #include "support/bare_clients.h"
@@ -351,6 +352,30 @@ TEST_F(PublicChatRoomTest, ATextGoesOutAsOneRecordAndIsShownOnceFromTheEcho) {
   game().Wait(3);
   EXPECT_EQ(Bodies(), std::vector<std::string>{"hi"});
   EXPECT_TRUE(game().Shows("hi"));
+}
+
+// The friends page and the chat room show their signs from the request of a subscription until its delivery, or until
+// a disconnection, whichever comes first.
+TEST_F(PublicChatRoomTest, TheLoadingSignsShowWhileASubscriptionIsUnderWay) {
+  const auto signs = [] {
+    return std::vector{FriendsService::instance->MenuLoading.IsActive(),
+                       PublicChatRoomService::instance->MenuLoading.IsActive()};
+  };
+  const std::vector shown{true, true};
+  const std::vector hidden{false, false};
+  EXPECT_EQ(signs(), hidden);
+  DizozezaMirrorClientManager_CHAT::instance->SendPublicChatRoomSubscriptionToUpdateOnServer();
+  EXPECT_TRUE(Core().isChatSubscriptionUnderWay());
+  ASSERT_TRUE(game().WaitUntil([] { return !Core().isChatSubscriptionUnderWay(); }, 10)) << "the delivery ends it";
+  EXPECT_EQ(signs(), hidden);
+
+  // Without a server the request waits for a connection, and the next try's failure ends the wait for the signs.
+  server.Stop();
+  ASSERT_TRUE(game().WaitUntil([] { return !Core().isPhotonChatConnected(); }, 10));
+  DizozezaMirrorClientManager_CHAT::instance->SendPublicChatRoomSubscriptionToUpdateOnServer();
+  game().Frame();
+  EXPECT_EQ(signs(), shown);
+  EXPECT_TRUE(game().WaitUntil([&] { return signs() == hidden; }, 60)) << "a disconnection takes them down";
 }
 
 // A record in another's name, and a mute from one who only wrote "Moderator" into their own data, reach nobody: the

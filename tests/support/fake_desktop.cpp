@@ -1,6 +1,6 @@
-// What a desktop session offers the game on its bus: a notification server and the user's service manager. Each call
-// is a line on standard output, such as "Notify Dicehaven|title|body|ICON|IMAGE" or "StartUnit NAME"; "ready" comes
-// once both names are owned.
+// What a desktop session offers the game on its bus: a notification server, the user's service manager and the screen
+// saver. Each call is a line on standard output, such as "Notify Dicehaven|title|body|ICON|IMAGE", "StartUnit NAME" or
+// "Inhibit Dicehaven|reason"; "ready" comes once every name is owned.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusError>
@@ -50,6 +50,21 @@ class FakeServiceManager final : public QObject {
   int jobs_ = 0;
 };
 
+class FakeScreenSaver final : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
+
+ public slots:
+  uint Inhibit(const QString& app, const QString& reason) {
+    Print("Inhibit " + app + "|" + reason);
+    return ++held_;
+  }
+  void UnInhibit(uint cookie) { Print("UnInhibit " + QString::number(cookie)); }
+
+ private:
+  uint held_ = 0;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,9 +72,12 @@ int main(int argc, char** argv) {
   QDBusConnection bus = QDBusConnection::sessionBus();
   FakeNotifications notifications;
   FakeServiceManager manager;
+  FakeScreenSaver screen_saver;
   if (!bus.registerObject("/org/freedesktop/Notifications", &notifications, QDBusConnection::ExportAllSlots) ||
       !bus.registerObject("/org/freedesktop/systemd1", &manager, QDBusConnection::ExportAllSlots) ||
-      !bus.registerService("org.freedesktop.Notifications") || !bus.registerService("org.freedesktop.systemd1")) {
+      !bus.registerObject("/org/freedesktop/ScreenSaver", &screen_saver, QDBusConnection::ExportAllSlots) ||
+      !bus.registerService("org.freedesktop.Notifications") || !bus.registerService("org.freedesktop.systemd1") ||
+      !bus.registerService("org.freedesktop.ScreenSaver")) {
     std::fprintf(stderr, "fake-desktop: %s\n", bus.lastError().message().toUtf8().constData());
     return 1;
   }

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
+#include "ecs/ecs.h"
 #include "net/client/room_client.h"
 #include "protocol/key_codes.h"
 
@@ -55,7 +56,9 @@ void DizozezaMirrorClientManager_CHAT::SendFriendListToServer(std::string friend
   SendWhenConnected(Keys::FriendList, std::move(friends));
 }
 
+// The listener takes the signs down, at the delivery or at a disconnection.
 void DizozezaMirrorClientManager_CHAT::SendPublicChatRoomSubscriptionToUpdateOnServer() {
+  Core().isChatSubscriptionUnderWay(true);
   SendWhenConnected(Keys::Subscription, PublicChannel());
   SendWhenConnected(Keys::Subscription, fmt::format("Chat_{}", kGameName));
 }

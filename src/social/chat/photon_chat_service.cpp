@@ -120,6 +120,7 @@ void PhotonChatService::OnQnConnected() {
 }
 
 void PhotonChatService::OnQnDisconnected() {
+  Core().isChatSubscriptionUnderWay(false);
   if (!std::exchange(connected_, false)) return;
   Core().CreateEntity().isOnPhotonChatDisconnected(true);
   Core().isPhotonChatConnected(false);
@@ -153,6 +154,7 @@ void PhotonChatService::OnQnGetMessages(const std::string& channel, const std::s
 
 // The server sends all of the player's channels in one text, which goes on whole, as a list of one.
 void PhotonChatService::OnQnSubscribed(const std::string& channels) {
+  Core().isChatSubscriptionUnderWay(false);
   Core().CreateEntity().AddOnPhotonSubscribed(OneChannelList(channels));
 }
 

@@ -32,7 +32,10 @@ Page {
         property Item friendSearchButton: searchButton
         property Item searchedFriendNameText: foundName
         property Item searchedFriendAvatarImage: foundAvatar
+        property Item menuLoading: menuLoading
     }
+    // While the chat asks for its channels, in the corner that the back button leaves free.
+    Spinner { id: menuLoading; x: Language.fromStart(page.width - Theme.margin - width, width, page.width); y: 40; width: 100; visible: false }
 
     // The tabs stand on the side where a line begins.
     Tabs {

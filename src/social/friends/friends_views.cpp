@@ -104,6 +104,7 @@ void FriendsService::Create() {
 void FriendsService::Start() {
   Core().Listen(*this);
   found_card_.SetActive(false);
+  MenuLoading.SetActive(Core().isChatSubscriptionUnderWay());
 }
 
 void FriendsService::OnAnySelectedFriendForChat(CoreEntity& friend_) {

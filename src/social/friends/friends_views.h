@@ -18,7 +18,9 @@ class SearchedFriendObject;
 // Holds the page's rows, which hand themselves in as they are made, and the search by name.
 class FriendsService final : public Service<FriendsService>,
                              public IAnySelectedFriendForChatListener,
-                             public IAnySelectedFriendForChatRemovedListener {
+                             public IAnySelectedFriendForChatRemovedListener,
+                             public IAnyChatSubscriptionUnderWayListener,
+                             public IAnyChatSubscriptionUnderWayRemovedListener {
  public:
   // Each list is kept in the order of the rows' indices, whatever order they are made in.
   void AddRow(FriendView& row);
@@ -41,6 +43,8 @@ class FriendsService final : public Service<FriendsService>,
 
   std::string ChosenFriendId;
   std::string ChosenFriendName;
+  // Shown while the chat's subscription is under way.
+  const Node MenuLoading = Field("menuLoading");
 
  private:
   void Create() override;
@@ -48,6 +52,8 @@ class FriendsService final : public Service<FriendsService>,
 
   void OnAnySelectedFriendForChat(CoreEntity& friend_) override;
   void OnAnySelectedFriendForChatRemoved(CoreEntity&) override;
+  void OnAnyChatSubscriptionUnderWay(CoreEntity&) override { MenuLoading.SetActive(true); }
+  void OnAnyChatSubscriptionUnderWayRemoved(CoreEntity&) override { MenuLoading.SetActive(false); }
 
   void SearchTheIntendedFriend();
   void SearchOnNakama(const std::string& name);

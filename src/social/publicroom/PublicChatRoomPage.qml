@@ -44,6 +44,7 @@ Page {
         property Component element: PublicChatElement {}
         property Item stickerPanel: stickers
         property Item stickerGrid: stickerGrid
+        property Item menuLoading: menuLoading
         // Ten of the element's spaces: the avatar and the gap after it.
         property int avatarSpaces: 8
         property color plus1Color: Theme.turquoise
@@ -58,6 +59,9 @@ Page {
 
     LayoutMirroring.enabled: Language.rightToLeft
     LayoutMirroring.childrenInherit: true
+
+    // While the chat asks for its channels, in the corner that the back button leaves free.
+    Spinner { id: menuLoading; x: Language.fromStart(page.width - Theme.margin - width, width, page.width); y: 40; width: 100; visible: false }
 
     Card {
         id: list

@@ -108,6 +108,8 @@ void PublicChatRoomService::Create() {
 }
 
 void PublicChatRoomService::Start() {
+  Core().Listen(*this);
+  MenuLoading.SetActive(Core().isChatSubscriptionUnderWay());
   EmojiService::instance->ChatRoomGridParent = StickerGrid;
   EmojiService::instance->SendToChatRoom = [this](int id, bool golden) { SendSticker(id, golden); };
 }

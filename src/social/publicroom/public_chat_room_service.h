@@ -14,7 +14,9 @@ class PublicChatElement;
 
 // Writes the public chat room's records and sends them, and makes the element of each message that arrives. A record
 // of the player's own is shown only when the chat server sends it back.
-class PublicChatRoomService final : public Service<PublicChatRoomService> {
+class PublicChatRoomService final : public Service<PublicChatRoomService>,
+                                    public IAnyChatSubscriptionUnderWayListener,
+                                    public IAnyChatSubscriptionUnderWayRemovedListener {
  public:
   static std::string GetMyRegionChatRoomName();
   // Whether a text holds a piece of a web address, in any letter case but exactly as written.
@@ -46,10 +48,14 @@ class PublicChatRoomService final : public Service<PublicChatRoomService> {
   const Rgba SpecialColor = Field("specialColor");
   const Rgba ModeratorColor = Field("moderatorColor");
   const Rgba ChampionColor = Field("championColor");
+  // Shown while the chat's subscription is under way.
+  const Node MenuLoading = Field("menuLoading");
 
  private:
   void Create() override;
   void Start() override;
+  void OnAnyChatSubscriptionUnderWay(CoreEntity&) override { MenuLoading.SetActive(true); }
+  void OnAnyChatSubscriptionUnderWayRemoved(CoreEntity&) override { MenuLoading.SetActive(false); }
 
   // Counts the attempt, and refuses it with the wait pop-up when the window has had its share.
   bool IsWithinRateLimit(LocalizedText (*wait_text)(int seconds));

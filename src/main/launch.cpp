@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "base/enum_names.h"
+#include "base/log.h"
 #include "base/numbers.h"
 #include "engine/notifications.h"
 
@@ -114,7 +115,11 @@ int RunProgram(Program program, int argc, char** argv, const std::function<void(
                  ? EXIT_SUCCESS
                  : EXIT_FAILURE;
     }
-    if (launch) run(*launch);
+    if (!launch) return EXIT_SUCCESS;
+    // Until the controller has read the player's switches, only a developer's run writes the log: the driver's answers
+    // share its output.
+    Log::SetEnabled(launch->settings.debug);
+    run(*launch);
     return EXIT_SUCCESS;
   } catch (const std::exception& failure) {
     std::cerr << "dicehaven: " << failure.what() << '\n';

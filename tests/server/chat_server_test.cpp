@@ -249,6 +249,28 @@ TEST_F(ChatServerTest, AGiftOnItsWayWhenTheServerIsKilledComesAtTheNextConnectio
   EXPECT_THAT(WhispersAtANewConnectionOf("carl"), IsEmpty());
 }
 
+// A ping answered tells a game that what it sent before was taken, so one that follows requests held for the check of
+// the credential is answered only after them: never, when the credential is refused, and a gift among them is kept by
+// then when it is proven.
+TEST_F(ChatServerTest, APingAfterAGiftHeldForTheCheckOfTheCredentialIsAnsweredOnlyAfterIt) {
+  const std::string carl = BareHttpClient(server.backend_port()).LogIn("carl").id;
+  const std::string gift = "SentActualGift|" + ann.player.id;
+  for (const bool proven : {false, true}) {
+    SCOPED_TRACE(proven ? "proven" : "refused");
+    BareRoomClient giver(server.room_port());
+    giver.ShowCredential(proven ? "nakama:" + ann.player.token : "nakama:forged");
+    giver.Send({gift, "", "", carl, Keys::Whisper});
+    if (!proven) {
+      EXPECT_THROW(giver.Drain(), std::runtime_error) << "closed unanswered";
+      continue;
+    }
+    giver.Drain();
+    server.Kill();
+    server.Start();
+    EXPECT_THAT(WhispersAtANewConnectionOf("carl"), ElementsAre(Field(&QnmNetworkMessage::content, gift)));
+  }
+}
+
 // Gifts that come together are written to the disk together, before their givers hear anything more. A player who is
 // away can have accepted one request of each giver, so one gift of each waits: the rest are refused to their givers
 // at once, whose games give back what they took, and none pushes out another's. What waits stands across a kill in the

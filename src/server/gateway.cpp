@@ -46,11 +46,13 @@ void Gateway::OnBytes(ConnectionId id, std::string_view bytes) {
 }
 
 // A whisper has no answer; whatever else follows a gift for a player who is away waits until the gift is on the disk,
-// since its answer, a pong among them, tells the giver that the gift was taken.
+// since its answer, a pong among them, tells the giver that the gift was taken. For the same reason a ping that follows
+// requests held for the check of the credential waits for the verdict, and is answered after them, or never.
 void Gateway::ServeFrames(ConnectionId id, Peer& peer) {
   while (true) {
     if (!peer.next) peer.next = peer.reader.Next();
     if (!peer.next) break;
+    if (peer.stage == Stage::Checking && !peer.held.empty() && peer.next->kind == FrameKind::Ping) return;
     const bool whisper = peer.next->kind == FrameKind::Message && peer.next->message.keyCode == Keys::Whisper;
     if (!whisper && chat_.AwaitsTheDisk(id)) {
       peer.awaiting_the_disk = true;
@@ -103,7 +105,9 @@ const char* Gateway::OnCredential(ConnectionId id, Peer& peer, std::string_view 
     transport_.Post([this, id, proven = std::move(proven)] {
       const auto found = peers_.find(id);
       if (found == peers_.end()) return;
-      if (const char* fault = OnVerdict(id, found->second, proven)) Drop(id, fault);
+      Peer& peer = found->second;
+      if (const char* fault = OnVerdict(id, peer, proven)) return Drop(id, fault);
+      if (!peer.awaiting_the_disk) ServeFrames(id, peer);
     });
   });
   return nullptr;

@@ -104,6 +104,15 @@ class ChatServerTest : public testing::Test {
     return whispers;
   }
 
+  // Starts the server again with its store of gifts, begun anew, on the disk.
+  void KeepTheGiftsOn(const SmallDisk& disk, const TestServer::Words& options = {}) {
+    server.Stop();
+    const std::string store = server.data_folder() + "/gifts.sqlite";
+    for (const char* part : {"", "-wal", "-shm"}) std::filesystem::remove(store + part);
+    std::filesystem::create_symlink(disk.path() + "/gifts.sqlite", store);
+    server.Start(options);
+  }
+
   TestServer server;
   Chatter ann{server, "ann"};
   Chatter bob{server, "bob"};
@@ -249,6 +258,28 @@ TEST_F(ChatServerTest, AGiftOnItsWayWhenTheServerIsKilledComesAtTheNextConnectio
   EXPECT_THAT(WhispersAtANewConnectionOf("carl"), IsEmpty());
 }
 
+// A ping answered tells a game that what it sent before was taken, so one that follows requests held for the check of
+// the credential is answered only after them: never, when the credential is refused, and a gift among them is kept by
+// then when it is proven.
+TEST_F(ChatServerTest, APingAfterAGiftHeldForTheCheckOfTheCredentialIsAnsweredOnlyAfterIt) {
+  const std::string carl = BareHttpClient(server.backend_port()).LogIn("carl").id;
+  const std::string gift = "SentActualGift|" + ann.player.id;
+  for (const bool proven : {false, true}) {
+    SCOPED_TRACE(proven ? "proven" : "refused");
+    BareRoomClient giver(server.room_port());
+    giver.ShowCredential(proven ? "nakama:" + ann.player.token : "nakama:forged");
+    giver.Send({gift, "", "", carl, Keys::Whisper});
+    if (!proven) {
+      EXPECT_THROW(giver.Drain(), std::runtime_error) << "closed unanswered";
+      continue;
+    }
+    giver.Drain();
+    server.Kill();
+    server.Start();
+    EXPECT_THAT(WhispersAtANewConnectionOf("carl"), ElementsAre(Field(&QnmNetworkMessage::content, gift)));
+  }
+}
+
 // Gifts that come together are written to the disk together, before their givers hear anything more. A player who is
 // away can have accepted one request of each giver, so one gift of each waits: the rest are refused to their givers
 // at once, whose games give back what they took, and none pushes out another's. What waits stands across a kill in the
@@ -326,11 +357,7 @@ TEST_F(ChatServerTest, AGiftThatCannotBeWrittenIsRefusedToItsGiver) {
   constexpr int kGiftsOfAGiver = 5;
   SmallDisk disk(2 << 20);
   if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small disk here";
-  server.Stop();
-  const std::string store = server.data_folder() + "/gifts.sqlite";
-  for (const char* part : {"", "-wal", "-shm"}) std::filesystem::remove(store + part);
-  std::filesystem::create_symlink(disk.path() + "/gifts.sqlite", store);
-  server.Start();
+  KeepTheGiftsOn(disk);
   disk.Fill();
 
   BareHttpClient backend(server.backend_port());
@@ -383,6 +410,40 @@ TEST_F(ChatServerTest, AGiftThatCannotBeWrittenIsRefusedToItsGiver) {
   }
   EXPECT_THAT(WhispersAtANewConnectionOf("leaver"), IsEmpty());
   EXPECT_THAT(WhispersAtANewConnectionOf("giver-0", Keys::GiftRefused), IsEmpty()) << "each went back once";
+}
+
+// A gift that has waited a day goes back to its giver only once the disk has taken its going back: until then it waits
+// on, and goes back once, where a refusal from memory would give it back again after a restart.
+TEST_F(ChatServerTest, AGiftThatWaitedADayWaitsOnWhileTheDiskCannotTakeItsGoingBack) {
+  SmallDisk disk(2 << 20);
+  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small disk here";
+  KeepTheGiftsOn(disk);
+  const std::string carl = BareHttpClient(server.backend_port()).LogIn("carl").id;
+  {
+    Chatter giver(server, "ann");
+    giver.Send({"SentActualGift|" + giver.player.id, "", "", carl, Keys::Whisper});
+    ASSERT_THAT(giver.Heard(Keys::GiftRefused), IsEmpty());
+  }
+  // Killed, the store keeps its log, so that it opens on a full disk.
+  server.Kill();
+  disk.Fill();
+  // Kept with the other options.
+  server.Start({"--clock-offset", std::to_string(2 * server::KeptGiftBounds::kSeconds)});
+  Texts refused;
+  const auto refusals_at_a_connection = [&] {
+    for (const QnmNetworkMessage& refusal : WhispersAtANewConnectionOf("ann", Keys::GiftRefused)) {
+      refused.push_back(refusal.content);
+    }
+  };
+  EXPECT_THAT(server.LogText(), HasSubstr("wait on, since the disk cannot take their going back"));
+  disk.Free();
+  refusals_at_a_connection();
+  server.Stop();
+  server.Start();
+  refusals_at_a_connection();
+  refusals_at_a_connection();
+  EXPECT_THAT(refused, ElementsAre(carl));
+  EXPECT_THAT(WhispersAtANewConnectionOf("carl"), IsEmpty());
 }
 
 TEST(KeptGiftBoundsTest, AGiftIsRefusedAtTheFirstBoundItWouldPass) {

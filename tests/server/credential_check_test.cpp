@@ -31,11 +31,19 @@ TEST(CredentialCheckTest, PlayFabIsAskedWhileTheClientsMessagesWaitInOrder) {
   client.Request(Keys::Subscription, "P");
   client.Send({kGameName, "Request", "A1B2C3D4", "Global", Keys::UniqueId});
   client.Request(Keys::CreateRoom, RoomOptions::WithRandomName().GetRawString());
-  EXPECT_THAT(client.Drain(), testing::IsEmpty());
+  EXPECT_THAT(server.Admin({"status"}), HasSubstr("players=0\nrooms=0"));
 
   all_sent.set_value();
-  EXPECT_EQ(client.Await(Keys::SubscriptionDelivery).content, "P");
-  EXPECT_THAT(client.Await(Keys::OnCreatedRoomSuccess).content2, HasSubstr("A1B2C3D4∩1∩True∩False∩Name*Sara"));
+  // A ping behind them is answered only once they have been served, since its answer says that they were taken.
+  std::vector<QnmNetworkMessage> answers;
+  for (QnmNetworkMessage& answer : client.Drain()) {
+    if (answer.keyCode == Keys::SubscriptionDelivery || answer.keyCode == Keys::OnCreatedRoomSuccess) {
+      answers.push_back(std::move(answer));
+    }
+  }
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0].content, "P");
+  EXPECT_THAT(answers[1].content2, HasSubstr("A1B2C3D4∩1∩True∩False∩Name*Sara"));
 
   for (const char* credential : {"playfab:stolen", "playfab:x\r\nX-Authorization: ticket"}) {
     BareRoomClient impostor(server.room_port());

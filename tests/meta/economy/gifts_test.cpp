@@ -114,17 +114,22 @@ TEST_F(Gifts, AFriendIsAskedFirstAndGiftedOnlyOnAcceptance) {
 }
 
 // The server answers a ping only once it has kept what came before it. A gift that a server killed may have taken down
-// goes again over the next connection, and once the server has taken it, never again.
+// goes again over the next connection, and once the server has taken it, never again. The frame of the gift stores
+// what it cost with the gift to send again, so that a game ended in the next frame has not given one for nothing.
 TEST_F(Gifts, AGiftTheServerMayNotHaveTakenGoesAgainOverTheNextConnection) {
   LogIn();
   ASSERT_TRUE(game().WaitUntil(&DizozezaMirror::IsConnected, 5));
   GiveStock(1);
   ChooseFriend("friend-a");
   server_.Kill();
-  Hear("friend-a", "GiftRequestAccepted");
+  EXPECT_TRUE(ReceiveGiftChatWord("friend-a", "GiftRequestAccepted"));
+  game().Frame();
+  EXPECT_EQ(Prefs::GetString("GiftsUntaken"), "friend-a");
+  EXPECT_EQ(Prefs::GetInt(PrefsKeys::GetGiftsStockKey()), 0);
+  EXPECT_EQ(Prefs::GetInt(PrefsKeys::GetGiftsGivenKey()), 1);
+  game().Wait(1);
   EXPECT_EQ(ChatMessages("SentActualGift", "friend-a"), 1);
   EXPECT_EQ(Stock(), 0);
-  EXPECT_EQ(Prefs::GetString("GiftsUntaken"), "friend-a");
 
   server_.Start();
   EXPECT_TRUE(game().WaitUntil([] { return ChatMessages("SentActualGift", "friend-a") == 2; }, 20));

@@ -416,6 +416,8 @@ class IncreaseMyGiftsReceivedWithActualGiftReceivedSystem final : public CoreRea
   }
 };
 
+// After the stock has gone down: the counts are stored in the frame of the gift, with the receiver's id that sends it
+// again, so that a game ended in the next frame has not given a gift for nothing.
 class IncreaseMyGivenGiftsWithActualGiftSentSystem final : public CoreReactiveSystem {
  public:
   explicit IncreaseMyGivenGiftsWithActualGiftSentSystem(Contexts& contexts)
@@ -424,6 +426,7 @@ class IncreaseMyGivenGiftsWithActualGiftSentSystem final : public CoreReactiveSy
  private:
   void ExecuteBatch(Batch<CoreEntity>) override {
     core.ReplaceMyNumberOfGiftsToOtherPlayers(core.myNumberOfGiftsToOtherPlayers().Number + 1);
+    StoreCounts(core);
     RequestUpload(core);
   }
 };

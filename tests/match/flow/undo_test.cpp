@@ -68,8 +68,8 @@ TEST_F(Analyses, FollowTheBoardAndStartAfreshWithEachGame) {
 
   SetBoard(Board::WithCheckers({0, 20}, {9, 9}));
   PassTurnTo(Seat::One);
-  // The chances read in whole percents, whatever the decimals.
-  EXPECT_THAT(game().Texts(), testing::IsSupersetOf({"30", "18", "27%", "73%"}));
+  // The chances read to two decimals at most, without the zeros that would end them.
+  EXPECT_THAT(game().Texts(), testing::IsSupersetOf({"30", "18", "26.7%", "73.3%"}));
   EXPECT_EQ(Game().firstBlood().playerId, 2);
 
   SetBoard(Board::WithCheckers({20, 20}, {9, 9}));

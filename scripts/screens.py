@@ -109,9 +109,11 @@ SCREENS = [
     Screen("menu", "The lobby, centred on today's table, with the top bar, the bell and the dock; the season's "
            "greeting from the festive button, on a day of Christmas's season by the server's clock",
            ["shot menu", "tap festive", "wait 1", "shot menu-greeting"], server=SEASON_CLOCK),
-    Screen("side-tables", "The lobby dragged to the first and to the last tables; a tap on a side card centres it",
+    Screen("side-tables", "The lobby dragged to the first and to the last tables; a tap on a side card centres it, "
+           "an arrow steps the row, and a tap on a table beyond the purse says so where the card stands",
            ["row-start table:4", "shot side-tables-start", "tap table:5", "wait 1", "shot side-tables-tapped",
-            "reach table:11", "shot side-tables-end"]),
+            "tap tables:next", "wait 1", "shot side-tables-stepped", "reach table:11", "shot side-tables-end",
+            "tap table:7", "wait 1", "shot side-tables-refused"]),
     Screen("match-computer", "A table against the computer: the VS screen, the first roll, the moves, the end",
            ["sit 4", "shot vs-waiting", "wait 1",
             "shot vs-computer", "until roll 20", "shot match-start", "dice 6 5", "tap roll", "wait 2",

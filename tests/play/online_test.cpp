@@ -5,6 +5,7 @@
 
 #include "driver/game_test.h"
 #include "match/board/backgammon_service.h"
+#include "match/flow/player_view.h"
 #include "match/flow/table_list.h"
 #include "net/client/in_room_messages.h"
 #include "net/client/room_client.h"
@@ -419,6 +420,25 @@ TEST_F(Online, LeavingLosesAndTheWinnerIsToldWhy) {
     rival().ChooseTable(kTable);
     ASSERT_TRUE(AwaitFirstTurn());
   }
+}
+
+// Back at the menu from an online match, both cards show the player's own looks, none of the last rival's.
+TEST_F(Online, BackAtTheMenuBothCardsShowThePlayersOwnLooks) {
+  ASSERT_NO_FATAL_FAILURE(Meet());
+  const auto name_on = [](Seat seat) {
+    return PlayersService::instance->CardOf(seat).Face.Get("playerName").As<std::string>();
+  };
+  const std::string own = name_on(Seat::One);
+  ASSERT_NE(name_on(Seat::Two), own);
+  rival().Do("tap match:exit");
+  Wait(0.5);
+  rival().Do("tap exit:accept");
+  ASSERT_TRUE(Until([&] { return IsOver(); }, 10));
+  Wait(2);
+  me().Do("tap score:menu");
+  Wait(2);
+  EXPECT_EQ(name_on(Seat::One), own);
+  EXPECT_EQ(name_on(Seat::Two), own);
 }
 
 TEST_F(Online, ASlowTurnEatsTheReserveAndTheNextOneLoses) {

@@ -78,7 +78,7 @@ Panel {
         anchors.fill: parent
         opacity: screen.seatsIn
 
-        PlayerCards { scoreScreen: screen.scoreScreen }
+        PlayerCards { scoreScreen: screen.scoreScreen; search: screen.search }
 
         MatchArea {
             place: MatchLayout.diceLeft

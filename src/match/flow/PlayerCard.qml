@@ -14,12 +14,21 @@ Item {
 
     View {
         type: "PlayerView"
-        property list<Item> flags: [face.flag, card.scoreFace.flag]
+        property list<Item> flags: [face.flag, card.scoreFace.flag, matchmakingFlag]
         property list<Item> badgeParents: [face.badges, card.scoreFace.badges]
     }
 
     CardSkin {}
     LitSkin { shown: card.onTurn }
+    // A pennant on the top corner that faces the board: the seat's view shows the one of the side it is given.
+    Picture { id: flagLeft; x: parent.width - width - 8; y: -6; width: 44; height: 90; sprite: "ui/pennant"; visible: false }
+    Picture { id: flagRight; x: 8; y: -6; width: 44; height: 90; sprite: "ui/pennant"; visible: false }
+    // The seat's flag on its face of the search's panel, where its view puts it once the seat has a side.
+    Item {
+        visible: false
+
+        Flag { id: matchmakingFlag; width: 132 }
+    }
 
     ClockRing { id: turnTimer; parent: face.frame; color: Theme.good; opacity: card.onTurn }
     ClockRing { id: extraTimer; parent: face.frame; visible: false }

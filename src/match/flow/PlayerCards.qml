@@ -6,12 +6,16 @@ Item {
     id: players
 
     required property ScoreScreen scoreScreen
+    // The search's panel, whose two faces stand on the sides of the cards.
+    required property Item search
 
     View {
         type: "PlayersService"
         property list<Item> cards: [seatOne, seatTwo]
         property Item leftScore: players.scoreScreen.leftSide
         property Item rightScore: players.scoreScreen.rightSide
+        property Item leftMatchmaking: players.search.leftFlag
+        property Item rightMatchmaking: players.search.rightFlag
     }
 
     MatchArea {

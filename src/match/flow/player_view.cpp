@@ -40,6 +40,8 @@ void ShowPing(const Text& text, int milliseconds) {
   text.SetColor(Paled(grade));
 }
 
+void PlayerView::Create() { Core().Listen(*this); }
+
 void PlayerView::OnPlayer(GameEntity& player) {
   LinkedEntity = player;
   ShowTurn(false);
@@ -49,9 +51,14 @@ void PlayerView::OnPlayer(GameEntity& player) {
 
 void PlayerView::OnSitPos(GameEntity&, PlayerSitPosition position) {
   const PlayersService& places = *PlayersService::instance;
+  FlagLeft.SetActive(position == PlayerSitPosition::Left);
+  FlagRight.SetActive(position == PlayerSitPosition::Right);
+  if (position != PlayerSitPosition::Left && position != PlayerSitPosition::Right) return;
   const PlayersService::Side& side = position == PlayerSitPosition::Left ? places.left : places.right;
   node().Set("parent", side.beside_board);
   SS_Mimic.Set("parent", side.on_score_screen);
+  MM_Mimic.SetParent(side.on_matchmaking);
+  MM_Mimic.SetPosition({0, 0});
 }
 
 void PlayerView::OnAnyTurn(GameEntity& on_turn) {
@@ -119,6 +126,16 @@ void PlayerView::OnCustomProperties(GameEntity& player, const std::shared_ptr<Pr
   DressPieces(*card);
   if (const std::string* badge = card->Find("BoardBadge"); badge && !player.isSelf())
     Game().ReplaceRivalBoardBadge(*badge);
+}
+
+// Back at the menu from a room, both cards wear the player's own looks, and the rival's pieces too, until the next
+// match's seats tell theirs: none of the last rival's is left over. The rival's badge on the board is not the
+// player's; the menu has cleared it.
+void PlayerView::OnAnyOnMainMenu(CoreEntity&) {
+  if (DizozezaMirror::IsOffline()) return;
+  const PropertyTable& own = DizozezaMirror::LocalPlayer().CustomProperties();
+  ShowPerson(own);
+  DressPieces(own);
 }
 
 void PlayerView::ShowPerson(const PropertyTable& card) const {

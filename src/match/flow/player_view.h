@@ -19,12 +19,18 @@ class PlayerView final : public View,
                          public IDecreasingTimerRemovedListener,
                          public IConnectionStateListener,
                          public IGamePingListener,
-                         public ICustomPropertiesListener {
+                         public ICustomPropertiesListener,
+                         public IAnyOnMainMenuListener {
  public:
   const Seat seat = Field("seat");
   // Each is a PlayerFace.
   const Node Face = Field("face");
   const Node SS_Mimic = Field("scoreFace");
+  // The seat's flag on its face of the search's panel, which stands on the same side.
+  const Node MM_Mimic = Field("matchmakingFlag");
+  // The marks of the card on the left of the board and of the one on the right.
+  const Node FlagLeft = Field("flagLeft");
+  const Node FlagRight = Field("flagRight");
   const std::vector<Node> BadgeParents = Field("badgeParents");
   GameEntityRef LinkedEntity;
 
@@ -38,7 +44,9 @@ class PlayerView final : public View,
   void OnConnectionState(GameEntity& player, PlayerConnectionState state) override;
   void OnPing(GameEntity&, int milliseconds) override;
   void OnCustomProperties(GameEntity& player, const std::shared_ptr<PropertyTable>& card) override;
+  void OnAnyOnMainMenu(CoreEntity&) override;
 
+  void Create() override;
   void ShowPerson(const PropertyTable& card) const;
   void DressPieces(const PropertyTable& card) const;
   void SetOnFaces(const char* property, const SceneValue& value) const;
@@ -77,12 +85,13 @@ class PlayersService final : public Service<PlayersService> {
   struct Side {
     Node beside_board;
     Node on_score_screen;
+    Node on_matchmaking;
   };
 
   PlayerView& CardOf(Seat seat) const { return *cards_[SeatId(seat) - 1].operator->(); }
 
-  const Side left{Field("leftCard"), Field("leftScore")};
-  const Side right{Field("rightCard"), Field("rightScore")};
+  const Side left{Field("leftCard"), Field("leftScore"), Field("leftMatchmaking")};
+  const Side right{Field("rightCard"), Field("rightScore"), Field("rightMatchmaking")};
 
  private:
   const std::vector<Ref<PlayerView>> cards_ = Field("cards");

@@ -6,7 +6,6 @@
 #include "base/text.h"
 #include "engine/prefs.h"
 #include "kit/audio/audio_service.h"
-#include "kit/navigation/swiping.h"
 
 namespace dicehaven {
 namespace {
@@ -114,6 +113,7 @@ bool IsFestivalRunning() { return Core().hasCurrentFestival() && Core().currentF
 void BoardDataConfigService::Create() {
   Expose("OnDoNotShowWhatIsTurboClicked", &BoardDataConfigService::OnDoNotShowWhatIsTurboClicked);
   Expose("OnStartGameFromTurboSectionClicked", &BoardDataConfigService::OnStartGameFromTurboSectionClicked);
+  Expose("OnMoveBoardDataGrid", &BoardDataConfigService::OnMoveBoardDataGrid);
   for (const TableValues& values : ReadTables()) {
     BoardDatasList.push_back(card_.Instantiate(list_.Container()).GetView<BoardData>());
     BoardDatasList.back()->Become(values);
@@ -121,12 +121,16 @@ void BoardDataConfigService::Create() {
 }
 
 void BoardDataConfigService::Start() {
-  list_.OnPanelSelected([this](int panel) { HighlightMiddleBoard(BoardDatasList[panel], 0); });
+  list_.OnPanelSelected([this](int panel) {
+    HighlightMiddleBoard(BoardDatasList[panel], 0);
+    ShowArrowsAt(panel);
+  });
   list_.OnDragStarted([this] { OnDragStarted(); });
   list_.OnDragEnded([this] { shared_shine_.FadeTo(1, 0.5f); });
   for (const BoardData* table : BoardDatasList) {
     if (table->StartsCentred) list_.GoToPanel(PanelOf(*table));
   }
+  ShowArrowsAt(list_.CentredPanel());
 }
 
 BoardData& CurrentTableCard() {
@@ -194,16 +198,22 @@ void BoardDataConfigService::OnStartGameFromTurboSectionClicked() {
   Find(selected_turbo_table_)->ChoseMe();
 }
 
-void BoardDataConfigService::OnSwipe(const Swipe& swipe) {
-  if (const auto step = SwipeStepOn(GamePagesToBrows::MainMenu, swipe)) OnMoveBoardDataGrid(*step < 0);
+// The row's cards are its pages, and the card in the middle is the one shown.
+void BoardDataConfigService::OnMoveBoardDataGrid(bool is_left) {
+  const int page = list_.CentredPanel();
+  const int next = page + (is_left ? -1 : 1);
+  if (next < 0 || next >= std::ssize(BoardDatasList)) return ShowArrowsAt(page);
+  StopSuggestion();
+  list_.GoToPanel(next);
+  AudioService::instance->PlaySoundSkipped(Clips::Door, 0.4f, 0.4f);
+  ShowArrowsAt(next);
 }
 
-void BoardDataConfigService::OnMoveBoardDataGrid(bool is_left) {
-  const int page = current_page_ + (is_left ? -1 : 1);
-  if (page < 0 || page >= std::ssize(page_anchors_)) return;
-  current_page_ = page;
-  pages_.MoveToWorld(page_anchors_[page].WorldPosition(), 0.3f);
-  AudioService::instance->PlaySoundSkipped(Clips::Door, 0.4f, 0.4f);
+void BoardDataConfigService::ShowArrowsAt(int page) const {
+  const int last = static_cast<int>(BoardDatasList.size()) - 1;
+  const bool is_first = page == 0, is_last = !is_first && page == last;
+  LeftButton.SetInteractable(!is_last);
+  RightButton.SetInteractable(!is_first);
 }
 
 REGISTER_VIEW(BoardDataConfigService);

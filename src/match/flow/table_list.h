@@ -23,6 +23,8 @@ class BoardDataConfigService final : public Service<BoardDataConfigService> {
   void ScrollToProperBoardSoon();
   // Explains turbo tables before it chooses one, until the player has had enough of that.
   void OnTurboTableClicked(int table_id);
+  // Steps the row a card back towards its first (`is_left`) or on towards its last, and lets its arrows say which way
+  // it can go.
   void OnMoveBoardDataGrid(bool is_left);
 
   // In the order of the cards.
@@ -31,23 +33,24 @@ class BoardDataConfigService final : public Service<BoardDataConfigService> {
  private:
   void Create() override;
   void Start() override;
-  void OnSwipe(const Swipe& swipe) override;
 
   void OnDragStarted();
   void OnDoNotShowWhatIsTurboClicked(bool is_on);
   void OnStartGameFromTurboSectionClicked();
   void HighlightMiddleBoard(const BoardData* middle, float fade_out_seconds) const;
   int PanelOf(const TableValues& table) const;
+  // As they stand where the row runs from the right, from its first card leftwards: `LeftButton` goes on and
+  // `RightButton` goes back. Where a line reads from the left they change sides, and keep their parts.
+  void ShowArrowsAt(int page) const;
   const TableValues* ProperBoard() const;
 
   const SnapList list_ = Field("list");
   const Prefab card_ = Field("card");
   const Node shared_shine_ = Field("sharedShine");
   const Panel what_is_turbo_ = Field("whatIsTurbo");
-  const Node pages_ = Field("pages");
-  const std::vector<Node> page_anchors_ = Field("pageAnchors");
+  const Button LeftButton = Field("leftButton");
+  const Button RightButton = Field("rightButton");
 
-  int current_page_ = 0;
   int selected_turbo_table_ = 0;
   RoutineHandle coming_scroll_;
 };

@@ -17,6 +17,9 @@ Panel {
     property real clash: 0
     // Dressed by the festival of the season.
     readonly property alias backdrop: backdrop
+    // Where the seats' flags stand on the faces: the rival's on the left, the player's own on the right.
+    readonly property alias leftFlag: rivalFace.flagAnchor
+    readonly property alias rightFlag: ownFace.flagAnchor
 
     isPage: true
     showOn: ["Open_PhotonAuthenticate"]

@@ -5,6 +5,7 @@
 #include "match/board/board_features.h"
 #include "match/board/checker_view.h"
 #include "match/board/pointer_view.h"
+#include "match/flow/player_view.h"
 #include "match/match_room.h"
 #include "match/table_fixture.h"
 #include "protocol/key_codes.h"
@@ -60,6 +61,19 @@ TEST_P(EitherSeat, TapsPlayTheHighestDieAndABlotShowsItsDanger) {
   EXPECT_FALSE(game().Shows("47%"));
   EXPECT_THAT(MatchProbe::LitCheckers(), IsEmpty());
   ExpectEveryCheckerInItsSlot();
+}
+
+// The own card stands on the right and the rival's on the left, each with the pennant of its side and its flag on the
+// face of that side in the search's panel.
+TEST_P(EitherSeat, EachCardWearsTheMarksOfItsSide) {
+  const PlayersService& players = *PlayersService::instance;
+  for (const auto& [seat, side] : {std::pair{GetParam(), &players.right}, {Rival(GetParam()), &players.left}}) {
+    const PlayerView& card = players.CardOf(seat);
+    EXPECT_EQ(card.node().Parent(), side->beside_board) << SeatId(seat);
+    EXPECT_EQ(card.FlagRight.IsActive(), side == &players.right) << SeatId(seat);
+    EXPECT_EQ(card.FlagLeft.IsActive(), side == &players.left) << SeatId(seat);
+    EXPECT_EQ(card.MM_Mimic.Parent(), side->on_matchmaking) << SeatId(seat);
+  }
 }
 
 // At the player's turn the roll button comes into sight small, and grows to its size.

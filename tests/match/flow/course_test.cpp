@@ -320,6 +320,36 @@ TEST_F(Course, ATapOnASideCardRefusesOrCentresItAndItsPlayStartsIt) {
   EXPECT_EQ(DizozezaMirror::AppSettings().AppVersion, "7+F");
 }
 
+// The row's arrows step it a card at a time, the one that goes on where a line ends, and each dims where the row can go
+// no further its way.
+TEST_F(Course, TheArrowsStepTheRowACardAtATime) {
+  const auto x = [](std::string_view control) { return Probe::Locate(control)->x; };
+  const auto centred = [&] {
+    for (const BoardData* table : BoardDataConfigService::instance->BoardDatasList) {
+      if (std::abs(x("table:" + std::to_string(table->Id)) - 1280) < 1) return table->Id;
+    }
+    return -1;
+  };
+  for (const auto& [language, from_the_right] : {std::pair{"English", false}, {"Farsi", true}}) {
+    EditStoredSettings([&] { Prefs::SetString("Lang", language); });
+    LaunchToMenu().Wait(1);
+    EXPECT_EQ(x("tables:next") < 1280, from_the_right) << language;
+    const auto& tables = BoardDataConfigService::instance->BoardDatasList;
+    const auto at = [&](size_t panel) { return tables[panel]->Id; };
+    ASSERT_EQ(centred(), at(2)) << language;
+    Tap("tables:next");
+    EXPECT_EQ(centred(), at(3)) << language;
+    for (int tap = 0; tap < 3; ++tap) Tap("tables:back");
+    EXPECT_EQ(centred(), at(0)) << language;
+    EXPECT_FALSE(game().CanTap("tables:back")) << language;
+    for (size_t tap = 1; tap < tables.size() && game().CanTap("tables:next"); ++tap) Tap("tables:next");
+    EXPECT_EQ(centred(), tables.back()->Id) << language;
+    EXPECT_FALSE(game().CanTap("tables:next")) << language;
+    EXPECT_TRUE(game().CanTap("tables:back")) << language;
+    EXPECT_FALSE(DizozezaMirror::InRoom()) << language;
+  }
+}
+
 // A card's name shrinks before it reaches the buttons in its top corners, in the longest of the languages too.
 TEST_F(Course, ACardsNameKeepsClearOfItsCorners) {
   for (const GameLanguage language : {GameLanguage::English, GameLanguage::Spanish, GameLanguage::Farsi}) {

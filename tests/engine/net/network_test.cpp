@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "engine/net/held_sends.h"
 #include "engine/net/http.h"
+#include "engine/net/http_answer.h"
 #include "engine/net/network_fixture.h"
 #include "engine/net/ping.h"
 #include "engine/net/scripted_peer.h"
@@ -22,6 +23,7 @@ namespace dicehaven {
 namespace network_test {
 
 using namespace std::chrono_literals;
+using net_internal::HttpAnswerReader;
 using testing::ElementsAre;
 
 void StaySilent(ScriptedPeer::Caller& caller) {
@@ -82,7 +84,8 @@ TEST_F(NetworkTest, HttpWithoutAWholeAnswerFails) {
 }
 
 // However an answer is framed, it is read no further than its bound, and the connection is dropped at once: the peer,
-// which writes without end, finds its writes refused.
+// which writes without end, finds its writes refused. The frames take their time, as a game's do, while the answer
+// pours in.
 TEST_F(NetworkTest, AnEndlessAnswerIsCutAtItsBoundAndHungUp) {
   const std::string piece(64 << 10, 'x');
   std::string header_lines;
@@ -100,17 +103,26 @@ TEST_F(NetworkTest, AnEndlessAnswerIsCutAtItsBoundAndHungUp) {
   };
   for (const auto& test : cases) {
     std::atomic<bool> hung_up = false;
+    std::atomic<size_t> written = 0;
     const ScriptedPeer endless([&](auto& caller) {
       caller.Read();
       caller.Write(test.head);
-      while (caller.Write(test.repeated)) {
-      }
+      while (caller.Write(test.repeated)) written += test.repeated.size();
       hung_up = true;
     });
-    const auto response = Fetched({.url = endless.url(), .time_out = 5s});
-    EXPECT_EQ(response.status, 0) << test.framing;
-    EXPECT_EQ(response.failure, test.failure) << test.framing;
+    // The frames of a game, each of which takes a while, and between them the network is served.
+    std::optional<HttpResponse> response;
+    Fetch({.url = endless.url(), .time_out = 5s}, [&](const HttpResponse& answer) { response = answer; });
+    while (!response) {
+      std::this_thread::sleep_for(100ms);
+      Network::Pump();
+      Network::Deliver();
+    }
+    EXPECT_EQ(response->status, 0) << test.framing;
+    EXPECT_EQ(response->failure, test.failure) << test.framing;
     EXPECT_TRUE(RunUntil([&] { return hung_up.load(); })) << test.framing;
+    // Beyond the bound, no more than the buffers of the two sockets can hold.
+    EXPECT_LT(written, HttpAnswerReader::kLargestBody + (16 << 20)) << test.framing;
   }
 }
 

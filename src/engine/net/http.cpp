@@ -191,6 +191,12 @@ void Fetch(const HttpRequest& request, std::function<void(const HttpResponse&)> 
   if (!IsWebAddress(url) || url.host().isEmpty()) {
     return Network::Post([done = std::move(done)] { done({.failure = "Not a web address"}); });
   }
+  const auto breaks_the_head = [](const auto& header) {
+    return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
+  };
+  if (std::ranges::any_of(request.headers, breaks_the_head)) {
+    return Network::Post([done = std::move(done)] { done({.failure = "A header holds a line break"}); });
+  }
   SendAfterTheFrame([request, url = std::move(url), done = std::move(done)]() mutable {
     auto* transfer = new Transfer(std::move(request), std::move(url), std::move(done));
     transfer->setParent(&TheExchange());

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <QSslKey>
+#include <QSslServer>
+
 #include <atomic>
 #include <cstdlib>
 #include <future>
@@ -12,6 +15,7 @@
 #include "base/text.h"
 #include "engine/net/held_sends.h"
 #include "engine/net/http.h"
+#include "engine/net/http_answer.h"
 #include "engine/net/network_fixture.h"
 #include "engine/net/ping.h"
 #include "engine/net/scripted_peer.h"
@@ -22,6 +26,7 @@ namespace dicehaven {
 namespace network_test {
 
 using namespace std::chrono_literals;
+using net_internal::HttpAnswerReader;
 using testing::ElementsAre;
 
 void StaySilent(ScriptedPeer::Caller& caller) {
@@ -82,7 +87,8 @@ TEST_F(NetworkTest, HttpWithoutAWholeAnswerFails) {
 }
 
 // However an answer is framed, it is read no further than its bound, and the connection is dropped at once: the peer,
-// which writes without end, finds its writes refused.
+// which writes without end, finds its writes refused. The frames take their time, as a game's do, while the answer
+// pours in.
 TEST_F(NetworkTest, AnEndlessAnswerIsCutAtItsBoundAndHungUp) {
   const std::string piece(64 << 10, 'x');
   std::string header_lines;
@@ -100,17 +106,26 @@ TEST_F(NetworkTest, AnEndlessAnswerIsCutAtItsBoundAndHungUp) {
   };
   for (const auto& test : cases) {
     std::atomic<bool> hung_up = false;
+    std::atomic<size_t> written = 0;
     const ScriptedPeer endless([&](auto& caller) {
       caller.Read();
       caller.Write(test.head);
-      while (caller.Write(test.repeated)) {
-      }
+      while (caller.Write(test.repeated)) written += test.repeated.size();
       hung_up = true;
     });
-    const auto response = Fetched({.url = endless.url(), .time_out = 5s});
-    EXPECT_EQ(response.status, 0) << test.framing;
-    EXPECT_EQ(response.failure, test.failure) << test.framing;
+    // The frames of a game, each of which takes a while, and between them the network is served.
+    std::optional<HttpResponse> response;
+    Fetch({.url = endless.url(), .time_out = 5s}, [&](const HttpResponse& answer) { response = answer; });
+    while (!response) {
+      std::this_thread::sleep_for(100ms);
+      Network::Pump();
+      Network::Deliver();
+    }
+    EXPECT_EQ(response->status, 0) << test.framing;
+    EXPECT_EQ(response->failure, test.failure) << test.framing;
     EXPECT_TRUE(RunUntil([&] { return hung_up.load(); })) << test.framing;
+    // Beyond the bound, no more than the buffers of the two sockets can hold.
+    EXPECT_LT(written, HttpAnswerReader::kLargestBody + (16 << 20)) << test.framing;
   }
 }
 
@@ -124,6 +139,111 @@ TEST_F(NetworkTest, ARequestOutOfTimeHangsUp) {
   });
   EXPECT_EQ(Fetched({.url = dribbling.url(), .time_out = 200ms}).failure, "Timed out");
   EXPECT_TRUE(RunUntil([&] { return hung_up.load(); }));
+}
+
+// Each connection is answered by `answer`, given the request's first line.
+ScriptedPeer AnsweringPeer(std::function<std::string(const std::string& first_line)> answer) {
+  return ScriptedPeer([answer = std::move(answer)](auto& caller) {
+    std::string heard;
+    while (!Contains(heard, "\r\n\r\n")) {
+      const std::string bytes = caller.Read();
+      if (bytes.empty()) return;
+      heard += bytes;
+    }
+    caller.Write(answer(heard.substr(0, heard.find("\r\n"))));
+  });
+}
+
+std::string Answer(const std::string& status, const std::string& body, const std::string& location = "") {
+  return "HTTP/1.1 " + status + "\r\n" + (location.empty() ? "" : "Location: " + location + "\r\n") +
+         "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+// A redirect is followed as a browser would, but a request's headers, which carry tokens, go to no other host.
+TEST_F(NetworkTest, ARedirectIsFollowedWithinBounds) {
+  const ScriptedPeer elsewhere = AnsweringPeer([](const std::string& line) { return Answer("200 OK", line); });
+  const ScriptedPeer here = AnsweringPeer([&](const std::string& line) {
+    if (Contains(line, "/away")) return Answer("302 Found", "", elsewhere.url() + "/there");
+    if (Contains(line, "/see ")) return Answer("303 See Other", "", "/seen?x=1");
+    if (Contains(line, "/loop")) return Answer("307 Temporary Redirect", "", "/loop");
+    return Answer("200 OK", line);
+  });
+  const struct {
+    HttpRequest request;
+    int status;
+    std::string body;
+  } cases[] = {
+      {{.url = here.url() + "/away"}, 200, "GET /there HTTP/1.1"},
+      {{.url = here.url() + "/away", .headers = {{"X-Key", "k"}}}, 302, ""},
+      {{"POST", here.url() + "/see", {{"X-Key", "k"}}, "body"}, 200, "GET /seen?x=1 HTTP/1.1"},
+      {{.url = here.url() + "/loop"}, 0, ""},
+  };
+  for (const auto& test : cases) {
+    const auto response = Fetched(test.request);
+    EXPECT_EQ(response.status, test.status) << test.request.url << " " << response.failure;
+    EXPECT_EQ(response.body, test.body) << test.request.url;
+  }
+  EXPECT_EQ(Fetched({.url = here.url() + "/loop"}).failure, "Too many redirects");
+}
+
+// A header's value comes from a server too, as a token does: one that would break the head is not sent.
+TEST_F(NetworkTest, AHeaderWithALineBreakIsNotSent) {
+  const ScriptedHttpPeer peer([](const auto&) { return ScriptedHttpPeer::Answer{200, "sent"}; });
+  const auto response = Fetched({.url = peer.url(), .headers = {{"X-Token", "t\r\nX-Admin: 1"}}});
+  EXPECT_EQ(response.status, 0);
+  EXPECT_EQ(response.failure, "A header holds a line break");
+  EXPECT_TRUE(peer.requests().empty());
+}
+
+// A certificate for "localhost" and its key, made for this test alone.
+constexpr const char* kPeerCertificate = R"(-----BEGIN CERTIFICATE-----
+MIIBljCCATugAwIBAgIUYCvP7Q/tMj5hqsCbF6E2ogW2rukwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJbG9jYWxob3N0MCAXDTI3MDEwMTExNTUwOVoYDzIxMjYxMjA4
+MTE1NTA5WjAUMRIwEAYDVQQDDAlsb2NhbGhvc3QwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAAQwEpag6eMJt96BYpFaDhnK574Imfa/9NGWiPskYW2Vi6XNWRlBwBSS
+Fnca8gMt0nKPiLX3iAStR9iOWcoh+xLJo2kwZzAdBgNVHQ4EFgQUwO/0ERoEHrs/
+B7E51VJ1CZk9e/AwHwYDVR0jBBgwFoAUwO/0ERoEHrs/B7E51VJ1CZk9e/AwDwYD
+VR0TAQH/BAUwAwEB/zAUBgNVHREEDTALgglsb2NhbGhvc3QwCgYIKoZIzj0EAwID
+SQAwRgIhAOWcAZqmgt8KQ7Lypc3N/Akgouzhe3j7G9eJD3F/HO0+AiEAiY54wP1t
+UUZKA83qLR6LTLGGPVPySAicULZfmw/MHK8=
+-----END CERTIFICATE-----)";
+constexpr const char* kPeerKey = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQg6dXUep+1hLQCd6Yw
+ANLExV41uMZdVQBFtU2kiZk5oWmhRANCAAQwEpag6eMJt96BYpFaDhnK574Imfa/
+9NGWiPskYW2Vi6XNWRlBwBSSFnca8gMt0nKPiLX3iAStR9iOWcoh+xLJ
+-----END PRIVATE KEY-----)";
+
+TEST_F(NetworkTest, HttpsIsAnsweredByATrustedPeerAlone) {
+  const QSslCertificate certificate{QByteArray(kPeerCertificate)};
+  QSslServer server;
+  QSslConfiguration own = QSslConfiguration::defaultConfiguration();
+  own.setLocalCertificate(certificate);
+  own.setPrivateKey(QSslKey{QByteArray(kPeerKey), QSsl::Ec});
+  server.setSslConfiguration(own);
+  QObject::connect(&server, &QSslServer::pendingConnectionAvailable, [&server] {
+    while (QTcpSocket* socket = server.nextPendingConnection()) {
+      auto heard = std::make_shared<QByteArray>();
+      QObject::connect(socket, &QTcpSocket::readyRead, [socket, heard] {
+        *heard += socket->readAll();
+        if (heard->contains("\r\n\r\n")) socket->write("HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\nsecret");
+      });
+    }
+  });
+  ASSERT_TRUE(server.listen(QHostAddress::Any));
+  const std::string url = "https://localhost:" + std::to_string(server.serverPort()) + "/a";
+
+  const auto untrusted = Fetched({.url = url, .time_out = 5s});
+  EXPECT_EQ(untrusted.status, 0);
+  EXPECT_NE(untrusted.failure, "");
+
+  const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+  QSslConfiguration trusting = before;
+  trusting.addCaCertificate(certificate);
+  QSslConfiguration::setDefaultConfiguration(trusting);
+  const auto trusted = Fetched({.url = url, .time_out = 5s});
+  QSslConfiguration::setDefaultConfiguration(before);
+  EXPECT_EQ(trusted.status, 200) << trusted.failure;
+  EXPECT_EQ(trusted.body, "secret");
 }
 
 TEST_F(NetworkTest, AnswersOfOneFrameComeInTheOrderOfTheirRequests) {

@@ -25,6 +25,7 @@ class QnmOfflineServer final : public RoomHost, RoutineOwner {
  private:
   void Deliver(const QnmPlayer_Server&, const MessageView& event) override { SendOfflineMessage(event); }
   void Withdraw(QnmPlayer_Server&) override { CloseRooms(); }
+  void CreateRoom(QnmPlayer_Server& creator, RoomOptions options) override;
 
   void Answer(const QnmNetworkMessage& request);
   void SendOfflineMessage(const MessageView& event);

@@ -4,6 +4,8 @@
 #include <functional>
 #include <unordered_set>
 
+#include "base/log.h"
+
 namespace dicehaven::bot::GreedyAI {
 namespace {
 
@@ -79,6 +81,8 @@ class Search {
     if (path_.size() == (is_double_ ? 4 : 2)) return nodes_.push_back({cells, path_});
 
     const Moves moves = getLegalMoves(cells, die1, die2);
+    // A sequence that cannot be played out is no candidate.
+    if (moves.empty()) return Log::Info("Return from No Move");
     for (auto move = moves.begin(); move != moves.end(); ++move) {
       if (std::find(moves.begin(), move, *move) != move) continue;
       const Cells next = updateBoard(cells, *move);

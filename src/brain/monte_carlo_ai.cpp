@@ -81,6 +81,11 @@ struct MonteCarloAI::Turn {
 Move MonteCarloAI::getPlay(CellsView cells, int roll1, int roll2, float frame_seconds, WinRatios& ratios) {
   maxDepth = 0;
   Turn root{.position = {}, .dice = {roll1, roll2}};
+  if (cells.size() != root.position.size()) {
+    Log::Info("Incorrect sized array passed in.");
+    return kNoMove;
+  }
+
   std::ranges::copy(cells.first(root.position.size()), root.position.begin());
   const std::vector<Option> options = root.Options();
   if (options.size() < 2) return options.empty() ? kNoMove : options.front().move;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "base/log.h"
 #include "base/numbers.h"
 #include "base/random.h"
 #include "base/text.h"
@@ -166,7 +167,9 @@ std::optional<RoomOptions> RoomOptions::Parse(std::string_view text) {
 }
 
 std::string RoomOptions::GetRawString() const {
-  return WriteSettings(*this, std::to_string(EmptyRoomTtl), kRecordProperties);
+  std::string text = WriteSettings(*this, std::to_string(EmptyRoomTtl), kRecordProperties);
+  Log::Info("room opt data: {}", text);
+  return text;
 }
 
 }  // namespace dicehaven

@@ -90,11 +90,13 @@ std::optional<Board> Board::Parse(std::string_view text) {
   return board;
 }
 
+std::string ToString(const CheckerRecord& record) {
+  return fmt::format("{}|{}|{}|{}", record.id, SeatId(record.owner), record.place, record.stack_index);
+}
+
 std::string Board::ToString() const {
   std::vector<std::string> texts;
-  for (const auto& [id, owner, place, stack_index] : records_) {
-    texts.push_back(fmt::format("{}|{}|{}|{}", id, SeatId(owner), place, stack_index));
-  }
+  for (const CheckerRecord& record : records_) texts.push_back(dicehaven::ToString(record));
   return Join(texts, "_");
 }
 

@@ -22,6 +22,8 @@ struct CheckerRecord {
 
   friend bool operator==(const CheckerRecord&, const CheckerRecord&) = default;
 };
+// Its part of the board string.
+std::string ToString(const CheckerRecord& record);
 
 // Where the 30 checkers stand, and the board string that says so: "id|owner|place|stack index" for each, joined by "_".
 class Board {

@@ -50,11 +50,15 @@ class LineOfFire {
 
 }  // namespace
 
-int CountShots(const Board& board, Seat owner, Place blot) {
+int CountShots(const Board& board, Seat owner, Place blot, const std::function<void(int, int)>& on_shot) {
   const LineOfFire line(board, owner, blot);
   int shots = 0;
   for (int first = 1; first <= kDieFaces; ++first) {
-    for (int second = 1; second <= kDieFaces; ++second) shots += line.IsHitBy(first, second);
+    for (int second = 1; second <= kDieFaces; ++second) {
+      if (!line.IsHitBy(first, second)) continue;
+      ++shots;
+      if (on_shot) on_shot(first, second);
+    }
   }
   return shots;
 }

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <mutex>
 
 #include "app/game_controller.h"
@@ -13,6 +14,7 @@
 #include "net/client/server_settings.h"
 #include "net/server/offline_room_server.h"
 #include "protocol/key_codes.h"
+#include "support/log_lines.h"
 
 namespace dicehaven {
 namespace room_client_test {
@@ -63,6 +65,28 @@ TEST_F(RoomClient, TheOfflineServerAnswersASearchInOrderAndInTime) {
                                  Keys::OnPlayerPropertiesUpdated, Keys::CountOfRooms, Keys::OnCreatedRoomSuccess,
                                  Keys::OnMasterClientSwitched, Keys::OnLeftRoom));
   EXPECT_EQ(server.Rooms().size(), 0u);
+}
+
+// The log follows a room's making from the options the client writes to the properties the server of this process
+// reads, each request on its way, and each write of the room's properties.
+TEST_F(RoomClient, TheRoomsMakingAndEachRequestAreLogged) {
+  LaunchToMenu();
+  Log::SetEnabled(true);
+  const LogLines log;
+  EnterOfflineRoom();
+  Mirror::WriteRoomProperties({{"Pay", "100"}});
+  game().Wait(0.5);
+  const std::vector<std::string> options = log.Starting("room opt data: ");
+  ASSERT_THAT(options, testing::SizeIs(1));
+  EXPECT_THAT(log(), testing::IsSupersetOf({
+                         InfoLine("SetRoomOptionData: " + options[0].substr(std::strlen("room opt data: "))),
+                         InfoLine("Reading props: Start*3"),
+                         InfoLine(fmt::format("1key code: {}", Keys::CreateRoom)),
+                         InfoLine(fmt::format("1key code: {}", Keys::UpdateRoomProperties)),
+                         InfoLine("setting room props:"),
+                         InfoLine("Pay 100"),
+                     }));
+  EXPECT_THAT(log.Starting("1sending message: "), testing::Contains(testing::HasSubstr("Pay¶100")));
 }
 
 TEST_F(RoomClient, AWriteCountsOnlyOnceItIsEchoed) {

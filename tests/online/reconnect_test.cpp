@@ -6,6 +6,7 @@
 #include "match/flow/table_list.h"
 #include "net/client/callbacks.h"
 #include "net/client/room_client.h"
+#include "support/log_lines.h"
 #include "support/test_server.h"
 
 namespace dicehaven {
@@ -173,6 +174,21 @@ TEST_F(ReconnectWithLog, GivenUpTheConnectionComesBackInTheMenuByItself) {
   EXPECT_TRUE(game().WaitUntil([&] { return Contains(server.Admin({"chatters"}), DizozezaMirror::MyUniqueId()); }, 5));
   EXPECT_EQ(tries.size(), 3);
   Log::SetHandler(outer);
+}
+
+// The link's cut and its return are logged, and so is the rejoin of the room that was left.
+TEST_F(ReconnectWithLog, TheCutTheNewLinkAndTheRejoinAreLogged) {
+  ASSERT_NO_FATAL_FAILURE(SitDown());
+  const std::string room = DizozezaMirror::CurrentRoom()->Name;
+  const LogLines log;
+  DizozezaMirror::Disconnect();
+  game().WaitFor("reconnect:accept");
+  game().Tap("reconnect:accept");
+  ASSERT_TRUE(game().WaitUntil(DizozezaMirror::InRoom));
+  EXPECT_THAT(log(), testing::IsSupersetOf({InfoLine("OnClientDisConnected"),
+                                            InfoLine("<color=green>OnClientConnected</color>"),
+                                            InfoLine("Reconnect JoinSpecificRoom: " + room)}));
+  EXPECT_THAT(log.Starting("2key code: "), testing::Contains(fmt::format("2key code: {}", QnmKeyCodes::JoinRoom)));
 }
 
 // The room's start opens the round and the board; the game's own start, which pays the fee, comes three seconds later,

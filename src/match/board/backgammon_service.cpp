@@ -1,6 +1,7 @@
 #include "match/board/backgammon_service.h"
 
 #include "app/game_controller.h"
+#include "base/log.h"
 #include "base/random.h"
 #include "engine/navigation.h"
 #include "match/board/checker_view.h"
@@ -111,6 +112,7 @@ bool BackgammonSerivce::PlayDirt(Vec2 position) const {
 }
 
 void BackgammonSerivce::OnAnyTurn(GameEntity& player) {
+  Log::Info("OnAnyTurn1");
   offering_roll_.Stop();
   offering_roll_ = StartRoutine(OfferRoll(player));
 }

@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "match/board/backgammon_service.h"
 #include "match/board/board_features.h"
 #include "match/match_room.h"
@@ -20,6 +21,13 @@ namespace {
 //   2      two or more         DangerPercentageOfLoneCheckerWithTwoEnemyDeadCheckerP2System
 //   1      two, from the bar   DangerPercentageOfLoneCheckerWithTwoEnemyDeadCheckerPointer25System
 //   2      two, from the bar   DangerPercentageOfLoneCheckerWithTwoEnemyDeadCheckerPointer0System
+// Each roll that hits, as a cell of the six by six grid of the two dice, marked by how many rivals wait on the bar.
+void LogShot(int rivals_on_bar, int row, int column) {
+  if (rivals_on_bar == 0) return Log::Info("#Test#{},{}=1", row, column);
+  if (rivals_on_bar == 1) return Log::Info("#Test1#{},{}=1", row, column);
+  Log::Info("#Test2#{},{}=1", row, column);
+}
+
 class DangerPercentageOfLoneCheckerSystem final : public GameReactiveSystem {
  public:
   explicit DangerPercentageOfLoneCheckerSystem(Contexts& contexts)
@@ -33,7 +41,10 @@ class DangerPercentageOfLoneCheckerSystem final : public GameReactiveSystem {
     for (GameEntity& pointer : game.GetGroup(GameMatcher::Pointer)) {
       const Place place = pointer.id().id;
       if (seat && !core.hasSpectatingGame() && IsBlot(board, place, *seat)) {
-        pointer.ReplaceDangerPercentageOfLoneChecker(static_cast<float>(CountShots(board, *seat, place)));
+        const int shots = CountShots(board, *seat, place, [&](int first, int second) {
+          LogShot(CheckersOnBar(board, Rival(*seat)), first - 1, second - 1);
+        });
+        pointer.ReplaceDangerPercentageOfLoneChecker(static_cast<float>(shots));
       } else if (pointer.hasDangerPercentageOfLoneChecker()) {
         pointer.RemoveDangerPercentageOfLoneChecker();
       }

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "app/player_looks.h"
+#include "base/log.h"
 #include "engine/clock.h"
 #include "engine/tween.h"
 #include "match/board/backgammon_service.h"
@@ -100,6 +101,11 @@ void CheckerView::Link(GameEntity& checker) {
 }
 
 void CheckerView::OnHighlighted(GameEntity&) { Mark(IsOwnTurn()); }
+
+void CheckerView::OnPositionY(GameEntity&, int index) {
+  Log::Info("OnPositionY {}", index);
+  GoToSlot();
+}
 
 void CheckerView::OnAnyTurn(GameEntity&) {
   Mark(false);

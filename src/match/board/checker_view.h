@@ -39,7 +39,7 @@ class CheckerView final : public View,
   void Create() override;
   void OnColor(GameEntity&, CheckerColor) override { Dress(); }
   void OnOverrideId(GameEntity&, int) override { Dress(); }
-  void OnPositionY(GameEntity&, int) override { GoToSlot(); }
+  void OnPositionY(GameEntity&, int index) override;
   void OnRecheckPositions(GameEntity&) override { GoToSlot(); }
   void OnHighlighted(GameEntity&) override;
   void OnHighlightedRemoved(GameEntity&) override { Mark(false); }

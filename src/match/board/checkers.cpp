@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/game_controller.h"
+#include "base/enum_names.h"
 #include "base/log.h"
 #include "kit/audio/audio_service.h"
 #include "match/board/backgammon_service.h"
@@ -22,6 +23,13 @@ namespace {
 constexpr float kPauseSeconds = 0.1f;
 
 BackgammonSerivce& Match() { return *BackgammonSerivce::instance; }
+
+bool PassesTheTrayWithEveryDie(Seat seat, Place from, const Roll& roll) {
+  for (int id = 1; id <= kDiceCount; ++id) {
+    if (roll.CanPlay(id) && roll[id].number <= PipsToGo(seat, from)) return false;
+  }
+  return true;
+}
 
 bool IsAnyDieRolling() { return !Game().GetGroup(GameMatcher::Rolling).IsEmpty(); }
 
@@ -125,6 +133,8 @@ class ProcessOnCheckersClickedAKAMainLogicSystem final : public GameReactiveSyst
   // A second click of the same frame would act on a position that the first has already changed.
   void ExecuteBatch(Batch<GameEntity> checkers) override {
     GameEntity& checker = checkers.front();
+    if (DizozezaMirror::InRoom())
+      Log::Warning("Checker data (before): {}", DizozezaMirror::RoomProperties().Get(RoomKeys::kBoardData));
     if (const char* refusal = Refusal(checker)) return Log::Info("{}", refusal);
 
     const Board& board = Match().board;
@@ -134,20 +144,51 @@ class ProcessOnCheckersClickedAKAMainLogicSystem final : public GameReactiveSyst
     const bool is_selected = checker.isTargetCheckerOfHighlightedPointer();
     const bool moves_at_once = checker.isBotClicked() || (core.isSettingMoveWithBiggerDice() && !is_selected);
 
-    if (checker.isBeginDrag()) {
-      SelectTopChecker(seat, from);
-    } else if (checker.hasGotClickedFromPointer()) {
+    const bool selects = !checker.hasGotClickedFromPointer() && !moves_at_once && !is_selected;
+    if (checker.isBeginDrag() || selects) return SelectTopChecker(seat, from);
+    Log::Warning("goes into single tap");
+    if (checker.hasGotClickedFromPointer()) {
+      Log::Warning("goes into single tap 1");
       Steps steps = StepsTo(board, seat, from, checker.gotClickedFromPointer().PointerId, roll);
       // The computer's plan may have gone another way; it still moves, as a tap would.
       if (steps.empty() && checker.isBotClicked()) steps = StepWithHighestDie(board, seat, from, roll);
       WriteMove(from, steps);
     } else if (moves_at_once) {
-      WriteMove(from, StepWithHighestDie(board, seat, from, roll));
-    } else if (is_selected) {
-      DropSelection();
+      Log::Warning("goes into single tap 2");
+      WriteMove(from, AutomaticMove(board, seat, from, roll));
     } else {
-      SelectTopChecker(seat, from);
+      Log::Warning("goes into single tap 1");
+      DropSelection();
     }
+  }
+
+  // The step with the highest die that the checker can use, and the log of how it was found.
+  static Steps AutomaticMove(const Board& board, Seat seat, Place from, const Roll& roll) {
+    if (IsTray(from)) {
+      Log::Warning("goes into single tap 4.7");
+      return {};
+    }
+    Log::Warning("goes into single tap 3");
+    if (seat == Seat::Two) Log::Warning("goes into single tap 4");
+    Steps steps = StepWithHighestDie(board, seat, from, roll);
+    if (IsHome(board, seat)) {
+      if (!steps.empty()) {
+        Log::Warning("goes into single tap 4.6");
+      } else if (PassesTheTrayWithEveryDie(seat, from, roll)) {
+        // Even the lowest die passes the tray, and a checker farther back must be borne off first.
+        Log::Write(LogLevel::Warning, seat == Seat::One ? "goes into single tap 4.5" : "goes into single tap 4.4");
+      }
+    } else if (!steps.empty()) {
+      const Place to = steps.front().dest;
+      if (board.Count(to, seat) > 0) {
+        Log::Warning("goes into single tap 4.1");
+      } else if (IsBlot(board, to, Rival(seat))) {
+        Log::Warning("goes into single tap 4.2");
+      } else {
+        Log::Warning("goes into single tap 4.3");
+      }
+    }
+    return steps;
   }
 
   // Why the click must be ignored; null when it counts.
@@ -168,19 +209,54 @@ class ProcessOnCheckersClickedAKAMainLogicSystem final : public GameReactiveSyst
   void SelectTopChecker(Seat seat, Place from) {
     if (!Match().roll.IsMade() || Match().roll.IsPlayedOut()) return;
     AudioService::instance->PlaySound(Clips::Checker_Select);
+    Log::Warning("goes into double tap");
     const std::vector<Place> destinations = Destinations(Match().board, seat, from, Match().roll);
-    if (!destinations.empty()) Select(*Match().GetTopChecker(from), destinations);
+    if (destinations.empty()) return;
+    for (const Place to : destinations) LogOffer(Match().board, seat, from, to, Match().roll);
+    Select(*Match().GetTopChecker(from), destinations);
   }
 
+  // Each place that an offer lights, with the number of the rule that offers it: 1 for a die before the seat is home,
+  // 2 or 3 for the point passed with two dice (by the higher die, or the lower), 4 for where they end, 5 to 7 and 8 to
+  // 11 for the steps of three or four equal dice, and at home 12 for a point, 13 for the tray by the exact die and 14
+  // for the tray by a larger one. What the bar of the first seat offers has no line.
+  static void LogOffer(const Board& board, Seat seat, Place from, Place to, const Roll& roll) {
+    if (seat == Seat::One && IsBar(from)) return;
+    const Steps steps = StepsTo(board, seat, from, to, roll);
+    int dice_left = 0;
+    for (int id = 1; id <= kDiceCount; ++id) dice_left += roll.CanPlay(id);
+    for (size_t i = 0; i < steps.size(); ++i) {
+      int rule = 0;
+      if (steps.size() == 1) {
+        const bool exact = roll[steps[0].diceId].number == PipsToGo(seat, from);
+        rule = IsTray(to) ? (exact ? 13 : 14) : (IsHome(board, seat) ? 12 : 1);
+      } else if (dice_left == 2) {
+        const bool by_higher = roll[steps[0].diceId].number >= roll[steps[1].diceId].number;
+        rule = i + 1 == steps.size() ? 4 : (by_higher ? 2 : 3);
+      } else {
+        rule = (dice_left == 3 ? 5 : 8) + static_cast<int>(i);
+      }
+      Log::Warning("pointerInTheDestination.isHighlighted {}, {}", rule, steps[i].dest);
+    }
+  }
+
+  // Each step is logged with the board before it and the checker's record before and after.
   void WriteMove(Place from, const Steps& steps) {
     if (steps.empty()) return;
     PropertyTable changes;
     std::vector<int> dice_used;
+    Board after = Match().board;
     for (const TempoMoveOpt& step : steps) {
+      Log::Warning("goes into single tap 5");
+      for (const CheckerRecord& record : after.checkers()) Log::Info("{}", ToString(record));
+      const CheckerRecord before = *after.Top(from);
+      after.Move(std::exchange(from, step.dest), step.dest);
+      Log::Info("oldCheckerData: {}", ToString(before));
+      Log::Info("newCheckerData: {}", ToString(*after.Top(step.dest)));
       changes.Set(RoomKeys::Dice(step.diceId), Die{.number = Match().roll[step.diceId].number}.ToString());
       dice_used.push_back(step.diceId);
     }
-    changes.Set(RoomKeys::kBoardData, Keep(AfterSteps(Match().board, from, steps)));
+    changes.Set(RoomKeys::kBoardData, Keep(after));
 
     DropSelection();
     game.CreateEntity().AddCreateUndoOption(Match().board.ToString(), dice_used);
@@ -198,6 +274,25 @@ class SetCheckersPropertiesAsTheMasterPlayerWithGameStartSystem final : public G
   bool Filter(const GameEntity& start) const override { return start.isStartGame() && IsRoomMaster(); }
   void ExecuteBatch(Batch<GameEntity>) override { WriteOpening(); }
 };
+
+// While bearing off, each die that lights a checker says how: past the tray (3 for the second seat, 4 for the first),
+// to the tray exactly (5), to a point with at most one checker (6) or to one of its own (7).
+void LogBearingOffLight(const GameEntity& checker, Seat seat, Place from, const Roll& roll) {
+  for (int id = 1; id <= kDiceCount; ++id) {
+    if (!roll.CanPlay(id)) continue;
+    const std::optional<Place> to = Landing(Match().board, seat, from, roll[id].number);
+    if (!to) continue;
+    const int pips = PipsToGo(seat, from);
+    int kind = 0;
+    if (IsTray(*to)) {
+      kind = roll[id].number > pips ? (seat == Seat::Two ? 3 : 4) : 5;
+    } else {
+      const int standing = Match().board.Count(*to, seat) + Match().board.Count(*to, Rival(seat));
+      kind = standing < 2 ? 6 : 7;
+    }
+    Log::Info("{}Adding highlight to checker: {}, {}", kind, EnumName(checker.color().color), checker.id().id);
+  }
+}
 
 class AddHighlightedToCheckersWithRefreshCheckerHighlightSystem final : public GameReactiveSystem {
  public:
@@ -222,14 +317,20 @@ class AddHighlightedToCheckersWithRefreshCheckerHighlightSystem final : public G
     for (GameEntity& lit : game.GetGroup(GameMatcher::AllOf(GameMatcher::Highlighted, GameMatcher::Checker))) {
       if (OwnerOf(lit) != *seat) lit.isHighlighted(false);
     }
-    for (const Place place : sources) Match().GetTopChecker(place)->isHighlighted(true);
+    for (const Place place : sources) {
+      GameEntity& top = *Match().GetTopChecker(place);
+      if (IsHome(Match().board, *seat)) LogBearingOffLight(top, *seat, place, roll);
+      top.isHighlighted(true);
+    }
     if (sources.empty()) game.CreateEntity().isNoMoveAvailable(true);
   }
 };
 
 void RefreshHighlightsSoon() {
   GameController::instance->DoActionWithDelay(kPauseSeconds, [] {
-    if (!IsAnyDieRolling()) Game().CreateEntity().isRefreshCheckerHighlights(true);
+    if (IsAnyDieRolling()) return;
+    Game().CreateEntity().isRefreshCheckerHighlights(true);
+    Log::Error("refresh highlight 1");
   });
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/player_looks.h"
+#include "base/log.h"
 #include "base/random.h"
 #include "engine/tween.h"
 #include "kit/audio/audio_service.h"
@@ -79,6 +80,9 @@ void DiceView::OnDice(GameEntity& die, int number) {
 
 // The tumble from the thrower's hand to the die's rest, which comes to lie a little askew. A clip of the scene did
 // this, at some 15,000 instructions a die before its first step.
+// The die is named as the room names it.
+void DiceView::OnAnyTurn(GameEntity&) { Log::Info("dice check: Dice{}", id); }
+
 void DiceView::OnRolling(GameEntity&) {
   constexpr float kTumbleSeconds = 0.62f;
   constexpr float kAskew = 11;

@@ -15,7 +15,8 @@ class DiceView final : public View,
                        public IRollingListener,
                        public IRollingRemovedListener,
                        public IAvailableToPlayListener,
-                       public IAvailableToPlayRemovedListener {
+                       public IAvailableToPlayRemovedListener,
+                       public IAnyTurnListener {
  public:
   // Takes the die off the board.
   void Hide() const;
@@ -28,6 +29,7 @@ class DiceView final : public View,
   void OnRollingRemoved(GameEntity& die) override;
   void OnAvailableToPlay(GameEntity&) override { Spend(false); }
   void OnAvailableToPlayRemoved(GameEntity&) override;
+  void OnAnyTurn(GameEntity&) override;
 
   void Create() override;
   bool IsExtraMove() const { return id > 2; }

@@ -1,6 +1,7 @@
 #include "match/bot/bot_feature.h"
 
 #include "app/game_controller.h"
+#include "base/log.h"
 #include "base/random.h"
 #include "match/board/backgammon_service.h"
 #include "match/bot/decision.h"
@@ -30,8 +31,9 @@ struct RollDiceAsBotSystem final : FlagSystem {
   void Execute(GameEntity&) override {
     GameController::instance->DoActionWithDelay(BotMoveTimerService::instance->Test_BotTimer_Dice, [this] {
       // After a reconnect its roll may stand already, half played.
-      if (ComputerMayAct() && !BackgammonSerivce::instance->roll.IsMade())
-        game.CreateEntity().isOnDiceRollClicked(true);
+      if (!ComputerMayAct() || BackgammonSerivce::instance->roll.IsMade()) return;
+      game.CreateEntity().isOnDiceRollClicked(true);
+      Log::Warning("DICE CLICKED BOT");
     });
   }
 };
@@ -73,10 +75,14 @@ class OperateBotWithRefreshCheckerHighlightsSystem final : public LitCheckerSyst
     const auto& steps = plan->convertBackToOurMoveOption().value;
     const int next = plan->bestMove().value;
     if (next >= std::ssize(steps)) return nullptr;
+    Log::Info("#BestMove# {}-{}", steps[next].second, steps[next].first);
+    for (const GameEntity* one : lit) Log::Info("#BestMove# {}", one->positionX().Pos);
     const auto checker =
         std::ranges::find(lit, steps[next].first, [](const GameEntity* one) { return one->positionX().Pos; });
     if (checker == lit.end()) return nullptr;
+    Log::Info("#BestMove#_Find_{}", next);
     plan->ReplaceBestMove(next + 1);
+
     // The destination too, as a tap on a lit point gives it: the highest die might take the checker elsewhere.
     (*checker)->ReplaceGotClickedFromPointer(steps[next].second);
     return *checker;

@@ -1,4 +1,5 @@
 #include "app/game_controller.h"
+#include "base/log.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "match/board/backgammon_service.h"
@@ -103,6 +104,7 @@ struct CreateBotTimerWithMasterPlayerSystem final : FlagSystem {
     const bool is_patient = std::ranges::count(kPatientTables, CurrentTable().Id) > 0;
     game.isAddBotTimer(true);
     game.addBotTimerEntity()->ReplaceDecreasingTimer(SecondsToWaitForAPerson() + (is_patient ? kExtraPatience : 0));
+    Log::Error("Bot Timer 1");
   }
 };
 
@@ -119,13 +121,22 @@ struct CreateAddBotToPlayerSlotWithBotTimerSystem final : CountdownSystem {
     timer.Destroy();
     // The timer may be left from a search that was given up, and this another room.
     const GameEntityRef seat = PlayerAt(Seat::Two);
-    if (!IsWaitingForOpponent() || GameController::instance->NoOnlineBot || !IsFree(seat)) return;
+    if (!DizozezaMirror::InRoom() || GameController::instance->NoOnlineBot) return;
+    Log::Error("Bot Timer 3");
+    if (!IsWaitingForOpponent()) return;
+    Log::Error("Bot Timer 3.1");
+    if (!IsFree(seat)) return;
 
     const bool offline = DizozezaMirror::IsOffline();
     // Somebody may be on the way in already, and has a second to arrive.
-    if (!offline) DizozezaMirror::CurrentRoom()->SetVisible(false);
+    if (!offline) {
+      DizozezaMirror::CurrentRoom()->SetVisible(false);
+      Log::Error("Bot Timer 3.2");
+    }
     GameController::instance->DoActionWithDelay(offline ? 0.05f : 1, [this, seat, offline] {
+      if (!offline) Log::Error("Bot Timer 3.3");
       if (IsFree(seat))
+
         game.CreateEntity().AddAddBotToPlayerSlot(SeatId(Seat::Two), offline ? BotType::Bot : BotType::FakePlayer);
     });
   }

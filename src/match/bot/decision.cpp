@@ -213,6 +213,13 @@ using StackOnHomePointerPointSystem =
 struct CreatePointStateDetailsSystem final : CandidateSystem {
   explicit CreatePointStateDetailsSystem(Contexts& contexts) : CandidateSystem(contexts, Phase::Contact) {}
   void ExecuteBatch(Batch<GameEntity> candidates) override {
+    // The weights of the player's own seat, 1, or of the computer's profile, 2.
+    Log::Info("StateScoreDetails");
+    if (IsOwnTurn()) {
+      Log::Info("StateScoreDetails1");
+    } else {
+      Log::Info("StateScoreDetails2");
+    }
     const bot::Weights weights = CurrentWeights();
     for (GameEntity& candidate : candidates) {
       const bot::Terms details = bot::Weigh(TermsOn(candidate), weights);
@@ -235,10 +242,12 @@ struct CreatePointStateDetailsSystem final : CandidateSystem {
 struct CalculateStateScoreSystem final : CandidateSystem {
   explicit CalculateStateScoreSystem(Contexts& contexts) : CandidateSystem(contexts, Phase::Contact) {}
   void ExecuteBatch(Batch<GameEntity> candidates) override {
+    Log::Info("StateScoreDetails3");
     for (GameEntity& candidate : candidates) {
       const auto [pairs, kill, moved_back, borne_off, blots, stacks, trios] = candidate.stateScoreDetails();
       candidate.ReplaceStateScore(bot::Terms{pairs, kill, moved_back, borne_off, blots, stacks, trios}.Sum());
     }
+    Log::Info("CalculateStateScoreSystem");
     Choose(candidates, [](const GameEntity& candidate) {
       return bot::RankInContact(candidate.stateScore().value, candidate.convertBackToOurMoveOption().value);
     });

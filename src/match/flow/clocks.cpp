@@ -1,5 +1,6 @@
 #include "match/flow/clocks.h"
 
+#include "base/log.h"
 #include "match/board/backgammon_service.h"
 #include "match/flow/board_data.h"
 #include "match/flow/flow_features.h"
@@ -59,15 +60,22 @@ class ProcessOnTimerFinishedSystem final : public CountdownSystem {
  private:
   void Execute(GameEntity& player) override {
     player.RemoveDecreasingTimer();
+    if (game.gameState().State != GameState::NormalGame) return Log::Error("Turn timer removal 5");
     // The computer waits for as long as it takes.
-    if (game.gameState().State != GameState::NormalGame || DizozezaMirror::IsOffline()) return;
+    if (DizozezaMirror::IsOffline()) return Log::Info("Turn timer removal 2");
     switch (player.timerState().state) {
       case TimerStateEnum::NormalTurnTime:
         player.ReplaceTimerState(TimerStateEnum::ExtraTime);
         player.AddDecreasingTimer(player.remainingTime().vale);
         break;
-      case TimerStateEnum::ExtraTime: player.isTimesUp(true); break;
-      case TimerStateEnum::WaitingForKick: Kick(player); break;
+      case TimerStateEnum::ExtraTime:
+        player.isTimesUp(true);
+        Log::Info("Turn timer removal 3");
+        break;
+      case TimerStateEnum::WaitingForKick:
+        Log::Info("Turn timer removal 4");
+        Kick(player);
+        break;
       case TimerStateEnum::GameNotStarted: break;
     }
   }
@@ -92,10 +100,15 @@ struct SyncRemainingTimeWithDecreasingTimerSystem final : GameReactiveSystem {
 struct ProcessOnPlayerTimesUpSystem final : FlagSystem {
   explicit ProcessOnPlayerTimesUpSystem(Contexts& contexts) : FlagSystem(contexts, GameMatcher::TimesUp) {}
   void Execute(GameEntity& loser) override {
-    if (loser.isSelf()) game.ReplaceReconnectState(ReconnectStateEnum::Impossible);
+    if (loser.isSelf()) {
+      Log::Info("dc flow: 6");
+      game.ReplaceReconnectState(ReconnectStateEnum::Impossible);
+    }
     // A second winner would be paid a second time.
     if (game.isWinner() || !loser.isPlayer()) return;
+    Log::Write(LogLevel::Info, SeatOf(loser) == Seat::One ? "dc flow: 7" : "dc flow: 8");
     if (DizozezaMirror::InRoom()) {
+      Log::Info("dc fellow: 5");
       DizozezaMirror::WriteRoomProperties({{RoomKeys::kGameState, std::string(RoundStateText(RoundState::Finished))}});
     }
     // Not left to the echo, which a client that leaves the room now would never hear.

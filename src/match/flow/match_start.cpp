@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "app/game_controller.h"
+#include "base/log.h"
 #include "base/numbers.h"
 #include "base/random.h"
 #include "match/board/backgammon_service.h"
@@ -122,7 +123,8 @@ struct WriteRoomPropertiesForFirstTurnSystem final : GameStateSystem {
     const bool just_started = game.hasTurnNum() && game.turnNum().value == 0;
     if (!just_started || !IsRoomMaster() || !AnySeatHasBot()) return;
     const int forced = BackgammonSerivce::instance->FirstTurn;
-    DizozezaMirror::WriteRoomProperties(
+    Log::Error("adding turn to hash 4");
+    DizozezaMirror ::WriteRoomProperties(
         {{RoomKeys::kTurn, std::to_string(forced != 0 ? forced : Random().Range(1, 3))}});
   }
 };

@@ -1,6 +1,7 @@
 #include "match/flow/player_view.h"
 
 #include "app/player_looks.h"
+#include "base/log.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "kit/language/language_service.h"
@@ -122,7 +123,16 @@ void PlayerView::OnConnectionState(GameEntity& player, PlayerConnectionState sta
 void PlayerView::OnPing(GameEntity&, int milliseconds) { ShowPing(ping_text_, milliseconds); }
 
 void PlayerView::OnCustomProperties(GameEntity& player, const std::shared_ptr<PropertyTable>& card) {
+  Log::Info("custom prop set for player{}", SeatId(seat));
+  for (const auto& [key, value] : *card) {
+    Log::Info("key: {}", key);
+    Log::Info("val: {}", value);
+  }
+  if (const std::string* division = card->Find(PlayerKeys::kRankDivision);
+      division && card->Get(PlayerKeys::kRankMode) != "AllStars")
+    Log::Warning("myDiv{}", *division);
   ShowPerson(*card);
+
   DressPieces(*card);
   if (const std::string* badge = card->Find("BoardBadge"); badge && !player.isSelf())
     Game().ReplaceRivalBoardBadge(*badge);

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/enum_names.h"
+#include "base/log.h"
 #include "kit/audio/audio_service.h"
 #include "kit/windows/global_pop_up.h"
 #include "match/flow/board_data.h"
@@ -44,7 +46,9 @@ class RematchView final : public Service<RematchView>,
   }
 
   void OnAnyEligibilityForRematchRemovedCause(CoreEntity& report, Cause cause) override {
+    Log::Error("Rematch Eligibility Removed: {}", EnumName(cause));
     button_.SetActive(false);
+
     HideDialogs();
     if (!CurrentTable().IsOnline()) return;
     // The player waits on the score screen for this word about the rematch, which comes at once.

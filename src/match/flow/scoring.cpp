@@ -1,5 +1,6 @@
 #include "match/flow/scoring.h"
 
+#include "base/log.h"
 #include "match/board/backgammon_service.h"
 #include "match/flow/flow_features.h"
 #include "match/flow/seats.h"
@@ -18,7 +19,13 @@ struct WriteRoomPropertiesForWinnerAsMasterPlayerSystem final : GameReactiveSyst
     const auto result = ResultOnBoard(BackgammonSerivce::instance->board);
     const PropertyTable& room = DizozezaMirror::RoomProperties();
     const std::string round = room.Get(RoomKeys::kLastPlayedRound);
-    if (!result || round == room.Get(RoomKeys::kLastFinishedRound)) return;
+    const std::string finished = room.Get(RoomKeys::kLastFinishedRound);
+    Log::Warning("WIN 1");
+    if (!result) return;
+    Log::Warning("WIN {}: {}, {}", result->winner == Seat::One ? 2 : 3, finished.empty() ? "0" : finished, round);
+    if (round == finished) return;
+    Log::Warning("win flow, lastPlayedRound: {}, LastFinishedRound: {}", round, finished.empty() ? "0" : finished);
+
     DizozezaMirror::WriteRoomProperties({{RoomKeys::kGameState, std::string(RoundStateText(RoundState::Finished))},
                                          {RoomKeys::kLastFinishedRound, round}});
     DeclareWinner(*result);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/game_controller.h"
+#include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "match/flow/flow_features.h"
@@ -48,12 +49,15 @@ class CreateAndEditPlayersWithJoinRoomSystem final : public GameReactiveSystem {
     std::array<bool, std::size(kSeats)> holds_cube{};
     for (const Seat seat : kSeats) holds_cube[SeatId(seat) - 1] = PlayerAt(seat) && PlayerAt(seat)->isDoublingCube();
     // The seats of a reset that is under way are no players any more, but still hold their unique flags.
+    Log::Info("#Destroy# player{}", game.GetGroup(GameMatcher::Player).Count());
+    Log::Info("#Destroy# self{}", game.GetGroup(GameMatcher::Self).Count());
     game.GetGroup(
             GameMatcher::AnyOf(GameMatcher::Player, GameMatcher::Self, GameMatcher::Player1, GameMatcher::Player2))
         .DestroyAll();
     for (const Seat seat : kSeats) CreateEmptySeat(seat).isDoublingCube(holds_cube[SeatId(seat) - 1]);
 
     for (const auto& member : room->playersInRoom) {
+      Log::Warning("Creating player join room 52");
       const bool plays = member->CustomProperties().Get(PlayerKeys::kType) == "Player";
       if (const auto seat = SeatOfMember(*member))
         SeatMember(*member, *seat, plays ? PlayerController::Player : PlayerController::Spectator);

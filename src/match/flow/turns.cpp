@@ -1,6 +1,7 @@
 #include "match/flow/turns.h"
 
 #include "app/game_controller.h"
+#include "base/log.h"
 #include "engine/clock.h"
 
 #include "match/board/backgammon_service.h"
@@ -135,6 +136,8 @@ void StartChangeTurnTimer(float seconds) {
 
 void StartChangeTurnTimerIfPlayedOut() {
   if (!OwnsTheTurn() || !BackgammonSerivce::instance->roll.IsPlayedOut()) return;
+  Log::Info("areAllDicesPlayed");
+
   StartChangeTurnTimer(CurrentTable().TurboMode ? kSecondsAtTurbo
                        : IsComputersTurn()      ? kSecondsAfterComputer
                                                 : kSecondsToUndo);

@@ -80,10 +80,16 @@ class ProcessOnUndoClickedSystem final : public GameReactiveSystem {
 
   void ExecuteBatch(Batch<GameEntity>) override {
     const BackgammonSerivce& match = *BackgammonSerivce::instance;
+    Log::Warning("undo 1");
     game.isHasPressedUndoThisTurn(true);
-    game.isChangeTurnTimer(false);
     match.ClickProhibitor.SetActive(true);
+    Log::Warning("undo 2");
+    if (game.isChangeTurnTimer()) {
+      Log::Warning("undo 3");
+      game.isChangeTurnTimer(false);
+    }
     for (GameEntity& checker : game.GetGroup(GameMatcher::Checker)) checker.isMovingWithUndo(true);
+    Log::Warning("undo 4");
 
     GameEntity& newest = *std::ranges::max(UndoOptions().ToList(), {}, [](auto* option) { return option->id().id; });
     PropertyTable changes;

@@ -1,6 +1,8 @@
 #include "net/client/chat_client.h"
 
+#include "app/game_controller.h"
 #include "base/log.h"
+
 #include "base/numbers.h"
 #include "ecs/ecs.h"
 #include "net/client/room_client.h"
@@ -72,12 +74,14 @@ void DizozezaMirrorClientManager_CHAT::SendPrivateMessage(std::string text, std:
 }
 
 void DizozezaMirrorClientManager_CHAT::OnClientConnected() {
+  GameController::ColorfulDebug("OnClientConnected", Rgba::Green());
   // The id goes first, so that the server knows whose status and friends the listeners send.
   SendServerMessage(Keys::StorePlayfabId, DizozezaMirror::MyUniqueId());
   for (IQNchatListener* listener : listeners_) listener->OnQnConnected();
 }
 
 void DizozezaMirrorClientManager_CHAT::OnClientDisconnected() {
+  Log::Info("OnClientDisConnected");
   for (IQNchatListener* listener : listeners_) listener->OnQnDisconnected();
 }
 

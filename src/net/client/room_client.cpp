@@ -62,7 +62,9 @@ void DizozezaMirror::SetUniqueId(const std::string& id) {
 }
 
 void DizozezaMirror::AddListener(IQnmCallbacks& listener) {
-  if (std::ranges::count(instance->listeners_, &listener) == 0) instance->listeners_.push_back(&listener);
+  if (std::ranges::count(instance->listeners_, &listener) > 0) return;
+  Log::Info("adding listener: {}", static_cast<const void*>(&listener));
+  instance->listeners_.push_back(&listener);
 }
 
 const PropertyTable& DizozezaMirror::RoomProperties() {
@@ -202,8 +204,12 @@ void DizozezaMirror::SendUniqueId(const std::string& id, void (*send)(const QnmN
 
 void DizozezaMirror::SendMessageToTheServer(const QnmNetworkMessage& request) {
   if (IsOffline()) {
+    Log::Info("1sending message: {}", request.content);
+    Log::Info("1key code: {}", request.keyCode);
     instance->offline_server_->ProcessOfflineMessage(request);
   } else if (instance->greeted_) {
+    Log::Info("2sending message: {}", request.content);
+    Log::Info("2key code: {}", request.keyCode);
     SendOverNetwork(request);
   }
 }

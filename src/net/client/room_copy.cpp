@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "base/numbers.h"
 #include "ecs/ecs.h"
 #include "net/client/room_client.h"
@@ -60,6 +61,9 @@ void QnmRoom::SetRoomData(RoomText text) {
 }
 
 void QnmRoom::SetCustomProperties(const PropertyTable& changes) const {
+  Log::Info("setting room props:");
+  for (const auto& [key, value] : changes) Log::Info("{} {}", key, value);
+
   SendForRoom(QnmKeyCodes::UpdateRoomProperties, kRoomProperties.ToText(changes));
 }
 

@@ -20,6 +20,7 @@ void QnmOfflineServer::ProcessOfflineMessage(QnmNetworkMessage request) {
 }
 
 void QnmOfflineServer::Answer(const QnmNetworkMessage& request) {
+  if (request.keyCode == QnmKeyCodes::CreateRoom) Log::Info("SetRoomOptionData: {}", request.content);
   if (player_) {
     if (Handle(*player_, request)) return;
     Log::Error("The offline room server refuses a request with key code {}: {}", request.keyCode, request.content);
@@ -27,6 +28,11 @@ void QnmOfflineServer::Answer(const QnmNetworkMessage& request) {
     player_.emplace(kPlayerId, kConnectionId, request.content);
     Send(*player_, QnmKeyCodes::CountOfPlayersInRoom, "1");
   }
+}
+
+void QnmOfflineServer::CreateRoom(QnmPlayer_Server& creator, RoomOptions options) {
+  for (const auto& [key, value] : options.CustomRoomProperties) Log::Info("Reading props: {}*{}", key, value);
+  RoomHost::CreateRoom(creator, std::move(options));
 }
 
 void QnmOfflineServer::SendOfflineMessage(const MessageView& event) {

@@ -26,6 +26,7 @@ class QnmOfflineServer final : public RoomHost, RoutineOwner {
   void Deliver(const QnmPlayer_Server&, const MessageView& event) override { SendOfflineMessage(event); }
   void Withdraw(QnmPlayer_Server&) override { CloseRooms(); }
   std::optional<std::chrono::steady_clock::duration> RoomLifetime() const override { return std::chrono::minutes(60); }
+  void CreateRoom(QnmPlayer_Server& creator, RoomOptions options) override;
 
   void Answer(const QnmNetworkMessage& request);
   void SendOfflineMessage(const MessageView& event);

@@ -1,6 +1,7 @@
 #include "online/reconnect/reconnect.h"
 
 #include "app/game_controller.h"
+#include "base/log.h"
 #include "engine/navigation.h"
 #include "engine/prefs.h"
 #include "match/board/backgammon_service.h"
@@ -27,6 +28,12 @@ constexpr char kReconnectedKey[] = "ReconnectedThisTurn";
 constexpr float kMoment = 0.1f;
 constexpr float kSecondsToEndTurn = 2;
 
+// Back to the room of the match that was left.
+void JoinSpecificRoom(const std::string& name) {
+  Log::Info("Reconnect JoinSpecificRoom: {}", name);
+  DizozezaMirror::JoinRoom(name);
+}
+
 bool InReconnectState(const GameContext& game, State state) {
   return game.hasReconnectState() && game.reconnectState().State == state;
 }
@@ -49,7 +56,7 @@ struct JoinSpecificRoomWithConnectedToMasterForReconnectSystem final : FlagSyste
   void Execute(GameEntity&) override {
     if (!game.isOnReconnectProcess()) return Prefs::DeleteKey(kReconnectedKey);
     Prefs::SetInt(kReconnectedKey, 1);
-    DizozezaMirror::JoinRoom(Prefs::GetString(kLastRoomNameKey));
+    JoinSpecificRoom(Prefs::GetString(kLastRoomNameKey));
   }
 };
 
@@ -282,7 +289,7 @@ class OfferTheUnfinishedMatchAtStartSystem final : public GameReactiveSystem {
     if (!table_ || !table_->IsOnline()) return;
     step_ = Step::Asking;
     DizozezaMirror::SetOfflineMode(false);
-    DizozezaMirror::JoinRoom(Prefs::GetString(kLastRoomNameKey));
+    JoinSpecificRoom(Prefs::GetString(kLastRoomNameKey));
   }
 
   void HearTheRoom() {

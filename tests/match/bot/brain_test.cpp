@@ -9,6 +9,7 @@
 #include "brain/monte_carlo_ai.h"
 #include "brain/scoring.h"
 #include "rules/moves.h"
+#include "support/log_lines.h"
 
 namespace dicehaven::bot {
 namespace brain_test {
@@ -59,6 +60,20 @@ TEST(BotSearch, FindsNothingForARollThatCannotBePlayedWhole) {
   EXPECT_THAT(Sequences(With({{0, -1}, {8, 2}}), 2, 2), IsEmpty()) << "three of four";
   EXPECT_THAT(Sequences(With({{kMoverBar, -2}, {10, -1}, {5, 2}}), 6, 1), IsEmpty()) << "one stays on the bar";
   EXPECT_THAT(Sequences(With({{23, -1}}), 2, 1), IsEmpty()) << "the game ends first";
+}
+
+// A sequence cut short is logged as it is given up; a board of the wrong size is refused with a line.
+TEST(BotSearch, SaysWhereItFindsNoMoveAndRefusesABoardOfAnotherSize) {
+  const LogLines log;
+  EXPECT_THAT(Sequences(With({{0, -1}, {6, 2}, {7, 2}}), 6, 1), IsEmpty());
+  EXPECT_THAT(log(), testing::Contains(InfoLine("Return from No Move")));
+
+  RandomSource random(1);
+  MonteCarloAI::WinRatios ratios;
+  const Cells cells = CellsOf(Board::Opening(), Seat::Two);
+  EXPECT_EQ(MonteCarloAI(random).getPlay(CellsView(cells).first(27), 3, 1, 0.02f, ratios), MonteCarloAI::kNoMove);
+  EXPECT_THAT(ratios, IsEmpty());
+  EXPECT_THAT(log(), testing::Contains(InfoLine("Incorrect sized array passed in.")));
 }
 
 TEST(BotSearch, EntersHitsAndBearsOff) {

@@ -19,6 +19,7 @@
 #include "match/match_room.h"
 #include "rules/moves.h"
 #include "rules/result.h"
+#include "support/log_lines.h"
 #include "support/test_server.h"
 
 namespace dicehaven {
@@ -253,6 +254,35 @@ TEST_F(BotMatch, ItsPlayModeFollowsTheChancesAndIsReported) {
   EXPECT_THAT(events, Contains("Bot_Win: Aggressive"));
 }
 
+// The log, once it is on, follows the computer from its seat to its clicks, and a search that runs out of moves.
+TEST_F(BotMatch, ItsSeatRollPlanAndClicksAreLogged) {
+  LaunchToMenu();
+  Log::SetEnabled(true);
+  LogLines log;
+  SitDown(kOfflineTable, Seat::One);
+  ItsAnswerTo(Board::Opening(), 1, 3);
+  EXPECT_THAT(log(), testing::IsSupersetOf({
+                         ErrorLine("Bot Timer 1"),
+                         ErrorLine("Bot Timer 3"),
+                         ErrorLine("Bot Timer 3.1"),
+                         ErrorLine("adding turn to hash 4"),
+                         WarningLine("DICE CLICKED BOT"),
+                         InfoLine("StateScoreDetails"),
+                         InfoLine("StateScoreDetails2"),
+                         InfoLine("StateScoreDetails3"),
+                         InfoLine("CalculateStateScoreSystem"),
+                         InfoLine("#BestMove#_Find_0"),
+                         InfoLine("#BestMove#_Find_1"),
+                     }));
+  EXPECT_THAT(log.Starting("#BestMove# "), testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(log.Starting("Bot Timer 3.2"), testing::IsEmpty()) << "only a room on the server is hidden";
+
+  log.Clear();
+  // Of its two checkers on the bar one enters with the 5, and the 6 finds its point closed.
+  ItsAnswerTo(Board::WithCheckers({19, 19}, {25, 25}), 6, 5);
+  EXPECT_THAT(log(), testing::Contains(InfoLine("Return from No Move")));
+}
+
 class BotOnline : public BotMatch {
  protected:
   static constexpr int kOpenTable = 1;
@@ -316,6 +346,13 @@ class BotOnline : public BotMatch {
   // The tests choose dice and positions.
   TestServer server_{{"--test-moves"}};
 };
+
+TEST_F(BotOnline, TheRoomIsHiddenBeforeTheFakePlayerSitsAndTheLogSaysSo) {
+  Log::SetEnabled(true);
+  const LogLines log;
+  SitDown(kOpenTable, Seat::One);
+  EXPECT_THAT(log(), testing::IsSupersetOf({ErrorLine("Bot Timer 3.2"), ErrorLine("Bot Timer 3.3")}));
+}
 
 TEST_F(BotOnline, APlayerAloneGetsAFakePlayerAndFinishes) {
   SitDown(kOpenTable, Seat::One);

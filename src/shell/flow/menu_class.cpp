@@ -1,6 +1,7 @@
 #include "shell/flow/menu_class.h"
 
 #include "app/prefs_keys.h"
+#include "base/log.h"
 #include "ecs/ecs.h"
 #include "engine/prefs.h"
 #include "match/flow/board_data.h"
@@ -10,9 +11,15 @@ namespace {
 
 // Asks for a rating when a returning player has just beaten strangers twice in a row.
 void ShowRateUs() {
+  Log::Info("RewardedRateUsView_0");
   if (!Core().hasRateUsWinStreak() || Core().rateUsWinStreak().wins < 2) return;
-  if (Prefs::FindInt(PrefsKeys::GetAlreadyRewardedRatedKey()) || Prefs::GetInt(PrefsKeys::LoginsNumkey()) < 3) return;
+  Log::Info("RewardedRateUsView_1");
+  if (Prefs::FindInt(PrefsKeys::GetAlreadyRewardedRatedKey())) return;
+  Log::Info("RewardedRateUsView_2");
+  if (Prefs::GetInt(PrefsKeys::LoginsNumkey()) < 3) return;
+  Log::Info("RewardedRateUsView_3");
   if (!Core().hasCurrentBoard() || !Core().currentBoard().value.IsAgainstStrangers()) return;
+  Log::Info("RewardedRateUsView_4");
   Core().CreateEntity().isShowRewardedRateUs(true);
   Prefs::SetInt(PrefsKeys::LoginsNumkey(), -1);
 }

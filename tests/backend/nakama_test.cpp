@@ -13,6 +13,7 @@
 #include "net/client/chat_client.h"
 #include "net/client/room_client.h"
 #include "support/bare_clients.h"
+#include "support/log_lines.h"
 
 namespace dicehaven {
 namespace nakama_test {
@@ -304,13 +305,7 @@ TEST_F(NakamaTest, ABackendRestartedWithANewSecretCostsEachClientOneQuietLogin) 
 // Each step of a login and of the backends' answers writes its line, at its level.
 TEST_F(NakamaTest, TheStepsOfTheLoginAndTheCallsAreLogged) {
   options.settings.debug = true;
-  std::vector<std::pair<LogLevel, std::string>> lines;
-  const LogHandler outer =
-      Log::SetHandler([&](LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
-  const auto logged = [&](LogLevel level, const std::string& text) {
-    return std::ranges::any_of(lines,
-                               [&](const auto& one) { return one.first == level && one.second.starts_with(text); });
-  };
+  const LogLines log;
   LogIn();
   const std::string own = OwnId();
   Nakama_V2Service& nakama = *Nakama_V2Service::instance;
@@ -337,7 +332,6 @@ TEST_F(NakamaTest, TheStepsOfTheLoginAndTheCallsAreLogged) {
   older.GetLeaderboard("GiftsGiven", 10, {}, {});
   game().Wait(1);
   Quit();
-  Log::SetHandler(outer);
 
   for (const auto& [level, text] : std::initializer_list<std::pair<LogLevel, std::string>>{
            {LogLevel::Info, "NakamaV2..."},
@@ -375,7 +369,7 @@ TEST_F(NakamaTest, TheStepsOfTheLoginAndTheCallsAreLogged) {
            {LogLevel::Info, "updating user data"},
            {LogLevel::Info, "_getLeaderboardAsyncInternal: Dicehaven_GiftsGiven"},
        }) {
-    EXPECT_TRUE(logged(level, text)) << text;
+    EXPECT_TRUE(log.Has(level, text)) << text;
   }
 }
 

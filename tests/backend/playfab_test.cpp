@@ -4,10 +4,10 @@
 #include "backend/facade/playfab_client_api.h"
 #include "backend/playfab/playfab_clans_service.h"
 #include "backend/scripted_playfab.h"
-#include "base/log.h"
 #include "driver/game_test.h"
 #include "engine/prefs.h"
 #include "kit/language/language_service.h"
+#include "support/log_lines.h"
 
 namespace dicehaven {
 namespace playfab_test {
@@ -42,16 +42,14 @@ TEST_F(PlayfabTest, IsTriedWhenNakamaIsDownUnlessTheCountryIsIran) {
 TEST_F(PlayfabTest, ItsLoginLogsTheIdItChoseAndTheStatisticsItCopied) {
   options.settings.debug = true;
   const ScriptedPlayFab playfab(options.settings, R"({"PlayerStatistics":[{"StatisticName":"XP","Value":3}]})");
-  std::vector<std::string> lines;
-  const LogHandler outer = Log::SetHandler([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  const LogLines log;
   LogIn();
   game().Wait(1);
   Quit();
-  Log::SetHandler(outer);
   for (const char* line : {"BackendId", "BackendId2", "BackendId21", "Playfab_PlayerStatistics"}) {
-    EXPECT_THAT(lines, testing::Contains(line));
+    EXPECT_THAT(log.lines(), testing::Contains(line));
   }
-  EXPECT_THAT(lines, testing::Not(testing::Contains("BackendId22")));
+  EXPECT_THAT(log.lines(), testing::Not(testing::Contains("BackendId22")));
 }
 
 TEST_F(PlayfabTest, WithNoBackendRoutedCallsAreDroppedAndTheOthersFail) {

@@ -1,5 +1,6 @@
 #include "driver/game_test.h"
 #include "kit/audio/audio_service.h"
+#include "support/log_lines.h"
 
 namespace dicehaven {
 namespace audio_test {
@@ -35,7 +36,14 @@ TEST_F(Audio, ABusyPoolDropsEffectsAndTimeIsKeptWithoutADevice) {
 }
 
 TEST_F(Audio, TheMusicFollowsThePlaceAndTheSetting) {
+  options.settings.debug = true;
+  const LogLines log;
   LaunchToMenu().Wait(1);
+  // The menu's music, with or without a festival.
+  EXPECT_THAT(log.Starting("PlayTheRightMesic"),
+              testing::IsSupersetOf({"PlayTheRightMesic 1",
+                                     Core().hasCurrentFestival() ? "PlayTheRightMesic 2" : "PlayTheRightMesic 2.1"}));
+  EXPECT_THAT(log.lines(), testing::Not(testing::Contains("PlayTheRightMesic 4")));
   const AudioSource& music = service().musicAS1;
   EXPECT_TRUE(music.Clip() == Clips::MenuMusic && music.IsPlaying() && music.Volume() > 0);
 
@@ -51,6 +59,7 @@ TEST_F(Audio, TheMusicFollowsThePlaceAndTheSetting) {
   Core().isSettingMusic(false);
   game().Wait(2);
   EXPECT_EQ(music.Volume(), 0);
+  Quit();
 }
 
 }  // namespace audio_test

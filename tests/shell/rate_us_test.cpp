@@ -299,14 +299,22 @@ TEST_F(RewardedRateUs, TheTriggersTestsAreLoggedUpToTheOneThatFails) {
 }
 
 TEST_F(RewardedRateUs, WaitsForTheThirdStartAndNeverComesInTheStoreBuild) {
+  options.settings.debug = true;
+  // Each test passed writes its step.
+  const LogLines log;
   ReturnFromTwoWins(2);
   EXPECT_FALSE(game().CanTap("rewardedRate:submit"));
   EXPECT_EQ(Prefs::GetInt(PrefsKeys::LoginsNumkey()), 2);
+  EXPECT_THAT(log.Starting("RewardedRateUsView_"),
+              testing::IsSupersetOf({"RewardedRateUsView_0", "RewardedRateUsView_1", "RewardedRateUsView_2"}));
+  EXPECT_THAT(log.lines(), testing::Not(testing::Contains("RewardedRateUsView_3")));
 
   EditStoredSettings([] { Prefs::SetInt("TEST_Bazaar", 1); });
   ReturnFromTwoWins(3);
   EXPECT_FALSE(game().CanTap("rewardedRate:submit"));
   EXPECT_EQ(Prefs::GetInt(PrefsKeys::LoginsNumkey()), -1);
+  EXPECT_THAT(log.lines(), testing::Contains("RewardedRateUsView_4"));
+  Quit();
 }
 
 }  // namespace rate_us_test

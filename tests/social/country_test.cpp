@@ -4,6 +4,7 @@
 #include "engine/prefs.h"
 #include "kit/language/language_service.h"
 #include "social/identity/flags.h"
+#include "support/log_lines.h"
 #include "support/test_server.h"
 
 namespace dicehaven {
@@ -68,6 +69,19 @@ TEST_F(CountryTest, TheFirstUsableAnswerCounts) {
     EXPECT_EQ(Detect(answers), place);
     EXPECT_EQ(LanguageService::Current(), language) << place;
   }
+}
+
+TEST_F(CountryTest, EachServiceAskedAndEachRequestIsLogged) {
+  options.settings.debug = true;
+  const LogLines log;
+  EXPECT_EQ(Detect({{"/1", "<html>"},
+                    {"/2", "{}"},
+                    {"/3", "{}"},
+                    {"/4", R"({"query":"4","country":"Peru","countryCode":"PE"})"}}),
+            "4 Peru pe");
+  EXPECT_THAT(log.Starting("ipsp "),
+              ElementsAre("ipsp 1", "ipsp 5", "ipsp 2", "ipsp 5", "ipsp 3", "ipsp 5", "ipsp 4", "ipsp 5"));
+  Quit();
 }
 
 TEST_F(CountryTest, IranIsAskedAgainWhenEveryLookUpFailedAndStaysWhenAServiceSaidIt) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -7,13 +8,13 @@
 #include <vector>
 
 #include "base/log.h"
+#include "base/text.h"
 
 namespace dicehaven {
 
 // The lines that the log writes while this lives, each with its level, in place of the handler before it. A game's log
 // page, in a developer's build, stands in front of the handler that it finds as it starts and puts it back as it
-// stops: one made before a game starts must outlive it.
-
+// stops: one made before a game starts must outlive it, and such a test quits the game before its end.
 class LogLines {
  public:
   struct Line {
@@ -36,6 +37,18 @@ class LogLines {
   LogLines& operator=(const LogLines&) = delete;
 
   const std::vector<Line>& operator()() const { return lines_; }
+  // The texts alone, in their order.
+  std::vector<std::string> lines() const {
+    std::vector<std::string> texts;
+    for (const Line& line : lines_) texts.push_back(line.text);
+    return texts;
+  }
+  std::string Text() const { return Join(lines(), "\n"); }
+  // Whether a line at `level` begins with `start`.
+  bool Has(LogLevel level, std::string_view start) const {
+    return std::ranges::any_of(lines_,
+                               [&](const Line& line) { return line.level == level && line.text.starts_with(start); });
+  }
   // The texts that begin with `start`, in their order.
   std::vector<std::string> Starting(std::string_view start) const {
     std::vector<std::string> texts;

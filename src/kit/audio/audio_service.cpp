@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "base/random.h"
 #include "engine/navigation.h"
 
@@ -13,6 +14,27 @@ constexpr float kBackgroundNoiseVolume = 0.05f;
 
 std::optional<FestivalMode> RunningFestival() {
   return Core().hasCurrentFestival() ? std::optional(Core().currentFestival().Mode) : std::nullopt;
+}
+
+// Which branch of the music's choice was taken.
+void LogChoiceOfMusic(bool on_menu) {
+  const auto festival = RunningFestival();
+  const auto trace = [](std::string_view step) { Log::Info("PlayTheRightMesic {}", step); };
+  if (on_menu) {
+    trace("1");
+    trace(festival ? "2" : "2.1");
+    if (festival == FestivalMode::Spring) trace("3.4.1");
+    return;
+  }
+  if (!festival) return trace("4");
+  trace("3");
+  switch (*festival) {
+    case FestivalMode::Christmas: return trace("3.1");
+    case FestivalMode::Summer: return trace("3.2");
+    case FestivalMode::Fall: return trace("3.4");
+    case FestivalMode::Spring: return trace("3.4.1");
+    default: return trace("3.3");
+  }
 }
 
 bool IsInShop() {
@@ -104,6 +126,7 @@ void AudioService::PlayTheRightMesic() {
     FadeMusicAndSwitchClip(musicAS1, {Clips::ShopMusic, shop_volume_, 0.5f});
     musicAS2.FadeTo(0, 0.3f);
   } else {
+    LogChoiceOfMusic(Core().isOnMainMenu());
     const auto [music, ambience] = Core().isOnMainMenu() ? MenuTracks() : MatchTracks();
     FadeMusicAndSwitchClip(musicAS1, music);
     FadeMusicAndSwitchClip(musicAS2, ambience);

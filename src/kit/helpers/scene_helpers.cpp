@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/log.h"
 #include "ecs/ecs.h"
 
 namespace dicehaven {
@@ -55,7 +56,10 @@ class DorrikUiSweeper final : public View {
   }
 
   void CalculateSweep(float distance) const {
-    if (std::abs(distance) > percent_threshold_ * node().Size().x) (distance > 0 ? on_left_ : on_right_).Call("send");
+    const float threshold = percent_threshold_ * node().Size().x;
+    if (std::abs(distance) <= threshold) return Log::Info("difference: {} threshold{}", std::abs(distance), threshold);
+    Log::Info("{}", distance > 0 ? "onLeft" : "onRight");
+    (distance > 0 ? on_left_ : on_right_).Call("send");
   }
 
   float percent_threshold_ = Field("percentThreshold");

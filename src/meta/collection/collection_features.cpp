@@ -195,7 +195,7 @@ void UploadAvatar(CoreContext& core, int route) {
   PlayFabClientAPI::UpdateAvatarUrl(
       {.ImageUrl = std::to_string(core.myAvatar().Index)},
       [route](const auto&) { Log::Info("Avatar Uploaded to playfab {}", route); },
-      [route](const auto&) { Log::Warning("Avatar faild to Upload to playfab {}", route); });
+      [route](const auto&) { Log::Info("Avatar faild to Upload to playfab {}", route); });
 }
 
 class SendMyAvatarUrlToPlayfabSystem final : public CoreReactiveSystem {

@@ -1,6 +1,7 @@
 #include "meta/collection/item_views.h"
 
 #include "base/enum_names.h"
+#include "base/log.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "kit/language/language_service.h"
@@ -146,6 +147,7 @@ bool EmojiView::IsFavorite() const { return LinkedEntity && LinkedEntity->isFavo
 
 void EmojiView::MoveTo(const Node& grid, bool is_picker) {
   in_picker_ = is_picker;
+  if (!is_picker && !LinkedEntity) Log::Info("EmojiView {} has null entity", Id);
   node().SetParent(grid);
   node().Set("bare", is_picker);
   Redraw();

@@ -34,13 +34,17 @@ void UnsentChange::SendStatistics(std::vector<StatisticUpdate> statistics) const
       });
 }
 
-void UnsentChange::SendUserData(TextMap data, UserDataPermission permission) const {
+void UnsentChange::SendUserData(TextMap data, UserDataPermission permission, OnResult<bool> answered) const {
   const int sequence = MarkNext();
   BackendService::UpdateUserData(
       {.Data = std::move(data), .Permission = permission},
-      [change = *this, sequence](const auto&) { change.ClearIfLatest(sequence); },
-      [key = key_](const PlayFabError& error) {
+      [change = *this, sequence, answered](const auto&) {
+        change.ClearIfLatest(sequence);
+        answered(true);
+      },
+      [key = key_, answered](const PlayFabError& error) {
         Log::Warning("{} stays marked: the backend did not take it ({})", key, error.ErrorMessage);
+        answered(false);
       });
 }
 

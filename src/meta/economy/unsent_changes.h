@@ -28,7 +28,9 @@ class UnsentChange {
 
   // Marks the change and writes it. The mark goes when the backend answers this write, and no later one was made.
   void SendStatistics(std::vector<StatisticUpdate> statistics) const;
-  void SendUserData(TextMap data, UserDataPermission permission = UserDataPermission::Private) const;
+  // `answered` hears whether the backend took it.
+  void SendUserData(TextMap data, UserDataPermission permission = UserDataPermission::Private,
+                    OnResult<bool> answered = {}) const;
 
   // For a value that is only marked, and carried by another's write as it stands: what `Latest` gives as that write
   // is made, handed to `ClearIfLatest` once the backend has taken it, leaves the mark only on a change made since.

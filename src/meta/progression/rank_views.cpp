@@ -1,5 +1,6 @@
 #include <array>
 
+#include "base/log.h"
 #include "ecs/ecs.h"
 #include "kit/audio/audio_service.h"
 #include "match/flow/board_data.h"
@@ -40,6 +41,7 @@ class MMRView final : public View,
     Restart();
     ShowLeague();
     bars_.Set("fill", Fill());
+    Log::Info("ShowMMRSlider{}", Fill());
     bars_.Set("rating", Rating());
     bars_.Set("change", 0);
   }
@@ -58,6 +60,7 @@ class MMRView final : public View,
     }
     ShowLeague();
     bars_.TweenTo("fill", Fill(), hundreds_passed == 0 ? kPlainSeconds : kHalfTurnSeconds);
+    Log::Info("ShowMMRSlider{}", Fill());
   }
 
   void Restart() {

@@ -1,6 +1,7 @@
 #include "meta/progression/statistics.h"
 
 #include "app/prefs_keys.h"
+#include "base/log.h"
 #include "engine/prefs.h"
 #include "match/flow/board_data.h"
 #include "match/match_systems.h"
@@ -121,6 +122,7 @@ class StatisticView final : public View, public IAnyOfflineGamePlayedListener, p
   void Create() override { Core().Listen(*this); }
   void OnAnyOfflineGamePlayed(CoreEntity& statistics, int) override { Show(statistics); }
   void OnAnyOnlineGamePlayed(CoreEntity& statistics, int) override { Show(statistics); }
+  void OnApplicationPause(bool paused) override { Log::Info("CheckLeaveGame{}", paused ? "True" : "False"); }
 
   void Show(const CoreEntity& statistics) const {
     std::vector<SceneValue> counts;

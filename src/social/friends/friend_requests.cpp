@@ -50,6 +50,7 @@ class DoRequireActionWithNakamaFriendListSystem final : public CoreReactiveSyste
     });
     for (const NakamaFriend& relation : relations) {
       const std::string& id = relation.User.Id;
+      Log::Error("friend.State{}", relation.State);
       if (relation.State == NakamaFriend::kMutual && !FindFriend(core, id)) RefetchOnceFor(id);
       if (relation.State == NakamaFriend::kInvitationReceived && !HasRequestFrom(id)) {
         core.CreateEntity().AddFriendRequest(id);

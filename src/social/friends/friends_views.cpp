@@ -506,7 +506,9 @@ void FriendRequestView::Answer(bool accept) {
   };
   const auto failed = [loading = LoadinGameObject, accept](const std::string& why) {
     loading.SetActive(false);
-    Log::Error("error {} request: {}", accept ? "accepting" : "decline", why);
+    // A refused acceptance is an error; a refused decline leaves only the request.
+    Log::Write(accept ? LogLevel::Error : LogLevel::Info,
+               fmt::format("error {} request: {}", accept ? "accepting" : "decline", why));
   };
   accept ? NakamaService::instance->AddFriend(sender, answered, failed)
          : NakamaService::instance->RemoveFriend(sender, answered, failed);
@@ -515,6 +517,7 @@ void FriendRequestView::Answer(bool accept) {
 // The row is free again for the next request.
 void FriendRequestView::OnCoreDestroyed(CoreEntity& request) {
   if (LinkedEntity.get() != &request) return;
+  Log::Info("OnDestroyed: {}", node().Get(Handle::kMark).As<std::string>());
   node().SetActive(false);
   LinkedEntity = {};
 }

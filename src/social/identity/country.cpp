@@ -128,9 +128,13 @@ void QN_UserIp::OnAnyPlayfabTitleData(CoreEntity&, const std::map<std::string, s
 
 // Iran that every service failed to tell is only a guess, and is asked again; an Iran that a service gave stays.
 void QN_UserIp::RetrieveIp() {
-  if (Prefs::GetString(kCountryKey) != kIran) return RequestIPWithFallback(0, false);
+  if (Prefs::GetString(kCountryKey) != kIran) {
+    Log::Info("ipsp 1");
+    return RequestIPWithFallback(0, false);
+  }
   if (Prefs::GetString(kIpKey) == kUnknownIp) {
     Log::Info("ipsp: Iran was a guess, asking again");
+    Log::Info("ipsp 1");
     return RequestIPWithFallback(0, false);
   }
   Log::Info("ipsp: sticky Iran lock, skipping IP detection");
@@ -149,6 +153,9 @@ void QN_UserIp::RequestIPWithFallback(size_t index, bool backend_was_silent) {
   }
   const bool named = is_backend && index == kServerLookUp && !title_country_url_.empty();
   const std::string url = named ? title_country_url_ : Settings::Current().UrlOf(address);
+  // The first service is asked without a line of its own.
+  if (index > 0) Log::Info("ipsp {}", index + 1);
+  Log::Info("ipsp 5");
   Fetch({.url = url, .time_out = std::chrono::seconds(timeoutSeconds)},
         WhileAlive([=, this](const HttpResponse& response) {
           if (HandleResult(ReadAnswer(index, url, response))) return Log::Info("Created User ip from: {}", url);

@@ -8,6 +8,7 @@
 #include "meta/economy/lootbox/loot_rules.h"
 #include "meta/economy/unsent_changes.h"
 #include "support/killed_game.h"
+#include "support/log_lines.h"
 
 namespace dicehaven {
 namespace lootbox_test {
@@ -131,6 +132,25 @@ TEST_F(LootboxTest, APressOpensOneBoxOfWhichCardZeroHoldsTicketsAndItemsAreNotRe
   EXPECT_EQ(Core().GetGroup(CoreMatcher::SubLoot).Count(), 0);
   EXPECT_EQ(Core().GetGroup(CoreMatcher::Loot).Count(), 0);
   EXPECT_FALSE(Prefs::HasKey("LootboxOpening"));
+}
+
+TEST_F(LootboxTest, OfTwoCardsOfOneItemTheFirstBecomesTicketsAndEachTestPassedIsLogged) {
+  options.settings.debug = true;
+  LogInWithBoxes(1, 0);
+  Press(LootboxQualityType::Normal);
+  AwaitTheBackend();
+  EndTheAnimation(LootboxQualityType::Normal);
+  ASSERT_TRUE(game().WaitUntil(IsDrawn, 5));
+  const LogLines log;
+  Card(1).ReplaceLootType(LootType::Avatar, 3);
+  Card(2).ReplaceLootType(LootType::Avatar, 3);
+  game().Frame();
+  EXPECT_NE(RewardOf(1).first == LootType::Ticket, RewardOf(2).first == LootType::Ticket);
+  EXPECT_THAT(log.Starting("Processing dup loot "),
+              testing::IsSupersetOf({"Processing dup loot 0", "Processing dup loot 1", "Processing dup loot 2",
+                                     "Processing dup loot 3", "Processing dup loot 4", "Processing dup loot 5",
+                                     "Processing dup loot 6"}));
+  EXPECT_EQ(std::ranges::count(log.lines(), "Processing dup loot 6"), 1);
 }
 
 TEST_F(LootboxTest, ALegendaryBoxHasAGoldenCardAndUnlocksItsFirstItem) {

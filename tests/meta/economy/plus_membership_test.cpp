@@ -4,6 +4,7 @@
 #include "backend/server_test.h"
 #include "engine/prefs.h"
 #include "meta/economy/plus/plus_texts.h"
+#include "support/log_lines.h"
 
 namespace dicehaven {
 namespace plus_membership_test {
@@ -31,6 +32,13 @@ class PlusMembershipTest : public GameTest {
   void Load(const std::map<std::string, UserDataRecord>& data) {
     Core().backendEntity()->ReplacePlayfabUserData(data);
     game().Frame();
+  }
+  // Loads, lets the date come, and gives the steps that the load logged.
+  std::vector<std::string> StepsOfLoad(const std::map<std::string, UserDataRecord>& data) {
+    const LogLines log;
+    Load(data);
+    game().Wait(2.1);
+    return log.Starting("comes remove");
   }
 
   static bool OwnsPlusAvatar() {
@@ -78,24 +86,24 @@ TEST_F(PlusMembershipTest, DaysGoOnTheLaterOfNowAndTheExpiry) {
 }
 
 TEST_F(PlusMembershipTest, TheUserDataTakesPlusAwayOrBringsALaterExpiry) {
+  options.settings.debug = true;
   LaunchToMenu().Wait(0.5);
   const auto in_days = [](int days) { return UserDataRecord{QnDateTime::Now().AddDays(days).ToNewString()}; };
+  using testing::ElementsAre;
 
-  Load({{"PlusDate", in_days(10)}});
-  game().Wait(2.1);
+  EXPECT_THAT(StepsOfLoad({{"PlusDate", in_days(10)}}),
+              ElementsAre("comes remove 2", "comes remove 3", "comes remove 4"));
   EXPECT_EQ(DaysLeft(), 10);
   // Later than now is enough, even where the device held a later date.
-  Load({{"PlusDate", in_days(3)}});
-  game().Wait(2.1);
+  StepsOfLoad({{"PlusDate", in_days(3)}});
   EXPECT_EQ(DaysLeft(), 3);
   for (const char* unusable : {"-", "2020-01-01 00:00:00", "tomorrow"}) {
-    Load({{"PlusDate", {unusable}}});
-    game().Wait(2.1);
+    EXPECT_THAT(StepsOfLoad({{"PlusDate", {unusable}}}), ElementsAre("comes remove 2", "comes remove 3")) << unusable;
     EXPECT_EQ(DaysLeft(), 3) << unusable;
   }
+  EXPECT_THAT(StepsOfLoad({}), ElementsAre("comes remove 2"));
 
-  Load({{"RemovePlus", {"x"}}, {"PlusDate", in_days(20)}});
-  game().Wait(2.1);
+  EXPECT_THAT(StepsOfLoad({{"RemovePlus", {"x"}}, {"PlusDate", in_days(20)}}), ElementsAre("comes remove 1"));
   EXPECT_FALSE(Core().isPlusAccount());
   EXPECT_FALSE(Core().hasPlusMembershipExpirationTime());
   EXPECT_FALSE(Prefs::HasKey(kExpiryKey));
@@ -129,11 +137,14 @@ TEST_F(PlusMembershipTest, DaysThatComeBetweenALoadAndItsDateStand) {
 
 // Gifts received by an account that never bought anything take Plus away, but the load's own date gives it back.
 TEST_F(PlusMembershipTest, ManyGiftsWithoutAPurchaseTakePlusAwayUntilTheLoadsDate) {
+  options.settings.debug = true;
   for (const int gifts : {3, 4}) {
     LaunchAsMember();
     Core().ReplaceMyReceivedGifts(gifts);
+    const LogLines log;
     Load({{"PlusDate", {QnDateTime::Now().AddDays(5).ToNewString()}}});
     EXPECT_EQ(Core().isPlusAccount(), gifts == 3);
+    EXPECT_EQ(log.Has(LogLevel::Info, "comes remove 5"), gifts == 4);
     game().Wait(2.1);
     EXPECT_TRUE(Core().isPlusAccount());
     EXPECT_EQ(DaysLeft(), 5);

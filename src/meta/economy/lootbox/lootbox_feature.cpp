@@ -1,6 +1,7 @@
 #include "meta/economy/lootbox/lootbox_feature.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "app/prefs_keys.h"
@@ -205,8 +206,10 @@ class CreateLootboxCrediPriceSystem final : public CoreReactiveSystem {
                                                  for (const PlayerLeaderboardEntry& entry : result.Leaderboard)
                                                    coins.push_back(entry.StatValue);
                                                  const int price = BoxCoinPrice(coins);
-                                                 Log::Info("new LOOTBOX PRICE: {}, from {} players", price,
-                                                           coins.size());
+                                                 Log::Info("price, sum: {}",
+                                                           std::accumulate(coins.begin(), coins.end(), int64_t{0}));
+                                                 Log::Info("price, result.Leaderboard.Count: {}", coins.size());
+                                                 Log::Info("new LOOTBOX PRICE: {}", price);
                                                  Core().ReplaceLootboxCreditPrice(price);
                                                });
   }
@@ -483,15 +486,25 @@ class ProcessDuplicateSubLootSystem final : public LootTypeSystem {
     return LootTypeSystem::Filter(sub_loot) && IsItemReward(sub_loot.lootType().Type);
   }
   void ExecuteBatch(Batch<CoreEntity>) override {
+    Log::Info("Processing dup loot 0");
     CoreGroup cards = core.GetGroup(CoreMatcher::LootType);
     for (CoreEntity& card : cards) {
+      Log::Info("Processing dup loot 1");
       if (card.isReopenedSubLoot() || !IsItemReward(card.lootType().Type)) continue;
       bool repeated = false;
       for (const CoreEntity& other : cards) {
-        repeated = repeated || (&other != &card && other.lootType().Type == card.lootType().Type &&
-                                other.lootType().Index == card.lootType().Index);
+        Log::Info("Processing dup loot 2");
+        if (&other == &card) continue;
+        Log::Info("Processing dup loot 3");
+        if (other.lootType().Index != card.lootType().Index) continue;
+        Log::Info("Processing dup loot 4");
+        if (other.lootType().Type != card.lootType().Type) continue;
+        Log::Info("Processing dup loot 5");
+        repeated = true;
       }
-      if (repeated) card.ReplaceLootType(LootType::Ticket, TicketsInstead());
+      if (!repeated) continue;
+      Log::Info("Processing dup loot 6");
+      card.ReplaceLootType(LootType::Ticket, TicketsInstead());
     }
   }
 };

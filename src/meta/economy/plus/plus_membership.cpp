@@ -107,13 +107,15 @@ class LoadPlusFromPlayfabSystem final : public UserDataSystem {
 
   void OnUserData(const UserData& data) override {
     if (IsGiftedWithoutPurchase()) {
-      Log::Info("Plus is taken away: many gifts received, and nothing bought");
+      // Many gifts received, and nothing bought.
+      Log::Info("comes remove 5");
       PlusService::instance->TestRemovePlus();
     }
     if (data.contains(kRemovePlusKey)) {
-      Log::Info("Plus is taken away by the user data's \"{}\"", kRemovePlusKey);
+      Log::Info("comes remove 1");
       return PlusService::instance->TestRemovePlus();
     }
+    Log::Info("comes remove 2");
     const std::optional<std::string> plus_date =
         data.contains(kPlusDateKey) ? std::optional(ValueOf(data, kPlusDateKey)) : std::nullopt;
     GameController::instance->DoActionWithDelay(
@@ -134,9 +136,10 @@ class LoadPlusFromPlayfabSystem final : public UserDataSystem {
     }
     if (HeldExpiry(Core()) != held) return Log::Info("The Plus expiry has changed since the load, and stands");
     if (!plus_date) return;
+    Log::Info("comes remove 3");
     const auto expiry = ReadExpiry(*plus_date);
     if (!expiry || !expiry->BiggerThan(Now())) return;
-    Log::Info("Plus lasts until {}, as the user data says", *plus_date);
+    Log::Info("comes remove 4");
     Core().ReplacePlusMembershipExpirationTime(*expiry);
   }
 };
@@ -347,7 +350,7 @@ class SendPlusDataToPlayfabSystem final : public CoreReactiveSystem {
     BackendService::UpdateUserData({.Data = {{kPlusDateKey, DateText(*expiry)}}},
                                    [sequence = kUnsentExpiry.Latest()](const auto&) {
                                      kUnsentExpiry.ClearIfLatest(sequence);
-                                     Log::Info("The Plus expiry has gone up");
+                                     Log::Info("Successfully updated user data");
                                    });
   }
 };
@@ -450,7 +453,7 @@ void PlusService::UpdatePlayfab() {
       {.Data = {{kPlusDateKey, DateText(*expiry)}}},
       [sequence = kUnsentExpiry.Latest()](const auto&) {
         kUnsentExpiry.ClearIfLatest(sequence);
-        Log::Info("The Plus expiry has gone up");
+        Log::Info("Successfully updated user data");
       },
       [](const PlayFabError&) {
         PlusService* service = PlusService::instance;

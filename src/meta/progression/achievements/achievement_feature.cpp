@@ -126,7 +126,10 @@ void Claim(int index) {
       .loading = true,
       .change =
           [index](AchievementLedger& ledger) {
-            if (ledger.MarkClaimed(index)) return true;
+            if (ledger.MarkClaimed(index)) {
+              Log::Info("BRS called from: 3");
+              return true;
+            }
             if (ledger.HasClaimed(index)) return false;
             ledger.Append({index, true});
             return true;

@@ -52,7 +52,9 @@ MiniFestivalRecord CurrentRecord(CoreContext& core) {
 // The text is taken as the upload goes, once the account has been read.
 void UploadFestival() {
   OnceRead(AccountPart::UserData, [] {
-    kUnsentFestival.SendUserData({{kRecordKey, Prefs::GetString(PrefsKeys::MiniFestivalKey())}});
+    kUnsentFestival.SendUserData({{kRecordKey, Prefs::GetString(PrefsKeys::MiniFestivalKey())}},
+                                 UserDataPermission::Private,
+                                 [](bool taken) { Log::Info("{}", taken ? "MiniFestival" : "MiniFestival failed"); });
   });
 }
 

@@ -119,6 +119,18 @@ TEST_F(TitleDataTest, GrantsAndMessagesComeOnceAndNoticesEveryTime) {
   EXPECT_EQ(Raised(CoreMatcher::GrantedRecieved), 2);
 }
 
+// By their letters: not reversed for want of a lower-case vowel, and with the Persian yeh that ends a word undotted.
+TEST_F(TitleDataTest, TheOperatorsTextsAreLaidOutByTheirLetters) {
+  Arrive({{MessageKey(), "15-SERVER UPDATE TONIGHT|v0"}});
+  EXPECT_TRUE(game().Shows("SERVER UPDATE TONIGHT"));
+  game().Tap("news:accept");
+  game().Wait(1);
+  Arrive({{MessageKey(), "16-\u06A9\u06CC|v0"}});
+  game().Wait(1);
+  // The keheh joined to the yeh that ends the word, which has no dots (not the Arabic yeh's final form, U+FEF2).
+  EXPECT_THAT(game().Texts(), testing::Contains("\uFB90\uFEF0\n"));
+}
+
 TEST_F(TitleDataTest, NewsWaitsForAGameThatCanBePlayed) {
   Arrive({{"GoogleUpdate", "Force-9.9.9"}, {MessageKey(), "14-Hello|v0"}});
   EXPECT_EQ(Raised(CoreMatcher::ServerMessageRecieved), 0);

@@ -330,6 +330,13 @@ SCREENS = [
             "wait 1", "shot update-required", "admin title reset GoogleUpdate",
             "admin data set {me} BanMessage '{in-days:15}|Insults in the chat room'", "restart",
             "until ban:quit 30", "wait 1", "shot ban"]),
+    Screen("operator-gift", "A product that the operator granted (the player's Granted, ShopProduct-100-1: the three "
+           "tickets of the shop's card), and the operator's line in the chat room (the title data's "
+           "ChatRoomPublicMessage), in Persian letters",
+           ["admin data set {me} Granted ShopProduct-100-1", "restart", "until granted:accept 30", "wait 1",
+            "shot granted-product", "tap granted:accept", "wait 1",
+            "admin title set ChatRoomPublicMessage '3-مسابقه‌ی امشب ساعت نه شروع می‌شود، بیایید!|v0'", "restart",
+            "wait 3", "tap chatroom", "wait 2", "shot chat-room-notice", "admin title reset ChatRoomPublicMessage"]),
     Screen("patch-notes", "What is new in this version, at the first start after the first-time steps",
            ["until intro0:next 20", "tap language:{language}", "wait 1", "tap intro0:next", "wait 1",
             "tap intro1:yes", "wait 1", "tap intro2:yes", "wait 1", "tap intro3:white", "wait 1", "tap intro4:woman",

@@ -162,8 +162,19 @@ TEST_F(AccountSyncTest, AGrantedProductIsGivenAndOneTheShopLacksStaysForTheOpera
   EXPECT_THAT(server_.Admin({"data", "get", id_}), testing::Not(HasSubstr("Granted")));
   game().Tap("granted:accept");
 
+  // A weekend offer, which is never sold, is given all the same: Plus, coins, tickets, boxes and a dice set.
+  const int coins = Coins(), boxes = Core().numberOfOwnedLootBoxes().Value_Normal;
+  LogInAfter("data", {{"Granted", "ShopProduct-500-2"}});
+  game().WaitFor("granted:accept", 3);
+  EXPECT_EQ(Coins(), coins + 4000);
+  EXPECT_EQ(Core().ticket().Value, tickets + 13);
+  EXPECT_EQ(Core().numberOfOwnedLootBoxes().Value_Normal, boxes + 2);
+  EXPECT_TRUE(Core().isPlusAccount());
+  EXPECT_TRUE(DiceSetService::instance->Find(4)->LinkedEntity->isUnlocked());
+  game().Tap("granted:accept");
+
   Quit();
-  server_.Admin({"data", "set", id_, "Granted", "ShopProduct-999-2"});
+  server_.Admin({"data", "set", id_, "Granted", "ShopProduct-999-3"});
   // Which writes the log.
   options.settings.debug = true;
   std::string log;
@@ -178,9 +189,9 @@ TEST_F(AccountSyncTest, AGrantedProductIsGivenAndOneTheShopLacksStaysForTheOpera
   Log::SetHandler(outer);
   LogIn();
   EXPECT_FALSE(game().CanTap("granted:accept"));
-  EXPECT_EQ(Core().ticket().Value, tickets + 3);
+  EXPECT_EQ(Core().ticket().Value, tickets + 13);
   EXPECT_THAT(log, HasSubstr("The operator granted the product \"999\""));
-  EXPECT_THAT(Data("Granted"), HasSubstr("ShopProduct-999-2"));
+  EXPECT_THAT(Data("Granted"), HasSubstr("ShopProduct-999-3"));
 }
 
 TEST_F(AccountSyncTest, WhatAPlayerWritesOfTheOperatorsKeysIsBelievedByNothing) {

@@ -5,6 +5,7 @@
 #include "backend/playfab/playfab_clans_service.h"
 #include "backend/scripted_playfab.h"
 #include "driver/game_test.h"
+#include "engine/navigation.h"
 #include "engine/prefs.h"
 #include "kit/language/language_service.h"
 #include "support/log_lines.h"
@@ -113,15 +114,35 @@ class TitleDataTest : public GameTest {
 
 TEST_F(TitleDataTest, GrantsAndMessagesComeOnceAndNoticesEveryTime) {
   const TextMap title_data = {
-      {"Granted", "Credit-500-7"}, {MessageKey(), "12-Hello|v0"}, {"ChatRoomPublicMessage", "3-Welcome|v0"}};
+      {"Granted", "Credit-500-7"}, {MessageKey(), "12-Hello|v0"}, {"ChatRoomPublicMessage", "3-Welcome all|v0"}};
   Arrive(title_data);
+  Navigation::Send("Open_PublicChatRoom");
+  game().Wait(0.5);
+  EXPECT_TRUE(game().Shows("Welcome all"));
+  EXPECT_FALSE(game().Shows("Welcome all|v0"));
+  Arrive({{"ChatRoomPublicMessage", "4-Good-bye|v0"}});
+  EXPECT_TRUE(game().Shows("Good"));
+  EXPECT_FALSE(game().Shows("Welcome all"));
   Arrive(title_data);
+  EXPECT_TRUE(game().Shows("Welcome all")) << "a notice comes again with every arrival";
   Arrive({{"Granted", "Gift-1-8"}, {MessageKey(), "13-For another version|v0.0.1"}});
   EXPECT_EQ(Raised(CoreMatcher::GrantedRecieved), 1);
   EXPECT_EQ(Raised(CoreMatcher::ServerMessageRecieved), 1);
-  EXPECT_EQ(Raised(CoreMatcher::ChatRoomServerMessageRecieved), 2);
+  EXPECT_EQ(Raised(CoreMatcher::ChatRoomServerMessageRecieved), 0) << "a notice, once shown, is not kept";
   Arrive({{"Granted", "Credit-500-8"}});
   EXPECT_EQ(Raised(CoreMatcher::GrantedRecieved), 2);
+}
+
+// By their letters: not reversed for want of a lower-case vowel, and with the Persian yeh that ends a word undotted.
+TEST_F(TitleDataTest, TheOperatorsTextsAreLaidOutByTheirLetters) {
+  Arrive({{MessageKey(), "15-SERVER UPDATE TONIGHT|v0"}});
+  EXPECT_TRUE(game().Shows("SERVER UPDATE TONIGHT"));
+  game().Tap("news:accept");
+  game().Wait(1);
+  Arrive({{MessageKey(), "16-\u06A9\u06CC|v0"}});
+  game().Wait(1);
+  // The keheh joined to the yeh that ends the word, which has no dots (not the Arabic yeh's final form, U+FEF2).
+  EXPECT_THAT(game().Texts(), testing::Contains("\uFB90\uFEF0\n"));
 }
 
 TEST_F(TitleDataTest, NewsWaitsForAGameThatCanBePlayed) {

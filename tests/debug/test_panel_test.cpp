@@ -153,8 +153,11 @@ TEST_F(TestPanel, TheRatingRowsMoveTheRatingAndTheBars) {
   game().Tap("test:DecreaseMMR");
   game().Wait(0.5);
   EXPECT_EQ(Core().mMR().value, rating);
+  // Each row draws the bars anew, which makes the rating they show the one that stands; one that did nothing would
+  // leave them on another.
   for (const char* row : {"test:ShowMMRUIInstant", "test:ShowMMRUIAnimated"}) {
     ScrollTo(row);
+    Core().mMREntity()->ReplacePreviousMMR(rating - 50);
     game().Tap(row);
     game().Wait(0.5);
     EXPECT_EQ(Core().mMREntity()->previousMMR().value, rating) << row;

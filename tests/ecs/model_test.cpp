@@ -306,5 +306,16 @@ TEST_F(EntityModel, CleanupDestroysRequestsAndLowersMarks) {
   EXPECT_TRUE(checker->hasId() && !checker->isClicked());
 }
 
+TEST_F(EntityModel, EachRowOfTheCleanupIsNamedAsItsSystem) {
+  GameCleanupSystems cleanup(contexts);
+  std::vector<std::string> names;
+  for (const ecs::CleanupRule& rule : cleanup.Rules()) {
+    names.emplace_back(rule.name);
+    EXPECT_EQ(names.back(), fmt::format("{}{}GameSystem", rule.destroys_entity ? "Destroy" : "Remove",
+                                        GameComponentsLookup::componentNames[rule.component]));
+  }
+  EXPECT_THAT(names, testing::IsSupersetOf({"DestroyStartGameGameSystem", "RemoveClickedGameSystem"}));
+}
+
 }  // namespace model_test
 }  // namespace dicehaven

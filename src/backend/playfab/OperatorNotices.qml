@@ -4,9 +4,14 @@ import Dicehaven.Texts
 
 // What an operator has to say. The last two cannot be closed.
 Item {
+    id: notices
+
+    // The public chat room's line for the operator's word to everyone in it.
+    required property Item chatRoomNotice
+
     anchors.fill: parent
 
-    View { type: "PlayfabMessageView" }
+    View { type: "PlayfabMessageView"; property Item chatRoomNotice: notices.chatRoomNotice }
     View { type: "UpdateView" }
 
     OperatorNotice {

@@ -33,8 +33,13 @@ REGISTER_VIEW(GrantedView);
 
 class PlayfabMessageView final : public View,
                                  public IAnyServerMessageRecievedListener,
-                                 public IAnyClientMessageRecievedListener {
+                                 public IAnyClientMessageRecievedListener,
+                                 public IAnyChatRoomServerMessageRecievedListener {
   void Start() override { Core().Listen(*this); }
+  // No pop-up: the line stands in the public chat room until the next.
+  void OnAnyChatRoomServerMessageRecieved(CoreEntity&, const std::string& value) override {
+    LanguageService::SetAllLanguagesString(chat_room_notice_, OperatorMessage::ToEveryone(value).text);
+  }
   void OnAnyServerMessageRecieved(CoreEntity&, const std::string& value) override {
     Show(server_message_, OperatorMessage::ToEveryone(value));
   }
@@ -49,6 +54,7 @@ class PlayfabMessageView final : public View,
 
   const Panel server_message_ = Field("serverMessage");
   const Panel client_message_ = Field("clientMessage");
+  const Text chat_room_notice_ = Field("chatRoomNotice");
 };
 REGISTER_VIEW(PlayfabMessageView);
 

@@ -75,10 +75,10 @@ void CleanupSystems::Cleanup() {
   // What comes while this runs is cleaned up in the next frame.
   added_.TakeInto(taken_);
   taken_.clear();
-  for (const auto& [component, destroys_entity] : rules_) {
-    GroupBase& holders = context_.GroupOf(component);
+  for (const CleanupRule& rule : rules_) {
+    GroupBase& holders = context_.GroupOf(rule.component);
     if (holders.Count() == 0) continue;
-    for (Entity& entity : Group<Entity>(holders)) destroys_entity ? entity.Destroy() : entity.Drop(component);
+    for (Entity& entity : Group<Entity>(holders)) rule.destroys_entity ? entity.Destroy() : entity.Drop(rule.component);
   }
   context_.Sweep();
 }

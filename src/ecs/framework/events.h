@@ -39,10 +39,14 @@ class EventSystems : public System {
   std::vector<ListenerList::Entry> listeners_;
 };
 
+// One row of a context's cleanup: each stands for one of the cleanup's systems, and is named as that system is,
+// "Destroy" or "Remove", the component and the context, then "System" (`DestroyStartGameGameSystem`), so that a search
+// for the name finds its row in the generated tables.
 struct CleanupRule {
   int component;
   // Else only the component is removed.
   bool destroys_entity;
+  const char* name;
 };
 
 // Ends the requests and reports of the frame.

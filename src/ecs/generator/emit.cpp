@@ -163,7 +163,9 @@ class ContextWriter {
             ForEach(context_.lookup, [&](const Component& component) { return Fill("    \"{X}\",\n", component); }),
         "events"_a = ForEach(context_.events, [&](const Event& event) { return Fill(kEventRow, event); }),
         "cleanup"_a = ForEach(context_.cleanup, [&](const Cleanup& rule) {
-          return fmt::format("    {{{}, {}}},\n", context_.IndexOf(rule.component), rule.destroys_entity);
+          return fmt::format("    {{{}, {}, \"{}{}{}System\"}},\n", context_.IndexOf(rule.component),
+                             rule.destroys_entity, rule.destroys_entity ? "Destroy" : "Remove", rule.component,
+                             context_.name);
         }));
   }
 

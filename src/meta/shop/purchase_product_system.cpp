@@ -11,12 +11,15 @@
 #include "engine/prefs.h"
 #include "kit/windows/global_pop_up.h"
 #include "kit/windows/my_particles.h"
+#include "meta/collection/item_kinds.h"
 #include "meta/economy/economy_texts.h"
 #include "meta/economy/vouchers/owed_pack.h"
 #include "meta/shop/markets_service.h"
 #include "meta/shop/once_a_day.h"
+#include "meta/shop/shop_bundle_product.h"
 #include "meta/shop/shop_product_texts.h"
 #include "meta/shop/shop_products.h"
+#include "meta/shop/special_offer_product.h"
 #include "meta/shop/spending_texts.h"
 
 namespace dicehaven {
@@ -31,14 +34,14 @@ void RecordPurchase(int id) { Core().CreateEntity().AddAppendPurchaseHistory(id,
 
 // Boxes
 
+void AddOwnedBoxes(int normal, int legendary) {
+  const auto [owned_normal, owned_legendary] = Core().numberOfOwnedLootBoxes();
+  Core().ReplaceNumberOfOwnedLootBoxes(owned_normal + normal, owned_legendary + legendary);
+}
+
 void AddBoxesOf(const ShopProduct& box) {
-  CoreContext& core = Core();
-  const auto [normal, legendary] = core.numberOfOwnedLootBoxes();
-  if (box.Type == MyProductType::LegendaryLootBox) {
-    core.ReplaceNumberOfOwnedLootBoxes(normal, legendary + box.NumberOfLootBoxes);
-  } else {
-    core.ReplaceNumberOfOwnedLootBoxes(normal + box.NumberOfLootBoxes, legendary);
-  }
+  const bool legendary = box.Type == MyProductType::LegendaryLootBox;
+  AddOwnedBoxes(legendary ? 0 : box.NumberOfLootBoxes, legendary ? box.NumberOfLootBoxes : 0);
 }
 
 void GrantBoxes(ShopProduct& box, const std::string& key) {
@@ -123,18 +126,46 @@ void BuyPack(ShopProduct& pack) {
 
 // Granted products
 
-// What the product gives, run once the backend's balances are known: given before, tickets would be lost to a larger
-// balance read afterwards. Empty when the shop has no such product.
+void AddCoinsAndTickets(int coins, int tickets) {
+  CoreContext& core = Core();
+  if (coins > 0) core.CreateEntity().AddIncreaseCredit(coins);
+  if (tickets > 0) {
+    core.ReplaceTicket(core.ticket().Value + tickets);
+    core.CreateEntity().isSendPlayfabStatistics(true);
+  }
+}
+
+void AddItem(CollectionItemType kind, int id) { KindOf(kind).request_unlock(Core().CreateEntity(), id); }
+
+template <class Card>
+const Card* GrantedCard(const std::vector<Card*>& cards, int id) {
+  const auto card = std::ranges::find(cards, id, &Card::GetId);
+  return card == cards.end() ? nullptr : *card;
+}
+
+// What the product gives, run once the backend's balances are known: given before, coins and tickets would be lost to
+// a larger balance read afterwards. Empty when the shop has no such product.
 std::function<void()> Contents(int id) {
   const MarketsService& shop = *MarketsService::instance;
+  if (const SpecialOfferProduct* offer = GrantedCard(shop.SpecialOfferProducts, id)) {
+    return [offer] {
+      AddCoinsAndTickets(offer->CreditToGive, offer->TicketToGive);
+      if (offer->PlusToGiveInDays > 0) Core().CreateEntity().AddBoughtPlusMemberShip(offer->PlusToGiveInDays);
+      if (offer->BoxesToGive > 0) AddOwnedBoxes(offer->BoxesToGive, 0);
+      if (offer->DiceSetId > 0) AddItem(CollectionItemType::DiceSet, offer->DiceSetId);
+    };
+  }
+  if (const ShopBundleProduct* bundle = GrantedCard(shop.BundleProducts, id)) {
+    return [bundle] {
+      AddCoinsAndTickets(bundle->coins, bundle->tickets);
+      if (bundle->ItemSlot1Type != CollectionItemType::None) AddItem(bundle->ItemSlot1Type, bundle->ItemSlot1Id);
+    };
+  }
   if (const ShopProduct* box = FindProduct(shop.LootProducts, id); box && box->IsBox()) {
     return [box] { AddBoxesOf(*box); };
   }
   if (const ShopProduct* card = FindProduct(shop.TicketProducts, id)) {
-    return [tickets = card->Tickets] {
-      Core().ReplaceTicket(Core().ticket().Value + tickets);
-      Core().CreateEntity().isSendPlayfabStatistics(true);
-    };
+    return [tickets = card->Tickets] { AddCoinsAndTickets(0, tickets); };
   }
   if (const ShopProduct* pack = FindProduct(shop.VouchersProducts, id)) {
     return [vouchers = pack->NumberOfVouchers] {

@@ -8,6 +8,8 @@ Page {
     id: page
 
     required property PublicChatRoomProfileCard card
+    // Where the operator's word to the room shows, below the house's notice.
+    readonly property Item publicNotice: publicNotice
 
     name: "chatroom"
     title: PublicChatTexts.title
@@ -94,6 +96,7 @@ Page {
         tone: "night"
 
         Paragraph { id: notice; anchors { left: parent.left; right: parent.right; top: parent.top; margins: 32 } size: Theme.captionSize; color: Theme.brass }
+        Paragraph { id: publicNotice; anchors { left: parent.left; right: parent.right; top: notice.bottom; margins: 32 } size: Theme.captionSize }
         Column {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 32 }
             spacing: 8

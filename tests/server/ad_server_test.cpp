@@ -13,6 +13,7 @@
 #include "server/ads/ad_server.h"
 #include "server/json.h"
 #include "support/bare_clients.h"
+#include "support/log_lines.h"
 #include "support/test_server.h"
 
 namespace dicehaven {
@@ -80,19 +81,6 @@ server::AdSettings Settings(std::string catalogue) {
   slot(AdSource::Adivery, AdFormat::Interstitial) = {"adivery-interstitial-placement"};
   return settings;
 }
-
-// The lines that the code under test logs while it lives.
-class LogLines {
- public:
-  LogLines() : before_(Log::SetHandler([this](LogLevel, std::string_view line) { lines_.emplace_back(line); })) {}
-  ~LogLines() { Log::SetHandler(before_); }
-  const std::vector<std::string>& lines() const { return lines_; }
-  std::string Text() const { return Join(lines_, "\n"); }
-
- private:
-  std::vector<std::string> lines_;
-  LogHandler before_;
-};
 
 struct Reply {
   int status = 0;

@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "protocol/key_codes.h"
+#include "server/net/sender_log.h"
 #include "server/send.h"
 
 namespace dicehaven::server {
@@ -181,7 +182,8 @@ void Gateway::SendControl(ConnectionId id, FrameKind kind, std::string_view body
 }
 
 void Gateway::Drop(ConnectionId id, const char* reason) {
-  Log::Info("Connection {} from {} is closed: {}", id, peers_.at(id).address, reason);
+  const std::string& address = peers_.at(id).address;
+  SenderLog::Shared().Info(address, reason, "Connection {} from {} is closed: {}", id, address, reason);
   transport_.Close(id);
   OnClosed(id);
 }

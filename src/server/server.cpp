@@ -24,6 +24,7 @@
 #include "server/gateway.h"
 #include "server/geography.h"
 #include "server/net/http_server.h"
+#include "server/net/sender_log.h"
 #include "server/net/tcp_server.h"
 
 namespace dicehaven::server {
@@ -125,6 +126,7 @@ class Server final : private HttpService {
     holdings_.console.Add(AdCommands(holdings_.ad_tally, &ads_), RunHere);
     holdings_.console.Announce(folder, console_port_.port());
 
+    WriteLogCounts();
     room_port_.Start(*gateway_);
     console_port_.Start(holdings_.console);
     if (backend_port_) backend_port_->Start(*this);
@@ -162,6 +164,13 @@ class Server final : private HttpService {
     if (Analytics::IsItsTarget(target)) return holdings_.analytics.BodyLimit(target);
     if (Feedback::IsItsTarget(target)) return holdings_.feedback.BodyLimit(target);
     return HttpService::BodyLimit(target);
+  }
+
+  void WriteLogCounts() {
+    room_port_.After(std::chrono::seconds(1), [this] {
+      SenderLog::Shared().WriteCounts();
+      WriteLogCounts();
+    });
   }
 
   void RunOnRoomThread(const std::function<void()>& action) {
@@ -229,6 +238,7 @@ void Serve(const Settings& settings) {
   int received = 0;
   ::sigwait(&stop_signals, &received);
   server.SaveFiles();
+  SenderLog::Shared().WriteEveryCount();
 }
 
 std::string Administer(const Settings& settings, const Words& command) {

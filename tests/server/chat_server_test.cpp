@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "base/files.h"
+#include "base/text.h"
 #include "protocol/public_chat_record.h"
 #include "server/chat/kept_gifts.h"
 #include "server/json.h"
@@ -338,7 +339,8 @@ TEST_F(ChatServerTest, AGiverKeepsSoManyGiftsInAllAndAGiftThatWaitedADayGoesBack
 }
 
 // Requests past the server's rate are dropped, but a gift has been paid for: one past it is refused to its giver,
-// whose game gives it back. The sends may straddle one of the server's seconds, so more go than one second takes.
+// whose game gives it back. The sends may straddle one of the server's seconds, so more go than one second takes. The
+// log has a line of the first refusal, and counts the others.
 TEST_F(ChatServerTest, AGiftPastTheRateOfRequestsIsRefusedToItsGiver) {
   constexpr int kGifts = 70;
   const std::string gift = "|SentActualGift|" + ann.player.id;
@@ -346,6 +348,7 @@ TEST_F(ChatServerTest, AGiftPastTheRateOfRequestsIsRefusedToItsGiver) {
   const size_t refused = ann.Heard(Keys::GiftRefused).size();
   EXPECT_GE(refused, 10u);
   EXPECT_EQ(bob.Heard(Keys::Whisper).size() + refused, size_t{kGifts});
+  EXPECT_EQ(Split(server.LogText(), "is refused to its giver").size(), 2u) << server.LogText();
 }
 
 // A gift that the store cannot write for want of room is refused to its giver before the giver hears anything more,

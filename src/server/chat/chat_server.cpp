@@ -14,6 +14,7 @@
 #include "protocol/op_codes.h"
 #include "protocol/public_chat_record.h"
 #include "server/backend/database.h"
+#include "server/net/sender_log.h"
 #include "server/send.h"
 
 namespace dicehaven::server {
@@ -295,7 +296,8 @@ void ChatServer::Relay(const Chatter& sender, const QnmNetworkMessage& text) {
     return;
   }
   if (const char* refusal = RefusalOfPublicText(sender, text)) {
-    return Log::Info("A public text of {} is refused: {}", sender.playfabId, refusal);
+    return SenderLog::Shared().Info(sender.Sender(), refusal, "A public text of {} is refused: {}", sender.playfabId,
+                                    refusal);
   }
   channels_.Tell(text.channel, relayed, transport_);
   // A replayed mute would begin again at every visit.
@@ -355,13 +357,15 @@ bool ChatServer::IsSentAgain(const Chatter& giver, const std::string& addressee)
 
 // The same gift sent again: its giver hears no more than of the first, once that is on the disk.
 void ChatServer::AnswerAsKept(const Chatter& giver, const std::string& addressee) {
-  Log::Info("A gift of {} for {}, who is away, waits already: this one is the same, sent again", giver.playfabId,
-            Printable(addressee));
+  SenderLog::Shared().Info(giver.Sender(), "a gift sent again",
+                           "A gift of {} for {}, who is away, waits already: this one is the same, sent again",
+                           giver.playfabId, Printable(addressee));
   if (!unwritten_gifts_.empty()) unwritten_givers_.insert(giver.connection);
 }
 
 void ChatServer::RefuseGift(const Chatter& giver, const std::string& addressee, std::string_view why) {
-  Log::Warning("A gift of {} for {} is refused to its giver: {}", giver.playfabId, Printable(addressee), why);
+  SenderLog::Shared().Warning(giver.Sender(), why, "A gift of {} for {} is refused to its giver: {}", giver.playfabId,
+                              Printable(addressee), why);
   SendMessage(transport_, giver.connection,
               {.content = addressee, .sender = QnmFields::kServer, .keyCode = Keys::GiftRefused});
 }

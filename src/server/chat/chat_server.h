@@ -67,6 +67,9 @@ class ChatServer {
     // A channel subscribed to twice must be left twice.
     std::vector<std::string> roomSubscriptions;
     int requests_this_second = 0;
+
+    // Whom the log counts its lines by.
+    const std::string& Sender() const { return address.empty() ? playfabId : address; }
   };
 
   // The connections that want to hear of a player or of a channel.

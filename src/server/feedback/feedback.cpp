@@ -11,6 +11,7 @@
 #include "base/text.h"
 #include "server/backend/call.h"
 #include "server/backend/database.h"
+#include "server/net/sender_log.h"
 #include "server/net/url.h"
 
 namespace dicehaven::server {
@@ -263,7 +264,8 @@ HttpResponse Feedback::Keep(const Sent& sent) {
         database_->Find("SELECT COUNT(*) FROM feedback WHERE address = ? AND time > ?", sent.address, now - kHour)
             .value_or("0"));
     if (recent >= kMostPerHour) {
-      Log::Warning("Feedback from {} is refused: {} within the hour", sent.address, recent);
+      SenderLog::Shared().Warning(sent.address, "too much feedback", "Feedback from {} is refused: {} within the hour",
+                                  sent.address, recent);
       return Answer(429, sent.code, sent.language, sent.kind, kTooMany);
     }
     database_->Run(

@@ -9,6 +9,7 @@
 #include "protocol/op_codes.h"
 #include "server/console.h"
 #include "server/json.h"
+#include "server/net/sender_log.h"
 #include "server/send.h"
 
 namespace dicehaven::server {
@@ -117,8 +118,9 @@ bool RoomServer::Admits(const QnmRoom_Server& room, const QnmPlayer_Server& play
   const Referee& referee = match.referee;
   if (room.SeatOf(player.uniqueId)) return !Forfeited(room, referee, player.uniqueId);
   if (IsFriendsRoom(room) && !IsInvited(match.creator, player.uniqueId, room.settings.Name)) {
-    Log::Info("{} is kept out of the hidden room {}, to which its creator has not invited it", player.uniqueId,
-              Printable(room.settings.Name));
+    SenderLog::Shared().Info(player.uniqueId, "kept out of a hidden room",
+                             "{} is kept out of the hidden room {}, to which its creator has not invited it",
+                             player.uniqueId, Printable(room.settings.Name));
     return false;
   }
   return !referee.Forfeiter() && !room.HasStarted() &&
@@ -192,8 +194,9 @@ void RoomServer::Relay(QnmPlayer_Server& sender, const std::string& content) {
 void RoomServer::TellClock(const QnmRoom_Server& room, const QnmPlayer_Server& asker, std::string_view question) {
   const Writer writer = WriterIn(room, asker);
   if (question != TurnClock::kRequest) {
-    return Log::Warning("Room {}: a turn time from {} is not passed on: the server tells the clocks",
-                        room.settings.Name, SeatName(writer));
+    return SenderLog::Shared().Warning(asker.uniqueId, "a turn time",
+                                       "Room {}: a turn time from {} is not passed on: the server tells the clocks",
+                                       room.settings.Name, SeatName(writer));
   }
   if (!writer.seat) return;
   if (const std::optional<TurnClock> clock = matches_.at(&room).referee.ClockOnTurn(Clock::now())) {
@@ -220,7 +223,8 @@ void RoomServer::Refuse(QnmRoom_Server& room, const QnmPlayer_Server& writer, co
 
 void RoomServer::LogRefusal(const QnmRoom_Server& room, const QnmPlayer_Server& writer,
                             const std::string& reason) const {
-  Log::Warning("Room {}: a write of {} is refused: {}", room.settings.Name, SeatName(WriterIn(room, writer)), reason);
+  SenderLog::Shared().Warning(writer.uniqueId, reason, "Room {}: a write of {} is refused: {}", room.settings.Name,
+                              SeatName(WriterIn(room, writer)), reason);
 }
 
 void RoomServer::WriteVerdict(QnmRoom_Server& room, const PropertyTable& verdict) {

@@ -62,7 +62,7 @@ Item {
         ProfilePage { id: profilePage; chip: menu.profileChip }
         FriendsPage { removeDialog: friendsDialogs.removeDialog; fullDialog: friendsDialogs.fullDialog }
         SpectatePage {}
-        PublicChatRoomPage { card: chatRoomCard }
+        PublicChatRoomPage { id: chatRoomPage; card: chatRoomCard }
         // Good news bursts over the pages but beneath the pop-ups, whose words it would cover.
         Firework { id: happyBurst; x: 1280; y: 640; count: 80; emission: 0.4; life: 1.6; distance: 1000; fall: 420 }
     }
@@ -111,7 +111,7 @@ Item {
         RateUsPanel { menuNotif: menu.rateUsButton.notif }
         RewardedRateUsPopup {}
         VoucherConversionDialogs {}
-        OperatorNotices {}
+        OperatorNotices { chatRoomNotice: chatRoomPage.notice }
         PlusPanel { id: plusPanel; menuButton: menu.plusButton }
         RemindersPopup { bell: menu.remindersButton; dailyRewardHand: menu.dailyRewardHand; dailyTicketHand: plusPanel.ticketHand }
         PurchaseSuccessPanel { id: purchaseSuccess }

@@ -354,6 +354,16 @@ TEST_F(PublicChatRoomTest, ATextGoesOutAsOneRecordAndIsShownOnceFromTheEcho) {
   EXPECT_TRUE(game().Shows("hi"));
 }
 
+// A notice of the title data takes the room's line, in place of the rules, without a pop-up.
+TEST_F(PublicChatRoomTest, ANoticeOfTheTitleDataIsTheRoomsLine) {
+  CoreEntity& backend = *Core().backendEntity();
+  auto data = backend.playfabTitleData().value;
+  data["ChatRoomPublicMessage"] = "3-Tonight the tea is on the house|v0";
+  backend.ReplacePlayfabTitleData(data);
+  OpenRoom();
+  EXPECT_TRUE(game().Shows("Tonight the tea is on the house"));
+}
+
 // The friends page and the chat room show their signs from the request of a subscription until its delivery, or until
 // a disconnection, whichever comes first.
 TEST_F(PublicChatRoomTest, TheLoadingSignsShowWhileASubscriptionIsUnderWay) {

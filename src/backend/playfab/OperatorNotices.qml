@@ -4,9 +4,14 @@ import Dicehaven.Texts
 
 // What an operator has to say. The last two cannot be closed.
 Item {
+    id: notices
+
+    // The public chat room's line of notices, which a notice of the title data rewrites.
+    required property Item chatRoomNotice
+
     anchors.fill: parent
 
-    View { type: "PlayfabMessageView" }
+    View { type: "PlayfabMessageView"; property Item chatRoomNotice: notices.chatRoomNotice }
     View { type: "UpdateView" }
 
     OperatorNotice {

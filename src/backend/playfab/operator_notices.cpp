@@ -24,13 +24,18 @@ REGISTER_VIEW(GrantedView);
 
 class PlayfabMessageView final : public View,
                                  public IAnyServerMessageRecievedListener,
-                                 public IAnyClientMessageRecievedListener {
+                                 public IAnyClientMessageRecievedListener,
+                                 public IAnyChatRoomServerMessageRecievedListener {
   void Start() override { Core().Listen(*this); }
   void OnAnyServerMessageRecieved(CoreEntity&, const std::string& value) override {
     Show(server_message_, OperatorMessage::ToEveryone(value));
   }
   void OnAnyClientMessageRecieved(CoreEntity&, const std::string& value) override {
     Show(client_message_, OperatorMessage::ToPlayer(value));
+  }
+  // The chat room's notice line says it, without a pop-up.
+  void OnAnyChatRoomServerMessageRecieved(CoreEntity&, const std::string& value) override {
+    LanguageService::SetAllLanguagesString(PuplicChatRoomServerMessage, OperatorMessage::ToEveryone(value).text);
   }
 
   static void Show(const Panel& panel, const OperatorMessage& message) {
@@ -40,6 +45,7 @@ class PlayfabMessageView final : public View,
 
   const Panel server_message_ = Field("serverMessage");
   const Panel client_message_ = Field("clientMessage");
+  const Text PuplicChatRoomServerMessage = Field("chatRoomNotice");
 };
 REGISTER_VIEW(PlayfabMessageView);
 

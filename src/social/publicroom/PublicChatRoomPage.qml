@@ -8,6 +8,8 @@ Page {
     id: page
 
     required property PublicChatRoomProfileCard card
+    // The house's line above the givers: the rules, or a notice of the day.
+    readonly property alias notice: notice
 
     name: "chatroom"
     title: PublicChatTexts.title

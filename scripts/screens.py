@@ -157,6 +157,7 @@ SCREENS = [
            ["tap friends", "wait 1.5", "shot friends-empty", "tap friends:search", "wait 1.5", "shot friends-search",
             "tap friends:requests", "wait 1.5", "shot friends-requests"]),
     Screen("bell", "The bell and its rows", ["tap reminders", "wait 1.5", "shot bell"]),
+    Screen("pand", "The menu's Pand panel, a tip slid in beside its button", ["tap pand", "wait 1.5", "shot pand"]),
     Screen("rate-us", "The menu's plain rating panel, and its answer to five stars",
            ["tap rateUs", "wait 1.5", "shot rate-us", "tap rateUs:star:5", "wait 1", "shot rate-us-five",
             "tap rateUs:submit", "wait 2", "shot rate-us-sent"]),

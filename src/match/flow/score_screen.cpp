@@ -41,6 +41,7 @@ REGISTER_VIEW(CurrentBoardSharedView);
 void ScoreScreenView::Create() {
   Expose("OnNextMatchClicked", &ScoreScreenView::OnNextMatchClicked);
   Game().Listen(*this);
+  Core().Listen(*this);
 }
 
 void ScoreScreenView::OnAnyGameState(GameEntity&, GameState state) {
@@ -48,6 +49,7 @@ void ScoreScreenView::OnAnyGameState(GameEntity&, GameState state) {
   const bool is_finished = state == GameState::GameFinished;
   if (std::exchange(is_finished_, is_finished) == is_finished) return;
   StopAllRoutines();
+  if (!is_finished) is_demotion_ = false;
   if (is_finished) StartRoutine(Open());
 }
 
@@ -69,7 +71,7 @@ Routine ScoreScreenView::Open() {
   const bool is_ranked = CurrentTable().IsRanked();
   rank_panel_.SetActive(is_ranked);
   if (is_ranked) {
-    StartRoutine(ShowRank(!Core().isPlayRankDemoteAnimation()));
+    StartRoutine(ShowRank(!std::exchange(is_demotion_, false)));
   } else {
     dimmer_.SetActive(false);
     GrowNextMatchButton();

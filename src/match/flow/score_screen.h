@@ -8,7 +8,9 @@
 namespace dicehaven {
 
 // Says who won and how. Coins, experience and rating play their own animations on it.
-class ScoreScreenView final : public Service<ScoreScreenView>, public IAnyGameStateListener {
+class ScoreScreenView final : public Service<ScoreScreenView>,
+                              public IAnyGameStateListener,
+                              public IAnyPlayRankDemoteAnimationListener {
  public:
   // The experience bar under the local player's likeness.
   const Node ExperiencePlace = Field("xpPlace");
@@ -16,6 +18,8 @@ class ScoreScreenView final : public Service<ScoreScreenView>, public IAnyGameSt
  private:
   void Create() override;
   void OnAnyGameState(GameEntity&, GameState state) override;
+  // Raised for a frame as the rating takes a loss; the screen opens a frame later.
+  void OnAnyPlayRankDemoteAnimation(CoreEntity&) override { is_demotion_ = true; }
 
   Routine Open();
   Routine ShowResult(float main_delay, Seat winner, WinType type, bool is_own_win);
@@ -38,6 +42,7 @@ class ScoreScreenView final : public Service<ScoreScreenView>, public IAnyGameSt
   const Node dimmer_ = Field("dimmer");
   const Animator animator_ = Field("animator");
   bool is_finished_ = false;
+  bool is_demotion_ = false;
 };
 
 }  // namespace dicehaven

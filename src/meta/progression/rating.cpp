@@ -80,8 +80,9 @@ class CreateMMRUpdaterWhenWinnerSystem final : public FlagSystem {
  private:
   void Execute(GameEntity& winner) override {
     const bool won = winner.isSelf();
-    core.isPlayRankDemoteAnimation(!won);
     if (!IsRatedMatch()) return;
+    // The score screen hears it in this frame, which is all it lives.
+    core.isPlayRankDemoteAnimation(!won);
     const int change = won ? Gain(winner.winType().Type) : -Loss(winner.winType().Type);
     Prefs::DeleteKey(PrefsKeys::DecreaseMMRKey());
     GameController::instance->DoActionWithDelay(kSecondsToChange, [this, change, won] {

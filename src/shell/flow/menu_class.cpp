@@ -33,13 +33,17 @@ void MenuClass::Create() {
   Expose("OnExitAnimation", &MenuClass::OnExitAnimation);
   Expose("OnEnterMenuNode", &MenuClass::OnEnterMenuNode);
   Expose("ShowRateUs", ShowRateUs);
+  Expose("OnPandClicked", &MenuClass::OnPandClicked);
 }
 
 void MenuClass::Start() {
   After(0.5f, [this] { SetActive(items_to_turn_off_on_start_, false); });
 }
 
-void MenuClass::OnEnable() { Core().isOnMainMenu(true); }
+void MenuClass::OnEnable() {
+  Core().isOnMainMenu(true);
+  PandMain.MoveToWorld(PandOut.WorldPosition(), 0);
+}
 void MenuClass::OnDisable() { Core().isOnMainMenu(false); }
 
 void MenuClass::OnExitAnimation() {

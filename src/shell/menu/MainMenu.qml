@@ -52,6 +52,9 @@ Panel {
         property list<Item> itemsToTurnOffOnStart
         property string startingClipName: "Enter"
         property string exitingClipName: "Exit"
+        property Item pandMain: pandMain
+        property Item pandOut: pandOut
+        property Item pandButton: pandButton
     }
 
     // The hall settles as the player comes back from a match.
@@ -119,7 +122,10 @@ Panel {
         Column {
             id: events
             objectName: "events"
-            x: Language.fromStart(64, width, parent.width)
+            // From the edge where the line begins.
+            readonly property real inset: 64
+
+            x: Language.fromStart(inset, width, parent.width)
             y: 250
             spacing: 28
             opacity: menu.tablesIn
@@ -131,6 +137,53 @@ Panel {
             MiniFestivalButton { id: valentineButton; festival: "Valentine"; picture: "festivals/valentine" }
             MiniFestivalButton { id: chineseNewYearButton; festival: "ChineseNewYear"; picture: "festivals/chinese_new_year" }
             FestiveButton { id: festiveButton }
+            // The Pand panel's: once tapped, gone for the run.
+            RoundButton {
+                id: pandButton
+                name: "pand"
+                icon: "bulb"
+                tone: "night"
+                handler: "OnPandClicked"
+                onTapped: pandSlide.to(pandIn)
+            }
+        }
+
+        // The Pand panel, the menu's word of advice: a tip slides in beside its button from out of sight where the line
+        // begins, goes back there at a tap, and is out of sight whenever the menu comes back.
+        Item { id: pandIn; x: Language.fromStart(events.inset + events.width + 32, pandMain.width, parent.width); y: events.y + pandButton.y + (pandButton.height - pandMain.height) / 2 }
+        Item { id: pandOut; x: Language.fromStart(-pandMain.width - 40, pandMain.width, parent.width); y: pandIn.y }
+        PressButton {
+            id: pandMain
+            x: pandOut.x
+            y: pandOut.y
+            width: 1100
+            height: 240
+            name: "pand:panel"
+            opacity: menu.tablesIn
+            onTapped: pandSlide.to(pandOut)
+
+            CardSkin { tone: "lit" }
+            Row {
+                anchors { fill: parent; margins: 36 }
+                LayoutMirroring.enabled: Language.rightToLeft
+                spacing: 32
+
+                Icon { anchors.verticalCenter: parent.verticalCenter; icon: "bulb"; size: 110 }
+                TipLine { anchors.verticalCenter: parent.verticalCenter; width: parent.width - 142; height: parent.height; fitted: true }
+            }
+        }
+        ParallelAnimation {
+            id: pandSlide
+
+            property Item target: pandIn
+
+            function to(place) {
+                target = place
+                restart()
+            }
+
+            NumberAnimation { target: pandMain; property: "x"; to: pandSlide.target.x; duration: 420; easing.type: Easing.OutCubic }
+            NumberAnimation { target: pandMain; property: "y"; to: pandSlide.target.y; duration: 420; easing.type: Easing.OutCubic }
         }
 
         Card {

@@ -3,6 +3,7 @@
 #include "driver/game_test.h"
 #include "driver/match_probe.h"
 #include "engine/prefs.h"
+#include "kit/audio/audio_service.h"
 #include "match/match_room.h"
 #include "meta/progression/statistics.h"
 #include "play/driven_player.h"
@@ -62,6 +63,16 @@ class MatchRewards : public GameTest {
   }
 
   static int Rating() { return Core().mMR().value; }
+  // The rank's rise on the score screen rings a star; its fall does not.
+  bool ShowsARise() {
+    return game().WaitUntil(
+        [] {
+          return std::ranges::any_of(AudioService::instance->SfxAudioSources, [](const AudioSource& source) {
+            return source.IsPlaying() && source.Clip() == Clips::Star_Apear;
+          });
+        },
+        4);
+  }
   std::string RatingOnServer() const { return server.Admin({"stat", "get", id_, "MMRS2"}); }
 
   // The tests set up the final positions.
@@ -75,9 +86,9 @@ TEST_F(MatchRewards, ARankedWinIsShownUploadedOnceAndThereAfterARestart) {
   ASSERT_NO_FATAL_FAILURE(ArriveWithRating(1450));
   ASSERT_NO_FATAL_FAILURE(SitAt(kRankedTable));
   End(Seat::One);
+  EXPECT_TRUE(ShowsARise());
   game().Wait(12);
   EXPECT_TRUE(game().Shows("1470"));
-  EXPECT_FALSE(Core().isPlayRankDemoteAnimation());
   EXPECT_EQ(RatingOnServer(), "1470");
   EXPECT_EQ(Rating(), 1470);
 
@@ -93,8 +104,9 @@ TEST_F(MatchRewards, ALossStopsAtZeroEvenWithPlus) {
   ASSERT_NO_FATAL_FAILURE(SitAt(kRankedTable));
   Core().isPlusAccount(true);
   End(Seat::Two, WinType::backgammon);
+  EXPECT_FALSE(ShowsARise());
+  EXPECT_FALSE(Core().isPlayRankDemoteAnimation()) << "it lives the frame of the loss";
   game().Wait(12);
-  EXPECT_TRUE(Core().isPlayRankDemoteAnimation());
   EXPECT_TRUE(game().Shows("-15"));
   EXPECT_EQ(Rating(), 0);
   EXPECT_EQ(RatingOnServer(), "0");

@@ -308,6 +308,8 @@ class IncreaseBattlePassCurrentLevelWithBpLevelUpSystem final : public CoreReact
     CoreEntity& pass = *RunningBattlePass(core);
     if (pass.bpCurrentLevel().vlu >= pass.bpCapLevel().vlu) return;
     pass.ReplaceBpCurrentLevel(pass.bpCurrentLevel().vlu + 1);
+    // For the rest of the frame.
+    pass.isLevelUpHappened(true);
     BattlePassService::instance->IsQuestStateChanged = true;
   }
 };

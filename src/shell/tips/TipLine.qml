@@ -14,6 +14,7 @@ Item {
     readonly property Item _tip: shown >= 0 && shown < tipRepeater.count ? tipRepeater.itemAt(shown) : null
     readonly property real contentWidth: _tip ? _tip.contentWidth : 0
     readonly property string content: _tip ? _tip.content : ""
+    readonly property bool truncated: _tip ? _tip.truncated : false
 
     implicitHeight: _tip ? _tip.height : 0
 

@@ -33,6 +33,8 @@ class WebSocket::Socket final : public QObject {
             [this](const QString& text) { Report(handlers_.received, text.toStdString()); });
     connect(socket_.get(), &QWebSocket::disconnected, this, on_lost);
     connect(socket_.get(), qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, on_lost);
+    // A frame beyond the bound ends the connection at its head, before its bytes are held.
+    socket_->setMaxAllowedIncomingFrameSize(kLargestMessage);
     socket_->setMaxAllowedIncomingMessageSize(kLargestMessage);
     socket_->setProxy(ProxyFor(url.host()));
     socket_->open(url);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QCryptographicHash>
 #include <QSslKey>
 #include <QSslServer>
 
@@ -333,6 +334,36 @@ TEST_F(NetworkTest, ATransportAnswersAndSettlesBeforeAnythingIsDelivered) {
   EXPECT_TRUE(heard_.empty());
   EXPECT_TRUE(RunUntil([&] { return !connection; }));
   EXPECT_THAT(heard_, ElementsAre("connected", "ping?", "pong!"));
+}
+
+// A server's frame that claims more than a message may hold ends the WebSocket at its head, not once it is all in.
+TEST_F(NetworkTest, AWebSocketFrameBeyondItsBoundEndsTheConnection) {
+  std::atomic<size_t> written = 0;
+  const ScriptedPeer pushing([&](auto& caller) {
+    std::string heard;
+    while (!Contains(heard, "\r\n\r\n")) {
+      const std::string bytes = caller.Read();
+      if (bytes.empty()) return;
+      heard += bytes;
+    }
+    const size_t key_at = heard.find("Sec-WebSocket-Key: ") + 19;
+    const QByteArray key = QByteArray::fromStdString(heard.substr(key_at, heard.find("\r\n", key_at) - key_at));
+    const QByteArray accept =
+        QCryptographicHash::hash(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11", QCryptographicHash::Sha1).toBase64();
+    caller.Write(
+        "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Accept: " +
+        accept.toStdString() + "\r\n\r\n");
+    // A text frame of 1 GB, which never ends.
+    caller.Write(std::string("\x81\x7f\x00\x00\x00\x00\x40\x00\x00\x00", 10));
+    const std::string piece(64 << 10, 'x');
+    while (caller.Write(piece)) written += piece.size();
+  });
+  std::optional<std::string> closed;
+  const WebSocket socket("ws://127.0.0.1:" + std::to_string(pushing.port()),
+                         {.closed = [&](const std::string& why) { closed = why; }}, 5s);
+  EXPECT_TRUE(RunUntil([&] { return closed.has_value(); }));
+  EXPECT_LT(written, size_t{16} << 20);
 }
 
 TEST_F(NetworkTest, AFailedConnectIsOneCloseUnlessItsOwnerIsGone) {

@@ -106,12 +106,10 @@ class ChatServerTest : public testing::Test {
   }
 
   // Starts the server again with its store of gifts, begun anew, on the disk.
-  void KeepTheGiftsOn(const SmallDisk& disk, const TestServer::Words& options = {}) {
+  void KeepTheGiftsOn(const SmallDisk& disk) {
     server.Stop();
-    const std::string store = server.data_folder() + "/gifts.sqlite";
-    for (const char* part : {"", "-wal", "-shm"}) std::filesystem::remove(store + part);
-    std::filesystem::create_symlink(disk.path() + "/gifts.sqlite", store);
-    server.Start(options);
+    disk.HoldStore(server.data_folder() + "/gifts.sqlite");
+    server.Start();
   }
 
   TestServer server;

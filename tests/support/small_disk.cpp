@@ -32,6 +32,11 @@ SmallDisk::~SmallDisk() {
   std::filesystem::remove(path_);
 }
 
+void SmallDisk::HoldStore(const std::string& path) const {
+  for (const char* part : {"", "-wal", "-shm"}) std::filesystem::remove(path + part);
+  std::filesystem::create_symlink(path_ + "/" + std::filesystem::path(path).filename().string(), path);
+}
+
 void SmallDisk::Fill() {
   const int file = ::open(FillerOf(path_).c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
   if (file < 0) throw std::runtime_error("cannot make the file that fills " + path_);

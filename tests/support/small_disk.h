@@ -20,6 +20,9 @@ class SmallDisk {
   bool mounted() const { return mounted_; }
   const std::string& path() const { return path_; }
 
+  // The SQLite store at `path` is begun anew here, where a link at `path` leads, with its log and shared memory beside
+  // it. Whoever has it open must close it first.
+  void HoldStore(const std::string& path) const;
   // Takes every byte that is left, with a file of its own.
   void Fill();
   // Gives them back.

@@ -556,19 +556,22 @@ void ChatServer::SendGift(const Chatter& addressee, KeptGifts::Gift gift, Connec
 // A gift stays on the disk until the game has read it, and is forgotten there then: one that comes twice counts once.
 // A refusal would give back twice, so it is forgotten before it goes.
 void ChatServer::DeliverKeptGifts(ConnectionId connection, const std::string& id) {
-  const auto found = kept_gifts_.find(id);
+  auto found = kept_gifts_.find(id);
   if (found == kept_gifts_.end()) return;
   std::vector<int64_t> refusals;
   for (const KeptGift& kept : found->second) {
     if (kept.gift.text.keyCode == Keys::GiftRefused) refusals.push_back(kept.gift.number);
   }
   if (!refusals.empty()) {
+    // A write that fails takes back the gifts that it held, some of them perhaps for this player.
     WriteKeptGifts();
     try {
       gifts_.Forget(refusals);
     } catch (const DatabaseError& failure) {
       return Log::Error("The refusals kept for {} wait for another connection: {}", id, failure.what());
     }
+    found = kept_gifts_.find(id);
+    if (found == kept_gifts_.end()) return;
   }
   std::deque<KeptGift> gifts = std::move(found->second);
   kept_gifts_.erase(found);

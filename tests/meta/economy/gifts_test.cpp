@@ -8,6 +8,7 @@
 #include "meta/economy/gifts/gift_messages.h"
 #include "meta/economy/unsent_changes.h"
 #include "net/client/room_client.h"
+#include "support/small_disk.h"
 
 namespace dicehaven {
 namespace gifts_test {
@@ -200,6 +201,25 @@ TEST_F(Gifts, AGiftThatTheServerCannotKeepComesBack) {
   EXPECT_EQ(Stock(), 1);
   ASSERT_TRUE(game().WaitUntil([&] { return Statistic("GiftsStock") == "1"; }, 5));
   EXPECT_EQ(Statistic("GiftsGiven"), std::to_string(kKeptOfOneGiver));
+}
+
+// The server's disk is full: the gift is refused rather than answered as taken, and what it took comes back.
+TEST_F(Gifts, AGiftThatTheServersDiskCannotTakeComesBack) {
+  SmallDisk disk(2 << 20);
+  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small disk here";
+  server_.Stop();
+  disk.HoldStore(server_.data_folder() + "/gifts.sqlite");
+  server_.Start();
+  disk.Fill();
+  LogIn();
+  ASSERT_TRUE(game().WaitUntil([] { return Core().isPhotonChatConnected(); }, 30));
+  GiveStock(1);
+  ChooseFriend("friend-away");
+  Hear("friend-away", "GiftRequestAccepted");
+  ASSERT_TRUE(game().WaitUntil([] { return Stock() == 1; }, 10)) << Stock() << " in stock";
+  EXPECT_EQ(Given(), 0);
+  EXPECT_FALSE(Prefs::HasKey("GiftsUntaken"));
+  EXPECT_EQ(Prefs::GetInt(PrefsKeys::GetGiftsStockKey()), 1);
 }
 
 TEST_F(Gifts, ADeclineLeavesTheStock) {

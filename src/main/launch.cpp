@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "base/enum_names.h"
+#include "base/log.h"
 #include "base/numbers.h"
 #include "engine/notifications.h"
 
@@ -120,6 +121,11 @@ int RunProgram(Program program, int argc, char** argv, const std::function<void(
     std::cerr << "dicehaven: " << failure.what() << '\n';
     return EXIT_FAILURE;
   }
+}
+
+void UseSettings(const Settings& settings) {
+  Settings::Current() = settings;
+  Log::SetEnabled(settings.debug);
 }
 
 EngineOptions EngineOptionsFor(const Settings& settings) {

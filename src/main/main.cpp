@@ -3,7 +3,8 @@
 int main(int argc, char** argv) {
   using namespace dicehaven;
   return RunProgram(Program::Game, argc, argv, [](const Launch& launch) {
-    Settings::Current() = launch.settings;
+    UseSettings(launch.settings);
+
     Engine(EngineOptionsFor(launch.settings)).Run();
   });
 }

@@ -219,5 +219,15 @@ TEST_F(StartUp, AStartLogsEachOfItsSteps) {
   EXPECT_EQ(log.Starting("Start"), steps);
 }
 
+// A player's build that a developer has turned on logs too, and its start is a release's.
+TEST_F(StartUp, AUserDebugStartLogsAReleasesSteps) {
+  EditStoredSettings([] { Prefs::SetInt("UserDebug", 1); });
+  const LogLines log;
+  LaunchToMenu();
+  Quit();
+  EXPECT_EQ(log.Starting("Start"), (std::vector<std::string>{"Start1", "Start2", "Start3", "Start4", "Start5", "Start8",
+                                                             "Start9", "Start10"}));
+}
+
 }  // namespace start_up_test
 }  // namespace dicehaven

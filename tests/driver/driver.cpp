@@ -30,7 +30,7 @@ void MarkIntroAsSeen() {
 }
 
 EngineOptions Prepare(const DriverOptions& options) {
-  Settings::Current() = options.settings;
+  UseSettings(options.settings);
   if (options.seed) Random().Seed(*options.seed);
 
   EngineOptions engine = EngineOptionsFor(options.settings);

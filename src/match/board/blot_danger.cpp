@@ -41,9 +41,12 @@ class DangerPercentageOfLoneCheckerSystem final : public GameReactiveSystem {
     for (GameEntity& pointer : game.GetGroup(GameMatcher::Pointer)) {
       const Place place = pointer.id().id;
       if (seat && !core.hasSpectatingGame() && IsBlot(board, place, *seat)) {
-        const int shots = CountShots(board, *seat, place, [&](int first, int second) {
+        const auto log_shot = [&](int first, int second) {
           LogShot(CheckersOnBar(board, Rival(*seat)), first - 1, second - 1);
-        });
+        };
+        const int shots =
+            Log::IsEnabled() ? CountShots(board, *seat, place, log_shot) : CountShots(board, *seat, place);
+
         pointer.ReplaceDangerPercentageOfLoneChecker(static_cast<float>(shots));
       } else if (pointer.hasDangerPercentageOfLoneChecker()) {
         pointer.RemoveDangerPercentageOfLoneChecker();

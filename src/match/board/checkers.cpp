@@ -212,7 +212,8 @@ class ProcessOnCheckersClickedAKAMainLogicSystem final : public GameReactiveSyst
     Log::Warning("goes into double tap");
     const std::vector<Place> destinations = Destinations(Match().board, seat, from, Match().roll);
     if (destinations.empty()) return;
-    for (const Place to : destinations) LogOffer(Match().board, seat, from, to, Match().roll);
+    if (Log::IsEnabled())
+      for (const Place to : destinations) LogOffer(Match().board, seat, from, to, Match().roll);
     Select(*Match().GetTopChecker(from), destinations);
   }
 
@@ -248,7 +249,8 @@ class ProcessOnCheckersClickedAKAMainLogicSystem final : public GameReactiveSyst
     Board after = Match().board;
     for (const TempoMoveOpt& step : steps) {
       Log::Warning("goes into single tap 5");
-      for (const CheckerRecord& record : after.checkers()) Log::Info("{}", ToString(record));
+      if (Log::IsEnabled())
+        for (const CheckerRecord& record : after.checkers()) Log::Info("{}", ToString(record));
       const CheckerRecord before = *after.Top(from);
       after.Move(std::exchange(from, step.dest), step.dest);
       Log::Info("oldCheckerData: {}", ToString(before));
@@ -319,7 +321,7 @@ class AddHighlightedToCheckersWithRefreshCheckerHighlightSystem final : public G
     }
     for (const Place place : sources) {
       GameEntity& top = *Match().GetTopChecker(place);
-      if (IsHome(Match().board, *seat)) LogBearingOffLight(top, *seat, place, roll);
+      if (Log::IsEnabled() && IsHome(Match().board, *seat)) LogBearingOffLight(top, *seat, place, roll);
       top.isHighlighted(true);
     }
     if (sources.empty()) game.CreateEntity().isNoMoveAvailable(true);

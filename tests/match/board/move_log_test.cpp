@@ -73,6 +73,30 @@ TEST_F(MoveLog, ASelectionLogsTheRuleOfEachLitPoint) {
   EXPECT_EQ(log.Starting("goes into"), (std::vector<std::string>{"goes into single tap", "goes into single tap 1"}));
 }
 
+// At home a selection's points are the home's rules: 12 for a point, 14 for the tray by a larger die than the way
+// left; and a move at once onto a blot is a hit.
+TEST_F(MoveLog, AtHomeTheRulesAreThoseOfTheHomeAndAHitIsLogged) {
+  SitDownAs(Seat::One);
+  Core().isSettingMoveWithBiggerDice(false);
+  SetBoard(Board::WithCheckers({24, 22, 20}, {1, 1, 2}));
+  RollDice(6, 4);
+  LogLines log;
+  Tap(Checker(20));
+  EXPECT_THAT(log.Starting("pointerInTheDestination.isHighlighted "),
+              testing::ElementsAre("pointerInTheDestination.isHighlighted 12, 24",
+                                   "pointerInTheDestination.isHighlighted 14, 26"));
+
+  Core().isSettingMoveWithBiggerDice(true);
+  Tap(Checker(20));
+  PassTurnTo(Seat::Two);
+  PassTurnTo(Seat::One);
+  SetBoard(Board::WithCheckers({12, 12}, {18}));
+  RollDice(6, 1);
+  log.Clear();
+  Tap(Checker(12));
+  EXPECT_THAT(log(), Contains(WarningLine("goes into single tap 4.2")));
+}
+
 // At home each die that lights a checker says how: 4 past the tray by the hindmost, 5 to the tray exactly, 6 to a
 // point with one checker, 7 to a point of its own. A tap then bears off, and a checker that every die takes past the
 // tray while another stands behind it has no move.

@@ -23,9 +23,9 @@ class PurchaseProductSystem final : public CoreReactiveSystem {
 // Gives the player a product that the operator granted, by the id in `DeliverShopProduct`, as a purchase of it would,
 // but for nothing: a box's boxes, the tickets of a card of tickets, a pack's vouchers, and what a weekend offer or a
 // bundle holds, though neither is sold. It neither marks the day of a product sold once a day nor goes into the
-// purchase history. Once given, the product is announced by
-// `ShopProductDelivered` and the grant is taken off the backend. An id of no such product gives nothing and leaves the
-// grant on the backend, with a line in the log for the operator.
+// purchase history. Once given, the product is announced by `ShopProductDelivered` and the grant is taken off the
+// backend. An id of no such product gives nothing and leaves the grant on the backend, with a line in the log for the
+// operator.
 class DeliverShopProductSystem final : public CoreReactiveSystem {
  public:
   explicit DeliverShopProductSystem(Contexts& contexts)

@@ -96,8 +96,15 @@ Page {
         tone: "night"
 
         Paragraph { id: notice; anchors { left: parent.left; right: parent.right; top: parent.top; margins: 32 } size: Theme.captionSize; color: Theme.brass }
-        Paragraph { id: publicNotice; anchors { left: parent.left; right: parent.right; top: notice.bottom; margins: 32 } size: Theme.captionSize }
+        // A long one shrinks to keep clear of the givers.
+        Paragraph {
+            id: publicNotice
+            anchors { left: parent.left; right: parent.right; top: notice.bottom; bottom: givers.top; margins: 32 }
+            verticalAlignment: Text.AlignTop
+            size: Theme.captionSize
+        }
         Column {
+            id: givers
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 32 }
             spacing: 8
 

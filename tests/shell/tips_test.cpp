@@ -100,7 +100,13 @@ TEST_F(TipsTest, TipsTurnEveryThirtySecondsFromTheLastTitleData) {
   game().Wait(29);
   EXPECT_EQ(TipInSight(tips), second);
   game().Wait(1.5);
-  EXPECT_NE(TipInSight(tips), second);
+  const std::string third = TipInSight(tips);
+  EXPECT_NE(third, second);
+
+  // Whoever asks for new tips gets them at once, in every place.
+  Core().CreateEntity().isShowTip(true);
+  game().Wait(0.1);
+  EXPECT_NE(TipInSight(tips), third);
 }
 
 }  // namespace tips_test

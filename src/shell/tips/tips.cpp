@@ -1,6 +1,7 @@
 #include "shell/tips/tips.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "app/title_data_system.h"
@@ -23,23 +24,38 @@ class CreateTipsWithPlayfabTitleDataSystem final : public TitleDataSystem {
   }
 };
 
-// The tips of one place where players wait. One shows at once and another every `loopTime` seconds; new tips restart
-// the count. Which one shows is all that changes then, so that the frame of a change allocates nothing. They turn only
-// while the place is in sight: a change out of sight would still redraw the screen, and the place shows a new one when
-// it comes back.
-class TipView final : public View, public IAnyTipsListener {
+// New tips are shown at once, wherever a place shows them.
+class CreateShowTipWithTipsSystem final : public CoreReactiveSystem {
+ public:
+  explicit CreateShowTipWithTipsSystem(Contexts& contexts) : CoreReactiveSystem(contexts, Added(CoreMatcher::Tips)) {}
+
+ private:
+  bool Filter(const CoreEntity& tips) const override { return tips.hasTips(); }
+  void ExecuteBatch(Batch<CoreEntity>) override { core.CreateEntity().isShowTip(true); }
+};
+
+// The tips of one place where players wait. A `ShowTip` draws another, and the view's loop raises one every `loopTime`
+// seconds from the last new tips. Which one shows is all that changes then, so that the frame of a change allocates
+// nothing. They change only while the place is in sight: a change out of sight would still redraw the screen, and the
+// place shows a new one when it comes back.
+class TipView final : public View, public IAnyTipsListener, public IAnyShowTipListener {
   void Start() override {
     Core().CreateEntity().Listen(*this);
     // A scene made after the tips came.
     if (!Core().hasTips()) return;
     const auto& tips = Core().tips();
     LayOut(tips.PersianValue, tips.EnglishValue, tips.SpanishValue);
+    Draw();
   }
 
   void OnAnyTips(CoreEntity&, const std::string& persian, const std::string& english,
                  const std::string& spanish) override {
     LayOut(persian, english, spanish);
+    loop_.Stop();
+    loop_ = StartRoutine(Loop());
   }
+  // Heard before or after the tips that raised it, in the same frame.
+  void OnAnyShowTip(CoreEntity&) override { Draw(); }
 
   void LayOut(std::string_view persian, std::string_view english, std::string_view spanish) {
     const std::vector<std::string> fa = Split(persian, kTipSeparator), en = Split(english, kTipSeparator),
@@ -60,23 +76,23 @@ class TipView final : public View, public IAnyTipsListener {
     line_.Set("shown", -1);
     line_.Set("tips", tips);
     laid_out_ = true;
-    if (node().IsShown()) Turn();
+    Draw();
   }
 
   void OnEnable() override {
-    if (laid_out_) Turn();
+    if (std::exchange(stale_, false)) Draw();
   }
-  void OnDisable() override { loop_.Stop(); }
 
-  void Turn() {
-    loop_.Stop();
-    loop_ = StartRoutine(Loop());
+  void Draw() {
+    if (!laid_out_) return;
+    if (!node().IsShown()) return void(stale_ = true);
+    line_.Set("shown", Random().Range(0, CountInTheLanguage()));
   }
 
   Routine Loop() {
     while (true) {
-      line_.Set("shown", Random().Range(0, CountInTheLanguage()));
       co_await Seconds(static_cast<float>(loop_time_));
+      Core().CreateEntity().isShowTip(true);
     }
   }
 
@@ -95,6 +111,8 @@ class TipView final : public View, public IAnyTipsListener {
   Handle line_ = Field("line");
   const int loop_time_ = Field("loopTime");
   bool laid_out_ = false;
+  // A draw came while out of sight.
+  bool stale_ = false;
   RoutineHandle loop_;
 };
 REGISTER_VIEW(TipView);
@@ -103,6 +121,7 @@ REGISTER_VIEW(TipView);
 
 TipsFeature::TipsFeature(Contexts& contexts) : Feature("TipsFeature") {
   Add<CreateTipsWithPlayfabTitleDataSystem>(contexts);
+  Add<CreateShowTipWithTipsSystem>(contexts);
 }
 
 }  // namespace dicehaven

@@ -350,6 +350,7 @@ TEST_F(NakamaTest, TheStepsOfTheLoginAndTheCallsAreLogged) {
            {LogLevel::Info, "GetFriendsList2"},
            {LogLevel::Info, "GetFriendsList3: [" + rival_id + " (2)]"},
            {LogLevel::Info, "GetFriendsList4: friend.State: 2"},
+           {LogLevel::Error, "friend.State2"},
            {LogLevel::Info, "GetLeaderboard MaxResult: 10"},
            {LogLevel::Info, "GetLeaderboard : Dicehaven_GiftsGiven"},
            {LogLevel::Info, "✅ Nakama returned 1 records"},

@@ -46,7 +46,9 @@ TEST_F(PlayfabTest, ItsLoginLogsTheIdItChoseAndTheStatisticsItCopied) {
   LogIn();
   game().Wait(1);
   Quit();
-  for (const char* line : {"BackendId", "BackendId2", "BackendId21", "Playfab_PlayerStatistics"}) {
+  // The box's price in coins is worked out from the coins of the players around.
+  for (const char* line : {"BackendId", "BackendId2", "BackendId21", "Playfab_PlayerStatistics", "price, sum: 0",
+                           "price, result.Leaderboard.Count: 0", "new LOOTBOX PRICE: 5000"}) {
     EXPECT_THAT(log.lines(), testing::Contains(line));
   }
   EXPECT_THAT(log.lines(), testing::Not(testing::Contains("BackendId22")));

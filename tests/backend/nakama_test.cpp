@@ -343,6 +343,8 @@ TEST_F(NakamaTest, TheStepsOfTheLoginAndTheCallsAreLogged) {
            {LogLevel::Info, "BackendId"},
            {LogLevel::Info, "BackendId1"},
            {LogLevel::Info, "BackendId11"},
+           {LogLevel::Info, "isShowMMRUIInstant"},
+           {LogLevel::Info, "Ach13"},
            {LogLevel::Info, "CreateDefaultNameWithPlayfabAuthenticate"},
            {LogLevel::Info, "CreateDefaultNameWithPlayfabAuthenticate1"},
            {LogLevel::Info, "CreateDefaultNameWithPlayfabAuthenticate2"},

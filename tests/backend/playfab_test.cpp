@@ -83,8 +83,14 @@ TEST_F(PlayfabTest, ServesRoutedCallsItsEconomyScriptsAndGroups) {
   Game().CreateEntity().AddPlayfabGetStoreItemsRequest({"1", "S"});
   Game().CreateEntity().AddPlayfabExecuteCloudScriptRequest({"add", "[1,2]"});
   PlayfabClansService& clans = *PlayfabClansService::instance;
+  const bool was_enabled = Log::IsEnabled();
+  Log::SetEnabled(true);
+  const LogLines log;
   clans.Test_ListGorup([&] { clans.DeleteGroup("g1"); });
   game().Wait(0.5);
+  Log::SetEnabled(was_enabled);
+  EXPECT_THAT(log.Starting("{ GroupName: "),
+              ElementsAre("{ GroupName: A, Group: g1 } pairthing", "{ GroupName: B, Group: g2 } pairthing"));
 
   EXPECT_EQ(name, "Sara");
   EXPECT_EQ(token, "ticket");

@@ -47,7 +47,9 @@ TEST_F(PlayfabTest, ItsLoginLogsTheIdItChoseAndTheStatisticsItCopied) {
   LogIn();
   game().Wait(1);
   Quit();
-  for (const char* line : {"BackendId", "BackendId2", "BackendId21", "Playfab_PlayerStatistics"}) {
+  // The box's price in coins is worked out from the coins of the players around.
+  for (const char* line : {"BackendId", "BackendId2", "BackendId21", "Playfab_PlayerStatistics", "price, sum: 0",
+                           "price, result.Leaderboard.Count: 0", "new LOOTBOX PRICE: 5000"}) {
     EXPECT_THAT(log.lines(), testing::Contains(line));
   }
   EXPECT_THAT(log.lines(), testing::Not(testing::Contains("BackendId22")));
@@ -82,8 +84,14 @@ TEST_F(PlayfabTest, ServesRoutedCallsItsEconomyScriptsAndGroups) {
   Game().CreateEntity().AddPlayfabGetStoreItemsRequest({"1", "S"});
   Game().CreateEntity().AddPlayfabExecuteCloudScriptRequest({"add", "[1,2]"});
   PlayfabClansService& clans = *PlayfabClansService::instance;
+  const bool was_enabled = Log::IsEnabled();
+  Log::SetEnabled(true);
+  const LogLines log;
   clans.Test_ListGorup([&] { clans.DeleteGroup("g1"); });
   game().Wait(0.5);
+  Log::SetEnabled(was_enabled);
+  EXPECT_THAT(log.Starting("{ GroupName: "),
+              ElementsAre("{ GroupName: A, Group: g1 } pairthing", "{ GroupName: B, Group: g2 } pairthing"));
 
   EXPECT_EQ(name, "Sara");
   EXPECT_EQ(token, "ticket");

@@ -17,6 +17,7 @@
 #include "protocol/key_codes.h"
 #include "protocol/property_keys.h"
 #include "support/bare_clients.h"
+#include "support/log_lines.h"
 #include "support/test_server.h"
 
 namespace dicehaven {
@@ -158,9 +159,14 @@ TEST_F(TestPanel, TheRatingRowsMoveTheRatingAndTheBars) {
   for (const char* row : {"test:ShowMMRUIInstant", "test:ShowMMRUIAnimated"}) {
     ScrollTo(row);
     Core().mMREntity()->ReplacePreviousMMR(rating - 50);
+    const LogLines log;
     game().Tap(row);
     game().Wait(0.5);
     EXPECT_EQ(Core().mMREntity()->previousMMR().value, rating) << row;
+    // The bars are drawn at the rating's fill.
+    EXPECT_THAT(log.lines(),
+                testing::Contains(fmt::format("ShowMMRSlider{}", Core().mMREntity()->leagueBar().value / 100.0f)))
+        << row;
   }
 }
 

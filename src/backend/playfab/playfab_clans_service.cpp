@@ -27,7 +27,10 @@ REGISTER_VIEW(PlayfabPartyService);
 void PlayfabClansService::UpdateGroups(const EntityKey& member, OnResult<> done, OnResult<> failed) {
   const auto listed = [=, this](const ListMembershipResponse& list) {
     Log::Info("OnListGroups");
-    for (const GroupWithName& group : list.Groups) Remember(member, group);
+    for (const GroupWithName& group : list.Groups) {
+      Log::Info("{{ GroupName: {}, Group: {} }} pairthing", group.GroupName, group.Group.Id);
+      Remember(member, group);
+    }
     done();
   };
   const auto report = [=](const PlayFabError& error) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <functional>
 #include <numbers>
 
@@ -62,11 +63,23 @@ class DorrikEmberquillPointerDragHandler final : public Service<DorrikEmberquill
     node().SetActive(true);
   }
   void OnDrag(Vec2 checker) const {
+    LogAngle(checker - origin_);
     node().SetSize({(checker - origin_).Length(), 0});
     node().SetRotation(CalculateAngleZ(origin_, checker));
     node().SetWorldPosition((origin_ + checker) / 2);
   }
   void OnEndDrag() const { node().SetActive(false); }
+
+  // The steps by which the heading is found, as the pointer's trace; no heading when the finger is on the slot.
+  static void LogAngle(Vec2 to_finger) {
+    const auto text = [](float angle) { return std::isnan(angle) ? std::string("NaN") : fmt::format("{}", angle); };
+    const float radians = std::atan(to_finger.y / to_finger.x);
+    Log::Info("angle1: {}", text(radians));
+    float degrees = radians * 180 / std::numbers::pi_v<float>;
+    Log::Info("angle2: {}", text(degrees));
+    if (to_finger.x < 0) degrees += 180;
+    if (!std::isnan(degrees)) Log::Info("angle3: {}", degrees);
+  }
 
  private:
   Vec2 origin_;

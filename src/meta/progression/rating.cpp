@@ -7,6 +7,7 @@
 #include "backend/facade/account_reads.h"
 #include "backend/facade/logins.h"
 #include "backend/facade/playfab_client_api.h"
+#include "base/log.h"
 #include "engine/prefs.h"
 #include "kit/windows/global_pop_up.h"
 #include "match/flow/board_data.h"
@@ -55,6 +56,7 @@ class LoadMMRSystem final : public InitializeSystem {
   void Initialize() override {
     core.ReplaceMMR(Prefs::GetInt(PrefsKeys::MMRKey()));
     core.CreateEntity().isShowMMRUIInstant(true);
+    Log::Info("isShowMMRUIInstant");
   }
 };
 

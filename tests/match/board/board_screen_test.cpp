@@ -11,6 +11,7 @@
 #include "protocol/key_codes.h"
 #include "protocol/op_codes.h"
 #include "rules/shots.h"
+#include "support/log_lines.h"
 
 namespace dicehaven {
 namespace board_screen_test {
@@ -103,6 +104,22 @@ TEST_P(EitherSeat, ADragMovesOnlyToALitPoint) {
   ExpectEveryCheckerInItsSlot();
   EXPECT_THAT(InRoom("BoardData"), EndsWith(Record(14, 12, 5)));
   EXPECT_TRUE(BackgammonSerivce::instance->roll.IsPlayedOut());
+}
+
+TEST_P(EitherSeat, ADragTracesTheHeadingOfItsPointer) {
+  RollDice(6, 5);
+  const bool was_enabled = Log::IsEnabled();
+  Log::SetEnabled(true);
+  {
+    const LogLines log;
+    game().Drag(Checker(At(1)), Point(At(6)));
+    EXPECT_THAT(log.Starting("angle2: "), testing::SizeIs(log.Starting("angle1: ").size()));
+    // At the slot itself, where the drag begins, there is no heading.
+    EXPECT_THAT(log.Starting("angle1: "), testing::Contains("angle1: NaN"));
+    EXPECT_THAT(log.Starting("angle3: "),
+                testing::SizeIs(testing::AllOf(testing::Gt(0u), testing::Lt(log.Starting("angle1: ").size()))));
+  }
+  Log::SetEnabled(was_enabled);
 }
 
 TEST_P(EitherSeat, LeavingInTheMiddleOfATurnLeavesNothingLit) {

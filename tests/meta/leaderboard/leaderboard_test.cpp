@@ -3,6 +3,7 @@
 #include "ecs/ecs.h"
 #include "kit/input/input_service.h"
 #include "support/bare_clients.h"
+#include "support/log_lines.h"
 #include "support/test_server.h"
 
 namespace dicehaven {
@@ -54,8 +55,14 @@ TEST_F(Leaderboard, NumbersFromOneAndLeavesNoRowOfTheLastPage) {
   const std::vector<std::string> names{"Ada", "Bijan", "Cem", "Dara"};
   for (int i = 0; i < 4; ++i) AddPlayer(names[i], "Online_GameWon", 40 - 10 * i);
   AddPlayer("Dara", "MMRS2", 1450);
+  options.settings.debug = true;
+  const LogLines log;
   Open();
   EXPECT_THAT(RowsOf(names), ElementsAre("1 Ada 40", "2 Bijan 30", "3 Cem 20", "4 Dara 10"));
+  // Each row of the list says what picture it shows.
+  EXPECT_GE(log.Starting("avatar url is not null: ").size(), 4u);
+  EXPECT_EQ(log.Starting("MyElement.myAvatarImage is not null").size(),
+            log.Starting("avatar url is not null: ").size());
   // At most the player, who has won nothing, follows them.
   EXPECT_FALSE(game().Shows("6"));
 
@@ -63,6 +70,7 @@ TEST_F(Leaderboard, NumbersFromOneAndLeavesNoRowOfTheLastPage) {
   EXPECT_THAT(RowsOf(names), ElementsAre("1 Dara 1450"));
   Swipe(1000, 1900);
   EXPECT_EQ(RowsOf(names).size(), 4);
+  Quit();
 }
 
 TEST_F(Leaderboard, OfTwoChoicesDuringOneLoadTheLastIsShownUnderItsOwnName) {

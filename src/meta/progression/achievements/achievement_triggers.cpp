@@ -110,6 +110,8 @@ struct AchievementTrigger {
   bool (*earned)(int value);
   // Whether the value is shown as the card's progress.
   bool progress;
+  // A line that each judgement writes to the log, if any.
+  const char* trace = nullptr;
 };
 
 constexpr bool kProgress = true;
@@ -222,7 +224,7 @@ const AchievementTrigger kTriggers[] = {
     {"Ach10System", 10, HitsWatch{}, Above<99>, kProgress},
     {"Ach11System", 11, kRivalsBar, Above<1>, kNoProgress},
     {"Ach12System", 12, kRivalsBar, Above<2>, kNoProgress},
-    {"Ach13System", 13, kYear, AtMost<2021>, kNoProgress},
+    {"Ach13System", 13, kYear, AtMost<2021>, kNoProgress, "Ach13"},
     {"Ach14System", 14, kCheckerSets, Above<14>, kProgress},
     {"Ach15System", 15, kOnlineWin, Exactly<1>, kNoProgress},
     {"Ach16System", 16, kHour, Within<2, 3>, kNoProgress},
@@ -358,7 +360,10 @@ class LoginTriggerSystem final : public AtLoginSystem {
   }
 
  private:
-  void OnLogin(const QnDateTime& now) override { Judge(contexts_, trigger_, watch_.value(now)); }
+  void OnLogin(const QnDateTime& now) override {
+    if (trigger_.trace) Log::Info("{}", trigger_.trace);
+    Judge(contexts_, trigger_, watch_.value(now));
+  }
 
   Contexts& contexts_;
   const AchievementTrigger& trigger_;

@@ -127,11 +127,6 @@ int RunProgram(Program program, int argc, char** argv, const std::function<void(
   }
 }
 
-void UseSettings(const Settings& settings) {
-  Settings::Current() = settings;
-  Log::SetEnabled(settings.debug);
-}
-
 EngineOptions EngineOptionsFor(const Settings& settings) {
   return {.profile = settings.profile,
           .first_scene = "LoadingScene",

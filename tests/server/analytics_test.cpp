@@ -1,12 +1,19 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/statvfs.h>
 
 #include <filesystem>
 #include <future>
+#include <map>
+#include <mutex>
+#include <thread>
 
 #include "base/log.h"
+#include "base/text.h"
 #include "server/analytics/analytics.h"
 #include "server/json.h"
 #include "support/bare_clients.h"
+#include "support/log_lines.h"
 #include "support/small_disk.h"
 #include "support/test_server.h"
 
@@ -30,6 +37,17 @@ Json Event(int64_t seq, std::string name, std::string time = kToday, Json parame
 
 Json Batch(std::vector<Json> events, std::string install = kInstall) {
   return {{"install", std::move(install)}, {"events", std::move(events)}};
+}
+
+// 500 events of about 2 KB each, as large as a batch may be; each takes some more than 4 KB once kept.
+std::string LargeBatch(const std::string& install) {
+  std::vector<Json> events;
+  for (int seq = 0; seq < 500; ++seq) {
+    Json parameters = Json::object();
+    for (int i = 0; i < 8; ++i) parameters["p" + std::to_string(i)] = std::string(230, static_cast<char>('a' + i));
+    events.push_back(Event(seq, "Flood", kToday, parameters));
+  }
+  return Batch(events, install).dump();
 }
 
 class AnalyticsTest : public testing::Test {
@@ -68,10 +86,17 @@ class AnalyticsTest : public testing::Test {
     return *analytics_;
   }
 
+  // What the events take on the disk: their database and the log written ahead of it.
+  int64_t BytesOnDisk() const {
+    int64_t bytes = 0;
+    for (const char* part : {"", "-wal"}) bytes += std::filesystem::file_size(folder_ + "/analytics.sqlite" + part);
+    return bytes;
+  }
+
   server::AnalyticsBounds bounds;
   int64_t now = kNoon;
 
- private:
+ protected:
   std::string folder_ = [] {
     std::string folder = std::filesystem::temp_directory_path() / "analytics-test-XXXXXX";
     return std::string(mkdtemp(folder.data()));
@@ -163,6 +188,18 @@ TEST_F(AnalyticsTest, PastItsMegabytesTheOldestEventsGoFirst) {
   const std::string counts = Admin({"events"});
   EXPECT_THAT(counts, testing::Not(testing::HasSubstr("2026-12-27"))) << counts;
   EXPECT_THAT(counts, testing::HasSubstr("2026-12-29\tFill\t2000")) << counts;
+  // The log written ahead of the file counts too: they hold their bound but for a batch.
+  EXPECT_LT(BytesOnDisk(), (1 << 20) + (1 << 19));
+}
+
+// The log written ahead of the file goes into it every 4 MB and is cut back, so that the same pages do not take their
+// room twice for long.
+TEST_F(AnalyticsTest, TheLogBesideTheFileCatchesUpAndIsCutBack) {
+  bounds.events_per_install_and_day = 1'000'000;
+  bounds.events_per_address_and_day = 1'000'000;
+  for (int n = 0; n < 6; ++n) ASSERT_EQ(Send(LargeBatch(fmt::format("8f14e45f-ceea-467f-a0e6-{:012}", n))).status, 200);
+  EXPECT_GT(BytesOnDisk(), 12 << 20);
+  EXPECT_LT(std::filesystem::file_size(folder_ + "/analytics.sqlite-wal"), 8u << 20);
 }
 
 TEST_F(AnalyticsTest, AMalformedBatchIsRefusedWholeAndAnOversizedOneAsTooLarge) {
@@ -215,28 +252,96 @@ TEST_F(AnalyticsTest, EventsAreForgottenOnceTheirDayIsNoLongerKept) {
   EXPECT_EQ(Admin({"events"}), "2027-03-28\tLater\t1\n");
 }
 
-// Analytics never takes the players' room: on a disk with less free than it leaves them it keeps nothing, says so once,
-// and tells the game to come back later, whose outbox keeps the events. The disk is a small one of its own, which only
-// a process that may mount one can have.
-TEST(AnalyticsDiskTest, OnADiskShortOfRoomNothingIsKeptAndTheGameComesBackLater) {
-  const SmallDisk disk(8 << 20);
-  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small disk here";
-  std::vector<std::string> log;
-  const LogHandler before = Log::SetHandler([&log](LogLevel, std::string_view line) { log.emplace_back(line); });
-  std::vector<int> statuses;
-  {
-    server::Analytics analytics(disk.path() + "/analytics.sqlite", {}, [] { return kNoon; });
-    for (int seq = 1; seq <= 2; ++seq) {
-      std::promise<int> status;
-      analytics.Serve({.method = "POST", .target = "/analytics", .body = Batch({Event(seq, "A")}).dump()},
+// The analytics on a small disk of their own.
+class AnalyticsDiskTest : public testing::Test {
+ protected:
+  ~AnalyticsDiskTest() override { analytics_.reset(); }
+
+  // False when no disk can be mounted here.
+  bool Mount(int megabytes) {
+    disk_.emplace(static_cast<size_t>(megabytes) << 20);
+    return disk_->mounted();
+  }
+
+  server::Analytics& Analytics() {
+    if (!analytics_) analytics_.emplace(disk_->path() + "/analytics.sqlite", bounds, [] { return kNoon; });
+    return *analytics_;
+  }
+
+  int Send(const std::string& body, const std::string& address = "") {
+    std::promise<int> status;
+    Analytics().Serve({.method = "POST", .target = "/analytics", .body = body, .peer = address},
                       [&](server::HttpResponse response) { status.set_value(response.status); });
-      statuses.push_back(status.get_future().get());
+    return status.get_future().get();
+  }
+
+  // Of the log written ahead of the file.
+  int64_t LogMegabytes() const {
+    return static_cast<int64_t>(std::filesystem::file_size(disk_->path() + "/analytics.sqlite-wal")) >> 20;
+  }
+
+  // In whole megabytes, rounded down.
+  int64_t FreeMegabytes() const {
+    struct statvfs room {};
+    ::statvfs(disk_->path().c_str(), &room);
+    return static_cast<int64_t>(room.f_bavail) * static_cast<int64_t>(room.f_frsize) >> 20;
+  }
+
+  server::AnalyticsBounds bounds{.events_per_install_and_day = 1'000'000, .events_per_address_and_day = 1'000'000};
+  LogLines log;
+
+ private:
+  std::optional<SmallDisk> disk_;
+  std::optional<server::Analytics> analytics_;
+};
+
+// Analytics never takes the players' room: on a disk with less free than it leaves them it keeps nothing, says so once,
+// and tells the game to come back later, whose outbox keeps the events.
+TEST_F(AnalyticsDiskTest, OnADiskShortOfRoomNothingIsKeptAndTheGameComesBackLater) {
+  if (!Mount(8)) GTEST_SKIP() << "cannot mount a small disk here";
+  EXPECT_EQ(Send(Batch({Event(1, "A")}).dump()), 507);
+  EXPECT_EQ(Send(Batch({Event(2, "A")}).dump()), 507);
+  EXPECT_EQ(
+      std::ranges::count_if(log.lines(), [](const auto& line) { return line.find("keeps nothing") != line.npos; }), 1);
+}
+
+// A batch is judged by what it has written, whatever its events hold: one that would leave the players less than
+// their room is undone, and the room it took is given back.
+TEST_F(AnalyticsDiskTest, ABatchThatWouldTakeThePlayersRoomIsUndone) {
+  if (!Mount(40)) GTEST_SKIP() << "cannot mount a small disk here";
+  bounds.megabytes_left_free = 38;
+  ASSERT_GE(FreeMegabytes(), 39);
+  EXPECT_EQ(Send(LargeBatch(kInstall)), 507);
+  EXPECT_GE(FreeMegabytes(), 39);
+  EXPECT_EQ(Send(Batch({Event(1, "Small")}).dump()), 200) << "a batch that fits is kept";
+}
+
+// However many batches come at once, the players' room stays free, and the pages written ahead of the file count with
+// what they will take in it. The disk is larger than the log that the players' store lets grow before it catches up.
+TEST_F(AnalyticsDiskTest, AFloodOfLargeBatchesFromTenAddressesLeavesThePlayersTheirRoom) {
+  if (!Mount(100)) GTEST_SKIP() << "cannot mount a small disk here";
+  bounds.megabytes_left_free = 32;
+  std::map<int, int> statuses;
+  std::mutex counted;
+  Analytics();
+  {
+    std::vector<std::jthread> senders;
+    for (int address = 0; address < 10; ++address) {
+      senders.emplace_back([&, address] {
+        for (int n = 0;; ++n) {
+          const int status = Send(LargeBatch(fmt::format("8f14e45f-ceea-467f-a0e6-{:06}{:06}", address, n)),
+                                  fmt::format("192.0.2.{}", address));
+          const std::lock_guard lock(counted);
+          ++statuses[status];
+          if (status != 200 && status != 503) return;
+        }
+      });
     }
   }
-  Log::SetHandler(before);
-  EXPECT_EQ(statuses, (std::vector<int>{507, 507}));
-  EXPECT_EQ(std::ranges::count_if(log, [](const std::string& line) { return line.find("keeps nothing") != line.npos; }),
-            1);
+  EXPECT_GE(FreeMegabytes(), 32);
+  EXPECT_LT(FreeMegabytes(), 40) << "analytics has the rest";
+  EXPECT_LE(LogMegabytes(), 8) << "the log catches up every 4 MB, and is cut back";
+  EXPECT_EQ(statuses, (std::map<int, int>{{200, statuses[200]}, {507, 10}}));
 }
 
 // The settings file's section and the port's own limit on a body, in the real server.

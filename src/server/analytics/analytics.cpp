@@ -9,6 +9,7 @@
 #include "server/analytics/batch.h"
 #include "server/backend/call.h"
 #include "server/backend/database.h"
+#include "server/net/sender_log.h"
 
 namespace dicehaven::server {
 namespace {
@@ -16,11 +17,16 @@ namespace {
 constexpr char kPath[] = "/analytics";
 // Batches that may wait for the database; past them a game is told to come back later, and its outbox keeps them.
 constexpr size_t kMostBatchesWaiting = 256;
+// The events that one delete forgets, in a transaction of its own.
+constexpr int64_t kSlice = 500;
 
 // Losing the last moments of analytics to a power cut is acceptable, and the network's thread does not wait for the
-// disk at every batch.
+// disk at every batch. The log of the pages written ahead of the file goes into it every 4 MB and is cut back to 4 MB,
+// so that the room it takes beside the file, and the room that the file takes when it catches up, stay small.
 constexpr Database::Sql kSchema = R"(
     PRAGMA synchronous = NORMAL;
+    PRAGMA wal_autocheckpoint = 1000;
+    PRAGMA journal_size_limit = 4194304;
     CREATE TABLE IF NOT EXISTS events (
       install TEXT NOT NULL, seq INTEGER NOT NULL, day TEXT NOT NULL, time TEXT NOT NULL, name TEXT NOT NULL,
       parameters TEXT NOT NULL, PRIMARY KEY (install, seq)) WITHOUT ROWID;
@@ -34,6 +40,15 @@ HttpResponse Refusal(const ApiError& error) {
   return {status, ToText({{"code", error.code}, {"message", error.what()}})};
 }
 
+int64_t Number(Database& database, Database::Sql pragma) { return std::stoll(database.Find(pragma).value_or("0")); }
+
+// The size of a file, or 0 if there is none.
+int64_t BytesOf(const std::string& path) {
+  std::error_code none;
+  const auto bytes = std::filesystem::file_size(path, none);
+  return none ? 0 : static_cast<int64_t>(bytes);
+}
+
 int SkippedCount(const std::map<std::string, int, std::less<>>& skipped) {
   int count = 0;
   for (const auto& [reason, events] : skipped) count += events;
@@ -45,6 +60,7 @@ int SkippedCount(const std::map<std::string, int, std::less<>>& skipped) {
 Analytics::Analytics(const std::string& database_path, const AnalyticsBounds& bounds, Clock clock)
     : bounds_(bounds),
       clock_(std::move(clock)),
+      path_(database_path),
       folder_(std::filesystem::path(database_path).parent_path().string()),
       database_(OpenOrBeginAnew(database_path, kSchema)),
       writer_(1, kMostBatchesWaiting) {
@@ -76,40 +92,58 @@ void Analytics::Serve(HttpRequest request, HttpReply reply) {
 
 void Analytics::KeepAndAnswer(const AnalyticsBatch& batch, const HttpReply& reply) {
   try {
-    if (!LeavesTheDiskItsRoom()) {
+    const std::optional<Outcome> outcome = Keep(batch);
+    if (!outcome) {
       return reply({507, ToText({{"code", ErrorCode::ResourceExhausted}, {"message", "The server's disk is full"}})});
     }
-    const Outcome outcome = Keep(batch);
-    reply({200, ToText({{"accepted", outcome.accepted}, {"skipped", SkippedCount(outcome.skipped)}})});
+    reply({200, ToText({{"accepted", outcome->accepted}, {"skipped", SkippedCount(outcome->skipped)}})});
   } catch (const std::exception& fault) {
     Log::Error("An analytics batch failed: {}", fault.what());
     reply({500, ToText({{"code", ErrorCode::Internal}, {"message", "Internal server error."}})});
   }
 }
 
-Analytics::Outcome Analytics::Keep(const AnalyticsBatch& batch) {
+// Nothing, when the disk would be left with less than the players' room.
+std::optional<Analytics::Outcome> Analytics::Keep(const AnalyticsBatch& batch) {
   const std::lock_guard lock(mutex_);
+  if (!LeavesTheDiskItsRoom()) return std::nullopt;
   const int64_t now = clock_();
   ForgetOldDays(now);
   ForgetOldestBeyondTheBound();
   Outcome outcome;
+  int64_t from_address = from_address_[batch.address];
   database_->Run("BEGIN");
   try {
-    KeepEvents(batch, now, outcome);
+    KeepEvents(batch, now, outcome, from_address);
     CountSkipped(outcome, DayText(now));
+    // The batch is judged by what it has written to the disk, whatever its events hold and however many batches came
+    // before it, and undone when that leaves the players less than their room.
+    database_->WriteOut();
+    if (!LeavesTheDiskItsRoom()) {
+      database_->Abandon();
+      // The log gives back the room of what it held for the batch.
+      database_->Find("PRAGMA wal_checkpoint(TRUNCATE)");
+      return std::nullopt;
+    }
     database_->Run("COMMIT");
   } catch (...) {
     database_->Abandon();
     throw;
   }
+  from_address_[batch.address] = from_address;
+  if (std::exchange(short_of_disk_, false)) {
+    SenderLog::Shared().Info(folder_, "room again", "Analytics keeps events again: its disk has room");
+  }
   for (const auto& [reason, count] : outcome.skipped) {
-    Log::Warning("Analytics skipped {} of a batch's events from install {}: {}", count, batch.install, reason);
+    SenderLog::Shared().Warning(batch.address.empty() ? batch.install : batch.address, reason,
+                                "Analytics skipped {} of a batch's events from install {}: {}", count, batch.install,
+                                reason);
   }
   return outcome;
 }
 
 // An event seen before is neither kept again nor counted against its day.
-void Analytics::KeepEvents(const AnalyticsBatch& batch, int64_t now, Outcome& outcome) {
+void Analytics::KeepEvents(const AnalyticsBatch& batch, int64_t now, Outcome& outcome, int64_t& from_address) {
   std::map<std::string, int64_t, std::less<>> kept_on_day;
   for (const AnalyticsEvent& event : batch.events) {
     auto reason = Overstep(event, bounds_, now);
@@ -127,7 +161,7 @@ void Analytics::KeepEvents(const AnalyticsBatch& batch, int64_t now, Outcome& ou
       if (day->second >= bounds_.events_per_install_and_day) reason = "over the install's events of a day";
       ++day->second;
     }
-    if (!reason && ++from_address_[batch.address] > bounds_.events_per_address_and_day) {
+    if (!reason && ++from_address > bounds_.events_per_address_and_day) {
       reason = "over the address's events of a day";
     }
     if (reason) {
@@ -153,50 +187,58 @@ void Analytics::ForgetOldDays(int64_t now) {
   if (today == purged_on_) return;
   from_address_.clear();
   const std::string first_kept = FirstDayKept(now, bounds_);
-  const int forgotten = database_->Run("DELETE FROM events WHERE day < ?", first_kept);
+  int forgotten = 0;
+  for (int gone = -1; gone != 0; forgotten += gone) {
+    gone = database_->Run(
+        "DELETE FROM events WHERE (install, seq) IN (SELECT install, seq FROM events WHERE day < ? LIMIT ?)",
+        first_kept, kSlice);
+  }
   database_->Run("DELETE FROM skipped WHERE day < ?", first_kept);
   if (forgotten > 0) Log::Info("Analytics forgot {} events from before {}", forgotten, first_kept);
   purged_on_ = today;
 }
 
-// The pages that hold events, without those that deletes have freed for the next to use.
+// The pages that hold events, without those that deletes have freed for the next to use, and the log beside them.
 int64_t Analytics::BytesHeld() {
-  const auto number = [this](Database::Sql pragma) { return std::stoll(database_->Find(pragma).value_or("0")); };
-  return (number("PRAGMA page_count") - number("PRAGMA freelist_count")) * number("PRAGMA page_size");
+  return (Number(*database_, "PRAGMA page_count") - Number(*database_, "PRAGMA freelist_count")) *
+             Number(*database_, "PRAGMA page_size") +
+         BytesOf(path_ + "-wal");
 }
 
 // Oldest first, a slice at a time, each in a transaction of its own, until the events fit their bound again.
 void Analytics::ForgetOldestBeyondTheBound() {
-  constexpr int kSlice = 500;
   const int64_t bound = int64_t{bounds_.megabytes_kept} << 20;
   int forgotten = 0;
   for (int slice = 0; slice < 1000 && BytesHeld() > bound; ++slice) {
+    // The log goes into the file and is emptied first, so that the events' own pages alone are weighed.
+    database_->Find("PRAGMA wal_checkpoint(TRUNCATE)");
+    if (BytesHeld() <= bound) break;
     const int gone = database_->Run(
-        "DELETE FROM events WHERE (install, seq) IN (SELECT install, seq FROM events ORDER BY day LIMIT ?)",
-        int64_t{kSlice});
+        "DELETE FROM events WHERE (install, seq) IN (SELECT install, seq FROM events ORDER BY day LIMIT ?)", kSlice);
     forgotten += gone;
     if (gone == 0) break;
   }
   if (forgotten > 0) {
-    Log::Warning("Analytics has reached its {} MB: {} of the oldest events are forgotten", bounds_.megabytes_kept,
-                 forgotten);
+    SenderLog::Shared().Warning(folder_, "over the bound",
+                                "Analytics has reached its {} MB: {} of the oldest events are forgotten",
+                                bounds_.megabytes_kept, forgotten);
   }
 }
 
-// One line each time the disk runs short and each time it has room again.
+// Whether the disk's free room, less what the file will take when it catches up with the pages written ahead of it,
+// is more than the players' room. Until a batch is kept again, one line says that it is not.
 bool Analytics::LeavesTheDiskItsRoom() {
   struct statvfs disk {};
+  const int64_t catching_up = std::max<int64_t>(
+      0, Number(*database_, "PRAGMA page_count") * Number(*database_, "PRAGMA page_size") - BytesOf(path_));
   const bool roomy = ::statvfs(folder_.c_str(), &disk) != 0 ||
-                     static_cast<int64_t>(disk.f_bavail) * static_cast<int64_t>(disk.f_frsize) >=
+                     static_cast<int64_t>(disk.f_bavail) * static_cast<int64_t>(disk.f_frsize) - catching_up >=
                          (int64_t{bounds_.megabytes_left_free} << 20);
-  if (roomy == short_of_disk_) {
-    short_of_disk_ = !roomy;
-    if (short_of_disk_) {
-      Log::Warning("Analytics keeps nothing while its disk has less than {} MB free, which is the players'",
-                   bounds_.megabytes_left_free);
-    } else {
-      Log::Info("Analytics keeps events again: its disk has room");
-    }
+  if (!roomy && !std::exchange(short_of_disk_, true)) {
+    SenderLog::Shared().Warning(
+        folder_, "short of room",
+        "Analytics keeps nothing while its disk has less than {} MB free, which is the players'",
+        bounds_.megabytes_left_free);
   }
   return roomy;
 }

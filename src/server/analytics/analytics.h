@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,8 +44,8 @@ class Analytics final : public HttpService {
   };
 
   void KeepAndAnswer(const AnalyticsBatch& batch, const HttpReply& reply);
-  Outcome Keep(const AnalyticsBatch& batch);
-  void KeepEvents(const AnalyticsBatch& batch, int64_t now, Outcome& outcome);
+  std::optional<Outcome> Keep(const AnalyticsBatch& batch);
+  void KeepEvents(const AnalyticsBatch& batch, int64_t now, Outcome& outcome, int64_t& from_address);
   void CountSkipped(const Outcome& outcome, const std::string& today);
   void ForgetOldDays(int64_t now);
   int64_t BytesHeld();
@@ -54,6 +55,7 @@ class Analytics final : public HttpService {
 
   AnalyticsBounds bounds_;
   Clock clock_;
+  std::string path_;
   // Where the database lies, whose disk is the players' too.
   std::string folder_;
   std::mutex mutex_;

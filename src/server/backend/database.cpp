@@ -82,6 +82,8 @@ int64_t Database::LastRowId() const { return sqlite3_last_insert_rowid(handle_);
 
 void Database::Abandon() { sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr); }
 
+void Database::WriteOut() { CheckSqlite(sqlite3_db_cacheflush(handle_), handle_); }
+
 sqlite3_stmt* Database::Prepare(Sql sql) {
   sqlite3_stmt*& statement = statements_[sql.text];
   if (!statement)

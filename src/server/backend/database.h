@@ -83,6 +83,9 @@ class Database {
   int64_t LastRowId() const;
   // Rolls back the open transaction, if there is one.
   void Abandon();
+  // Writes what the open transaction has changed so far to the disk's files, its log or the database, without
+  // committing it, so that the room it takes shows in the disk's free space.
+  void WriteOut();
 
  private:
   sqlite3_stmt* Prepare(Sql sql);

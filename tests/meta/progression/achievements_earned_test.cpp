@@ -5,6 +5,7 @@
 #include "driver/match_probe.h"
 #include "engine/prefs.h"
 #include "play/driven_player.h"
+#include "support/log_lines.h"
 
 namespace dicehaven {
 namespace achievements_earned_test {
@@ -56,11 +57,17 @@ TEST_F(AchievementsEarnedTest, AWinOverTheComputerIsCelebratedAndItsCardPaysTheA
   game().Wait(1);
   game().Tap("ach:Statistics");
   game().Wait(0.5);
+  const bool was_enabled = Log::IsEnabled();
+  Log::SetEnabled(true);
+  const LogLines log;
   game().Tap("ach:claim:0");
   ASSERT_TRUE(game().WaitUntil([] { return !Core().isGlobalLoading(); }, 10));
   game().Wait(1);
+  Log::SetEnabled(was_enabled);
   EXPECT_TRUE(OwnsAvatar(100));
   EXPECT_EQ(Ledger(), "0|True");
+  // The grant's waiting entry was found and marked.
+  EXPECT_THAT(log.lines(), testing::Contains("BRS called from: 3"));
   EXPECT_FALSE(game().CanTap("ach:claim:0"));
 }
 

@@ -14,6 +14,7 @@
 #include "meta/quests/festivals/mini_festival_record.h"
 #include "play/driven_player.h"
 #include "rules/board.h"
+#include "support/log_lines.h"
 
 namespace dicehaven {
 namespace festivals_test {
@@ -217,10 +218,17 @@ TEST_F(FestivalsTest, TheRecordComesBackAndAClaimPaysOnce) {
   OpenThePanel();
 
   const int boxes = Core().numberOfOwnedLootBoxes().Value_Normal;
+  const bool was_enabled = Log::IsEnabled();
+  Log::SetEnabled(true);
+  std::optional<LogLines> log(std::in_place);
   Claim(3);
   EXPECT_EQ(Core().numberOfOwnedLootBoxes().Value_Normal, boxes + 1);
   EXPECT_EQ(PrizeStates(), "CCCAAAALLL");
   EXPECT_EQ(OnTheAccount(), "Nowruz|7|1-1-1-0-0-0-0-0-0-0");
+  // The account took the record.
+  EXPECT_THAT(log->lines(), testing::Contains("MiniFestival"));
+  log.reset();
+  Log::SetEnabled(was_enabled);
   Claim(3);
   EXPECT_TRUE(game().Shows(festival_texts::kAlreadyReceived.en));
   EXPECT_EQ(Core().numberOfOwnedLootBoxes().Value_Normal, boxes + 1);

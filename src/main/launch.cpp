@@ -5,7 +5,6 @@
 #include <iostream>
 
 #include "base/enum_names.h"
-#include "base/log.h"
 #include "base/numbers.h"
 #include "engine/notifications.h"
 
@@ -123,11 +122,6 @@ int RunProgram(Program program, int argc, char** argv, const std::function<void(
   }
 }
 
-void UseSettings(const Settings& settings) {
-  Settings::Current() = settings;
-  Log::SetEnabled(settings.debug);
-}
-
 EngineOptions EngineOptionsFor(const Settings& settings) {
   return {.profile = settings.profile,
           .first_scene = "LoadingScene",
@@ -136,7 +130,8 @@ EngineOptions EngineOptionsFor(const Settings& settings) {
           // The loading screen's drawing on a day without a festival, and the logo.
           .first_scene_pictures = {"backgrounds/loading_default", "ui/logo"},
           .window_size = {static_cast<float>(settings.window_width), static_cast<float>(settings.window_height)},
-          .renderer = settings.renderer};
+          .renderer = settings.renderer,
+          .logs_its_start = settings.debug};
 }
 
 }  // namespace dicehaven

@@ -23,10 +23,6 @@ enum class Program { Game, Driver };
 // error and a non-zero result.
 int RunProgram(Program program, int argc, char** argv, const std::function<void(const Launch&)>& run);
 
-// Makes them the settings of the process, ahead of the engine. A developer's build logs from its first line; any
-// other is quiet until its controller has read whether a developer turned a player's log on.
-void UseSettings(const Settings& settings);
-
 EngineOptions EngineOptionsFor(const Settings& settings);
 
 }  // namespace dicehaven

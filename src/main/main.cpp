@@ -3,8 +3,7 @@
 int main(int argc, char** argv) {
   using namespace dicehaven;
   return RunProgram(Program::Game, argc, argv, [](const Launch& launch) {
-    UseSettings(launch.settings);
-
+    Settings::Current() = launch.settings;
     Engine(EngineOptionsFor(launch.settings)).Run();
   });
 }

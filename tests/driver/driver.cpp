@@ -30,7 +30,7 @@ void MarkIntroAsSeen() {
 }
 
 EngineOptions Prepare(const DriverOptions& options) {
-  UseSettings(options.settings);
+  Settings::Current() = options.settings;
   if (options.seed) Random().Seed(*options.seed);
 
   EngineOptions engine = EngineOptionsFor(options.settings);

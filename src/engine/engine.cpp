@@ -123,7 +123,8 @@ void StartQt(const EngineOptions& options) {
   });
   // Qt has just adopted the user's locale, which numbers must not follow. The invariant one has no name to show.
   const std::string culture = std::setlocale(LC_NUMERIC, "C");
-  Log::Info("[CultureFix] Forced invariant culture: {}", culture == "C" ? "" : culture);
+  if (options.logs_its_start) Log::Info("[CultureFix] Forced invariant culture: {}", culture == "C" ? "" : culture);
+
   // A picture's pixels are blocks of a quarter of a megabyte to 15 MB, decoded, scaled and let go of as pages come and
   // go. Each is mapped apart and goes back to the system when it is freed; otherwise the allocator raises this
   // threshold after the first such block is freed, keeps the later ones in its heap, and gives little of them back.

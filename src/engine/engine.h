@@ -29,6 +29,9 @@ struct EngineOptions {
   // Pictures are painted on other threads as soon as they are made in sight, so that the frame that first draws them
   // does not wait for their decoding. Without a window nothing is drawn until asked, so that the driver leaves it off.
   bool paint_ahead = true;
+  // A developer's build, whose log tells of the engine's start too; any other is quiet until something goes wrong.
+  bool logs_its_start = false;
+
   // What a headless device's calendar says at the start; the real time unless set.
   std::optional<std::chrono::system_clock::time_point> start_time;
   Notifications::Place notifications;

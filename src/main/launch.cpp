@@ -5,7 +5,6 @@
 #include <iostream>
 
 #include "base/enum_names.h"
-#include "base/log.h"
 #include "base/numbers.h"
 #include "engine/notifications.h"
 
@@ -135,7 +134,8 @@ EngineOptions EngineOptionsFor(const Settings& settings) {
           // The loading screen's drawing on a day without a festival, and the logo.
           .first_scene_pictures = {"backgrounds/loading_default", "ui/logo"},
           .window_size = {static_cast<float>(settings.window_width), static_cast<float>(settings.window_height)},
-          .renderer = settings.renderer};
+          .renderer = settings.renderer,
+          .logs_its_start = settings.debug};
 }
 
 }  // namespace dicehaven

@@ -38,7 +38,6 @@ class CreateDiceSystem final : public InitializeSystem {
       die.AddId(view->id);
       die.AddDice(0);
       die.Listen(*view);
-      game.sharedViewEntity()->Listen(*view);
     }
   }
 };

@@ -35,9 +35,14 @@ REGISTER_VIEW(DorrikSceneManager);
 
 void DorrikSceneManager::Create() {
   Device::SetTargetFrameRate(60);
-  const Vec2 screen = Device::ScreenSize();
-  Log::Info("Screen.height {}", static_cast<int>(screen.y));
-  Log::Info("Screen.width {}", static_cast<int>(screen.x));
+  // The controller, which switches the log, is not there yet: a player's build is quiet unless a developer turned its
+  // log on.
+  if (Settings::Current().debug || Prefs::HasKey("UserDebug")) {
+    const Vec2 screen = Device::ScreenSize();
+    Log::Info("Screen.height {}", static_cast<int>(screen.y));
+    Log::Info("Screen.width {}", static_cast<int>(screen.x));
+  }
+
   Expose("OnContinueWithoutInternetClicked", &DorrikSceneManager::OnContinueWithoutInternetClicked);
   // The main scene, which follows the player's language, is not there yet.
   LanguageService::Tell(language_);

@@ -132,6 +132,7 @@ TEST_F(MoveLog, TheTurnAndEachShotAtABlotAreLogged) {
   PassTurnTo(Seat::Two);
   EXPECT_THAT(log(), IsSupersetOf({InfoLine("OnAnyTurn1"), InfoLine("dice check: Dice1"), InfoLine("dice check: Dice2"),
                                    InfoLine("dice check: Dice3"), InfoLine("dice check: Dice4")}));
+  EXPECT_THAT(log.Starting("dice check: Dice1"), SizeIs(1)) << "once a turn";
 
   PassTurnTo(Seat::One);
   for (const auto& [rivals, marked] : {std::pair(std::initializer_list<Place>{12, 12}, "#Test#"),

@@ -79,19 +79,9 @@ class GlobalPopUpView final : public View,
     }
   }
 
-  // The news of a match won comes a moment before its score screen, whose title the message would cover as it comes:
-  // it waits for that screen and stands there.
-  static bool AwaitsTheScoreScreen() {
-    const CoreContext& core = Core();
-    if (!Game().isWinner() || core.isOnScoringSectionState()) return false;
-    using enum GamePagesToBrows;
-    const auto page = core.hasWhatIsPlayerDoing() ? core.whatIsPlayerDoing().BrowsingPage : MainMenu;
-    return page == InOfflineGame || page == InOnlineQM || page == InOnlineFM || page == InOnlineRM;
-  }
-
   // A newer message takes the place of the one that shows, in its turn; one that waits for its turn waits on.
+  // The news of a match won comes a moment before its score screen, to which the order gives its turn.
   Routine ShowMessage(float duration) {
-    co_await Until([] { return !AwaitsTheScoreScreen(); });
     co_await OwnTurn(message_turn_, {.clear_of_dialogs = true});
     if (message_turn_.Gone()) co_return;
     popup_.Set("place", Place());

@@ -42,10 +42,21 @@ struct Order {
 
 Order& TheOrder() { return PerRun<Order>(); }
 
+// A match of the player's that has its winner and not yet its score screen, which comes a moment later, over the same
+// page: what it brings in its last frames, the count of a quest it won or the news of its prize, belongs to that
+// screen.
+bool AwaitsTheScoreScreen() {
+  const CoreContext& core = Core();
+  if (!Game().isWinner() || core.isOnScoringSectionState() || !core.hasWhatIsPlayerDoing()) return false;
+  using enum GamePagesToBrows;
+  const auto page = core.whatIsPlayerDoing().BrowsingPage;
+  return page == InOfflineGame || page == InOnlineQM || page == InOnlineFM || page == InOnlineRM;
+}
+
 Screen ScreenNow() {
   const CoreContext& core = Core();
   return {.page = core.hasWhatIsPlayerDoing() ? static_cast<int>(core.whatIsPlayerDoing().BrowsingPage) : 0,
-          .scoring = core.isOnScoringSectionState(),
+          .scoring = core.isOnScoringSectionState() || AwaitsTheScoreScreen(),
           .turns = TheOrder().turns};
 }
 
@@ -66,9 +77,9 @@ bool IsGone(int id) {
   return !place || IsGone(*place);
 }
 
-// Whether it could begin now, were it first in line.
+// Whether it could begin now, were it first in line. Nothing begins between a match's end and its score screen.
 bool MayBegin(const Place& place) {
-  return !IsGone(place) && (place.ask.clear_of_dialogs || TheOrder().open_dialogs == 0);
+  return !IsGone(place) && !AwaitsTheScoreScreen() && (place.ask.clear_of_dialogs || TheOrder().open_dialogs == 0);
 }
 
 bool TakesTurn(int id) {

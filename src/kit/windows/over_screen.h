@@ -6,6 +6,8 @@
 // counters, a won achievement, a quest's toast, the experience that floats up, a burst of good news. One shows at a
 // time, and the others wait their turn in the order they asked; none shows while an ad covers the game, nor while a
 // dialog is open unless it stands clear of every dialog's controls; and one that belongs to a screen goes with it.
+// What a match brings in its last frames, between its winner and its score screen, belongs to that screen and waits
+// for it: nothing begins in those frames.
 //
 //   OverScreenTurn turn({.clear_of_dialogs = true});
 //   co_await TurnComes(turn);

@@ -10,6 +10,7 @@
 #include "backend/server_test.h"
 #include "base/enum_names.h"
 #include "driver/match_probe.h"
+#include "engine/clock.h"
 #include "engine/navigation.h"
 #include "engine/prefs.h"
 #include "engine/probe.h"
@@ -441,6 +442,37 @@ TEST_F(BattlePassPanelMatchTest, AQuestDoneInAMatchShowsTheQuestsBackAtTheMenu) 
   game().Tap("passQuests:close");
   game().Wait(1);
   EXPECT_TRUE(game().CanTap("bpIntro:Fall:close"));
+}
+
+// The count of a quest that the last move wins asks for its turn on the board, a frame before the score screen
+// opens: it waits for that screen and stands there for its whole time, opening, staying and fading.
+TEST_F(BattlePassPanelMatchTest, AWinsCountWaitsForTheScoreScreenAndStandsThereItsWholeTime) {
+  constexpr int kComputerTable = 4;
+  constexpr int kWinsAgainstTheComputer = 7;
+  Begin(FestivalMode::Fall, "0▲0▲-1▲-1", false, [] {
+    Prefs::SetString(pass_quests::kRecordKey, fmt::format("{}▲7-0▲1-0▲4-0", QnDateTime::Now().DayOfYear()));
+  });
+  game().Wait(5);
+  LocalPlayer(game()).ChooseTable(kComputerTable);
+  ASSERT_TRUE(game().WaitUntil([] { return Game().isTurn(); }, 10'000));
+  const std::string count = fmt::format("1/{}", FindPassQuestBluePrint(kWinsAgainstTheComputer)->CapProgress);
+  MatchProbe::WriteBoard(Board::WithCheckers({}, {6}).ToString());
+  std::optional<double> first, last;
+  bool off_the_score_screen = false;
+  const double start = Clock::Now();
+  ASSERT_TRUE(game().WaitUntil(
+      [&] {
+        if (game().Shows(count)) {
+          first = first.value_or(Clock::Now());
+          last = Clock::Now();
+          off_the_score_screen |= !Core().isOnScoringSectionState();
+        }
+        return Clock::Now() - start > 12;
+      },
+      13));
+  ASSERT_TRUE(first && last);
+  EXPECT_FALSE(off_the_score_screen);
+  EXPECT_GE(*last - *first, 4);
 }
 
 }  // namespace battle_pass_panel_test

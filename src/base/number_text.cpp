@@ -12,6 +12,8 @@ struct NumberRule {
   size_t grouped_from;
   std::string_view percent;
   bool percent_first;
+  // Whether a point between digits is always a decimal mark, not only in a percent.
+  bool every_decimal = false;
 };
 
 NumberRule RuleOf(GameLanguage language) {
@@ -21,7 +23,7 @@ NumberRule RuleOf(GameLanguage language) {
     case GameLanguage::Turkish: return {".", ",", 4, "%", true};
     case GameLanguage::Russian: return {"\u00A0", ",", 5, "\u00A0%", false};
     case GameLanguage::Farsi:
-    case GameLanguage::Arabic: return {"\u066C", "\u066B", 5, "\u066A", false};
+    case GameLanguage::Arabic: return {"\u066C", "\u066B", 5, "\u066A", false, true};
   }
   return {",", ".", 4, "%", false};
 }
@@ -85,6 +87,7 @@ std::string NumbersIn(std::string_view text, GameLanguage language) {
       written += text[i++];
       continue;
     }
+    const size_t run_start = i;
     const std::string_view run = text.substr(i, NumberRun(text.substr(i)));
     i += run.size();
     std::string number;
@@ -97,11 +100,15 @@ std::string NumbersIn(std::string_view text, GameLanguage language) {
       }
       number = GroupedBy(digits, rule.separator, rule.grouped_from);
     }
-    // A percent may have decimals, which each language marks its own way.
+    // A percent may have decimals, which each language marks its own way; Persian and Arabic mark every decimal
+    // fraction so. A point of a chain of them, as in "1.4.2", is no decimal.
     size_t fraction_end = i + 1;
     while (fraction_end < text.size() && IsLatinDigit(text[fraction_end])) ++fraction_end;
-    if (i < text.size() && text[i] == '.' && fraction_end > i + 1 && fraction_end < text.size() &&
-        text[fraction_end] == '%') {
+    const bool fraction = i < text.size() && text[i] == '.' && fraction_end > i + 1;
+    const bool of_percent = fraction_end < text.size() && text[fraction_end] == '%';
+    const bool chained =
+        (run_start > 0 && text[run_start - 1] == '.') || (fraction_end < text.size() && text[fraction_end] == '.');
+    if (fraction && (of_percent || (rule.every_decimal && !chained))) {
       number += rule.decimal_mark;
       number += text.substr(i + 1, fraction_end - i - 1);
       i = fraction_end;

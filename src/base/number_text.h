@@ -14,7 +14,9 @@
 //   Turkish  12.450  1.000  %50  %53,4        Russian  12 450  1000   50 %  53,4 %   (no-break spaces)
 //   Persian  ۱۲٬۴۵۰  ۱۰۰۰   ۵۰٪  ۵۳٫۴٪        Arabic   ١٢٬٤٥٠  ١٠٠٠   ٥٠٪  ٥٣٫٤٪
 //
-// A number that is not a count, a year or an id, is written without commas and no language groups it.
+// A number that is not a count, a year or an id, is written without commas and no language groups it. Persian and
+// Arabic write every decimal fraction with their own mark ("8.3" is "۸٫۳"); the other languages only a percent's, as a
+// point elsewhere may be a price's of the store's own writing.
 namespace dicehaven {
 
 // "12,450", "-1,000", "999".

@@ -55,8 +55,15 @@ TEST(NumberText, EachLanguageWritesGroupsAndPercentsItsOwnWay) {
       {"57.23%", Russian, "57,23\u00A0%"},
       {"57.23%", Arabic, "57\u066B23\u066A"},
       {"53.4%", English, "53.4%"},
-      // A point without a percent is no decimal of the game's.
+      // A point without a percent is no decimal of the game's, but in Persian and Arabic, which mark every
+      // fraction, unless it is one of a chain.
       {"4.99", Spanish, "4.99"},
+      {"8.30", Farsi, "8\u066B30"},
+      {"7.66", Arabic, "7\u066B66"},
+      {"-0.5", Farsi, "-0\u066B5"},
+      {"1.4.2", Farsi, "1.4.2"},
+      {"v1.4.2 (7)", Arabic, "v1.4.2 (7)"},
+      {"4.", Farsi, "4."},
       // A number without commas is no count of the game's: a date, a time, an id.
       {"2025/11/25", English, "2025/11/25"},
       {"2025-11-25 9:05", Turkish, "2025-11-25 9:05"},
@@ -73,6 +80,7 @@ TEST(NumberText, EachLanguageWritesGroupsAndPercentsItsOwnWay) {
 TEST(NumberText, ALoneFigureAndWordsAboutACountAgree) {
   EXPECT_EQ(LocalDigits(Grouped(20000), Farsi), "\u06F2\u06F0\u066C\u06F0\u06F0\u06F0");
   EXPECT_EQ(LocalDigits(Percent(50), Arabic), "\u0665\u0660\u066A");
+  EXPECT_EQ(LocalDigits("8.3", Farsi), "\u06F8\u066B\u06F3");
   EXPECT_EQ(LocalDigits(Grouped(20000), Spanish), "20.000");
   EXPECT_EQ(LocalDigits(Percent(10), Turkish), "%10");
   const LocalizedText words =

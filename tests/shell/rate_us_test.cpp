@@ -269,13 +269,21 @@ TEST_F(RewardedRateUs, FiveStarsPayOnceHoweverOftenThePlayerReconsiders) {
   EXPECT_EQ(Prefs::GetInt(PrefsKeys::LoginsNumkey()), -1);
   const auto [normal, legendary, tickets] = Prizes();
   constexpr char kPrizeThanks[] = "Thank you! Two boxes, a legendary box and 50 tickets are yours.";
+  constexpr char kPrizesPromised[] = "Tell us how you like Dicehaven. A five-star rating brings these prizes:";
+  EXPECT_TRUE(game().Shows(kPrizesPromised));
+  EXPECT_TRUE(game().Shows("× 50"));
   RateFive();
   EXPECT_EQ(Prizes(), (std::array{normal + 2, legendary + 1, tickets + 50}));
   EXPECT_EQ(Prefs::GetInt(PrefsKeys::GetAlreadyRewardedRatedKey()), 5);
   EXPECT_TRUE(game().Shows(kPrizeThanks));
+  // The reward card names all three prizes, not the legendary box alone.
+  EXPECT_TRUE(game().Shows("2 LootBoxes, 1 Legendary Box, 50 Tickets"));
 
-  // The second five thanks without claiming the prizes it does not pay.
+  // The second five thanks without claiming the prizes it does not pay, and the stars are asked for without them.
   game().Tap("rewardedRate:reconsider");
+  EXPECT_FALSE(game().Shows(kPrizesPromised));
+  EXPECT_FALSE(game().Shows("× 50"));
+  EXPECT_TRUE(game().Shows("How do you like the tea house? Choose the stars and send them."));
   RateFive();
   EXPECT_EQ(Prizes(), (std::array{normal + 2, legendary + 1, tickets + 50}));
   EXPECT_FALSE(game().Shows(kPrizeThanks));

@@ -9,6 +9,8 @@ Dialog {
     name: "rewardedRate"
     title: RateUsTexts.rewardedTitle
     height: 1000
+    // Whether a five here still pays the prizes; once they are paid the stars are asked for without naming them.
+    property bool prizesOpen: true
 
     View {
         type: "RewardedRateUsView"
@@ -23,8 +25,13 @@ Dialog {
         id: mainPanel
         anchors.fill: popup.body
 
-        Paragraph { width: parent.width; words: RateUsTexts.rewardedQuestion; size: Theme.bodySize }
+        Paragraph {
+            width: parent.width
+            words: popup.prizesOpen ? RateUsTexts.rewardedQuestion : RateUsTexts.question
+            size: Theme.bodySize
+        }
         Row {
+            visible: popup.prizesOpen
             anchors.horizontalCenter: parent.horizontalCenter
             y: 170
             spacing: 64

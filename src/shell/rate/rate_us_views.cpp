@@ -12,6 +12,8 @@
 #include "engine/view.h"
 #include "kit/language/language_service.h"
 #include "meta/economy/currency_flights.h"
+#include "meta/quests/battle_pass_service.h"
+#include "meta/shop/shop_product_texts.h"
 #include "shell/rate/google_rate_intent.h"
 #include "shell/rate/store_page.h"
 #include "shell/support/support.h"
@@ -32,6 +34,23 @@ constexpr int kPlainReward = 1000;
 constexpr int kRewardedNormalBoxes = 2;
 constexpr int kRewardedLegendaryBoxes = 1;
 constexpr int kRewardedTickets = 50;
+
+// The reward card of a five names all three of its prizes.
+const LocalizedText kRewardedPrizes{.fa = "{}، {}، {}",
+                                    .en = "{}, {}, {}",
+                                    .es = "{}, {}, {}",
+                                    .ru = "{}, {}, {}",
+                                    .tr = "{}, {}, {}",
+                                    .ar = "{}، {}، {}"};
+
+void ShowRewardedPrizes() {
+  using namespace shop_product_texts;
+  BattlePassService& art = *BattlePassService::instance;
+  art.ShowRewardClaimedAnimation(
+      art.BpReward_LegendaryLootBox, false, {}, false, {}, false,
+      kRewardedPrizes.With(kBoxes.For(kRewardedNormalBoxes), kLegendaryBoxes.For(kRewardedLegendaryBoxes),
+                           kTickets.For(kRewardedTickets)));
+}
 
 // The five stars of a rating, in order: each has its outline, which a tap on its button replaces by the filled star.
 struct StarRow {
@@ -203,6 +222,7 @@ class RewardedRateUsView final : public StarRating, public IAnyShowRewardedRateU
     thanks_5_star_.SetActive(false);
     thanks_no_5_star_.SetActive(false);
     submit_button_.SetScale(1);
+    rate_us_popup_.Set("prizesOpen", !paid_);
     main_panel_.SetActive(true);
   }
 
@@ -226,7 +246,7 @@ class RewardedRateUsView final : public StarRating, public IAnyShowRewardedRateU
     Log::Info("RewardedRateUsView11");
     if (pays && !core.isPlayerCollectedRateUsReward()) {
       Log::Info("RewardedRateUsView22");
-      core.CreateEntity().AddShowGlobalReward(BattlePassRewardType::LegendaryLootBox, "1");
+      ShowRewardedPrizes();
     }
   }
 

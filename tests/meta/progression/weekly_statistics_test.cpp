@@ -61,22 +61,30 @@ TEST(WeeklyRecord, ACountThatAStoredWeekHoldsAtItsEndStaysThere) {
   EXPECT_EQ(coins, std::numeric_limits<int>::min());
 }
 
+// A rate has its percent, with games or without; a change has its sign; both sides' pips per roll the same decimals.
 TEST(WeeklyRecord, ShowsTheWinRateItsChangeAndThePipsPerRoll) {
   EXPECT_EQ(WinRateText(Games(9, 7)), "77%");
-  EXPECT_EQ(WinRateText(Games(0, 0)), "0");
+  EXPECT_EQ(WinRateText(Games(0, 0)), "0%");
 
   const RateChange up = ChangeOfWinRate(Games(9, 7), Games(2, 1));
-  EXPECT_EQ(up.text, "27%");
+  EXPECT_EQ(up.text, "+27%");
   EXPECT_EQ(up.trend, 1);
+  // Against a week without games.
+  EXPECT_EQ(ChangeOfWinRate(Games(2, 1), Games(0, 0)).text, "+50%");
   const RateChange down = ChangeOfWinRate(Games(0, 0), Games(2, 1));
   EXPECT_EQ(down.text, "-50%");
   EXPECT_EQ(down.trend, -1);
-  EXPECT_EQ(ChangeOfWinRate(Games(4, 2), Games(2, 1)).trend, 0);
+  const RateChange same = ChangeOfWinRate(Games(4, 2), Games(2, 1));
+  EXPECT_EQ(same.text, "0%");
+  EXPECT_EQ(same.trend, 0);
 
   EXPECT_EQ(AveragePipsText({30, 245}), "8.16");
-  EXPECT_EQ(AveragePipsText({2, 15}), "7.5");
-  EXPECT_EQ(AveragePipsText({4, 32}), "8");
-  EXPECT_EQ(AveragePipsText({0, 0}), "0");
+  EXPECT_EQ(AveragePipsText({3, 25}), "8.33");
+  EXPECT_EQ(AveragePipsText({2, 15}), "7.50");
+  EXPECT_EQ(AveragePipsText({4, 32}), "8.00");
+  EXPECT_EQ(AveragePipsText({0, 0}), "0.00");
+  // A stored week may hold any count.
+  EXPECT_EQ(AveragePipsText({4, -2}), "-0.50");
 }
 
 TEST(WeeklyRecord, TheLastWeekIsDueEightDaysOnOrAfterTheTurnOfTheYear) {
@@ -273,13 +281,15 @@ TEST_F(WeeklyStatistics, ThePanelShowsEitherWeekWithTheWinRateAndItsChange) {
   game().Wait(0.5);
   game().Tap("stats:weekly");
   game().Wait(1.5);
-  for (const char* text : {"77%", "27%", "350", "8.16", "6.78"}) EXPECT_TRUE(game().Shows(text)) << text;
+  for (const char* text : {"77%", "+27%", "350", "8.16", "6.78"}) EXPECT_TRUE(game().Shows(text)) << text;
 
   game().Tap("weekly:last");
   game().Wait(1.5);
   EXPECT_TRUE(game().Shows("50%"));
   EXPECT_TRUE(game().Shows("-777"));
-  EXPECT_FALSE(game().Shows("27%"));
+  // A week without rolls reads its pips per roll to the same hundredths.
+  EXPECT_TRUE(game().Shows("0.00"));
+  EXPECT_FALSE(game().Shows("+27%"));
   game().Tap("weekly:close");
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "base/number_text.h"
 #include "base/numbers.h"
 #include "base/text.h"
 
@@ -86,23 +87,16 @@ int WinRate(const WeeklyRecord& record) {
   return record.played == 0 ? 0 : static_cast<int>(int64_t{record.won} * 100 / record.played);
 }
 
-std::string WinRateText(const WeeklyRecord& record) {
-  return record.played == 0 ? "0" : fmt::format("{}%", WinRate(record));
-}
+std::string WinRateText(const WeeklyRecord& record) { return Percent(int64_t{WinRate(record)}); }
 
 RateChange ChangeOfWinRate(const WeeklyRecord& now, const WeeklyRecord& before) {
   const int points = WinRate(now) - WinRate(before);
-  return {.points = points, .trend = (points > 0) - (points < 0), .text = fmt::format("{}%", points)};
+  return {.points = points, .trend = (points > 0) - (points < 0), .text = (points > 0 ? "+" : "") + Percent(points)};
 }
 
 std::string AveragePipsText(const DiceTally& dice) {
-  if (dice.count == 0) return "0";
-  const int64_t hundredths = int64_t{dice.sum} * 100 / dice.count;
-  std::string text = fmt::format("{}.{:02}", hundredths / 100, std::abs(hundredths % 100));
-  // At most two decimals, and no trailing zeros.
-  while (text.back() == '0') text.pop_back();
-  if (text.back() == '.') text.pop_back();
-  return text;
+  const int64_t hundredths = dice.count == 0 ? 0 : int64_t{dice.sum} * 100 / dice.count;
+  return fmt::format("{}{}.{:02}", hundredths < 0 ? "-" : "", std::abs(hundredths / 100), std::abs(hundredths % 100));
 }
 
 bool IsLastWeekDue(std::optional<int> last_shown_day, int today) {

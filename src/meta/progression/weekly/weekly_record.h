@@ -47,7 +47,7 @@ void CountRoll(WeeklyRecord& record, bool own, int first, int second);
 
 // Whole percent of games won; 0 without games.
 int WinRate(const WeeklyRecord& record);
-// "77%", or "0" without games.
+// "77%", and "0%" without games.
 std::string WinRateText(const WeeklyRecord& record);
 
 // How this week's win rate stands against last week's.
@@ -57,9 +57,10 @@ struct RateChange {
   int trend = 0;
   std::string text;
 };
+// The change in points, signed as a change is: "+50%", "-10%", "0%".
 RateChange ChangeOfWinRate(const WeeklyRecord& now, const WeeklyRecord& before);
 
-// Pips per roll cut to hundredths: "8.16", "7.5", "0".
+// Pips per roll cut to hundredths, always two of them, so that the two sides read alike: "8.16", "7.50", "0.00".
 std::string AveragePipsText(const DiceTally& dice);
 
 // Days 1 to 6 are week 0, 7 to 13 week 1, and so on; the year plays no part.

@@ -50,11 +50,19 @@ class LineOfFire {
 
 }  // namespace
 
-int CountShots(const Board& board, Seat owner, Place blot) {
+HittingRolls FindHittingRolls(const Board& board, Seat owner, Place blot) {
   const LineOfFire line(board, owner, blot);
-  int shots = 0;
+  HittingRolls rolls{};
   for (int first = 1; first <= kDieFaces; ++first) {
-    for (int second = 1; second <= kDieFaces; ++second) shots += line.IsHitBy(first, second);
+    for (int second = 1; second <= kDieFaces; ++second) rolls[first][second] = line.IsHitBy(first, second);
+  }
+  return rolls;
+}
+
+int CountShots(const Board& board, Seat owner, Place blot) {
+  int shots = 0;
+  for (const auto& row : FindHittingRolls(board, owner, blot)) {
+    for (const int hit : row) shots += hit;
   }
   return shots;
 }

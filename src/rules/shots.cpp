@@ -50,17 +50,27 @@ class LineOfFire {
 
 }  // namespace
 
-int CountShots(const Board& board, Seat owner, Place blot, const std::function<void(int, int)>& on_shot) {
+HittingRolls FindHittingRolls(const Board& board, Seat owner, Place blot) {
   const LineOfFire line(board, owner, blot);
+  HittingRolls rolls{};
+  for (int first = 1; first <= kDieFaces; ++first) {
+    for (int second = 1; second <= kDieFaces; ++second) rolls[first][second] = line.IsHitBy(first, second);
+  }
+  return rolls;
+}
+
+int CountShots(const HittingRolls& rolls, const std::function<void(int, int)>& on_shot) {
   int shots = 0;
   for (int first = 1; first <= kDieFaces; ++first) {
     for (int second = 1; second <= kDieFaces; ++second) {
-      if (!line.IsHitBy(first, second)) continue;
+      if (!rolls[first][second]) continue;
       ++shots;
       if (on_shot) on_shot(first, second);
     }
   }
   return shots;
 }
+
+int CountShots(const Board& board, Seat owner, Place blot) { return CountShots(FindHittingRolls(board, owner, blot)); }
 
 }  // namespace dicehaven

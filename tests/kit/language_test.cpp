@@ -54,6 +54,18 @@ TEST_F(Languages, TheCountryChoosesOnTheFirstRunAndTheChoiceIsKept) {
   EXPECT_EQ(AfterCountry("Spain"), GameLanguage::Farsi);
 }
 
+// Every listener of the language sits on the one holder of LanguageListener, and a pick reaches them there.
+TEST_F(Languages, EveryListenerOfTheLanguageIsOnTheOneHolder) {
+  LaunchToMenu();
+  EXPECT_EQ(Core().GetGroup(CoreMatcher::LanguageListener).Count(), 1);
+  ASSERT_EQ(Core().GetGroup(CoreMatcher::AnyCurrentLanguageListener).Count(), 1);
+  EXPECT_TRUE(Core().languageListenerEntity()->hasAnyCurrentLanguageListener());
+  EXPECT_TRUE(game().Shows("Shop"));
+  LanguageService::Pick(GameLanguage::Farsi);
+  game().Wait(0.2);
+  EXPECT_FALSE(game().Shows("Shop"));
+}
+
 TEST_F(Languages, TheCountryYieldsToAPickEvenOfTheLanguageInUse) {
   LaunchToMenu();
   LanguageService::Pick(GameLanguage::English);

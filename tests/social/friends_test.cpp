@@ -247,6 +247,24 @@ TEST_F(FriendsTest, ThePlayersNearYouShowTheirCountryWholeInEveryLanguage) {
   }
 }
 
+// A tap that asks to befriend a player sends the request while a row is free, and says that the list is full when none
+// is.
+TEST_F(FriendsTest, AnAddTapAsksWhileTheListHasRoom) {
+  LogIn();
+  const BarePlayer bob = Player("bob", "Bahram");
+  Core().CreateEntity().AddOnAddFriendRequestClicked(bob.id);
+  game().Wait(1);
+  EXPECT_THAT(StateTowardsUs(bob), HasSubstr(R"("state":2)"));
+
+  const BarePlayer cy = Player("cy", "Cyrus");
+  Core().ReplaceOnlineFriendsListInfo(std::vector<FriendInfo>(FriendLimit()));
+  Core().CreateEntity().AddOnAddFriendRequestClicked(cy.id);
+  game().Wait(0.5);
+  EXPECT_TRUE(game().Shows("Your friend list is full!"));
+  game().Wait(1);
+  EXPECT_EQ(StateTowardsUs(cy), "{}");
+}
+
 TEST_F(FriendsTest, AreRemovedAfterTheQuestionAndAStrangerIsBefriendedFromTheNotice) {
   LogIn();
   const BarePlayer bob = Player("bob", "Bahram"), cy = Player("cy", "Cyrus");

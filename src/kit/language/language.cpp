@@ -39,6 +39,7 @@ class LoadLangageStuffSystem final : public InitializeSystem {
 
  private:
   void Initialize() override {
+    core.isLanguageListener(true);
     core.ReplaceCurrentLanguage(StoredLanguage());
     if (Prefs::HasKey(kLanguageKey)) return;
     GameController::instance->DoActionWithDelay([] { return Core().hasUserIp(); }, &FollowCountry);
@@ -64,7 +65,7 @@ class SaveLanguageSystem final : public CoreReactiveSystem {
 
 // Tells the scenes' `Language` singleton, to which every label is bound, and shows what belongs to the country.
 class LanguageView final : public View, public IAnyCurrentLanguageListener, public IAnyUserIpListener {
-  void Start() override { Core().Listen(*this); }
+  void Start() override { LanguageService::ListenWithTheLanguage(*this); }
   void OnAnyCurrentLanguage(CoreEntity&, GameLanguage) override { LanguageService::Tell(language_); }
   void OnAnyUserIp(CoreEntity&, const std::string&, const std::string& country, const std::string&) override {
     SetActive(shown_in_iran_, country == "Iran");
@@ -83,6 +84,12 @@ LanguageFeature::LanguageFeature(Contexts& contexts, const SystemMaker& flags) {
   Add(flags(contexts));
   Add<LoadLangageStuffSystem>(contexts);
   Add<SaveLanguageSystem>(contexts);
+}
+
+CoreEntity& LanguageService::LanguageListenerEntity() {
+  CoreContext& core = Core();
+  core.isLanguageListener(true);
+  return *core.languageListenerEntity();
 }
 
 const char* LanguageService::CodeOf(GameLanguage language) { return kCodes.at(static_cast<size_t>(language)); }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/localized_text.h"
+#include "ecs/ecs.h"
 #include "engine/widgets.h"
 
 namespace dicehaven {
@@ -35,6 +36,17 @@ struct LanguageService {
   static SceneValue Words(const LocalizedText& text);
   // Tells a scene's `Language` singleton, to which every label is bound, which language is in use.
   static void Tell(const Handle& language);
+  // Where every listener of the language is kept, the one holder of `LanguageListener`, made when it is first asked
+  // for.
+  static CoreEntity& LanguageListenerEntity();
+  // Registers a view on an entity of its own, as `Listen` does, but for the language on the one holder.
+  template <class V>
+  static CoreEntity& ListenWithTheLanguage(V& view) {
+    CoreEntity& own = Core().Listen(view);
+    own.RemoveAnyCurrentLanguageListener(&view);
+    LanguageListenerEntity().AddAnyCurrentLanguageListener(&view);
+    return own;
+  }
 };
 
 }  // namespace dicehaven

@@ -101,6 +101,30 @@ void Added(CoreContext& core, const std::string& id) {
   ShowPopUp(friends_texts::kFriendAdded, 3, Rgba::Green());
 }
 
+// Says so when the friends listed fill every row. Before the first list there is nothing to count, and the backend is
+// the judge.
+bool RefuseWhenTheListIsFull(CoreContext& core) {
+  const int friends = core.hasOnlineFriendsListInfo() ? std::ssize(core.onlineFriendsListInfo().InfoList) : 0;
+  if (friends < FriendLimit()) return false;
+  core.CreateEntity().isReachedMaximumAmountOfFriends(true);
+  ShowPopUp(friends_texts::kListFull, 5, Rgba::Red());
+  return true;
+}
+
+// A tap that asks to befriend a player, while the list has room.
+class CreateAddOnlineFriendWithOnAddFriendRequestClickedSystem final : public CoreReactiveSystem {
+ public:
+  explicit CreateAddOnlineFriendWithOnAddFriendRequestClickedSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, Added(CoreMatcher::OnAddFriendRequestClicked)) {}
+
+ private:
+  bool Filter(const CoreEntity& tap) const override { return tap.hasOnAddFriendRequestClicked(); }
+  void Execute(CoreEntity& tap) override {
+    if (RefuseWhenTheListIsFull(core)) return;
+    core.CreateEntity().AddAddOnlineFriend(tap.onAddFriendRequestClicked().PlayfabId);
+  }
+};
+
 // By backend id, from the search, a search row or a player's card. The limit is not checked here: on Nakama an add
 // is only a request, which the other side may never answer.
 class AddFriendWithAddOnlineFriendSystem final : public CoreReactiveSystem {
@@ -141,13 +165,7 @@ class AddFriendWithOnAcceptNewFriendRequestFromANoneFriendClickedSystem final : 
  private:
   bool Filter(const CoreEntity&) const override { return core.hasGotNewChatMessageFromANoneFriend(); }
   void Execute(CoreEntity&) override {
-    // Before the first list there is nothing to count, and the backend is the judge.
-    const int friends = core.hasOnlineFriendsListInfo() ? std::ssize(core.onlineFriendsListInfo().InfoList) : 0;
-    if (friends >= FriendLimit()) {
-      core.CreateEntity().isReachedMaximumAmountOfFriends(true);
-      return ShowPopUp(friends_texts::kListFull, 5, Rgba::Red());
-    }
-    if (RefuseWithoutLogin(core)) return;
+    if (RefuseWhenTheListIsFull(core) || RefuseWithoutLogin(core)) return;
     core.isGlobalLoading(true);
     const std::string id = core.gotNewChatMessageFromANoneFriend().SenderPlayfabId;
     BackendService::AddFriend(
@@ -180,6 +198,7 @@ class RemoveGotNewChatMessageFromANoneFriendWithOnDeclineNewFriendRequestFromANo
 class AddingFriendMiniFeature final : public Feature {
  public:
   explicit AddingFriendMiniFeature(Contexts& contexts) : Feature("AddingFriendMiniFeature") {
+    Add<CreateAddOnlineFriendWithOnAddFriendRequestClickedSystem>(contexts);
     Add<AddFriendWithAddOnlineFriendSystem>(contexts);
     Add<AddFriendWithOnAcceptNewFriendRequestFromANoneFriendClickedSystem>(contexts);
     Add<RemoveGotNewChatMessageFromANoneFriendWithOnDeclineNewFriendRequestFromANoneFriendClickedSystem>(contexts);

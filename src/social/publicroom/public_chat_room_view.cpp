@@ -40,7 +40,7 @@ void PublicChatRoomView::Create() {
 }
 
 void PublicChatRoomView::Start() {
-  Core().Listen(*this);
+  LanguageService::ListenWithTheLanguage(*this);
   ModeratorControls.SetActive(Core().isModerator());
   PlayerPageButton.SetActive(!Settings::Current().player_page.empty());
 }

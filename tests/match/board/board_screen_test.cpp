@@ -346,5 +346,39 @@ TEST_F(BoardScreen, AnIdleTapTellsTheRoomOfItsDustFromAnySeatOrNone) {
   EXPECT_THAT(dust_told(), ElementsAre("9"));
 }
 
+// What the count is made of: the board as the player sees it, the rival's places behind each blot, and, while the rival
+// is on the bar, the rolls that hit.
+TEST_F(BoardScreen, ABlotsCountKeepsWhatItIsMadeOf) {
+  SitDownAs(Seat::One);
+  const Board board = Board::WithCheckers({10, 1, 1}, {16, 25, 24, 24});
+  SetBoard(board);
+  ASSERT_TRUE(Game().hasPointerState());
+  const std::vector<int>& state = Game().pointerState().value;
+  ASSERT_EQ(state.size(), 26u);
+  EXPECT_EQ(state[1], -2);
+  EXPECT_EQ(state[10], -1);
+  EXPECT_EQ(state[16], 1);
+  EXPECT_EQ(state[24], 2);
+  EXPECT_EQ(state[25], 1);
+  EXPECT_EQ(state[0], 0);
+
+  const GameEntityRef blot = BackgammonSerivce::instance->GetEntityWithPointer(10);
+  ASSERT_TRUE(blot->hasEnemyDistance());
+  std::vector<int> behind;
+  for (size_t pips = 0; pips < blot->enemyDistance().value.size(); ++pips) {
+    if (blot->enemyDistance().value[pips]) behind.push_back(static_cast<int>(pips));
+  }
+  EXPECT_EQ(behind, (std::vector<int>{6, 14, 15}));
+  EXPECT_FALSE(BackgammonSerivce::instance->GetEntityWithPointer(1)->hasEnemyDistance());
+
+  ASSERT_TRUE(blot->hasDangerPercentageOfLoneCheckerArray());
+  int hits = 0;
+  for (const std::vector<int>& row : blot->dangerPercentageOfLoneCheckerArray().value) {
+    for (const int hit : row) hits += hit;
+  }
+  EXPECT_EQ(hits, CountShots(board, Seat::One, 10));
+  EXPECT_EQ(blot->dangerPercentageOfLoneCheckerArray().value[0], std::vector<int>(7, 0));
+}
+
 }  // namespace board_screen_test
 }  // namespace dicehaven

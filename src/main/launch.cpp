@@ -114,11 +114,7 @@ int RunProgram(Program program, int argc, char** argv, const std::function<void(
                  ? EXIT_SUCCESS
                  : EXIT_FAILURE;
     }
-    if (!launch) return EXIT_SUCCESS;
-    // Until the controller has read the player's switches, only a developer's run writes the log: the driver's answers
-    // share its output.
-    Log::SetEnabled(launch->settings.debug);
-    run(*launch);
+    if (launch) run(*launch);
     return EXIT_SUCCESS;
   } catch (const std::exception& failure) {
     std::cerr << "dicehaven: " << failure.what() << '\n';

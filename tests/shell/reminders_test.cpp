@@ -10,6 +10,7 @@
 namespace dicehaven {
 namespace reminders_test {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using enum TutorialNotificationType;
@@ -54,11 +55,12 @@ TEST_F(RemindersTest, EachRuleRaisesItsReminderInTheOrderOfTheRows) {
   CoreEntity& reward = core.CreateEntity();
   reward.AddBattlePassReward(1, 1, {}, 0, {}, {});
   reward.isRewardAvailable(true);
-  core.battlePassEntity()->ReplaceBattlePassExpirationDate(now.AddDays(6).AddHours(23));
+  // Calendar days: the 16th is 6 days on at any hour, the small hours of the 13th 3, and later today 0.
+  core.battlePassEntity()->ReplaceBattlePassExpirationDate(QnDateTime(2026, 3, 16, 23, 0, 0));
   core.isDailyReward(true);
   core.isPlusDailyTicket(true);
   core.ReplaceNumberOfOwnedLootBoxes(0, 1);
-  core.ReplacePlusMembershipExpirationTime(now.AddHours(5));
+  core.ReplacePlusMembershipExpirationTime(QnDateTime(2026, 3, 13, 1, 0, 0));
   core.ReplaceWeeklyProgress(0);
   CoreEntity& quest = core.CreateEntity();
   quest.AddDailyQuest(7);
@@ -66,7 +68,9 @@ TEST_F(RemindersTest, EachRuleRaisesItsReminderInTheOrderOfTheRows) {
   EXPECT_THAT(WaitingReminders(core, now),
               ElementsAre(Reminder{UnclaimedBattlePassReward}, Reminder{UnclaimedDailyReward},
                           Reminder{UnclaimedPlusTicket}, Reminder{UnOpenedLootBox}, Reminder{ExpiringBattlePass, 6},
-                          Reminder{ExpiringPlusSubscription, 0}, Reminder{WeeklyChallenge}));
+                          Reminder{ExpiringPlusSubscription, 3}, Reminder{WeeklyChallenge}));
+  core.ReplacePlusMembershipExpirationTime(now.AddHours(5));
+  EXPECT_THAT(WaitingReminders(core, now), Contains(Reminder{ExpiringPlusSubscription, 0}));
 
   // A week away is too far, and an end already past raises nothing while the other rules still run.
   core.battlePassEntity()->ReplaceBattlePassExpirationDate(now.AddDays(7));
@@ -106,9 +110,13 @@ TEST(ReminderTexts, AnEndCountsItsWholeDaysInTheFormOfItsNumber) {
 }
 
 // The operator's date of Plus is taken a while after the user data that brings it, and the list is built again then.
+// The bell counts the days left as the Plus panel does: an end early on the third day from now is 3 days away on both,
+// though fewer than three times 24 hours.
 TEST_F(RemindersTest, PlusFromTheAccountIsListedWithItsTicketsOnceItArrives) {
   LogIn();
-  server_.Admin({"data", "set", OwnId(), "PlusDate", QnDateTime::Now().AddDays(3).AddHours(2).ToNewString()});
+  const QnDateTime third_day = QnDateTime::Now().AddDays(3);
+  const QnDateTime end(third_day.Year, third_day.Month, third_day.Day, 0, 0, 1);
+  server_.Admin({"data", "set", OwnId(), "PlusDate", end.ToNewString()});
   LogIn();
   ASSERT_TRUE(game().WaitUntil([] { return Core().hasPlusMembershipExpirationTime(); }, 5));
   game().Wait(1.5);
@@ -116,6 +124,12 @@ TEST_F(RemindersTest, PlusFromTheAccountIsListedWithItsTicketsOnceItArrives) {
   game().Tap("reminders");
   game().Wait(0.5);
   EXPECT_TRUE(game().Shows("Your plus subscription ends in: 3 days!"));
+  game().Back();
+  game().Wait(0.5);
+  game().Tap("plus");
+  game().Wait(1);
+  EXPECT_TRUE(game().Shows("3"));
+  EXPECT_TRUE(game().Shows("days left"));
 }
 
 // User data that comes twice within the second lists every reminder once, and each row leads where its thing is
@@ -131,7 +145,7 @@ TEST_F(RemindersTest, UserDataTwiceListsEachReminderOnceAndARowLeadsThereAndGoes
   Core().isDailyReward(true);
   Core().ReplaceNumberOfOwnedLootBoxes(0, 1);
   // Plus's arrival builds the list again, a second later.
-  Core().ReplacePlusMembershipExpirationTime(QnDateTime::Now().AddDays(6).AddHours(23));
+  Core().ReplacePlusMembershipExpirationTime(QnDateTime::Now().AddDays(6));
   game().Wait(1.5);
 
   const std::vector<TutorialNotificationType> waiting = Kinds(WaitingReminders(Core(), QnDateTime::Now()));

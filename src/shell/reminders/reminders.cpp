@@ -16,9 +16,10 @@ bool AnyRewardAvailable(CoreContext& core, ecs::Component<CoreEntity> holders) {
   return core.GetGroup(holders).Any([](const CoreEntity& entity) { return entity.isRewardAvailable(); });
 }
 
+// Calendar days, as the Plus panel counts them: the last day reads 0, whatever the hour it ends.
 std::optional<int> DaysLeft(const QnDateTime& end, const QnDateTime& now) {
   if (now > end) return std::nullopt;
-  return end.Subtract(now).AsDays();
+  return end.DaysBetween(now);
 }
 
 std::optional<int> FestivalDaysLeft(const CoreContext& core, const QnDateTime& now) {

@@ -99,6 +99,24 @@ TEST_F(GiftCodesTest, ACodeThatPaidLeavesTheFieldEmptyForTheNext) {
   EXPECT_EQ(Record(), "Welcome_C_500-Shti_C_7");
 }
 
+// A refused code stays to be seen, and what is typed next replaces it, wherever the tap put the caret.
+TEST_F(GiftCodesTest, TypingAfterARefusalReplacesTheRefusedCode) {
+  Publish("Welcome_C_500");
+  LogIn();
+  OpenSettings();
+  const int coins = Core().credit().Value;
+  Redeem("nosuchcode");
+  ASSERT_TRUE(Says(plus_texts::kCodeNotFound));
+  game().Wait(plus_texts::kCodeSeconds + 0.5);
+  game().Tap("setting:giftCode");
+  game().Type("Welcome");
+  game().Tap("setting:redeemCode");
+  ASSERT_TRUE(game().WaitUntil([] { return !Core().isGlobalLoading(); }, 5));
+  game().Wait(0.2);
+  EXPECT_TRUE(Says(plus_texts::kCodeRedeemed));
+  EXPECT_EQ(Core().credit().Value, coins + 500);
+}
+
 TEST_F(GiftCodesTest, EachKindPaysThroughItsOwnerAndAnUnknownOneOnlyCountsAsUsed) {
   Publish("Tick_T_3-Box_NLB_1-Gold_LLB_2-Face_AV_5-Pair_V_2-Odd_X_9-Bad_C_lots");
   LogIn();

@@ -9,6 +9,14 @@ Item {
     width: parent.width
     height: 110
 
+    // The code last sent. While the field still holds it, as it does after a refusal, the next key replaces it whole,
+    // wherever the caret was put.
+    property string sent: ""
+    function send() {
+        row.sent = field.text
+        redeem.send(field.text)
+    }
+
     Handler { id: redeem; name: "OnConsumeGiftCodeClicked" }
     View { type: "GiftCodeFieldView"; property Item field: field }
 
@@ -20,7 +28,12 @@ Item {
         name: "setting:giftCode"
         hint: PlusTexts.codeHint
         maximumLength: 40
-        onAccepted: redeem.send(text)
+        Keys.onPressed: (event) => {
+            if (row.sent !== "" && field.text === row.sent) field.selectAll()
+            event.accepted = false
+        }
+        onTextEdited: row.sent = ""
+        onAccepted: row.send()
     }
     RoundButton {
         id: button
@@ -29,6 +42,6 @@ Item {
         name: "setting:redeemCode"
         icon: "gift"
         tone: "brass"
-        onTapped: redeem.send(field.text)
+        onTapped: row.send()
     }
 }

@@ -274,7 +274,10 @@ TEST_F(RewardedRateUs, FiveStarsPayOnceHoweverOftenThePlayerReconsiders) {
   EXPECT_EQ(Prefs::GetInt(PrefsKeys::GetAlreadyRewardedRatedKey()), 5);
   EXPECT_TRUE(game().Shows(kPrizeThanks));
 
-  // The second five thanks without claiming the prizes it does not pay.
+  // The second five thanks without claiming the prizes it does not pay. The card of the prizes takes the taps while
+  // it shows over the thanks.
+  EXPECT_FALSE(game().CanTap("rewardedRate:reconsider"));
+  game().WaitFor("rewardedRate:reconsider", 4);
   game().Tap("rewardedRate:reconsider");
   RateFive();
   EXPECT_EQ(Prizes(), (std::array{normal + 2, legendary + 1, tickets + 50}));

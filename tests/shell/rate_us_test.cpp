@@ -279,7 +279,10 @@ TEST_F(RewardedRateUs, FiveStarsPayOnceHoweverOftenThePlayerReconsiders) {
   // The reward card names all three prizes, not the legendary box alone.
   EXPECT_TRUE(game().Shows("2 LootBoxes, 1 Legendary Box, 50 Tickets"));
 
-  // The second five thanks without claiming the prizes it does not pay, and the stars are asked for without them.
+  // The second five thanks without claiming the prizes it does not pay. The card of the prizes takes the taps while
+  // it shows over the thanks.
+  EXPECT_FALSE(game().CanTap("rewardedRate:reconsider"));
+  game().WaitFor("rewardedRate:reconsider", 4);
   game().Tap("rewardedRate:reconsider");
   EXPECT_FALSE(game().Shows(kPrizesPromised));
   EXPECT_FALSE(game().Shows("× 50"));

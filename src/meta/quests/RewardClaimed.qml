@@ -2,8 +2,8 @@ import QtQuick
 import Dicehaven
 import Dicehaven.Texts
 
-// The reward-claimed pop-up: one won thing in the middle of the screen for as long as its clip lasts. It takes no
-// tap, so whatever paid for it goes on underneath. The reward card of any feature comes here too.
+// The reward-claimed pop-up: one won thing in the middle of the screen for as long as its clip lasts. While it shows
+// it takes every tap, and whatever paid for it goes on underneath. The reward card of any feature comes here too.
 Item {
     id: popUp
 
@@ -30,8 +30,16 @@ Item {
     }
     View { type: "GlobalRewardView" }
 
-    // Only darkens: taps go through to the screen below.
-    Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: show.opacity * 0.7; visible: show.visible }
+    // Darkens the screen below and takes its taps while the card shows, for the card lies over the dialog that paid
+    // for it, whose buttons and close would still be reached beneath it.
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scrim
+        opacity: show.opacity * 0.7
+        visible: show.visible
+
+        Blocker {}
+    }
 
     Item {
         id: show

@@ -33,7 +33,8 @@ class DailyVideoTest : public ServerTest {
     game().WaitFor("ad:close", 10);
     game().Wait(15);
     game().Tap("ad:close");
-    game().Wait(1.5);
+    // The card of what it paid takes the taps until it has gone.
+    game().Wait(3);
   }
 
   static std::vector<State> States() {

@@ -127,8 +127,11 @@ class FestivalsTest : public ServerTest {
     game().Wait(1);
   }
   std::string OnTheAccount() const { return server_.Admin({"data", "get", id_, "MiniFestival"}); }
+  // The card of a prize that pays takes the taps until it has gone.
   void Claim(int index) {
-    game().Tap("Nowruz:prize:" + std::to_string(index));
+    const std::string prize = "Nowruz:prize:" + std::to_string(index);
+    game().WaitFor(prize, 4);
+    game().Tap(prize);
     game().Wait(1);
   }
   void OpenThePanel() {

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "driver/game_test.h"
+#include "engine/navigation.h"
 #include "kit/audio/audio_service.h"
 #include "meta/collection/item_services.h"
 #include "meta/quests/battle_pass_service.h"
@@ -99,6 +100,20 @@ TEST_F(RewardCardTest, ANameThatIsNoNumberOrNoItemsIdOnlySounds) {
     game().Wait(3);
   }
   EXPECT_TRUE(game().Errors().empty());
+}
+
+// The card comes over the dialog that paid for it, rate-us's thanks or the videos', and takes every tap while it shows:
+// nothing beneath it is reached, the dialog's close and buttons among them, until it has gone.
+TEST_F(RewardCardTest, TheCardTakesTheTapsOverTheDialogThatPaidItUntilItGoes) {
+  LaunchToMenu().Wait(1);
+  Navigation::Send("Open_Contact");
+  game().Wait(1);
+  ASSERT_TRUE(game().CanTap("contact:close"));
+  Raise(Type::Avatar, "2");
+  ASSERT_TRUE(game().Shows(kHeader));
+  EXPECT_THAT(game().Controls(), testing::IsEmpty());
+  WaitForTheCardToGo();
+  EXPECT_TRUE(game().CanTap("contact:close"));
 }
 
 }  // namespace reward_card_test

@@ -155,17 +155,21 @@ TEST_F(WeeklyProgressTest, TheDayComesBackAndAClaimPaysItsPointsAndReadiesTheFir
   ASSERT_TRUE(Milestone(1)->isRewardAvailable());
   EXPECT_FALSE(Milestone(2)->isRewardAvailable());
   const int boxes = Core().numberOfOwnedLootBoxes().Value_Normal;
+  // The card of what a claim paid takes the taps until it has gone.
+  game().WaitFor("weekly:box:1", 4);
   game().Tap("weekly:box:1");
   game().Wait(1);
   EXPECT_EQ(Core().numberOfOwnedLootBoxes().Value_Normal, boxes + 1);
   EXPECT_TRUE(Milestone(1)->isRewardClaimed());
   EXPECT_EQ(OnTheAccount(), "140%0-1%0-1-True|1-3-True|2-2-False|3-0-True");
+  game().WaitFor("weekly:box:1", 4);
   game().Tap("weekly:box:1");
   game().Wait(1);
   EXPECT_EQ(Core().numberOfOwnedLootBoxes().Value_Normal, boxes + 1) << "a box opens once";
 
   // The first quest of the day is for Plus members: a player without Plus is shown what it pays and the way to Plus,
   // and no claim.
+  game().WaitFor("quest:plus:0", 4);
   EXPECT_FALSE(game().CanTap("quest:claim:0"));
   game().Tap("quest:plus:0");
   game().Wait(1);

@@ -194,6 +194,26 @@ TEST_F(AccountSyncTest, AGrantedProductIsGivenAndOneTheShopLacksStaysForTheOpera
   EXPECT_THAT(Data("Granted"), HasSubstr("ShopProduct-999-3"));
 }
 
+// A game that ends between a grant and its payment has not taken it: its next start pays it, and once only.
+TEST_F(AccountSyncTest, AGrantThatAGameEndedBeforePayingIsPaidAtItsNextStart) {
+  const int tickets = Core().ticket().Value;
+  Quit();
+  server_.Admin({"data", "set", id_, "Granted", "ShopProduct-100-4"});
+  ASSERT_TRUE(LaunchToMenu().WaitUntil([] { return !Core().GetGroup(CoreMatcher::GrantedRecieved).IsEmpty(); }, 5));
+  // Within the second before the shop gives the product.
+  ASSERT_FALSE(game().Shows("The Dicehaven team has sent you something. Enjoy!"));
+  Quit();
+  LogIn();
+  game().WaitFor("granted:accept", 3);
+  EXPECT_EQ(Core().ticket().Value, tickets + 3);
+  game().Tap("granted:accept");
+  Quit();
+  LogIn();
+  game().Wait(2);
+  EXPECT_FALSE(game().CanTap("granted:accept"));
+  EXPECT_EQ(Core().ticket().Value, tickets + 3);
+}
+
 TEST_F(AccountSyncTest, WhatAPlayerWritesOfTheOperatorsKeysIsBelievedByNothing) {
   const int coins = Coins();
   bool written = false;

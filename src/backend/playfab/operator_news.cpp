@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 #include "backend/facade/backend_service.h"
 #include "base/enum_names.h"
+#include "base/per_run.h"
 #include "base/text.h"
 #include "engine/prefs.h"
 
@@ -12,6 +15,13 @@ namespace {
 
 constexpr char kWipeDoneKey[] = "DelPrefsDone";
 constexpr const char* kSeenKeys[] = {"GrantedCredit", "GrantedShopProduct", "GrantedGift", "ClientMessage"};
+
+// The serial of each type of grant raised in this run and not yet paid.
+struct UnpaidGrants {
+  std::map<GrantedType, int> serials;
+};
+
+std::string SerialKey(GrantedType type) { return fmt::format("Granted{}", EnumName(type)); }
 
 }  // namespace
 
@@ -22,9 +32,20 @@ bool IsNews(const std::string& key, int serial) {
 }
 
 void RaiseOnce(CoreContext& core, const Grant& grant) {
-  if (IsNews(fmt::format("Granted{}", EnumName(grant.type)), grant.serial)) {
-    core.CreateEntity().AddGrantedRecieved(grant.type, grant.amount);
-  }
+  const std::string key = SerialKey(grant.type);
+  if (Prefs::HasKey(key) && Prefs::GetInt(key) == grant.serial) return;
+  auto [waiting, raised] = PerRun<UnpaidGrants>().serials.try_emplace(grant.type, grant.serial);
+  if (!raised && waiting->second == grant.serial) return;
+  waiting->second = grant.serial;
+  core.CreateEntity().AddGrantedRecieved(grant.type, grant.amount);
+}
+
+void SettleGrant(GrantedType type) {
+  auto& unpaid = PerRun<UnpaidGrants>().serials;
+  const auto waiting = unpaid.find(type);
+  if (waiting == unpaid.end()) return;
+  Prefs::SetInt(SerialKey(type), waiting->second);
+  unpaid.erase(waiting);
 }
 
 void WipeOnce(const std::string& order) {

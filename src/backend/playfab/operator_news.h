@@ -13,8 +13,12 @@ namespace dicehaven {
 // Stores a serial under the key, and says whether it differs from the one this device saw last.
 bool IsNews(const std::string& key, int serial);
 
-// Raises GrantedRecieved, unless this serial was the last of its type on this device.
+// Raises GrantedRecieved, unless this serial was the last of its type that this device was paid, or it waits for its
+// payment in this run.
 void RaiseOnce(CoreContext& core, const Grant& grant);
+// The grant of this type that waited has been paid: its serial is stored in the frame of the payment, so that a game
+// ended before it pays the grant at its next start, and one ended after it never again.
+void SettleGrant(GrantedType type);
 
 // Deletes every stored setting, once for each order: the device notes that it has carried it out before the order is
 // taken away from the backend, since that may fail and the order come again. What the operator's orders have done

@@ -144,10 +144,16 @@ void GiveLootWithGrantedRecievedSystem::Execute(CoreEntity& grant) {
     return GameController::instance->DoActionWithDelay(
         kSecondsBeforeAProduct, [this, id = amount] { core.CreateEntity().AddDeliverShopProduct(std::to_string(id)); });
   }
-  // Coins paid before the account's balance is known would be lost to the larger one.
+  // Coins paid before the account's balance is known would be lost to the larger one. The grant stays on the backend
+  // until it is paid.
   if (type == GrantedType::Credit) {
-    OnceRead(AccountPart::Statistics, [this, coins = amount] { core.CreateEntity().AddIncreaseCredit(coins); });
+    return OnceRead(AccountPart::Statistics, [this, coins = amount] {
+      core.CreateEntity().AddIncreaseCredit(coins);
+      SettleGrant(GrantedType::Credit);
+      RemoveGrant();
+    });
   }
+  SettleGrant(type);
   RemoveGrant();
 }
 

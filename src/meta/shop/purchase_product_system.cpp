@@ -3,6 +3,7 @@
 #include "app/analytics/analytics_service.h"
 #include "backend/facade/account_reads.h"
 #include "backend/facade/backend_service.h"
+#include "backend/playfab/operator_news.h"
 #include "backend/playfab/operator_notices.h"
 #include "base/enum_names.h"
 #include "base/log.h"
@@ -189,6 +190,7 @@ void DeliverShopProductSystem::Execute(CoreEntity& request) {
   }
   OnceRead(AccountPart::Statistics, [contents = std::move(contents), id = *id] {
     contents();
+    SettleGrant(GrantedType::ShopProduct);
     Core().CreateEntity().AddShopProductDelivered(id);
     RemoveGrant();
   });

@@ -135,14 +135,14 @@ TEST_F(MoveLog, TheTurnAndEachShotAtABlotAreLogged) {
   EXPECT_THAT(log.Starting("dice check: Dice1"), SizeIs(1)) << "once a turn";
 
   PassTurnTo(Seat::One);
-  for (const auto& [rivals, marked] : {std::pair(std::initializer_list<Place>{12, 12}, "#Test#"),
-                                       std::pair(std::initializer_list<Place>{25, 12, 12}, "#Test1#"),
-                                       std::pair(std::initializer_list<Place>{25, 25, 12}, "#Test2#")}) {
-    const Board board = Board::WithCheckers({1, 1, 5}, rivals);
+  const auto expect_marks = [&](const Board& board, const char* marked) {
     log.Clear();
     SetBoard(board);
     EXPECT_THAT(log.Starting(marked), SizeIs(CountShots(board, Seat::One, 5))) << marked;
-  }
+  };
+  expect_marks(Board::WithCheckers({1, 1, 5}, {12, 12}), "#Test#");
+  expect_marks(Board::WithCheckers({1, 1, 5}, {25, 12, 12}), "#Test1#");
+  expect_marks(Board::WithCheckers({1, 1, 5}, {25, 25, 12}), "#Test2#");
 }
 
 }  // namespace move_log_test

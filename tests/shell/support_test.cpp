@@ -184,5 +184,25 @@ TEST_F(BugReportTest, WithTheServerDownTheReportStaysAndNothingIsCounted) {
   EXPECT_FALSE(Core().isGlobalLoading());
 }
 
+// Once a wait is long enough to notice, the busy cover puts the open report out of sight, so that "One moment…" and
+// its tip are never drawn over the report's words and its Send. The report comes back as the cover goes.
+TEST_F(SupportTest, TheBusyCoverPutsTheReportOutOfSightUntilItGoes) {
+  LaunchToMenu();
+  OpenBugReport();
+  game().Tap("bugReport:text");
+  game().Type("dice stuck");
+  game().Frame();
+  Core().isGlobalLoading(true);
+  game().Wait(1.5);
+  EXPECT_TRUE(game().Shows("One moment…"));
+  EXPECT_FALSE(game().Shows("dice stuck"));
+  EXPECT_FALSE(game().Shows("Report a bug"));
+  Core().isGlobalLoading(false);
+  game().Wait(0.5);
+  EXPECT_FALSE(game().Shows("One moment…"));
+  EXPECT_TRUE(game().Shows("dice stuck"));
+  EXPECT_TRUE(game().CanTap("bugReport:send"));
+}
+
 }  // namespace support_test
 }  // namespace dicehaven

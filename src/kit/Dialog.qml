@@ -16,12 +16,17 @@ Panel {
     // Of modal dialogs open together only the first dims the screen, so that a second does not darken it twice.
     readonly property bool dimsScreen: modal
     readonly property bool _dims: Navigator.openPanels.find(panel => panel.dimsScreen === true) === dialog
+    // The busy cover, once it darkens, puts it out of sight, title, close and all, so that the cover's words are never
+    // drawn over its own; it comes back as the cover goes.
+    readonly property bool _underTheCover: Navigator.openPanels.some(panel => panel.coversDialogs === true)
 
     anchors.fill: undefined
     anchors.centerIn: parent
     width: 1280
     height: 800
     scale: 0.88 + 0.12 * progress
+    opacity: _underTheCover ? 0 : progress
+    enabled: !_underTheCover
     hidesOnBack: closable
 
     View { type: "SwipProhibitor" }

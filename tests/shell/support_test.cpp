@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <signal.h>
 
 #include "app/prefs_keys.h"
 #include "base/log.h"
@@ -182,6 +183,43 @@ TEST_F(BugReportTest, WithTheServerDownTheReportStaysAndNothingIsCounted) {
   EXPECT_FALSE(game().CanTap("bugThanks:accept"));
   EXPECT_FALSE(Prefs::HasKey("BugReport"));
   EXPECT_FALSE(Core().isGlobalLoading());
+}
+
+// The refusal of an empty report answered the tap before: it goes at once when the next Send begins its wait.
+TEST_F(BugReportTest, TheRefusalOfAnEmptyReportGoesWhenTheNextIsSent) {
+  LogIn();
+  OpenBugReport();
+  game().Tap("bugReport:send");
+  game().Wait(0.5);
+  ASSERT_TRUE(game().Shows("Please write a report!"));
+  // The server takes the connection and answers nothing until it goes on.
+  ASSERT_EQ(kill(server.process(), SIGSTOP), 0);
+  Send("dice stuck");
+  game().Wait(0.6);
+  EXPECT_TRUE(Core().isGlobalLoading());
+  EXPECT_FALSE(game().Shows("Please write a report!"));
+  ASSERT_EQ(kill(server.process(), SIGCONT), 0);
+  ASSERT_TRUE(game().WaitUntil([] { return !Core().isGlobalLoading(); }, 30));
+}
+
+// Once a wait is long enough to notice, the busy cover puts the open report out of sight, so that "One moment…" and
+// its tip are never drawn over the report's words and its Send. The report comes back as the cover goes.
+TEST_F(SupportTest, TheBusyCoverPutsTheReportOutOfSightUntilItGoes) {
+  LaunchToMenu();
+  OpenBugReport();
+  game().Tap("bugReport:text");
+  game().Type("dice stuck");
+  game().Frame();
+  Core().isGlobalLoading(true);
+  game().Wait(1.5);
+  EXPECT_TRUE(game().Shows("One moment…"));
+  EXPECT_FALSE(game().Shows("dice stuck"));
+  EXPECT_FALSE(game().Shows("Report a bug"));
+  Core().isGlobalLoading(false);
+  game().Wait(0.5);
+  EXPECT_FALSE(game().Shows("One moment…"));
+  EXPECT_TRUE(game().Shows("dice stuck"));
+  EXPECT_TRUE(game().CanTap("bugReport:send"));
 }
 
 }  // namespace support_test

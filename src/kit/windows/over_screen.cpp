@@ -29,6 +29,8 @@ struct Place {
   Screen screen;
   // An answer to a tap came while it showed.
   bool gave_way = false;
+  // It began while the player waited for a remote answer under the busy cover.
+  bool began_busy = false;
 };
 
 struct Order {
@@ -60,16 +62,22 @@ Screen ScreenNow() {
           .turns = TheOrder().turns};
 }
 
-const Place* Find(int id) {
-  const Order& order = TheOrder();
+Place* Find(int id) {
+  Order& order = TheOrder();
   const auto place = std::ranges::find(order.line, id, &Place::id);
   return place == order.line.end() ? nullptr : &*place;
 }
 
+// The busy cover is up: the player waits for a remote answer.
+bool Busy() { return Core().isGlobalLoading(); }
+
+// An answer to a tap goes when the player begins to wait for something newer, as a report sent after an empty one.
 bool IsGone(const Place& place) {
   const Order& order = TheOrder();
   if (place.gave_way || (place.ask.with_its_screen && place.screen != ScreenNow())) return true;
-  return order.showing == place.id && !place.ask.clear_of_dialogs && order.open_dialogs > 0;
+  if (order.showing != place.id) return false;
+  return (place.ask.answers_a_tap && Busy() && !place.began_busy) ||
+         (!place.ask.clear_of_dialogs && order.open_dialogs > 0);
 }
 
 bool IsGone(int id) {
@@ -84,11 +92,12 @@ bool MayBegin(const Place& place) {
 
 bool TakesTurn(int id) {
   Order& order = TheOrder();
-  const Place* place = Find(id);
+  Place* place = Find(id);
   if (!place || IsGone(*place)) return false;
   if (order.showing == id) return true;
   // One that went stays in its turn until it has hidden.
   if (order.showing != 0 || AnAdCoversTheGame() || !MayBegin(*place)) return false;
+  place->began_busy = Busy();
   // One before it in line that could begin now has the turn first; one that waits for a dialog lets it go by. An
   // answer to a tap goes before them all.
   if (place->ask.answers_a_tap) {

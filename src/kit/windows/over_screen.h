@@ -45,8 +45,9 @@ class OverScreenTurn {
   // Its turn has come and lasts until it ends or goes: nothing else shows, no ad covers the game and no dialog is
   // open that it would cover. Asked once a frame while it waits.
   bool Showing() const;
-  // It must go: its screen went, a dialog opened over it while it showed, or an answer to a tap came while it showed of
-  // its own accord. One that goes while it waits never shows.
+  // It must go: its screen went, a dialog opened over it while it showed, an answer to a tap came while it showed of
+  // its own accord, or, an answer itself, the player began to wait under the busy cover for something newer. One that
+  // goes while it waits never shows.
   bool Gone() const;
   // Frees the screen for the next, as the end of the object does.
   void End();

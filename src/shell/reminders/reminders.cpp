@@ -56,19 +56,27 @@ class CreateRecheckRedDotNotificationsWithPlayfabUserDataSystem final : public C
   void ExecuteBatch(Batch<CoreEntity>) override { core.CreateEntity().isRecheckRedDotNotifications(true); }
 };
 
-// Plus takes its expiry, and with it the day's tickets, a while after the user data that brought it: the list is built
-// again when they arrive.
-class CreateRecheckRedDotNotificationsWithPlusSystem final : public CoreReactiveSystem {
+// The list is built again whenever what it would list changes: a reward claimed takes its row away, one that comes
+// adds it, and Plus, which takes its expiry and with it the day's tickets a while after the user data that brought it,
+// is listed once they arrive. A change that leaves the list as it was builds nothing, so closed rows stay closed.
+class CreateRecheckRedDotNotificationsWhenTheyChangeSystem final : public CoreReactiveSystem {
  public:
-  explicit CreateRecheckRedDotNotificationsWithPlusSystem(Contexts& contexts)
-      : CoreReactiveSystem(contexts, Added(CoreMatcher::PlusMembershipExpirationTime),
-                           Added(CoreMatcher::PlusDailyTicket)) {}
+  explicit CreateRecheckRedDotNotificationsWhenTheyChangeSystem(Contexts& contexts)
+      : CoreReactiveSystem(
+            contexts, AddedOrRemoved(CoreMatcher::RewardAvailable), AddedOrRemoved(CoreMatcher::DailyReward),
+            AddedOrRemoved(CoreMatcher::PlusDailyTicket), AddedOrRemoved(CoreMatcher::NumberOfOwnedLootBoxes),
+            AddedOrRemoved(CoreMatcher::BattlePass), AddedOrRemoved(CoreMatcher::BattlePassExpirationDate),
+            AddedOrRemoved(CoreMatcher::PlusMembershipExpirationTime), AddedOrRemoved(CoreMatcher::WeeklyProgress)) {}
 
  private:
-  bool Filter(const CoreEntity& entity) const override {
-    return entity.hasPlusMembershipExpirationTime() || entity.isPlusDailyTicket();
+  void ExecuteBatch(Batch<CoreEntity>) override {
+    std::vector<Reminder> waiting = WaitingReminders(core, QnDateTime::Now());
+    if (waiting == last_) return;
+    last_ = std::move(waiting);
+    core.CreateEntity().isRecheckRedDotNotifications(true);
   }
-  void ExecuteBatch(Batch<CoreEntity>) override { core.CreateEntity().isRecheckRedDotNotifications(true); }
+
+  std::optional<std::vector<Reminder>> last_;
 };
 
 // Clears the list and raises it again a moment later. A rebuild that comes while a pass waits cancels that pass, so
@@ -144,7 +152,7 @@ std::vector<Reminder> WaitingReminders(CoreContext& core, const QnDateTime& now)
 
 RedDotsTutorialMiniFeature::RedDotsTutorialMiniFeature(Contexts& contexts) : Feature("RedDotsTutorialMiniFeature") {
   Add<CreateRecheckRedDotNotificationsWithPlayfabUserDataSystem>(contexts);
-  Add<CreateRecheckRedDotNotificationsWithPlusSystem>(contexts);
+  Add<CreateRecheckRedDotNotificationsWhenTheyChangeSystem>(contexts);
   Add<CreateYouHaveNewRedDotNotificationSystem>(contexts);
   Add<CreateNumberOfRedDotNotificationSystem>(contexts);
   Add<AddCoreDestroyedToNewRedDotNotificationWithOnCloseRedDotCLickedSystem>(contexts);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/server_test.h"
+#include "meta/quests/weekly/weekly_progress.h"
 #include "meta/shop/markets_view.h"
 #include "shell/reminders/reminder_texts.h"
 #include "shell/reminders/reminders.h"
@@ -148,6 +149,18 @@ TEST_F(RemindersTest, TheListIsBuiltAgainWhenWhatItListsChanges) {
   quest.isRewardAvailable(false);
   game().Wait(1.5);
   EXPECT_EQ(std::ranges::count(Listed(), WeeklyChallenge), 0);
+
+  // The Plus slot's reward waits for a player without Plus too, but only Plus claims it: the bell leads to it then.
+  ASSERT_FALSE(Core().isPlusAccount());
+  CoreEntity& plus_quest = Core().CreateEntity();
+  plus_quest.AddDailyQuest(kPlusSlot);
+  plus_quest.isRewardAvailable(true);
+  game().Wait(1.5);
+  EXPECT_EQ(std::ranges::count(Listed(), WeeklyChallenge), 0);
+  Core().isPlusAccount(true);
+  game().Wait(1.5);
+  EXPECT_EQ(std::ranges::count(Listed(), WeeklyChallenge), 1);
+  plus_quest.isRewardAvailable(false);
 
   Core().ReplaceNumberOfOwnedLootBoxes(0, 1);
   game().Wait(1.5);

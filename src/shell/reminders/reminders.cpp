@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/game_controller.h"
+#include "meta/quests/weekly/weekly_progress.h"
 #include "shell/reminders/reminder_views.h"
 
 namespace dicehaven {
@@ -143,8 +144,10 @@ std::vector<Reminder> WaitingReminders(CoreContext& core, const QnDateTime& now)
   }
   if (const auto days = FestivalDaysLeft(core, now); EndsSoon(days)) raise(ExpiringBattlePass, days);
   if (const auto days = PlusDaysLeft(core, now); EndsSoon(days)) raise(ExpiringPlusSubscription, days);
-  if (core.hasWeeklyProgress() &&
-      (core.weeklyProgressEntity()->isRewardAvailable() || AnyRewardAvailable(core, CoreMatcher::DailyQuest))) {
+  // A quest of the Plus slot waits for a player without Plus too, but the bell would lead to nothing to claim.
+  const bool quest_claimable =
+      core.GetGroup(CoreMatcher::DailyQuest).Any([&core](const CoreEntity& quest) { return IsClaimable(quest, core); });
+  if (core.hasWeeklyProgress() && (core.weeklyProgressEntity()->isRewardAvailable() || quest_claimable)) {
     raise(WeeklyChallenge);
   }
   return waiting;

@@ -275,7 +275,7 @@ class CreateClaimReward_DailyQuestWhenClickOnClaimRewardSystem final : public Co
     return quest.hasDailyQuest() && quest.isOnClaimRewardClicked();
   }
   void Execute(CoreEntity& quest) override {
-    if (quest.dailyQuest().Id == kPlusSlot && !core.isPlusAccount()) {
+    if (NeedsPlusToClaim(quest, core)) {
       return ShowPopUp(weekly_progress_texts::kNeedsPlus, 4, Rgba::White());
     }
     if (quest.isRewardAvailable()) quest.isRewardClaimed(true);

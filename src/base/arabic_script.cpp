@@ -144,6 +144,10 @@ size_t LeftToRightRun(std::u32string_view text) {
   int open_brackets = 0;
   for (size_t i = 0; i < text.size() && !IsRightToLeftLetter(text[i]); ++i) {
     const char32_t c = text[i];
+    if (i == 0 && (c == '+' || c == '-') && text.size() > 1 && IsDigit(text[1])) {
+      // A sign is its number's, and reads on its left as it does on a figure alone: "+۱۰٪".
+      continue;
+    }
     if (IsLeftToRightLetter(c) || IsDigit(c)) {
       has_words |= !IsDigit(c);
       length = i + 1;

@@ -165,6 +165,8 @@ std::string QnDateTime::ToNewString() const {
   return fmt::format("{}-{:02}-{:02} {:02}:{:02}:{:02}", Year, Month, Day, Hour, Minute, Second);
 }
 
+std::string QnDateTime::CalendarDate() const { return fmt::format("{}-{:02}-{:02}", Year, Month, Day); }
+
 std::string QnDateTime::TimeOfDay() const { return fmt::format("{}:{}:{}", Hour, Minute, Second); }
 std::string QnDateTime::ClockFace() const { return fmt::format("{}:{:02}", Hour, Minute); }
 std::string QnDateTime::TwoDigit(int number) { return fmt::format("{:02}", number); }

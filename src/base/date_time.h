@@ -55,6 +55,8 @@ struct QnDateTime {
   // Whether the text holds a date and a time of its own.
   static bool IsParsable(std::string_view text);
   std::string ToNewString() const;
+  // "2027-01-01": the date as the screens write one, the front of `ToNewString`.
+  std::string CalendarDate() const;
   // "9:5:7"
   std::string TimeOfDay() const;
   // The hour and minute as a clock shows them: "9:05", "14:03".

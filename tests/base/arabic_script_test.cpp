@@ -48,7 +48,9 @@ TEST(ArabicScript, DigitsAreOfOneKindThatOfTheLanguage) {
       {"0 / 100", GameLanguage::Farsi, "\u06F1\u06F0\u06F0 / \u06F0"},
       // The marks of a number are part of it: its groups stay in order and its percent sign reads on its right.
       {"\u0628 50\u066C000", GameLanguage::Farsi, "\u06F5\u06F0\u066C\u06F0\u06F0\u06F0 \uFE8F"},
-      {"+10\u066A \u0628", GameLanguage::Farsi, "\uFE8F \u06F1\u06F0\u066A+"},
+      // A sign reads on the left of its number, as on a figure alone.
+      {"+10\u066A \u0628", GameLanguage::Farsi, "\uFE8F +\u06F1\u06F0\u066A"},
+      {"\u0628 -5", GameLanguage::Arabic, "-\u0665 \uFE8F"},
       // A count or a percent of the game's, filled into the words, takes the language's marks; a player's stays.
       {"12,450 \u0628", GameLanguage::Farsi, "\uFE8F \u06F1\u06F2\u066C\u06F4\u06F5\u06F0"},
       {"0/1,000", GameLanguage::Arabic, "\u0660/\u0661\u0660\u0660\u0660"},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/server_test.h"
+#include "meta/quests/weekly/weekly_progress.h"
 #include "meta/shop/markets_view.h"
 #include "shell/reminders/reminder_texts.h"
 #include "shell/reminders/reminders.h"
@@ -130,6 +131,46 @@ TEST_F(RemindersTest, PlusFromTheAccountIsListedWithItsTicketsOnceItArrives) {
   game().Wait(1);
   EXPECT_TRUE(game().Shows("3"));
   EXPECT_TRUE(game().Shows("days left"));
+}
+
+// A claim takes its row away, and a reward that comes brings one, without waiting for the next user data; a change
+// that leaves the list as it was builds nothing, so a closed row stays closed.
+TEST_F(RemindersTest, TheListIsBuiltAgainWhenWhatItListsChanges) {
+  LogIn();
+  ClearWhatWaits(Core());
+  Core().ReplaceWeeklyProgress(0);
+  game().Wait(1.5);
+  ASSERT_EQ(std::ranges::count(Listed(), WeeklyChallenge), 0);
+  CoreEntity& quest = Core().CreateEntity();
+  quest.AddDailyQuest(7);
+  quest.isRewardAvailable(true);
+  game().Wait(1.5);
+  EXPECT_EQ(std::ranges::count(Listed(), WeeklyChallenge), 1);
+  quest.isRewardAvailable(false);
+  game().Wait(1.5);
+  EXPECT_EQ(std::ranges::count(Listed(), WeeklyChallenge), 0);
+
+  // The Plus slot's reward waits for a player without Plus too, but only Plus claims it: the bell leads to it then.
+  ASSERT_FALSE(Core().isPlusAccount());
+  CoreEntity& plus_quest = Core().CreateEntity();
+  plus_quest.AddDailyQuest(kPlusSlot);
+  plus_quest.isRewardAvailable(true);
+  game().Wait(1.5);
+  EXPECT_EQ(std::ranges::count(Listed(), WeeklyChallenge), 0);
+  Core().isPlusAccount(true);
+  game().Wait(1.5);
+  EXPECT_EQ(std::ranges::count(Listed(), WeeklyChallenge), 1);
+  plus_quest.isRewardAvailable(false);
+
+  Core().ReplaceNumberOfOwnedLootBoxes(0, 1);
+  game().Wait(1.5);
+  ASSERT_EQ(std::ranges::count(Listed(), UnOpenedLootBox), 1);
+  for (CoreEntity& reminder : Core().GetGroup(CoreMatcher::YouHaveNewRedDotNotification)) {
+    if (reminder.youHaveNewRedDotNotification().Type == UnOpenedLootBox) reminder.isCoreDestroyed(true);
+  }
+  Core().ReplaceNumberOfOwnedLootBoxes(0, 2);
+  game().Wait(1.5);
+  EXPECT_EQ(std::ranges::count(Listed(), UnOpenedLootBox), 0);
 }
 
 // User data that comes twice within the second lists every reminder once, and each row leads where its thing is

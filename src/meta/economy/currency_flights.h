@@ -60,6 +60,8 @@ class CreditCoinsParent final : public Service<CreditCoinsParent> {
   // Raised by a reward that shows all its coins: the next flight of coins or tickets brings the single icons too, from
   // where it sets off, each to leave after a hold of its own so that they go one by one. That flight lowers it.
   bool ShowAllCoins = false;
+  // The bundle of coins, where it bursts out and flies.
+  const Node& CoinBundle() const { return coins_->node(); }
   Ease TestEase = Ease::Linear;
 
  private:

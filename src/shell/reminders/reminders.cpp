@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/game_controller.h"
+#include "meta/quests/weekly/weekly_progress.h"
 #include "shell/reminders/reminder_views.h"
 
 namespace dicehaven {
@@ -56,19 +57,27 @@ class CreateRecheckRedDotNotificationsWithPlayfabUserDataSystem final : public C
   void ExecuteBatch(Batch<CoreEntity>) override { core.CreateEntity().isRecheckRedDotNotifications(true); }
 };
 
-// Plus takes its expiry, and with it the day's tickets, a while after the user data that brought it: the list is built
-// again when they arrive.
-class CreateRecheckRedDotNotificationsWithPlusSystem final : public CoreReactiveSystem {
+// The list is built again whenever what it would list changes: a reward claimed takes its row away, one that comes
+// adds it, and Plus, which takes its expiry and with it the day's tickets a while after the user data that brought it,
+// is listed once they arrive. A change that leaves the list as it was builds nothing, so closed rows stay closed.
+class CreateRecheckRedDotNotificationsWhenTheyChangeSystem final : public CoreReactiveSystem {
  public:
-  explicit CreateRecheckRedDotNotificationsWithPlusSystem(Contexts& contexts)
-      : CoreReactiveSystem(contexts, Added(CoreMatcher::PlusMembershipExpirationTime),
-                           Added(CoreMatcher::PlusDailyTicket)) {}
+  explicit CreateRecheckRedDotNotificationsWhenTheyChangeSystem(Contexts& contexts)
+      : CoreReactiveSystem(
+            contexts, AddedOrRemoved(CoreMatcher::RewardAvailable), AddedOrRemoved(CoreMatcher::DailyReward),
+            AddedOrRemoved(CoreMatcher::PlusDailyTicket), AddedOrRemoved(CoreMatcher::NumberOfOwnedLootBoxes),
+            AddedOrRemoved(CoreMatcher::BattlePass), AddedOrRemoved(CoreMatcher::BattlePassExpirationDate),
+            AddedOrRemoved(CoreMatcher::PlusMembershipExpirationTime), AddedOrRemoved(CoreMatcher::WeeklyProgress)) {}
 
  private:
-  bool Filter(const CoreEntity& entity) const override {
-    return entity.hasPlusMembershipExpirationTime() || entity.isPlusDailyTicket();
+  void ExecuteBatch(Batch<CoreEntity>) override {
+    std::vector<Reminder> waiting = WaitingReminders(core, QnDateTime::Now());
+    if (waiting == last_) return;
+    last_ = std::move(waiting);
+    core.CreateEntity().isRecheckRedDotNotifications(true);
   }
-  void ExecuteBatch(Batch<CoreEntity>) override { core.CreateEntity().isRecheckRedDotNotifications(true); }
+
+  std::optional<std::vector<Reminder>> last_;
 };
 
 // Clears the list and raises it again a moment later. A rebuild that comes while a pass waits cancels that pass, so
@@ -135,8 +144,10 @@ std::vector<Reminder> WaitingReminders(CoreContext& core, const QnDateTime& now)
   }
   if (const auto days = FestivalDaysLeft(core, now); EndsSoon(days)) raise(ExpiringBattlePass, days);
   if (const auto days = PlusDaysLeft(core, now); EndsSoon(days)) raise(ExpiringPlusSubscription, days);
-  if (core.hasWeeklyProgress() &&
-      (core.weeklyProgressEntity()->isRewardAvailable() || AnyRewardAvailable(core, CoreMatcher::DailyQuest))) {
+  // A quest of the Plus slot waits for a player without Plus too, but the bell would lead to nothing to claim.
+  const bool quest_claimable =
+      core.GetGroup(CoreMatcher::DailyQuest).Any([&core](const CoreEntity& quest) { return IsClaimable(quest, core); });
+  if (core.hasWeeklyProgress() && (core.weeklyProgressEntity()->isRewardAvailable() || quest_claimable)) {
     raise(WeeklyChallenge);
   }
   return waiting;
@@ -144,7 +155,7 @@ std::vector<Reminder> WaitingReminders(CoreContext& core, const QnDateTime& now)
 
 RedDotsTutorialMiniFeature::RedDotsTutorialMiniFeature(Contexts& contexts) : Feature("RedDotsTutorialMiniFeature") {
   Add<CreateRecheckRedDotNotificationsWithPlayfabUserDataSystem>(contexts);
-  Add<CreateRecheckRedDotNotificationsWithPlusSystem>(contexts);
+  Add<CreateRecheckRedDotNotificationsWhenTheyChangeSystem>(contexts);
   Add<CreateYouHaveNewRedDotNotificationSystem>(contexts);
   Add<CreateNumberOfRedDotNotificationSystem>(contexts);
   Add<AddCoreDestroyedToNewRedDotNotificationWithOnCloseRedDotCLickedSystem>(contexts);

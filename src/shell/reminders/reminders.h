@@ -8,9 +8,9 @@
 #include "values/shell_types.h"
 
 // The menu's bell: one reminder for each thing the player has left waiting, rebuilt from the player's state each time
-// the backend's user data arrives. A reminder is a Core entity with `YouHaveNewRedDotNotification`; its row in the
-// bell's pop-up follows it, and `NumberOfRedDotNotification` counts them for the badge. Nothing here changes the
-// state it reads.
+// the backend's user data arrives, and whenever what it would list changes. A reminder is a Core entity with
+// `YouHaveNewRedDotNotification`; its row in the bell's pop-up follows it, and `NumberOfRedDotNotification` counts them
+// for the badge. Nothing here changes the state it reads.
 namespace dicehaven {
 
 class RedDotsTutorialMiniFeature final : public Feature {

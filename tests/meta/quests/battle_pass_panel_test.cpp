@@ -144,7 +144,8 @@ TEST_F(BattlePassPanelTest, LevelsBoughtForTicketsKeepThePointsAndTooFewTicketsB
 TEST_F(BattlePassPanelTest, ATapClaimsAFreeRewardAndAPremiumOneOnTheFreeTrackSaysWhatItTakes) {
   Begin(FestivalMode::Fall, "1▲7▲-1▲-1");
   OpenThePage();
-  EXPECT_TRUE(game().Shows("2026/01/05"));
+  // Written as every other date of the game is.
+  EXPECT_TRUE(game().Shows("2026-01-05"));
   EXPECT_EQ(Prefs::GetString("BattlePassExpDate_Fall"), "2026-01-05 23:59:59");
   EXPECT_TRUE(game().Shows("7/100"));
 

@@ -11,6 +11,7 @@
 #include "match/flow/board_data.h"
 #include "match/match_room.h"
 #include "match/table_fixture.h"
+#include "meta/economy/currency_flights.h"
 #include "meta/quests/weekly/weekly_progress.h"
 #include "meta/quests/weekly/weekly_progress_record.h"
 #include "meta/quests/weekly/weekly_progress_texts.h"
@@ -140,7 +141,12 @@ TEST_F(WeeklyProgressTest, TheDayComesBackAndAClaimPaysItsPointsAndReadiesTheFir
   EXPECT_FALSE(Milestone(1)->isRewardAvailable());
 
   const int coins = Core().credit().Value;
+  const Vec2 row_coins = WeeklyProgressService::instance->DailyQuestViews[2]->CoinPlace().WorldPosition();
+  ASSERT_GT((row_coins - WeeklyProgressView::instance->coinsTransform.WorldPosition()).Length(), 10);
   game().Tap("quest:claim:2");
+  game().Frame();
+  // The coins burst from the coins of the row claimed, where it stood at the tap, not from the middle of the panel.
+  EXPECT_LT((CreditCoinsParent::instance->CoinBundle().WorldPosition() - row_coins).Length(), 1);
   game().Wait(1.5);
   EXPECT_EQ(Core().credit().Value, coins + 250);
   EXPECT_EQ(Points(), 140);

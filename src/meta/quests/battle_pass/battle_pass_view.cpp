@@ -365,9 +365,7 @@ void BattlePassView::OnBattlePassPanel(bool enter) {
 void BattlePassView::SetRewardsScrollbar() { RewardsScrollbar.GoToPanel(RewardPanelOf(currentLevel)); }
 
 void BattlePassView::OnAnyBattlePassExpirationDate(CoreEntity&, const QnDateTime& date) {
-  LanguageService::SetAllLanguagesString(
-      ExpirationText,
-      fmt::format("{}/{}/{}", date.Year, QnDateTime::TwoDigit(date.Month), QnDateTime::TwoDigit(date.Day)));
+  LanguageService::SetAllLanguagesString(ExpirationText, date.CalendarDate());
   When(
       [] {
         const CoreEntity* pass = RunningBattlePass();

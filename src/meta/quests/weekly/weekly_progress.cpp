@@ -275,7 +275,7 @@ class CreateClaimReward_DailyQuestWhenClickOnClaimRewardSystem final : public Co
     return quest.hasDailyQuest() && quest.isOnClaimRewardClicked();
   }
   void Execute(CoreEntity& quest) override {
-    if (quest.dailyQuest().Id == kPlusSlot && !core.isPlusAccount()) {
+    if (NeedsPlusToClaim(quest, core)) {
       return ShowPopUp(weekly_progress_texts::kNeedsPlus, 4, Rgba::White());
     }
     if (quest.isRewardAvailable()) quest.isRewardClaimed(true);
@@ -303,8 +303,11 @@ class ClaimReward_DailyQuestSystem final : public CoreReactiveSystem {
     const int amount = quest.rewardAmount().value;
     if (quest.rewardType().value == MyDailyRewardType::ticket) return core.ReplaceTicket(core.ticket().Value + amount);
     core.CreateEntity().AddIncreaseCredit(amount);
-    if (CreditCoinsParent::instance && WeeklyProgressView::instance) {
-      CreditCoinsParent::instance->ShowCoins(WeeklyProgressView::instance->coinsTransform);
+    // From the coins of the row claimed, as its points fly from it.
+    const WeeklyProgressService* service = WeeklyService();
+    const auto slot = static_cast<size_t>(quest.dailyQuest().Id);
+    if (CreditCoinsParent::instance && service && slot < service->DailyQuestViews.size()) {
+      CreditCoinsParent::instance->ShowCoins(service->DailyQuestViews[slot]->CoinPlace());
     }
   }
 };

@@ -48,6 +48,14 @@ struct DailyQuestSlot {
 
 // The quests of one day of the week, slots 0 to 3. Slot 0 is claimed by Plus members only.
 inline constexpr int kPlusSlot = 0;
+// Whether the player may claim the quest's reward: it is due, and the quest is not the Plus slot's or the player has
+// Plus.
+inline bool NeedsPlusToClaim(const CoreEntity& quest, const CoreContext& core) {
+  return quest.dailyQuest().Id == kPlusSlot && !core.isPlusAccount();
+}
+inline bool IsClaimable(const CoreEntity& quest, const CoreContext& core) {
+  return quest.isRewardAvailable() && !NeedsPlusToClaim(quest, core);
+}
 struct DailyQuestClass {
   std::array<DailyQuestSlot, 4> slots;
 };

@@ -173,7 +173,7 @@ void DailyQuestView::OnRewardAvailable(CoreEntity&) {
 
 void DailyQuestView::ShowClaim() const {
   const bool due = LinkEntity && LinkEntity->isRewardAvailable();
-  const bool needs_plus = LinkEntity && LinkEntity->dailyQuest().Id == kPlusSlot && !Core().isPlusAccount();
+  const bool needs_plus = LinkEntity && NeedsPlusToClaim(*LinkEntity, Core());
   Available.SetActive(due && !needs_plus);
   PlusWay.SetActive(due && needs_plus);
 }

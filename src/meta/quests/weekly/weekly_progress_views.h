@@ -71,6 +71,8 @@ class DailyQuestView final : public View,
   int IncreaseQuestProgress = 1;
   // Where the points of its claim take off.
   const Node& FloatingXpPlace() const { return XpPlace; }
+  // Where the coins of its claim burst from.
+  const Node& CoinPlace() const { return CoinIcon; }
 
  private:
   void Create() override;

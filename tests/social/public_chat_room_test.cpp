@@ -572,8 +572,15 @@ TEST_F(PublicChatRoomTest, AModeratorsBanMutesForItsDaysAndClosesTheRoom) {
   EXPECT_EQ(Core().forceMute().ExpirationTime.DaysBetween(QnDateTime::Now()), 3);
   EXPECT_FALSE(Core().isOnPublicChatRoomPanel());
   EXPECT_THAT(StoredMute(), StartsWith(QnDateTime::Now().AddDays(3).ToNewString().substr(0, 10)));
+  // Put out of the room, the player is told why at once, at the menu, and again at a tap on the room once that has
+  // gone.
+  for (const double seconds : {0.5, 2.0}) {
+    game().Wait(seconds);
+    EXPECT_TRUE(game().Shows("You chat ability  has been muted by the server!")) << seconds;
+  }
 
-  game().Wait(1);
+  game().Wait(6);
+  ASSERT_FALSE(game().Shows("You chat ability  has been muted by the server!"));
   game().Tap("chatroom");
   game().Wait(0.5);
   EXPECT_TRUE(game().Shows("You chat ability  has been muted by the server!"));

@@ -277,6 +277,16 @@ std::optional<bool> FirstLetterReadsFromTheRight(std::u32string_view text) {
   return std::nullopt;
 }
 
+std::string FoldedForSearch(std::string_view text) {
+  std::u32string characters = DecodeUtf8(text);
+  for (char32_t& c : characters) {
+    if (c == 0x64A) c = 0x6CC;
+    if (c == 0x643) c = 0x6A9;
+    if (const auto digit = DigitValue(c)) c = U'0' + *digit;
+  }
+  return EncodeUtf8(characters);
+}
+
 char32_t MirroredBracket(char32_t character) {
   constexpr std::u32string_view kPairs = U"()[]{}<>«»‹›";
   const size_t place = kPairs.find(character);

@@ -43,6 +43,10 @@ std::string ConvertToPersian(std::string_view text);
 // nothing for a text without letters outside them.
 std::optional<bool> FirstLetterReadsFromTheRight(std::u32string_view text);
 
+// A text as a search compares it, whichever keyboard typed it: the Persian and Arabic forms of yeh are one, and of kaf,
+// and so are the Persian, Arabic and Latin digits. What it returns is for comparing only.
+std::string FoldedForSearch(std::string_view text);
+
 // ')' for '(' and so on; any other character as it is.
 char32_t MirroredBracket(char32_t character);
 

@@ -90,8 +90,16 @@ bool IsRightToLeftLetter(char32_t c) {
 }
 
 // A label reads its numbers in one kind of digit: Latin in a text of Latin words alone. A lone letter, such as the x of
-// "8 x", makes no word.
-char32_t ZeroFor(std::u32string_view text, GameLanguage language) {
+// "8 x", makes no word, and a player's words inside the game's (`AsTyped`) are none of the text's own.
+char32_t ZeroFor(std::u32string_view typed, GameLanguage language) {
+  std::u32string text;
+  bool inside = false;
+  for (const char32_t c : typed) {
+    if (c == kTypedStart || c == kTypedEnd)
+      inside = c == kTypedStart;
+    else if (!inside)
+      text += c;
+  }
   const bool has_word = std::ranges::adjacent_find(text, [](char32_t a, char32_t b) {
                           return IsLeftToRightLetter(a) && IsLeftToRightLetter(b);
                         }) != text.end();
@@ -259,6 +267,28 @@ std::string ConvertToPersian(std::string_view text) {
   std::u32string bare = DecodeUtf8(Trim(text));
   std::erase_if(bare, IsDiacritic);
   return ReverseText(FixWith(EncodeUtf8(bare), GameLanguage::Arabic, true));
+}
+
+std::optional<bool> FirstLetterReadsFromTheRight(std::u32string_view text) {
+  int isolated = 0;
+  for (const char32_t c : text) {
+    if (c >= 0x2066 && c <= 0x2068) ++isolated;
+    if (c == kTypedEnd && isolated > 0) --isolated;
+    if (isolated > 0) continue;
+    if (IsRightToLeftLetter(c)) return true;
+    if (IsLeftToRightLetter(c)) return false;
+  }
+  return std::nullopt;
+}
+
+std::string FoldedForSearch(std::string_view text) {
+  std::u32string characters = DecodeUtf8(text);
+  for (char32_t& c : characters) {
+    if (c == 0x64A) c = 0x6CC;
+    if (c == 0x643) c = 0x6A9;
+    if (const auto digit = DigitValue(c)) c = U'0' + *digit;
+  }
+  return EncodeUtf8(characters);
 }
 
 char32_t MirroredBracket(char32_t character) {

@@ -38,6 +38,15 @@ std::string ReverseText(std::string_view source);
 // reversed. Its digits stay the kind the player typed: they are the player's text, not the game's numbers.
 std::string ConvertToPersian(std::string_view text);
 
+// Whether the first letter of a text reads from the right: a renderer that is not told a text's direction lays it out
+// so. The letters inside the isolates round a player's words (`AsTyped`) are passed over, as the renderer passes them;
+// nothing for a text without letters outside them.
+std::optional<bool> FirstLetterReadsFromTheRight(std::u32string_view text);
+
+// A text as a search compares it, whichever keyboard typed it: the Persian and Arabic forms of yeh are one, and of kaf,
+// and so are the Persian, Arabic and Latin digits. What it returns is for comparing only.
+std::string FoldedForSearch(std::string_view text);
+
 // ')' for '(' and so on; any other character as it is.
 char32_t MirroredBracket(char32_t character);
 

@@ -12,9 +12,19 @@ namespace {
 constexpr std::string_view kForceRightToLeft = "\u200F\u202E";
 constexpr std::string_view kForceLeftToRight = "\u200E\u202D";
 constexpr std::string_view kEndOverride = "\u202C";
+constexpr char32_t kLeftToRightMark = 0x200E, kRightToLeftMark = 0x200F;
+// The isolate round a player's words inside the game's (`AsTyped`), and its end.
+constexpr char32_t kFirstStrongIsolate = 0x2068, kPopIsolate = 0x2069;
 
 bool IsDirectionControl(char32_t c) {
-  return c == 0x61C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+  return c == 0x61C || c == kLeftToRightMark || c == kRightToLeftMark || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069);
+}
+
+// The isolates that a player's words inside the game's keep, so that a name reads whole, its own way; any other control
+// a player typed is dropped.
+bool IsStrayDirectionControl(char32_t c) {
+  return IsDirectionControl(c) && c != kFirstStrongIsolate && c != kPopIsolate;
 }
 
 bool IsPresentationForm(char32_t c) { return (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC); }
@@ -35,7 +45,7 @@ bool IsPartOfNumber(char32_t c) {
 std::string ForDisplay(std::string_view text, bool right_to_left) {
   if (text.ends_with('\n')) text.remove_suffix(1);
   std::u32string characters = DecodeUtf8(text);
-  std::erase_if(characters, IsDirectionControl);
+  std::erase_if(characters, IsStrayDirectionControl);
 
   // Qt takes Arabic-Indic digits for numbers inside right-to-left words, and would read a count such as "١ / ٣" from
   // the right, while "١/٣" and the same count in Persian's digits read from the left: numbers alone keep their order.
@@ -43,7 +53,15 @@ std::string ForDisplay(std::string_view text, bool right_to_left) {
                               std::ranges::all_of(characters, IsPartOfNumber);
   const bool in_final_order = std::ranges::any_of(characters, IsPresentationForm) ||
                               (right_to_left && std::ranges::none_of(characters, IsUnshapedLetter)) || arabic_numbers;
-  if (characters.empty() || !in_final_order) return EncodeUtf8(characters);
+  if (characters.empty()) return {};
+  if (!in_final_order) {
+    // Qt lays a line out from the side of its first letter; a sentence of English that begins with a Persian name
+    // still reads from the left, and one of Persian that begins with a Latin name from the right.
+    if (FirstLetterReadsFromTheRight(characters).value_or(right_to_left) != right_to_left)
+      characters.insert(characters.begin(), right_to_left ? kRightToLeftMark : kLeftToRightMark);
+    return EncodeUtf8(characters);
+  }
+  std::erase_if(characters, IsDirectionControl);
 
   // Qt mirrors the brackets of right-to-left text, and these already face the right way.
   if (right_to_left) std::ranges::transform(characters, characters.begin(), MirroredBracket);

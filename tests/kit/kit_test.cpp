@@ -226,6 +226,29 @@ TEST_F(NameLabels, KeepToOneLineAndTheirOwnDirection) {
                                                "look 2 1 fits whole ltr right", "look 3 1 fits whole ltr right"));
 }
 
+// A line of the game's words that holds a player's name, as a chat line's header does, reads its language's way
+// whichever way the name reads.
+TEST_F(NameLabels, ANameInsideTheGamesWordsReadsTheLanguagesWay) {
+  for (const auto& [language, look] : {std::pair{"en", "look ltr left"}, std::pair{"fa", "look rtl right"}}) {
+    LaunchScene(fmt::format(R"(
+      Component.onCompleted: Language.current = "{}"
+      NameLabel {{
+        id: header; width: 900; leading: true
+        words: ({{ en: "\u2068کاوه\u2069 (13:51) : ", fa: "\u2068Shirin\u2069 (۱۳:۵۱) : " }})
+      }}
+      TextElement {{
+        y: 300
+        content: "look" + (header.rightToLeft ? " rtl" : " ltr")
+                 + (header.effectiveHorizontalAlignment === Text.AlignRight ? " right" : " left")
+      }})",
+                            language));
+    game().Wait(0.5);
+    std::vector<std::string> looks = game().Texts();
+    std::erase_if(looks, [](const std::string& text) { return !text.starts_with("look"); });
+    EXPECT_THAT(looks, testing::ElementsAre(look)) << language;
+  }
+}
+
 // A label's words read their own way and a leading one keeps to where its lines begin, whatever mirroring its parents
 // have: a row's caption in Persian stands on the right, away from the figure at the row's other end; English words
 // that a language shows for want of its own read from the left.

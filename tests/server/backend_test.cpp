@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <netinet/in.h>
@@ -464,6 +465,15 @@ TEST_F(BackendTest, AFriendIsFoundByADisplayNameThatOneAccountAloneHolds) {
   Call(ann, "POST", "friend?usernames=Bahram");
   EXPECT_EQ(invited(), bob.id);
   EXPECT_EQ(Call(bob, "GET", "friend")["friends"][0]["state"], 2);
+
+  // The name as a Persian keyboard types it, found as an Arabic one types it, in other digits: "کاوه علی۷" as "كاوه
+  // علي٧".
+  Call(cy, "PUT", "account", {{"display_name", "\u06A9\u0627\u0648\u0647 \u0639\u0644\u06CC\u06F7"}});
+  const std::string arabic = "\u0643\u0627\u0648\u0647 \u0639\u0644\u064A\u0667";
+  std::string query;
+  for (const unsigned char byte : arabic) query += fmt::format("%{:02X}", byte);
+  Call(ann, "POST", "friend?usernames=" + query);
+  EXPECT_THAT(invited(), testing::HasSubstr(cy.id));
 }
 
 TEST_F(BackendTest, TellsTheTimeInMilliseconds) {

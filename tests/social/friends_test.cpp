@@ -204,13 +204,17 @@ TEST_F(FriendsTest, ASearchByTheShownNameSendsARequestAndNeverLeavesTheButtonDea
   EXPECT_FALSE(Core().isGlobalLoading());
 }
 
-// A guest is found by its one name, and by the form in its language that older games showed.
+// A guest is found by its one name, and by the form in its language that older games showed, typed on a Persian
+// keyboard or an Arabic one, in any digits.
 TEST_F(FriendsTest, AGuestIsFoundByItsNameAndByItsNameInAnOlderGamesPersian) {
   LogIn();
   const BarePlayer first = Player("first", "Guest Player58444802");
   const BarePlayer second = Player("second", "Guest Player7");
   OpenFriends("friends:search");
-  for (const char* shown : {"Guest Player58444802", "بازيکن مهمان۷"}) {
+  for (const char* shown : {"Guest Player58444802", "بازيکن مهمان۷",
+                            "\u0628\u0627\u0632\u06CC\u06A9\u0646 "
+                            "\u0645\u0647\u0645\u0627\u0646\u06F5\u06F8\u06F4\u06F4\u06F4\u06F8\u06F0\u06F2",
+                            "\u0628\u0627\u0632\u064A\u0643\u0646 \u0645\u0647\u0645\u0627\u0646\u0667"}) {
     game().Tap("friends:name");
     game().Type(std::string(40, '\b') + std::string(40, '\x7f') + shown);
     game().Tap("friends:searchButton");

@@ -532,8 +532,8 @@ TEST_F(PublicChatRoomTest, AHouseNoticeIsReadInTheLanguageWithItsNumbersInTheLan
   }
 }
 
-// Over a line, the sender's name keeps its digits and the time of day takes the language's: a Latin name reads from the
-// left, a Persian one from the right. A line heard before the player changes language takes the new one's digits.
+// Over a line, the sender's name keeps its digits and the time of day takes the language's, whichever script the name
+// is in. A line heard before the player changes language takes the new one's digits.
 TEST_F(PublicChatRoomTest, ALinesNameKeepsItsDigitsAndItsTimeTakesTheLanguages) {
   OpenRoom();
   const std::tuple<GameLanguage, const char*, char, bool> cases[] = {{GameLanguage::Arabic, "Sara5", '5', false},
@@ -572,11 +572,62 @@ TEST_F(PublicChatRoomTest, AModeratorsBanMutesForItsDaysAndClosesTheRoom) {
   EXPECT_EQ(Core().forceMute().ExpirationTime.DaysBetween(QnDateTime::Now()), 3);
   EXPECT_FALSE(Core().isOnPublicChatRoomPanel());
   EXPECT_THAT(StoredMute(), StartsWith(QnDateTime::Now().AddDays(3).ToNewString().substr(0, 10)));
+  // Put out of the room, the player is told why at once, at the menu, and again at a tap on the room once that has
+  // gone.
+  for (const double seconds : {0.5, 2.0}) {
+    game().Wait(seconds);
+    EXPECT_TRUE(game().Shows("You chat ability  has been muted by the server!")) << seconds;
+  }
 
-  game().Wait(1);
+  game().Wait(6);
+  ASSERT_FALSE(game().Shows("You chat ability  has been muted by the server!"));
   game().Tap("chatroom");
   game().Wait(0.5);
   EXPECT_TRUE(game().Shows("You chat ability  has been muted by the server!"));
+}
+
+// A mute closes the moderator's card, and the ban notice that follows names the player of that card, though another's
+// is open by then.
+TEST_F(PublicChatRoomTest, AMuteClosesTheCardAndItsNoticeNamesThePlayerMuted) {
+  server.Admin({"data", "set", OwnBackendId(), "Moderator", "1"});
+  LaunchToMenu();
+  ASSERT_TRUE(game().WaitUntil([] { return Core().hasChatRoomNotification(); }, 30));
+  Chatter kaveh(server, "kaveh");
+  Chatter shirin(server, "shirin");
+  for (const Chatter* sender : {&kaveh, &shirin}) {
+    sender->Store({{"Defaults", "3-2-1-0"}, {"PublicDataForChatRoom", "3-1-Gold"}}, server.backend_port());
+  }
+  game().Wait(3);
+  OpenRoom();
+  game().WaitFor("chatroom:input");
+  kaveh.Say(Text(kaveh.player.id, "9:5:7", "rude words", kaveh.player.username));
+  ASSERT_TRUE(game().WaitUntil([] { return Bodies().size() == 1; }, 10));
+  shirin.Say(Text(shirin.player.id, "9:5:8", "hello", shirin.player.username));
+  ASSERT_TRUE(game().WaitUntil([] { return Bodies().size() == 2; }, 10));
+  game().Tap("chatroom:message:0");
+  ASSERT_TRUE(game().WaitUntil([this] { return game().CanTap("chatroomcard:mute1"); }, 10));
+  shirin.Drain();
+
+  game().Tap("chatroomcard:mute1");
+  game().Wait(0.5);
+  EXPECT_FALSE(game().CanTap("chatroomcard:mute3")) << "the card is closed";
+  game().Tap("chatroom:message:1");
+  ASSERT_TRUE(game().WaitUntil([this] { return game().CanTap("chatroomcard:mute1"); }, 10));
+  game().Wait(3);
+
+  std::vector<std::string> heard;
+  for (const QnmNetworkMessage& message : shirin.Drain()) heard.push_back(message.content);
+  ASSERT_EQ(heard.size(), 2u) << testing::PrintToString(heard);
+  const auto mute = ForceMuteNotice::Parse(heard[0]);
+  ASSERT_TRUE(mute) << heard[0];
+  EXPECT_EQ(mute->target, kaveh.player.id);
+  const auto notice = PublicChatRecord::Parse(heard[1]);
+  ASSERT_TRUE(notice) << heard[1];
+  EXPECT_EQ(notice->kind, "B");
+  const auto banned = ParseBanNoticeText(notice->body, Core().myName().Value);
+  ASSERT_TRUE(banned) << notice->body;
+  EXPECT_EQ(banned->other, kaveh.player.username);
+  EXPECT_EQ(banned->count, 1);
 }
 
 }  // namespace public_chat_room_test

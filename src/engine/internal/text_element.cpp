@@ -1,6 +1,7 @@
 #include "engine/internal/text_element.h"
 
 #include <QJSValue>
+#include <QRegularExpression>
 
 #include "engine/internal/stage.h"
 
@@ -10,15 +11,19 @@ namespace {
 bool ReadsFromTheRight(const QString& language) { return language == u"fa" || language == u"ar"; }
 
 // Two letters in a row of Latin or Cyrillic, as in the English that a language without words of its own shows (the
-// tips in Arabic), and no Persian word. A lone letter, such as the x of "8 x", makes no word.
+// tips in Arabic), and no Persian word. A lone letter, such as the x of "8 x", makes no word, and a player's name
+// inside the language's words (`AsTyped`) is no word of theirs.
 bool IsForeign(const QString& text) {
   const auto latin_or_cyrillic = [](QChar c) {
     const char16_t code = c.unicode();
     return (code >= u'A' && code <= u'Z') || (code >= u'a' && code <= u'z') || (code >= 0x00C0 && code <= 0x024F) ||
            (code >= 0x0400 && code <= 0x04FF);
   };
-  for (qsizetype i = 1; i < text.size(); ++i) {
-    if (latin_or_cyrillic(text[i - 1]) && latin_or_cyrillic(text[i])) return !Stage::Get().isPersianWord(text);
+  QString own = text;
+  static const QRegularExpression typed(QStringLiteral("\u2068[^\u2069]*\u2069?"));
+  own.remove(typed);
+  for (qsizetype i = 1; i < own.size(); ++i) {
+    if (latin_or_cyrillic(own[i - 1]) && latin_or_cyrillic(own[i])) return !Stage::Get().isPersianWord(own);
   }
   return false;
 }
@@ -161,18 +166,19 @@ void LabelElement::Recompute() {
   if (!given_source_) source_ = typed_;
 
   const Stage& stage = Stage::Get();
-  const bool reads_as_language = translated && !as_typed_;
-  // A language's own words read its way, foreign ones from the left, where they also wrap; a plain string and a
-  // player's words read the way of their letters.
+  // A language's own words read its way, foreign ones from the left, where they also wrap, whatever their first letter:
+  // a player's name inside them, marked as typed, keeps its digits and reads whole. A plain string and a player's
+  // words alone read the way of their letters.
   const bool right_to_left =
-      reads_as_language ? ReadsFromTheRight(language_) && !IsForeign(typed_) : stage.isPersianWord(typed_);
+      translated ? ReadsFromTheRight(language_) && !IsForeign(typed_) : stage.isPersianWord(typed_);
+  const bool players_own = as_typed_ && !translated;
   QString content = source_.isEmpty() ? QString()
-                    : !right_to_left  ? (!as_typed_ ? stage.localDigits(source_, language_) : source_)
-                    : as_typed_       ? stage.convertToPersian(source_)
+                    : !right_to_left  ? (!players_own ? stage.localDigits(source_, language_) : source_)
+                    : players_own     ? stage.convertToPersian(source_)
                                       : stage.shaped(source_, language_);
   Derive(content, right_to_left);
 
-  const bool starts_on_right = reads_as_language ? ReadsFromTheRight(language_) : rightToLeft();
+  const bool starts_on_right = translated ? ReadsFromTheRight(language_) : rightToLeft();
   const bool starts_changed = starts_on_right != starts_on_right_;
   starts_on_right_ = starts_on_right;
   if (typed_changed) emit typedChanged();

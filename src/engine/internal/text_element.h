@@ -73,7 +73,8 @@ class LabelElement : public TextElement {
   // The code of the language: "en", "fa", "ar", "es", "tr" or "ru".
   Q_PROPERTY(QString language READ language WRITE SetLanguage NOTIFY languageChanged)
   // What a player wrote, a name or a chat line, whose digits stay the kind the player typed; the game's own words and
-  // numbers take the language's digits.
+  // numbers take the language's digits. A record of the languages is the game's words all the same, read the
+  // language's way, and a player's words inside it are marked as typed (`AsTyped`).
   Q_PROPERTY(bool asTyped READ asTyped WRITE SetAsTyped NOTIFY asTypedChanged)
   // The words in the language, as they were typed.
   Q_PROPERTY(QString _typed READ typed NOTIFY typedChanged)

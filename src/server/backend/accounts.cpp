@@ -197,7 +197,7 @@ std::optional<std::string> Accounts::IdOf(const std::string& username) {
 
 std::optional<std::string> Accounts::OnlyHolderOf(const std::string& display_name) {
   if (display_name.empty()) return std::nullopt;
-  Rows rows = database_.Query("SELECT id FROM users WHERE display_name = ? LIMIT 2", display_name);
+  Rows rows = database_.Query("SELECT id FROM users WHERE folded(display_name) = folded(?) LIMIT 2", display_name);
   if (!rows.Next()) return std::nullopt;
   std::string id = rows.Text(0);
   if (rows.Next()) return std::nullopt;

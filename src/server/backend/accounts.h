@@ -37,7 +37,8 @@ class Accounts {
   Json User(const std::string& id);
   std::optional<std::string> Username(const std::string& id);
   std::optional<std::string> IdOf(const std::string& username);
-  // The account that alone holds this display name; nothing when none or several do.
+  // The account that alone holds this display name, as a search compares names (`FoldedForSearch`); nothing when none
+  // or several do.
   std::optional<std::string> OnlyHolderOf(const std::string& display_name);
   // A line for each of the newest players whose id, user name or display name holds the text.
   std::string Search(const std::string& text);

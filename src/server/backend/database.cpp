@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "base/arabic_script.h"
 #include "base/log.h"
 
 namespace dicehaven::server {
@@ -47,6 +48,19 @@ std::string Rows::Text(int column) const {
 
 int64_t Rows::Number(int column) const { return sqlite3_column_int64(statement_, column); }
 
+namespace {
+
+// SQL's `folded(text)`: the text as a search compares it, whichever keyboard typed it (`FoldedForSearch`).
+void FoldedForSql(sqlite3_context* context, int, sqlite3_value** values) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+  if (!text) return sqlite3_result_null(context);
+  const std::string folded =
+      FoldedForSearch(std::string_view(text, static_cast<size_t>(sqlite3_value_bytes(values[0]))));
+  sqlite3_result_text64(context, folded.data(), folded.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+}  // namespace
+
 Database::Database(const std::string& path) {
   // Otherwise SQLite counts the memory it takes under a lock of its own, for a figure that nothing here reads. Only
   // the first call can change it, before SQLite has started.
@@ -64,6 +78,10 @@ Database::Database(const std::string& path) {
       PRAGMA temp_store = MEMORY;)";
   int result = sqlite3_open_v2(path.c_str(), &handle_, kFlags, nullptr);
   if (result == SQLITE_OK) result = sqlite3_exec(handle_, kSetUp, nullptr, nullptr, nullptr);
+  if (result == SQLITE_OK) {
+    result = sqlite3_create_function_v2(handle_, "folded", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                        &FoldedForSql, nullptr, nullptr, nullptr);
+  }
   if (result != SQLITE_OK) {
     const DatabaseError failure = Failure("cannot open " + path + ": " + sqlite3_errmsg(handle_), result);
     sqlite3_close(handle_);

@@ -21,6 +21,7 @@
 #include "social/publicroom/public_chat_room_service.h"
 #include "social/publicroom/public_chat_room_view.h"
 #include "social/publicroom/public_chat_texts.h"
+#include "values/game_pages.h"
 
 namespace dicehaven {
 namespace {
@@ -157,13 +158,21 @@ std::string WithAllBadgeFlags(const std::string& badges) {
   return Join(flags, ",");
 }
 
-// Writes the mute into the player's own data first, so that it outlasts the run, and then applies it.
+// Writes the mute into the player's own data first, so that it outlasts the run, and then applies it: the player, put
+// out of the room if there, is told why as it happens.
 void ObeyForceMute(int days) {
   const std::string until = QnDateTime::Now().AddDays(days).ToNewString();
   BackendService::UpdateUserData({.Data = {{"Mute", fmt::format("{}|{}", until, kMuteReason)}}}, [days](const auto&) {
     CoreContext& core = Core();
     if (core.isOnPublicChatRoomPanel()) core.isOnPublicChatRoomPanel(false);
     core.ReplaceForceMute(QnDateTime::Now().AddDays(days), kMuteReason);
+    // Once the room has gone, which would take with it what shows over it.
+    GameController::instance->DoActionWithDelay(
+        [] {
+          const CoreContext& now = Core();
+          return !now.hasWhatIsPlayerDoing() || now.whatIsPlayerDoing().BrowsingPage != GamePagesToBrows::ChatRoom;
+        },
+        [] { ShowNotice(public_chat_texts::kMuted, 5); });
   });
 }
 

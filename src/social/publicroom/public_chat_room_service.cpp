@@ -11,6 +11,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/device.h"
+#include "engine/navigation.h"
 #include "kit/windows/global_pop_up.h"
 #include "match/match_room.h"
 #include "meta/collection/emoji_service.h"
@@ -174,27 +175,25 @@ void PublicChatRoomService::OnEmojiPanelClicked() {
   EmojiPanel.SetActive(!EmojiPanel.IsActive());
 }
 
+// The card closes on the mute, which is done, and the notice that follows names the player of that card, whichever card
+// is open by then.
 void PublicChatRoomService::BanPlayer(int days) {
-  SendForceMute(days);
-  After(kBanNoticeDelay, [this, days] { SendPublicBanMessage(days); });
-}
-
-void PublicChatRoomService::SendForceMute(int days) {
   const auto target = CardPlayer();
   if (!target || OwnBackendId().empty()) return;
   Send(ForceMuteNotice{.target = target->playfabId, .days = days}.ToText());
+  Navigation::Send("Close_PublicChatRoomProfile");
+  After(kBanNoticeDelay, [this, name = target->name, days] { SendPublicBanMessage(name, days); });
 }
 
-void PublicChatRoomService::SendPublicBanMessage(int days) {
-  const auto target = CardPlayer();
+void PublicChatRoomService::SendPublicBanMessage(const std::string& target, int days) {
   const std::string id = OwnBackendId();
-  if (!target || id.empty()) return;
+  if (id.empty()) return;
   Send(PublicChatRecord{.kind = std::string(PublicChatRecord::kBan),
                         .sender = id,
                         .name = MyName(),
                         .badges = "0,0,0,0",
                         .time = TimeOfDay(),
-                        .body = BanNoticeText(target->name, MyName(), days)}
+                        .body = BanNoticeText(target, MyName(), days)}
            .ToText());
 }
 

@@ -59,8 +59,7 @@ class PublicChatRoomService final : public Service<PublicChatRoomService>,
 
   // Counts the attempt, and refuses it with the wait pop-up when the window has had its share.
   bool IsWithinRateLimit(LocalizedText (*wait_text)(int seconds));
-  void SendForceMute(int days);
-  void SendPublicBanMessage(int days);
+  void SendPublicBanMessage(const std::string& target, int days);
   void Send(const std::string& record) const;
   void ClearInput() const;
 

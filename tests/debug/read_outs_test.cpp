@@ -71,7 +71,11 @@ TEST_F(ReadOuts, ThePingStandsBesideTheNotes) {
     // The number in the language's digits and then its unit, read from the left as on a player's card.
     const std::string drawn = DrawnOf(shown).value_or("");
     ASSERT_TRUE(drawn.ends_with(" ms")) << language << ": " << drawn;
-    const std::string number = drawn.substr(0, drawn.size() - 3);
+    // The number is drawn inside the isolate that keeps it whole beside its unit.
+    std::string number = drawn.substr(0, drawn.size() - 3);
+    for (const std::string_view mark : {"\u2068", "\u2069"}) {
+      for (size_t at; (at = number.find(mark)) != std::string::npos;) number.erase(at, mark.size());
+    }
     const auto latin = LatinNumber(number);
     ASSERT_TRUE(latin) << language << ": " << drawn;
     EXPECT_EQ(number, LocalDigits(*latin, one.language)) << language << ": " << drawn;

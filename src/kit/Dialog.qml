@@ -13,20 +13,21 @@ Panel {
     // Has a close button, and closes on back and on a tap beside it.
     property bool closable: true
     readonly property alias body: body
-    // Of modal dialogs open together only the first dims the screen, so that a second does not darken it twice.
     readonly property bool dimsScreen: modal
-    readonly property bool _dims: Navigator.openPanels.find(panel => panel.dimsScreen === true) === dialog
-    // The busy cover, once it darkens, puts it out of sight, title, close and all, so that the cover's words are never
-    // drawn over its own; it comes back as the cover goes.
-    readonly property bool _underTheCover: Navigator.openPanels.some(panel => panel.coversDialogs === true)
+    // One dialog shows at a time: another modal one open over it puts it out of sight, title, close and all, until that
+    // one closes. So does the busy cover once it darkens, whose words are never drawn over a dialog's.
+    readonly property bool _beneath: Navigator.openPanels.some(panel => panel.coversDialogs === true
+        || (panel !== dialog && panel.dimsScreen === true && Stage.drawnOver(panel, dialog)))
+    // Of modal dialogs open together only the one in sight dims the screen, so that it is not darkened twice.
+    readonly property bool _dims: modal && !_beneath
 
     anchors.fill: undefined
     anchors.centerIn: parent
     width: 1280
     height: 800
     scale: 0.88 + 0.12 * progress
-    opacity: _underTheCover ? 0 : progress
-    enabled: !_underTheCover
+    opacity: _beneath ? 0 : progress
+    enabled: !_beneath
     hidesOnBack: closable
 
     View { type: "SwipProhibitor" }

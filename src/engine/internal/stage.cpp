@@ -225,6 +225,28 @@ QUrl Stage::art(const QString& sprite) const {
   return sprite.isEmpty() ? QUrl() : QUrl::fromLocalFile(SpritePath(sprite));
 }
 
+bool Stage::drawnOver(QQuickItem* above, QQuickItem* below) const {
+  if (!above || !below || above == below) return false;
+  const auto ancestry = [](QQuickItem* item) {
+    std::vector<QQuickItem*> chain;
+    for (; item; item = item->parentItem()) chain.push_back(item);
+    std::ranges::reverse(chain);
+    return chain;
+  };
+  const std::vector<QQuickItem*> over = ancestry(above), under = ancestry(below);
+  size_t shared = 0;
+  while (shared < over.size() && shared < under.size() && over[shared] == under[shared]) ++shared;
+  // Apart, or one inside the other, which draws the inner over the outer.
+  if (shared == 0) return false;
+  if (shared == under.size()) return true;
+  if (shared == over.size()) return false;
+  const QQuickItem* const mine = over[shared];
+  const QQuickItem* const theirs = under[shared];
+  if (mine->z() != theirs->z()) return mine->z() > theirs->z();
+  const QList<QQuickItem*> siblings = over[shared - 1]->childItems();
+  return siblings.indexOf(mine) > siblings.indexOf(theirs);
+}
+
 QString Stage::forDisplay(const QString& text, bool right_to_left) const {
   return ToQt(ForDisplay(text.toStdString(), right_to_left));
 }

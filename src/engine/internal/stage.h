@@ -40,6 +40,9 @@ class Stage final : public QObject {
   Q_INVOKABLE QString localDigits(const QString& text, const QString& language) const;
   Q_INVOKABLE QString convertToPersian(const QString& text) const;
   Q_INVOKABLE bool isPersianWord(const QString& text) const;
+  // Whether `above` is drawn over `below`: inside it, or after it among the children of the item that holds both, by
+  // their z and then their order.
+  Q_INVOKABLE bool drawnOver(QQuickItem* above, QQuickItem* below) const;
 
   // Outside the window: where a scene is built, and where a destroyed item waits for its end.
   QQuickItem& wings() { return wings_; }

@@ -1,5 +1,7 @@
 #include "meta/economy/plus/plus_membership.h"
 
+#include <algorithm>
+
 #include "app/prefs_keys.h"
 #include "backend/server_test.h"
 #include "engine/prefs.h"
@@ -240,9 +242,17 @@ TEST_F(PlusPerksTest, AMemberTakesTheDaysTicketsAndTheGiftOnce) {
 
   TapAndWait("plus:gift");
   EXPECT_EQ(Record("PlusGiftConsumed"), expiry);
-  // The word that the gift is in hand stands over the panel.
+  // The word that the gift is in hand opens over the panel, which steps out of sight, title and close, until it
+  // closes: one dialog shows at a time.
+  game().Wait(0.5);
+  EXPECT_TRUE(game().CanTap("giftBought:accept"));
+  EXPECT_FALSE(game().Shows("Plus"));
+  EXPECT_FALSE(game().CanTap("plus:close"));
+  EXPECT_EQ(std::ranges::count(game().Texts(), "A gift to give"), 1);
   game().Tap("giftBought:accept");
   game().Wait(0.5);
+  EXPECT_TRUE(game().Shows("Plus"));
+  EXPECT_TRUE(game().CanTap("plus:close"));
   TapAndWait("plus:gift");
   EXPECT_TRUE(game().Shows(plus_texts::kGiftAlreadyTaken.en));
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/ad_networks/ad_player.h"
 #include "base/number_text.h"
 #include "meta/economy/videos/daily_video.h"
 
@@ -81,8 +82,10 @@ void CreditView::OnAnyNotEnoughCredit(CoreEntity&) {
   not_enough_popup_.Show();
 }
 
+// A gain counts up as its coins land: they fly once no ad covers the game, as a video's coins do when its ad closes.
 Routine CreditView::CreditCr(int from, int to) {
   if (from < to) {
+    co_await Until([] { return !AnAdCoversTheGame(); });
     co_await Seconds(kFlightSeconds);
     counters.Pulse();
   }

@@ -214,6 +214,25 @@ TEST_F(PurseTest, CoinsAndTicketsFlyOnlyOnceNoAdCoversTheGame) {
   UseAdPlayer(before);
 }
 
+// A video pays while its ad still covers the game: the counter waits for the coins, which fly once it has closed.
+TEST_F(PurseTest, AGainPaidUnderAnAdIsCountedUpOnceItsCoinsHaveLanded) {
+  LaunchToMenu();
+  game().Wait(1);
+  CoveringAd ad;
+  AdPlayer* const before = CurrentAdPlayer();
+  UseAdPlayer(&ad);
+  Change(111);
+  game().Wait(4);
+  EXPECT_TRUE(game().Shows("1,000"));
+  EXPECT_FALSE(game().Shows("1,111"));
+  ad.covers = false;
+  game().Wait(2.4);
+  EXPECT_FALSE(game().Shows("1,111"));
+  game().Wait(1.5);
+  EXPECT_TRUE(game().Shows("1,111"));
+  UseAdPlayer(before);
+}
+
 TEST_F(PurseTest, ASingleCoinFliesToItsCounterAndHides) {
   LaunchToMenu();
   const Node coin = CreditCoinsParent::instance->CreditCoins.front()->node();

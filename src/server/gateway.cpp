@@ -136,7 +136,8 @@ const char* Gateway::OnRequest(ConnectionId id, Peer& peer, QnmNetworkMessage re
     const bool for_rooms = request.keyCode == Keys::UniqueId;
     if ((for_rooms ? request.sender : request.content) != peer.player) return "it named an id that is not its own";
     peer.stage = Stage::Identified;
-    return for_rooms ? Register(id, peer, request) : nullptr;
+    // The chat's identification is the chat's to hear of too.
+    if (for_rooms) return Register(id, peer, request);
   }
   if (IsChatKey(request.keyCode)) {
     chat_.Serve(id, request);

@@ -5,6 +5,7 @@
 #include <CLI/Formatter.hpp>
 #include <ctime>
 #include <iostream>
+#include <map>
 #include <optional>
 
 #include "base/date_time.h"
@@ -137,6 +138,13 @@ void AddOptions(CLI::App& app, Settings& settings) {
       ->check(CheckClock)
       ->take_last();
   app.add_option("--clock-offset", settings.clock_offset, "For tests only: seconds added to the backend's clock");
+  app.add_option("--chat-debug-level", settings.chat_debug_level,
+                 "How much the chat logs of its steps: all, important (the ban list's refusals) or none")
+      ->transform(CLI::CheckedTransformer(
+          std::map<std::string, QnDebugLevel>{
+              {"all", QnDebugLevel::All}, {"important", QnDebugLevel::Important}, {"none", QnDebugLevel::None}},
+          CLI::ignore_case))
+      ->default_str("none");
   AddAdOptions(app, settings.ads);
 }
 

@@ -13,11 +13,13 @@
 #include <future>
 #include <limits>
 
+#include "base/log.h"
 #include "server/ads/ad_server.h"
 #include "server/analytics/analytics.h"
 #include "server/backend/backend.h"
 #include "server/backend/database.h"
 #include "server/backend/store.h"
+#include "server/chat/chat_debug.h"
 #include "server/credential_check.h"
 #include "server/data_folder.h"
 #include "server/feedback/feedback.h"
@@ -127,7 +129,10 @@ class Server final : private HttpService {
     holdings_.console.Announce(folder, console_port_.port());
 
     WriteLogCounts();
+    Log::Info("adding chat listeners");
     room_port_.Start(*gateway_);
+    Log::Info("listeners added");
+    Log::Info("CHAT SERVER CONNECTED");
     console_port_.Start(holdings_.console);
     if (backend_port_) backend_port_->Start(*this);
   }
@@ -135,6 +140,7 @@ class Server final : private HttpService {
   // The threads call one another, so all stop before anything is destroyed.
   ~Server() override {
     console_port_.Stop();
+    Log::Info("removing chat listeners");
     room_port_.Stop();
     if (backend_port_) backend_port_->Stop();
     if (holdings_.backend) holdings_.backend->Stop();
@@ -231,6 +237,7 @@ void Serve(const Settings& settings) {
   const sigset_t stop_signals = HoldStopSignals();
   DataFolder folder(settings.data_folder);
   if (!folder.TryLock()) throw std::runtime_error("another server is using " + settings.data_folder);
+  if (settings.chat_debug_level) DizozezaMirrorService_CHAT::SetDebugLevel(*settings.chat_debug_level);
 
   Server server(folder, settings);
   fmt::print("ready listen={} {}\n", settings.listen, server.Ports());

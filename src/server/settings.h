@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "server/ads/ad_settings.h"
+#include "server/chat/chat_debug.h"
 
 namespace dicehaven::server {
 
@@ -66,6 +67,8 @@ struct Settings {
   // Where the backend's clock starts, "yyyy-MM-dd HH:mm:ss" in UTC; it runs on from there. Empty: the machine's time.
   std::string clock;
   int64_t clock_offset = 0;
+  // Set only when given, as the server starts.
+  std::optional<QnDebugLevel> chat_debug_level;
 };
 
 }  // namespace dicehaven::server

@@ -261,7 +261,7 @@ TEST_F(BackendTest, BadRequestsGetTheirStatus) {
     EXPECT_EQ(answer.status, bad.status) << bad.target.substr(0, 80) << ' ' << bad.body.substr(0, 80);
     EXPECT_THAT(answer.body, AllOf(HasSubstr(R"("code":)"), HasSubstr(R"("message":)")));
   }
-  EXPECT_EQ(server.LogText(), "");
+  EXPECT_EQ(server.LogText(), "adding chat listeners\nlisteners added\nCHAT SERVER CONNECTED\n");
 }
 
 TEST_F(BackendTest, ADisplayNameInAnyScriptIsKept) {

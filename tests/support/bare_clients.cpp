@@ -160,8 +160,8 @@ void BareRoomClient::SendFrame(FrameKind kind, std::string_view body) {
   connection_.Send(bytes);
 }
 
-BareChatter::BareChatter(uint16_t backend_port, uint16_t room_port, std::string_view name)
-    : BareRoomClient(room_port), player(BareHttpClient(backend_port).LogIn(name)) {
+BareChatter::BareChatter(uint16_t backend_port, uint16_t room_port, std::string_view name, const char* from)
+    : BareRoomClient(room_port, from), player(BareHttpClient(backend_port).LogIn(name)) {
   ShowCredential("nakama:" + player.token);
   Request(QnmKeyCodes::StorePlayfabId, player.id);
   // Its answer says that the server has taken the id.

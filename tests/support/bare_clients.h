@@ -57,7 +57,8 @@ class BareHttpClient {
 
 class BareRoomClient {
  public:
-  explicit BareRoomClient(uint16_t port) : connection_(port) {}
+  // From another address than 127.0.0.1, where one of 127.0.0.0/8 is given.
+  explicit BareRoomClient(uint16_t port, const char* from = nullptr) : connection_(port, from) {}
   // Connects, shows the player's credential and registers.
   BareRoomClient(uint16_t port, const BarePlayer& player);
 
@@ -88,7 +89,7 @@ class BareRoomClient {
 // A player logged in by name, on the chat's side of a connection: a friend of the game under test, or a stranger.
 class BareChatter : public BareRoomClient {
  public:
-  BareChatter(uint16_t backend_port, uint16_t room_port, std::string_view name);
+  BareChatter(uint16_t backend_port, uint16_t room_port, std::string_view name, const char* from = nullptr);
 
   // A private text as it is, whatever a game would add.
   void Whisper(std::string text, const std::string& to);

@@ -9,6 +9,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "protocol/key_codes.h"
+#include "server/chat/chat_debug.h"
 #include "server/json.h"
 
 namespace dicehaven::server {
@@ -64,10 +65,34 @@ bool IsFrom(const QnmNetworkMessage& message, const std::string& id) {
   return message.sender.empty() ? std::ranges::count(Split(message.content, "%"), id) > 0 : message.sender == id;
 }
 
+// The ban list's refusals tell the operator why, and the chat's debug tells of them at Important.
+[[noreturn]] void RefuseBan(std::string_view line, const char* answer) {
+  DizozezaMirrorService_CHAT::SharedDebug(line, QnDebugLevel::Important);
+  throw std::runtime_error(answer);
+}
+
+// The chat's debug follows the load of the stored texts, each with its content.
+void DebugStoredMessages(const std::deque<ChatArchive::Entry>& messages) {
+  if (!DizozezaMirrorService_CHAT::Writes(QnDebugLevel::All)) return;
+  DizozezaMirrorService_CHAT::SharedDebug("OnMotherServerConnected2", QnDebugLevel::All);
+  for (const ChatArchive::Entry& entry : messages) {
+    const std::string& content = entry.message.content;
+    DizozezaMirrorService_CHAT::SharedDebug(fmt::format("OnMotherServerConnected3: {}", Printable(content)),
+                                            QnDebugLevel::All);
+    // A record of the room, whose fields the operator reads apart.
+    if (Split(content, "%").size() > 1) {
+      DizozezaMirrorService_CHAT::SharedDebug("OnMotherServerConnected4", QnDebugLevel::All);
+      DizozezaMirrorService_CHAT::SharedDebug("OnMotherServerConnected5", QnDebugLevel::All);
+    }
+  }
+}
+
 }  // namespace
 
 ChatArchive::ChatArchive(std::string path) : path_(std::move(path)) {
+  DizozezaMirrorService_CHAT::SharedDebug("OnMotherServerConnected1", QnDebugLevel::All);
   if (std::filesystem::exists(path_)) Load();
+  DebugStoredMessages(messages_);
 }
 
 void ChatArchive::Keep(QnmNetworkMessage message) {
@@ -163,12 +188,14 @@ void ChatArchive::Load(const Json& values) {
 }
 
 void ChatArchive::AddOrRemoveBan(const std::string& id, bool is_ban) {
-  if (id.size() < kShortestId || Contains(id, kBetweenBans)) throw std::runtime_error("short/invalid id");
+  if (id.empty()) RefuseBan("null id, returning", "null id");
+  if (id.size() < kShortestId || Contains(id, kBetweenBans))
+    RefuseBan("short/invalid id, returning", "short/invalid id");
   if (is_ban) {
-    if (std::ranges::count(bans_, id) > 0) throw std::runtime_error("already banned");
+    if (std::ranges::count(bans_, id) > 0) RefuseBan("already banned", "already banned");
     bans_.push_back(id);
   } else if (std::erase(bans_, id) == 0) {
-    throw std::runtime_error("not found");
+    RefuseBan("not found", "not found");
   }
 }
 

@@ -45,6 +45,26 @@ bool HasWord(const std::vector<std::string>& fields, std::string_view word) {
 
 bool IsGift(std::string_view text) { return HasWord(Split(text, "|"), kActualGiftChatWord); }
 
+// What the debug tells of a request, in its order: that it came, that its chatter is found, and the step it takes.
+struct RequestLines {
+  int key_code;
+  std::vector<std::string_view> lines;
+};
+
+const RequestLines kRequestLines[] = {
+    {QnmKeyCodes::StorePlayfabId, {"_UpdateChatterPlayfabIdEnumerator1"}},
+    {QnmKeyCodes::StatusToServer,
+     {"_UpdateChatterStatusEnumerator1", "_UpdateChatterStatusEnumerator2", "_UpdateChatterStatusEnumerator3"}},
+    {QnmKeyCodes::FriendList,
+     {"_UpdateChatterFriendsEnumerator1", "_UpdateChatterFriendsEnumerator2", "_UpdateChatterFriendsEnumerator3"}},
+    {QnmKeyCodes::Subscription,
+     {"_UpdateChatterSubscriptionsEnumerator1", "_UpdateChatterSubscriptionsEnumerator2",
+      "_UpdateChatterSubscriptionsEnumerator3"}},
+    {QnmKeyCodes::UnSubscription,
+     {"_UpdateChatterSubscriptionsEnumerator1", "_UpdateChatterSubscriptionsEnumerator2",
+      "_UpdateChatterUnSubscriptionsEnumerator4"}},
+};
+
 template <class Counts, class Key>
 void CountDown(Counts& counts, const Key& key) {
   const auto found = counts.find(key);
@@ -77,6 +97,11 @@ void ChatServer::Audiences::Tell(const std::string& topic, const MessageView& me
   }
 }
 
+size_t ChatServer::Audiences::Count(const std::string& topic, const std::function<bool(ConnectionId)>& hears) const {
+  const auto audience = members_.find(topic);
+  return audience == members_.end() ? 0 : std::ranges::count_if(audience->second, hears);
+}
+
 ChatServer::ChatServer(Transport& transport, ChatArchive& archive, KeptGifts& gifts, Clock clock)
     : transport_(transport), archive_(archive), gifts_(gifts), clock_(std::move(clock)) {
   for (KeptGifts::Gift& gift : gifts_.All()) {
@@ -93,11 +118,13 @@ ChatServer::ChatServer(Transport& transport, ChatArchive& archive, KeptGifts& gi
 ChatServer::~ChatServer() {
   after_the_disk_.clear();
   WriteKeptGifts();
+  log_.WriteEveryCount();
 }
 
 void ChatServer::Add(ConnectionId connection, const std::string& id, bool moderates, std::string address) {
-  chatters_[connection] = {
+  const Chatter& chatter = chatters_[connection] = {
       .connection = connection, .playfabId = id, .moderates = moderates, .address = std::move(address)};
+  Write(chatter, "OperateTheChatter");
   connection_of_[id] = connection;
   DeliverKeptGifts(connection, id);
 }
@@ -113,9 +140,13 @@ void ChatServer::Serve(ConnectionId connection, const QnmNetworkMessage& request
   }
   const std::string& content = request.content;
   if (request.keyCode == Keys::Global || request.keyCode == Keys::Whisper) return Relay(chatter, request);
-  if (request.keyCode == Keys::FriendList) return SetFriends(chatter, content);
+  if (request.keyCode == Keys::FriendList) {
+    DebugRequest(chatter, request.keyCode);
+    return SetFriends(chatter, content);
+  }
   if (content.size() > kMaxNameBytes) return;
 
+  DebugRequest(chatter, request.keyCode);
   switch (request.keyCode) {
     case Keys::StatusToServer: chatter.status = content; return Announce(chatter, content);
     case Keys::Subscription: return SetRoomSubscription(chatter, content);
@@ -156,12 +187,15 @@ void ChatServer::Remove(ConnectionId connection) {
   auto on_their_way = gifts_on_their_way_.extract(connection);
   if (const auto entry = chatters_.extract(connection)) {
     const Chatter& chatter = entry.mapped();
+    SharedDebug(chatter, true, "OnPlayerDisconnect1");
     for (const std::string& id : chatter.friendList) watchers_.Leave(id, connection);
     for (const std::string& channel : chatter.roomSubscriptions) channels_.Leave(channel, connection);
     if (connection_of_.at(chatter.playfabId) == connection) {
       connection_of_.erase(chatter.playfabId);
-      Announce(chatter, kOffline);
+      Announce(chatter, kOffline, true);
     }
+    SharedDebug(chatter, true, "OnPlayerDisconnect2");
+    SharedDebug(chatter, true, "OnPlayerDisconnect chatter count: {}", chatters_.size());
   }
   // Unanswered, they may have gone down with a game killed before it read them: the player's other connection, or
   // else the next, has them again. One that was read after all counts once, since a game takes a gift only for a
@@ -188,6 +222,7 @@ void ChatServer::AfterTheDisk(ConnectionId connection, std::function<void()> the
 
 void ChatServer::OnSecond() {
   ++seconds_;
+  log_.WriteCounts();
   for (auto& [connection, chatter] : chatters_) {
     chatter.requests_this_second = 0;
     // Each in its own second, so that the rooms never wait behind all of them at once.
@@ -228,11 +263,48 @@ bool ChatServer::AreFriends(const Chatter& one, const Chatter& other) const {
   return one.friendList.contains(other.playfabId) && other.friendList.contains(one.playfabId);
 }
 
-void ChatServer::Announce(const Chatter& chatter, std::string_view status) {
-  if (!ParseInt(status)) return;
+void ChatServer::Write(const Chatter& chatter, std::string_view line) {
+  log_.Write(LogLevel::Info, chatter.Sender(), line, line);
+}
+
+void ChatServer::SharedDebug(const Chatter& chatter, bool error, std::string_view line) {
+  if (!DizozezaMirrorService_CHAT::Writes(QnDebugLevel::All)) return;
+  log_.Write(error ? LogLevel::Error : LogLevel::Info, chatter.Sender(), line, line);
+}
+
+void ChatServer::DebugRequest(const Chatter& chatter, int key_code) {
+  const auto request = std::ranges::find(kRequestLines, key_code, &RequestLines::key_code);
+  if (request == std::end(kRequestLines)) return;
+  for (const std::string_view line : request->lines) SharedDebug(chatter, false, line);
+}
+
+// A status is told only as a decimal number, and only to the watchers whom the chatter lists back.
+void ChatServer::Announce(const Chatter& chatter, std::string_view status, bool offline) {
+  const bool debug = DizozezaMirrorService_CHAT::Writes(QnDebugLevel::All);
+  const bool decimal = ParseInt(status).has_value();
+  if (!decimal && !debug) return;
+  const auto listed_back = [&](ConnectionId watcher) {
+    return chatter.friendList.contains(chatters_.at(watcher).playfabId);
+  };
+  if (debug) SharedDebug(chatter, true, "candidates Count: {}", watchers_.Count(chatter.playfabId, listed_back));
   const MessageView announcement{.content = status, .sender = chatter.playfabId, .keyCode = Keys::StatusFromServer};
-  watchers_.Tell(chatter.playfabId, announcement, transport_,
-                 [&](ConnectionId watcher) { return chatter.friendList.contains(chatters_.at(watcher).playfabId); });
+  watchers_.Tell(chatter.playfabId, announcement, transport_, [&](ConnectionId watcher) {
+    if (!listed_back(watcher)) return false;
+    if (!debug) return true;
+    const std::string& candidate = chatters_.at(watcher).playfabId;
+    if (offline) {
+      SharedDebug(chatter, true, "status candidate: {}", candidate);
+    } else {
+      SharedDebug(chatter, true, "{} sending status: {} to candidate: {}", chatter.playfabId, Printable(status),
+                  candidate);
+    }
+    if (!decimal) {
+      SharedDebug(chatter, true, "status failed: {}", Printable(status));
+      return false;
+    }
+    SharedDebug(chatter, true, "status final");
+    return true;
+  });
 }
 
 void ChatServer::SetRoomSubscription(Chatter& chatter, const std::string& channel) {
@@ -262,7 +334,12 @@ void ChatServer::RemoveRoomSubscription(Chatter& chatter, const std::string& cha
 }
 
 void ChatServer::DeliverSubscriptions(const Chatter& chatter, int key_code) {
-  SendMessage(transport_, chatter.connection, {.content = Join(chatter.roomSubscriptions, "ô"), .keyCode = key_code});
+  const bool subscribed = key_code == Keys::SubscriptionDelivery;
+  Write(chatter, "SendSubAndUnsubDelivery1");
+  Write(chatter, subscribed ? "SendSubAndUnsubDelivery2" : "SendSubAndUnsubDelivery3");
+  const std::string channels = Join(chatter.roomSubscriptions, "ô");
+  Write(chatter, subscribed ? "SendSubAndUnsubDelivery2.1" : "SendSubAndUnsubDelivery3.1");
+  SendMessage(transport_, chatter.connection, {.content = channels, .keyCode = key_code});
 }
 
 // The channel's stored texts, one at a time; what arrives after `last` reaches the subscriber as it is said.

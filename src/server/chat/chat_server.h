@@ -10,7 +10,9 @@
 
 #include "protocol/frames.h"
 #include "server/chat/chat_archive.h"
+#include "server/chat/chat_debug.h"
 #include "server/chat/kept_gifts.h"
+#include "server/net/sender_log.h"
 #include "server/net/transport.h"
 
 namespace dicehaven::server {
@@ -24,7 +26,7 @@ class ChatServer {
   // Takes up the gifts that were kept for players who are away before a restart, and forgets those that have waited
   // too long.
   ChatServer(Transport& transport, ChatArchive& archive, KeptGifts& gifts, Clock clock);
-  // Writes the gifts that still wait for the disk.
+  // Writes the gifts that still wait for the disk, and the counts of its log.
   ~ChatServer();
 
   // The id is a proven one, and so is whether its player moderates the public room. A connection that takes over from
@@ -81,13 +83,28 @@ class ChatServer {
     // To those of them that `hears` lets.
     void Tell(const std::string& topic, const MessageView& message, Transport& transport,
               const std::function<bool(ConnectionId)>& hears) const;
+    size_t Count(const std::string& topic, const std::function<bool(ConnectionId)>& hears) const;
 
    private:
     std::unordered_map<std::string, std::set<ConnectionId>> members_;
   };
 
+  // The log's lines of what a chatter causes, by its sender. These are written whatever the chat's debug level.
+  void Write(const Chatter& chatter, std::string_view line);
+  // These only at All, as the debug of the chat follows each step. The format tells which lines are alike.
+  void SharedDebug(const Chatter& chatter, bool error, std::string_view line);
+  template <class... Args>
+  void SharedDebug(const Chatter& chatter, bool error, fmt::format_string<Args...> format, Args&&... args) {
+    if (!DizozezaMirrorService_CHAT::Writes(QnDebugLevel::All)) return;
+    const fmt::string_view kind = format;
+    log_.Write(error ? LogLevel::Error : LogLevel::Info, chatter.Sender(), {kind.data(), kind.size()},
+               fmt::format(format, std::forward<Args>(args)...));
+  }
+  void DebugRequest(const Chatter& chatter, int key_code);
+
   void SetFriends(Chatter& chatter, std::string_view list);
-  void Announce(const Chatter& chatter, std::string_view status);
+  // Offline, the chatter is going, and its watchers hear "0".
+  void Announce(const Chatter& chatter, std::string_view status, bool offline = false);
   bool AreFriends(const Chatter& one, const Chatter& other) const;
   void SetRoomSubscription(Chatter& chatter, const std::string& channel);
   void RemoveRoomSubscription(Chatter& chatter, const std::string& channel);
@@ -121,6 +138,8 @@ class ChatServer {
 
   Transport& transport_;
   ChatArchive& archive_;
+  // Its own, so that the chat's lines of many players never crowd out of the process's the senders of refusals.
+  SenderLog log_{SenderLog::SteadySeconds};
   KeptGifts& gifts_;
   std::map<ConnectionId, Chatter> chatters_;
   std::unordered_map<std::string, ConnectionId> connection_of_;

@@ -12,10 +12,6 @@ constexpr int64_t kMinute = 60;
 constexpr size_t kMostTallies = 10'000;
 constexpr std::string_view kOthers = "other senders";
 
-int64_t SteadySeconds() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 std::string KeyOf(std::string_view sender, std::string_view kind) {
   std::string key(sender);
   key += '\n';
@@ -24,6 +20,10 @@ std::string KeyOf(std::string_view sender, std::string_view kind) {
 }
 
 }  // namespace
+
+int64_t SenderLog::SteadySeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 SenderLog& SenderLog::Shared() {
   static SenderLog log(SteadySeconds);

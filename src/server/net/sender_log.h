@@ -22,6 +22,7 @@ class SenderLog {
 
   // The process's, on the steady clock.
   static SenderLog& Shared();
+  static int64_t SteadySeconds();
   explicit SenderLog(Clock clock);
 
   // `kind` tells which lines are alike, such as the reason of a refusal; `line` is the whole line.

@@ -3,7 +3,7 @@ import Dicehaven
 import Dicehaven.Texts
 
 // The reward-claimed pop-up: one won thing in the middle of the screen for as long as its clip lasts. While it shows
-// it takes every tap, and whatever paid for it goes on underneath. The reward card of any feature comes here too.
+// it takes every tap and the open dialogs step out of sight, and whatever paid for it goes on underneath. The reward card of any feature comes here too.
 Item {
     id: popUp
 
@@ -30,8 +30,22 @@ Item {
     }
     View { type: "GlobalRewardView" }
 
-    // Darkens the screen below and takes its taps while the card shows, for the card lies over the dialog that paid
-    // for it, whose buttons and close would still be reached beneath it.
+    // While the card shows, the dialog that paid for it steps out of sight, as beneath a dialog, and comes back after
+    // it: the card covers none of its buttons.
+    Panel {
+        id: overTheDialogs
+
+        readonly property bool coversDialogs: true
+
+        modal: false
+        ignoresBack: true
+    }
+    Connections {
+        target: show
+        function onVisibleChanged() { show.visible ? overTheDialogs.show() : overTheDialogs.hide() }
+    }
+
+    // Darkens the screen below and takes its taps while the card shows.
     Rectangle {
         anchors.fill: parent
         color: Theme.scrim

@@ -83,7 +83,7 @@ TEST_F(DailyVideoTest, EachClipPaysItsSlotOnceAndOpensTheNextAlsoAfterARestart) 
 }
 
 // A clip pays once it has played, while the ad still says the reward is earned. What it paid shows when the player has
-// closed the ad, however long that took, and over the slots.
+// closed the ad, however long that took, in place of the slots, which come back after it.
 TEST_F(DailyVideoTest, WhatASlotPaidShowsOverTheSlotsOnceTheAdHasGone) {
   constexpr char kHeader[] = "Yours now!";
   LogInWithAClipReady();
@@ -99,13 +99,13 @@ TEST_F(DailyVideoTest, WhatASlotPaidShowsOverTheSlotsOnceTheAdHasGone) {
   game().Tap("ad:close");
   game().Wait(0.2);
 
-  const std::vector<std::string> texts = game().Texts();
-  const auto header = std::ranges::find(texts, kHeader), slots = std::ranges::find(texts, "Videos for rewards");
-  ASSERT_NE(header, texts.end());
-  ASSERT_NE(slots, texts.end());
-  EXPECT_GT(header, slots) << "drawn beneath the slots";
+  EXPECT_TRUE(game().Shows(kHeader));
+  EXPECT_FALSE(game().Shows("Videos for rewards"));
   game().Wait(1.5);
   EXPECT_TRUE(game().Shows(kHeader));
+  game().Wait(2);
+  EXPECT_FALSE(game().Shows(kHeader));
+  EXPECT_TRUE(game().Shows("Videos for rewards"));
 }
 
 TEST_F(DailyVideoTest, OnlyTodaysCountCounts) {

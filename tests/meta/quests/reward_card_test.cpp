@@ -102,18 +102,23 @@ TEST_F(RewardCardTest, ANameThatIsNoNumberOrNoItemsIdOnlySounds) {
   EXPECT_TRUE(game().Errors().empty());
 }
 
-// The card comes over the dialog that paid for it, rate-us's thanks or the videos', and takes every tap while it shows:
-// nothing beneath it is reached, the dialog's close and buttons among them, until it has gone.
+// The card comes over the dialog that paid for it, rate-us's thanks or the videos', which steps out of sight while
+// it shows, and takes every tap: nothing beneath it is reached or seen, the dialog's close and buttons among them,
+// until it has gone.
 TEST_F(RewardCardTest, TheCardTakesTheTapsOverTheDialogThatPaidItUntilItGoes) {
   LaunchToMenu().Wait(1);
   Navigation::Send("Open_Contact");
   game().Wait(1);
   ASSERT_TRUE(game().CanTap("contact:close"));
+  const std::string title = "Contact us";
+  ASSERT_TRUE(game().Shows(title));
   Raise(Type::Avatar, "2");
   ASSERT_TRUE(game().Shows(kHeader));
   EXPECT_THAT(game().Controls(), testing::IsEmpty());
+  EXPECT_FALSE(game().Shows(title));
   WaitForTheCardToGo();
   EXPECT_TRUE(game().CanTap("contact:close"));
+  EXPECT_TRUE(game().Shows(title));
 }
 
 }  // namespace reward_card_test

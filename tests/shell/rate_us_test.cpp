@@ -276,13 +276,13 @@ TEST_F(RewardedRateUs, FiveStarsPayOnceHoweverOftenThePlayerReconsiders) {
   EXPECT_EQ(Prizes(), (std::array{normal + 2, legendary + 1, tickets + 50}));
   EXPECT_EQ(Prefs::GetInt(PrefsKeys::GetAlreadyRewardedRatedKey()), 5);
 
-  // The card of the prizes takes the taps while it shows, in place of the thanks, which come after it.
+  // The card of the prizes names all three, not the legendary box alone. It takes the taps while it shows, in place
+  // of the thanks, which come after it.
+  EXPECT_TRUE(game().Shows("2 LootBoxes, 1 Legendary Box, 50 Tickets"));
   EXPECT_FALSE(game().CanTap("rewardedRate:reconsider"));
   EXPECT_FALSE(game().Shows(kPrizeThanks));
   game().WaitFor("rewardedRate:reconsider", 4);
   EXPECT_TRUE(game().Shows(kPrizeThanks));
-  // The reward card names all three prizes, not the legendary box alone.
-  EXPECT_TRUE(game().Shows("2 LootBoxes, 1 Legendary Box, 50 Tickets"));
 
   // The second five thanks without claiming the prizes it does not pay.
   game().Tap("rewardedRate:reconsider");

@@ -277,7 +277,7 @@ TEST_F(RewardedRateUs, FiveStarsPayOnceHoweverOftenThePlayerReconsiders) {
   EXPECT_EQ(Prefs::GetInt(PrefsKeys::GetAlreadyRewardedRatedKey()), 5);
   EXPECT_TRUE(game().Shows(kPrizeThanks));
   // The reward card names all three prizes, not the legendary box alone.
-  EXPECT_TRUE(game().Shows("2 LootBoxes, 1 Legendary Box, 50 Tickets"));
+  EXPECT_TRUE(game().Shows("2 LootBoxes\n1 Legendary Box\n50 Tickets"));
 
   // The second five thanks without claiming the prizes it does not pay, and the stars are asked for without them.
   game().Tap("rewardedRate:reconsider");

@@ -83,11 +83,14 @@ TEST_F(BattlePass, PointsMakeALevelAndAFreeRewardIsClaimedOnce) {
   EXPECT_EQ(Core().currentFestival().Mode, FestivalMode::Fall);
   EXPECT_EQ(Fill(premium_, 1), RewardProgressState::Half);
 
-  // The pass says for the frame of the rise that it rose.
-  ecs::Collector rises;
-  rises.Watch(Core().GroupOf(CoreComponentsLookup::LevelUpHappened), ecs::Change::Added);
-  Request({12});
-  EXPECT_FALSE(rises.IsEmpty());
+  // The pass says for the frame of the rise that it rose. The watch ends before the restart below, which takes its
+  // group away.
+  {
+    ecs::Collector rises;
+    rises.Watch(Core().GroupOf(CoreComponentsLookup::LevelUpHappened), ecs::Change::Added);
+    Request({12});
+    EXPECT_FALSE(rises.IsEmpty());
+  }
   EXPECT_FALSE(Pass().isLevelUpHappened());
   EXPECT_EQ(Level(), 1);
   EXPECT_EQ(Points(), 7);

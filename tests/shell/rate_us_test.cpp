@@ -278,7 +278,7 @@ TEST_F(RewardedRateUs, FiveStarsPayOnceHoweverOftenThePlayerReconsiders) {
 
   // The card of the prizes names all three, not the legendary box alone. It takes the taps while it shows, in place
   // of the thanks, which come after it.
-  EXPECT_TRUE(game().Shows("2 LootBoxes, 1 Legendary Box, 50 Tickets"));
+  EXPECT_TRUE(game().Shows("2 LootBoxes\n1 Legendary Box\n50 Tickets"));
   EXPECT_FALSE(game().CanTap("rewardedRate:reconsider"));
   EXPECT_FALSE(game().Shows(kPrizeThanks));
   game().WaitFor("rewardedRate:reconsider", 4);

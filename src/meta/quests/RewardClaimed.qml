@@ -79,13 +79,17 @@ Item {
         Picture { id: leftSparkle; x: 150; y: 250; width: 90; height: 90; sprite: "ui/spark"; color: Theme.brass; visible: false }
         Picture { id: rightSparkle; x: 660; y: 560; width: 70; height: 70; sprite: "ui/spark"; color: Theme.cream; visible: false }
 
-        // What a counted reward holds, under its picture.
+        // What a counted reward holds, under its picture: a line for each thing where it names several, as a rating's
+        // prizes do, shrunk to the room.
         Heading {
             id: claimedWhat
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 660
+            y: 626
             width: 640
+            height: 140
             size: 52
+            elide: Text.ElideNone
+            fontSizeMode: Text.Fit
             visible: false
         }
 

@@ -35,13 +35,8 @@ constexpr int kRewardedNormalBoxes = 2;
 constexpr int kRewardedLegendaryBoxes = 1;
 constexpr int kRewardedTickets = 50;
 
-// The reward card of a five names all three of its prizes.
-const LocalizedText kRewardedPrizes{.fa = "{}، {}، {}",
-                                    .en = "{}, {}, {}",
-                                    .es = "{}, {}, {}",
-                                    .ru = "{}, {}, {}",
-                                    .tr = "{}, {}, {}",
-                                    .ar = "{}، {}، {}"};
+// The reward card of a five names all three of its prizes, a line each.
+const LocalizedText kRewardedPrizes = LocalizedText::All("{}\n{}\n{}");
 
 void ShowRewardedPrizes() {
   using namespace shop_product_texts;

@@ -18,6 +18,8 @@ Panel {
     // one closes. So does the busy cover once it darkens, whose words are never drawn over a dialog's.
     readonly property bool _beneath: Navigator.openPanels.some(panel => panel.coversDialogs === true
         || (panel !== dialog && panel.dimsScreen === true && Stage.drawnOver(panel, dialog)))
+    // The message over the screen stands over the dialog in sight (kit/windows/MessagePopUp.qml).
+    readonly property bool inSight: !_beneath
     // Of modal dialogs open together only the one in sight dims the screen, so that it is not darkened twice.
     readonly property bool _dims: modal && !_beneath
 

@@ -17,6 +17,11 @@
 namespace dicehaven {
 namespace windows_test {
 
+// A `Dialog` of the kit, known by the property that only it has.
+struct KitDialog : Node {
+  static constexpr const char* kMark = "dimsScreen";
+};
+
 class GlobalWindows : public GameTest {
  protected:
   GlobalWindows() { LaunchToMenu(); }
@@ -34,6 +39,15 @@ class GlobalWindows : public GameTest {
       if (const auto found = FindText(text, part)) return found;
     }
     return std::nullopt;
+  }
+  // Every kit dialog beneath the node, open or not.
+  static std::vector<Node> Dialogs(const Node& within) {
+    std::vector<Node> dialogs;
+    for (const Node& part : within.Children()) {
+      if (part.As<KitDialog>()) dialogs.push_back(part);
+      std::ranges::move(Dialogs(part), std::back_inserter(dialogs));
+    }
+    return dialogs;
   }
   // Its middle, on the canvas.
   static std::optional<Vec2> WhereItReads(std::string_view text) {
@@ -210,6 +224,45 @@ TEST_F(GlobalWindows, TheTipsAndThePlusHintGiveWayToAMessageThatGoesWithItsTab) 
   game().Tap("shop:avatars");
   game().Wait(1.2);
   EXPECT_FALSE(game().Shows(note.en));
+}
+
+// A dialog keeps its title and its close button on its frame, and many are too tall to leave a strip above it: a
+// message over any dialog of the game's scenes lies clear of the frame, or on the dialog's body, in a language of
+// either direction.
+TEST_F(GlobalWindows, AMessageOverADialogLiesOverNoneOfItsFrame) {
+  // Its box on the canvas, as far as it reaches.
+  const auto box_of = [](const Node& node, float beyond = 0) {
+    return Probe::Box{node.WorldPosition() - node.Size() / 2 - Vec2{beyond, beyond},
+                      node.Size() + Vec2{2 * beyond, 2 * beyond}};
+  };
+  const auto within = [](const Probe::Box& inner, const Probe::Box& outer) {
+    const Vec2 end = inner.top_left + inner.size, outer_end = outer.top_left + outer.size;
+    return inner.top_left.x >= outer.top_left.x && inner.top_left.y >= outer.top_left.y && end.x <= outer_end.x &&
+           end.y <= outer_end.y;
+  };
+  const std::vector<Node> dialogs = Dialogs(Scenes::Canvas());
+  ASSERT_GE(dialogs.size(), 20u);
+  const LocalizedText note{.fa = "این جایزه هنوز قفل است!", .en = "This prize is still locked!"};
+  for (const GameLanguage language : {GameLanguage::English, GameLanguage::Farsi}) {
+    LanguageService::Pick(language);
+    const std::string shown = language == GameLanguage::Farsi ? ReverseText(Fix(note.fa, language)) : note.en;
+    for (const Node& dialog : dialogs) {
+      dialog.Call("show");
+      game().Wait(0.6);
+      ShowPopUp(note, 1);
+      game().Wait(0.8);
+      const std::string name = dialog.Get("name").As<std::string>() + " " + std::string(NameOf(language));
+      const auto label = FindText(shown);
+      ASSERT_TRUE(label) << name;
+      const Probe::Box card = box_of(label->Parent());
+      // The frame's art reaches 40 beyond the dialog's box.
+      const bool clear = !card.Overlaps(box_of(dialog, 40)) || within(card, box_of(dialog.Get("body").As<Node>()));
+      EXPECT_TRUE(clear) << name << ": the message at " << card.top_left.y << " to " << card.top_left.y + card.size.y
+                         << ", the dialog " << dialog.Size().y << " high";
+      dialog.Call("hide");
+      game().Wait(1.5);
+    }
+  }
 }
 
 // Where a page has no counters, the header brings them: it stands in the top corner that the back button leaves

@@ -7,14 +7,28 @@ Card {
 
     property alias words: message.words
     property color textColor: "white"
-    // "low", "top": above an open dialog's frame, "score": over the foot of the score screen's cards, between its title
-    // and the notes under them, "pass": on the battle pass, just under its points bar, over the top of the strip,
-    // "shop": on the line of tips at the shop's foot, below its items, or "settings": on the Plus hint at the foot of
-    // the settings; the tips and the hint give way to it.
+    // "low", "dialog": over the dialog in sight, clear of its frame, title and close button (see `_dialog`), "score":
+    // over the foot of the score screen's cards, between its title and the notes under them, "pass": on the battle
+    // pass, just under its points bar, over the top of the strip, "shop": on the line of tips at the shop's foot, below
+    // its items, or "settings": on the Plus hint at the foot of the settings; the tips and the hint give way to it.
     property string place: "low"
     // On the score screen it keeps between the two cards, and on the pass it is as wide as a quest's count; a longer
     // message takes a second line.
-    readonly property real _widest: place === "score" ? 760 : place === "pass" ? 1160 : 1700
+    // Over a dialog it is no wider than the dialog's body.
+    readonly property real _widest: place === "score" ? 760 : place === "pass" ? 1160
+        : _dialog ? Math.min(1700, _dialog.body.width - 140) : 1700
+    // The dialog in sight while one is open. The message stands in the strip above its frame where the strip holds it;
+    // a dialog too tall to leave one keeps the top of its body for it, just below its title, so that it never lies over
+    // a dialog's frame, title or close button.
+    readonly property Item _dialog: place === "dialog"
+        ? Navigator.openPanels.filter(panel => panel.inSight === true).pop() ?? null : null
+    // The frame's art reaches so far beyond the dialog's own box.
+    readonly property real _frameReach: 40
+    // The dialog's top on this layer, as it stands when open: it grows about its middle.
+    readonly property real _dialogTop: _dialog
+        ? (_dialog.x, _dialog.y, _dialog.mapToItem(parent, 0, _dialog.height / 2).y - _dialog.height / 2) : 0
+    readonly property bool _aboveTheFrame: _dialogTop - _frameReach >= Theme.margin + height + Theme.gap
+    readonly property real _overTheDialog: _aboveTheFrame || !_dialog ? Theme.margin : _dialogTop + _dialog.body.y
     // Just below the lobby's Play buttons. A longer message grows downwards, over the dock, and never over them.
     readonly property real _lowTop: parent.height - 310
     readonly property real _scoreFoot: 1060
@@ -27,7 +41,7 @@ Card {
     anchors.horizontalCenter: parent.horizontalCenter
     // In the shop it stands over the items, clear of the column of tabs where a line begins.
     anchors.horizontalCenterOffset: place !== "shop" ? 0 : Language.rightToLeft ? -180 : 180
-    y: place === "top" ? Theme.margin : place === "score" ? _scoreFoot - height : place === "pass" ? _passTop
+    y: place === "dialog" ? _overTheDialog : place === "score" ? _scoreFoot - height : place === "pass" ? _passTop
        : place === "shop" ? parent.height - height - 12 : place === "settings" ? _settingsHint - height / 2 : _lowTop
     width: message.contentWidth + 140
     height: message.height + 48

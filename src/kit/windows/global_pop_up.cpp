@@ -47,13 +47,13 @@ class GlobalPopUpView final : public View,
     running = StartRoutine(std::move(routine));
   }
 
-  // A dialog's frame leaves a strip above it; the score screen keeps its title at the top and its buttons at the
-  // bottom; the battle pass keeps its title and its points bar at the top and the price of its next level and its
-  // buttons low; the shop keeps its items down to the line of tips at its foot, and the settings their switches down to
-  // the Plus hint, and each gives way there to the message.
+  // A message over a dialog stands clear of its frame, above it or on the top of its body; the score screen keeps its
+  // title at the top and its buttons at the bottom; the battle pass keeps its title and its points bar at the top and
+  // the price of its next level and its buttons low; the shop keeps its items down to the line of tips at its foot, and
+  // the settings their switches down to the Plus hint, and each gives way there to the message.
   static const char* Place() {
     const CoreContext& core = Core();
-    if (OpenDialogs() > 0) return "top";
+    if (OpenDialogs() > 0) return "dialog";
     if (core.isOnScoringSectionState()) return "score";
     const auto page = core.hasWhatIsPlayerDoing() ? core.whatIsPlayerDoing().BrowsingPage : GamePagesToBrows::MainMenu;
     if (page == GamePagesToBrows::BattlePass) return "pass";

@@ -1,5 +1,6 @@
 #include "base/arabic_script.h"
 #include "base/number_text.h"
+#include "driver/match_probe.h"
 #include "engine/prefs.h"
 #include "engine/probe.h"
 #include "kit/language/language_service.h"
@@ -134,6 +135,24 @@ TEST_F(Course, TheNextMatchOpensWithItsOwnChanceToWinAndNoClockAfterOneGivenUpIn
     game().Tap("score:menu");
     game().Wait(2);
   }
+}
+
+// Again at the same table: the opening board that comes before the new game starts has the new game's chances too.
+TEST_F(Course, ARematchOpensWithItsOwnChanceToWinAfterAGameWonInARace) {
+  SitDownAs(Seat::One);
+  SetBoard(Board::WithCheckers({24}, {3}));
+  PassTurnTo(Seat::Two);
+  PassTurnTo(Seat::One);
+  ASSERT_TRUE(Game().isRace());
+  WinAgainst({3});
+  game().Tap("score:next");
+  ASSERT_TRUE(game().WaitUntil(
+      [] { return !Game().isWinner() && DizozezaMirror::InRoom() && InRoom(RoomKeys::kGameState) != "NormalGame"; }));
+  MatchProbe::WriteBoard(Board::Opening().ToString());
+  game().Wait(0.2);
+  EXPECT_EQ(Core().winningChance().player1Chance, 50);
+  game().WaitFor("roll");
+  EXPECT_EQ(Core().winningChance().player1Chance, 50);
 }
 
 // Each side's chance to win to its two decimals, in the digits of the language; facing piles keep the game open.

@@ -39,6 +39,15 @@ class RemoveRaceWhenStartGameSystem final : public GameReactiveSystem {
   void Execute(GameEntity&) override { game.isRace(false); }
 };
 
+// A game that is won runs no race, and the next one's opening board can come before it starts.
+class RemoveRaceWithWinnerSystem final : public FlagSystem {
+ public:
+  explicit RemoveRaceWithWinnerSystem(Contexts& contexts) : FlagSystem(contexts, GameMatcher::Winner) {}
+
+ private:
+  void ExecuteBatch(Batch<GameEntity>) override { game.isRace(false); }
+};
+
 class CreateRemainingMovesSystem final : public GameReactiveSystem {
  public:
   explicit CreateRemainingMovesSystem(Contexts& contexts)
@@ -166,6 +175,7 @@ REGISTER_VIEW(WinningChanceView);
 RaceFeature::RaceFeature(Contexts& contexts) : Feature("RaceFeature") {
   Add<CreateRaceWhenTurnSystem>(contexts);
   Add<RemoveRaceWhenStartGameSystem>(contexts);
+  Add<RemoveRaceWithWinnerSystem>(contexts);
 }
 
 RemainingMovesFeature::RemainingMovesFeature(Contexts& contexts) : Feature("RemainingMovesFeature") {

@@ -33,8 +33,14 @@ struct DoTheRequiredActionsWithGameResetSystem final : FlagSystem {
     // its room and strand the search.
     for (GameEntity& countdown : game.GetGroup(GameMatcher::ResetGameAfterDelay)) countdown.Destroy();
     game.isChangeTurnTimer(false);
-    // In two steps, so that the cards hear their seats go.
+    // The race of the last game is not the next one's, whose opening board can come before its start.
+    game.isRace(false);
+    // In two steps, so that the cards hear their seats go: first the seats give up the turn, the result and the clock
+    // while the cards still listen, as a destroyed seat tells nobody what it loses.
     for (GameEntity& player : game.GetGroup(GameMatcher::Player)) {
+      player.isTurn(false);
+      player.isWinner(false);
+      if (player.hasDecreasingTimer()) player.RemoveDecreasingTimer();
       player.isPlayer(false);
       GameController::instance->DoActionWithDelay(kMoment, [seat = GameEntityRef(player)] { seat->Destroy(); });
     }

@@ -1,5 +1,6 @@
 #include "base/arabic_script.h"
 #include "base/number_text.h"
+#include "driver/match_probe.h"
 #include "engine/prefs.h"
 #include "engine/probe.h"
 #include "kit/language/language_service.h"
@@ -89,6 +90,69 @@ TEST_F(Course, AFinishedGameGivesItsWinnerTheWholeChance) {
   game().WaitFor("score:next");
   EXPECT_EQ(Core().winningChance().player1Chance, 0);
   EXPECT_EQ(Core().winningChance().player2Chance, 100);
+}
+
+// A game given up in a race leaves its figures behind, and the next match's opening board can come before its start,
+// as the first turn can: the opening has chances of its own, however the two arrive. The seat given up on its turn
+// tells its card that its clock has stopped before it goes, for a seat that is gone tells nobody.
+TEST_F(Course, TheNextMatchOpensWithItsOwnChanceToWinAndNoClockAfterOneGivenUpInARace) {
+  struct Clock final : IDecreasingTimerRemovedListener {
+    void OnDecreasingTimerRemoved(GameEntity&) override { ++stopped; }
+    int stopped = 0;
+  };
+  for (const bool turn_first : {false, true}) {
+    SitDownAs(Seat::One);
+    SetBoard(Board::WithCheckers({24}, {1, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4, 4, 5}));
+    PassTurnTo(Seat::Two);
+    PassTurnTo(Seat::One);
+    ASSERT_TRUE(Game().isRace());
+    Clock clock;
+    PlayerAt(Seat::One)->Listen(clock);
+    Tap("match:exit");
+    Tap("exit:accept");
+    game().WaitFor("score:menu");
+    game().Tap("score:menu");
+    // The seats stay a moment after they are no players, and no more hold the turn or the win.
+    ASSERT_TRUE(game().WaitUntil([] { return Game().GetGroup(GameMatcher::Player).Count() == 0; }));
+    EXPECT_FALSE(Game().isTurn() || Game().isWinner());
+    game().Wait(2);
+    EXPECT_EQ(clock.stopped, 1);
+
+    ASSERT_NO_FATAL_FAILURE(SeatAs(Seat::Two));
+    if (turn_first) DizozezaMirror::WriteRoomProperties({{RoomKeys::kTurn, "1"}});
+    game().Wait(0.2);
+    SetBoard(Board::Opening());
+    if (!turn_first) {
+      EXPECT_EQ(Core().winningChance().player1Chance, 50);
+    }
+    ASSERT_TRUE(game().WaitUntil([] { return InRoom(RoomKeys::kGameState) == "NormalGame"; }));
+    game().Wait(0.5);
+    EXPECT_EQ(Core().winningChance().player1Chance, 50) << turn_first;
+    EXPECT_FALSE(game().Shows("100%")) << turn_first;
+    Tap("match:exit");
+    Tap("exit:accept");
+    game().WaitFor("score:menu");
+    game().Tap("score:menu");
+    game().Wait(2);
+  }
+}
+
+// Again at the same table: the opening board that comes before the new game starts has the new game's chances too.
+TEST_F(Course, ARematchOpensWithItsOwnChanceToWinAfterAGameWonInARace) {
+  SitDownAs(Seat::One);
+  SetBoard(Board::WithCheckers({24}, {3}));
+  PassTurnTo(Seat::Two);
+  PassTurnTo(Seat::One);
+  ASSERT_TRUE(Game().isRace());
+  WinAgainst({3});
+  game().Tap("score:next");
+  ASSERT_TRUE(game().WaitUntil(
+      [] { return !Game().isWinner() && DizozezaMirror::InRoom() && InRoom(RoomKeys::kGameState) != "NormalGame"; }));
+  MatchProbe::WriteBoard(Board::Opening().ToString());
+  game().Wait(0.2);
+  EXPECT_EQ(Core().winningChance().player1Chance, 50);
+  game().WaitFor("roll");
+  EXPECT_EQ(Core().winningChance().player1Chance, 50);
 }
 
 // Each side's chance to win to its two decimals, in the digits of the language; facing piles keep the game open.

@@ -121,8 +121,12 @@ void TestServer::Start(const Words& more_options) {
   ReleasePorts();
   // A port that could not be held, or one taken in the moment since its release, may be another's for a while.
   const int attempts = room_port_ == 0 ? 1 : 100;
+  const std::string log = folder_ + "/log";
+  const auto written = std::filesystem::exists(log) ? std::filesystem::file_size(log) : 0;
   for (int attempt = 1; !TryStart(); ++attempt) {
     if (attempt == attempts) throw std::runtime_error("the server did not start: " + LogText());
+    // What an attempt that found its port taken wrote is not the server's log, which a test may read line by line.
+    if (std::filesystem::exists(log)) std::filesystem::resize_file(log, written);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
 }

@@ -5,6 +5,7 @@
 #include "backend/server_test.h"
 #include "engine/prefs.h"
 #include "meta/collection/collection_service.h"
+#include "meta/collection/item_services.h"
 #include "meta/economy/lootbox/loot_rules.h"
 #include "meta/economy/unsent_changes.h"
 #include "support/killed_game.h"
@@ -142,8 +143,12 @@ TEST_F(LootboxTest, OfTwoCardsOfOneItemTheFirstBecomesTicketsAndEachTestPassedIs
   EndTheAnimation(LootboxQualityType::Normal);
   ASSERT_TRUE(game().WaitUntil(IsDrawn, 5));
   const LogLines log;
-  Card(1).ReplaceLootType(LootType::Avatar, 3);
-  Card(2).ReplaceLootType(LootType::Avatar, 3);
+  // An avatar that the player does not own, which a first card of it unlocks: the player's own pays tickets at once.
+  const int avatar = (*std::ranges::find_if(AvatarService::instance->AvatarViews, [](const AvatarView* view) {
+                       return !view->LinkedEntity->isUnlocked();
+                     }))->Id;
+  Card(1).ReplaceLootType(LootType::Avatar, avatar);
+  Card(2).ReplaceLootType(LootType::Avatar, avatar);
   game().Frame();
   EXPECT_NE(RewardOf(1).first == LootType::Ticket, RewardOf(2).first == LootType::Ticket);
   EXPECT_THAT(log.Starting("Processing dup loot "),

@@ -70,6 +70,11 @@ void PlayerView::OnAnyTurn(GameEntity& on_turn) {
   ShowTurn(LinkedEntity == on_turn);
 }
 
+// A turn can end with none after it, as a game's does at a rematch or a reset, and the card goes dark with it.
+void PlayerView::OnAnyTurnRemoved(GameEntity& off_turn) {
+  if (LinkedEntity == off_turn) ShowTurn(false);
+}
+
 // On a tween of the frames': a clip of the scene's set its animation up for tens of thousands of instructions in the
 // frame of each turn's start, on both cards.
 void PlayerView::ShowTurn(bool on_turn) {

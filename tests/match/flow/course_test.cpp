@@ -7,6 +7,7 @@
 #include "match/board/backgammon_service.h"
 #include "match/flow/board_data.h"
 #include "match/flow/clocks.h"
+#include "match/flow/player_view.h"
 #include "match/flow/reset.h"
 #include "match/flow/seats.h"
 #include "match/flow/table_list.h"
@@ -153,6 +154,20 @@ TEST_F(Course, ARematchOpensWithItsOwnChanceToWinAfterAGameWonInARace) {
   EXPECT_EQ(Core().winningChance().player1Chance, 50);
   game().WaitFor("roll");
   EXPECT_EQ(Core().winningChance().player1Chance, 50);
+}
+
+// An accepted rematch keeps the seats and takes the turn from the last game's, whose winner held it to the end: no card
+// stands lit at the rematch's opening, before its first turn is drawn.
+TEST_F(Course, ARematchOpensWithNeitherCardOnTurn) {
+  const auto lit = [](Seat seat) { return PlayersService::instance->CardOf(seat).node().Get("onTurn").As<float>(); };
+  SitDownAs(Seat::One);
+  WinAgainst({3});
+  ASSERT_EQ(lit(Seat::One), 1);
+  // As the room answers an accepted rematch.
+  WriteToRoom({{RoomKeys::kRematch, "1"}});
+  ASSERT_FALSE(Game().isTurn() || Game().isWinner());
+  EXPECT_EQ(lit(Seat::One), 0);
+  EXPECT_EQ(lit(Seat::Two), 0);
 }
 
 // Each side's chance to win to its two decimals, in the digits of the language; facing piles keep the game open.

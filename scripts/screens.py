@@ -283,6 +283,12 @@ SCREENS = [
             "tap-if score:menu", "wait 2", "reach table:8", "tap table:8", "wait 1", "tap-if table:8", "wait 1.5",
             "shot turbo", "tap turbo:hide", "wait 0.5", "back", "wait 1", "reach table:11", "tap table:11", "wait 1",
             "tap-if table:11", "wait 2", "shot spectate"]),
+    Screen("video-offer", "The video offer: in a match against the computer, 15 to 35 s after its start, and on the "
+           "menu once back from it. The first visit's request draws none, so the match's is the first to show",
+           ["sit 4", "until videoOffer 60", "wait 1", "shot video-offer-match", "tap match:exit", "wait 1",
+            "tap exit:accept", "until ad:close|score:menu|tables 20", "tap-if ad:close", "wait 1",
+            "until score:menu|tables 20", "tap-if score:menu", "wait 2", "until ad:close|tables 20", "tap-if ad:close",
+            "until videoOffer 20", "wait 1", "shot video-offer-menu"]),
     Screen("room-properties", "A match of a --debug run, with the room's properties shown by its button",
            ["sit 4", "until roll 20", "wait 2", "tap match:roomProperties", "wait 1", "shot room-properties"],
            options=["--debug"]),

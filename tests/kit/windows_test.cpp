@@ -49,6 +49,15 @@ class GlobalWindows : public GameTest {
     }
     return dialogs;
   }
+  // The names of the buttons beneath the node, shown or not; not the lists, which are dragged by their rows.
+  static std::set<std::string> ButtonsIn(const Node& within) {
+    std::set<std::string> names;
+    for (const Node& part : within.Children()) {
+      if (part.As<Button>()) names.insert(part.Get("name").As<std::string>());
+      names.merge(ButtonsIn(part));
+    }
+    return names;
+  }
   // Its middle, on the canvas.
   static std::optional<Vec2> WhereItReads(std::string_view text) {
     const auto label = FindText(text);
@@ -227,9 +236,9 @@ TEST_F(GlobalWindows, TheTipsAndThePlusHintGiveWayToAMessageThatGoesWithItsTab) 
 }
 
 // A dialog keeps its title and its close button on its frame, and many are too tall to leave a strip above it: a
-// message over any dialog of the game's scenes lies clear of the frame, or on the dialog's body, in a language of
-// either direction.
-TEST_F(GlobalWindows, AMessageOverADialogLiesOverNoneOfItsFrame) {
+// message over any dialog of the game's scenes lies clear of the frame, or on the dialog's body, and over none of the
+// dialog's words and buttons, in a language of either direction.
+TEST_F(GlobalWindows, AMessageOverADialogLiesOverNoneOfItsFrameWordsOrButtons) {
   // Its box on the canvas, as far as it reaches.
   const auto box_of = [](const Node& node, float beyond = 0) {
     return Probe::Box{node.WorldPosition() - node.Size() / 2 - Vec2{beyond, beyond},
@@ -240,29 +249,63 @@ TEST_F(GlobalWindows, AMessageOverADialogLiesOverNoneOfItsFrame) {
     return inner.top_left.x >= outer.top_left.x && inner.top_left.y >= outer.top_left.y && end.x <= outer_end.x &&
            end.y <= outer_end.y;
   };
-  const std::vector<Node> dialogs = Dialogs(Scenes::Canvas());
-  ASSERT_GE(dialogs.size(), 20u);
-  const LocalizedText note{.fa = "این جایزه هنوز قفل است!", .en = "This prize is still locked!"};
-  for (const GameLanguage language : {GameLanguage::English, GameLanguage::Farsi}) {
-    LanguageService::Pick(language);
-    const std::string shown = language == GameLanguage::Farsi ? ReverseText(Fix(note.fa, language)) : note.en;
-    for (const Node& dialog : dialogs) {
-      dialog.Call("show");
-      game().Wait(0.6);
-      ShowPopUp(note, 1);
-      game().Wait(0.8);
-      const std::string name = dialog.Get("name").As<std::string>() + " " + std::string(NameOf(language));
-      const auto label = FindText(shown);
-      ASSERT_TRUE(label) << name;
-      const Probe::Box card = box_of(label->Parent());
-      // The frame's art reaches 40 beyond the dialog's box.
-      const bool clear = !card.Overlaps(box_of(dialog, 40)) || within(card, box_of(dialog.Get("body").As<Node>()));
-      EXPECT_TRUE(clear) << name << ": the message at " << card.top_left.y << " to " << card.top_left.y + card.size.y
-                         << ", the dialog " << dialog.Size().y << " high";
-      dialog.Call("hide");
-      game().Wait(1.5);
+  // The words in sight, each with its box.
+  const auto words = [] {
+    std::vector<std::pair<std::string, Probe::Box>> words;
+    for (const std::string& text : Probe::Texts()) {
+      for (const Probe::Box& box : Probe::TextBounds(text)) words.emplace_back(text, box);
     }
-  }
+    return words;
+  };
+  ASSERT_GE(Dialogs(Scenes::Canvas()).size(), 20u);
+  // Too tall for a strip above or below, and with words or buttons wherever on the body a message could stand: the
+  // achievements' tabs and the grid of their cards, the vouchers' four grades, their total and the button. Over these
+  // the message keeps the top of the body.
+  const std::set<std::string> full = {"achievements", "convert"};
+  const LocalizedText note{.fa = "این جایزه هنوز قفل است!", .en = "This prize is still locked!"};
+  // A desktop's window, and a phone's held sideways.
+  for (const Vec2 window : {Vec2{1920, 1080}, Vec2{2340, 1080}})
+    for (const GameLanguage language : {GameLanguage::English, GameLanguage::Farsi}) {
+      if (window != options.window_size) {
+        options.window_size = window;
+        LaunchToMenu();
+      }
+      LanguageService::Pick(language);
+      const std::string shown = language == GameLanguage::Farsi ? ReverseText(Fix(note.fa, language)) : note.en;
+      for (const Node& dialog : Dialogs(Scenes::Canvas())) {
+        // The menu's, which the dialog covers.
+        const auto beneath = words();
+        dialog.Call("show");
+        game().Wait(0.6);
+        ShowPopUp(note, 1);
+        game().Wait(0.8);
+        const std::string name =
+            fmt::format("{} {} at {}", dialog.Get("name").As<std::string>(), NameOf(language), window.x);
+        const auto label = FindText(shown);
+        ASSERT_TRUE(label) << name;
+        const Probe::Box card = box_of(label->Parent());
+        // The frame's art reaches 40 beyond the dialog's box.
+        const bool clear = !card.Overlaps(box_of(dialog, 40)) || within(card, box_of(dialog.Get("body").As<Node>()));
+        EXPECT_TRUE(clear) << name << ": the message at " << card.top_left.y << " to " << card.top_left.y + card.size.y
+                           << ", the dialog " << dialog.Size().y << " high";
+        if (!full.contains(dialog.Get("name").As<std::string>())) {
+          for (const auto& [text, box] : words()) {
+            const bool the_dialogs =
+                text != shown && box.Overlaps(box_of(dialog)) && std::ranges::none_of(beneath, [&](const auto& old) {
+                  return old.first == text && old.second.top_left == box.top_left;
+                });
+            EXPECT_FALSE(the_dialogs && box.Overlaps(card)) << name << ": the message over \"" << text << "\"";
+          }
+          const std::set<std::string> buttons = ButtonsIn(dialog);
+          for (const std::string& control : Probe::Controls()) {
+            const auto bounds = buttons.contains(control) ? Probe::Bounds(control) : std::nullopt;
+            EXPECT_FALSE(bounds && bounds->Overlaps(card)) << name << ": the message over " << control;
+          }
+        }
+        dialog.Call("hide");
+        game().Wait(1.5);
+      }
+    }
 }
 
 // Where a page has no counters, the header brings them: it stands in the top corner that the back button leaves

@@ -11,6 +11,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "base/arabic_script.h"
@@ -245,6 +246,59 @@ bool Stage::drawnOver(QQuickItem* above, QQuickItem* below) const {
   if (mine->z() != theirs->z()) return mine->z() > theirs->z();
   const QList<QQuickItem*> siblings = over[shared - 1]->childItems();
   return siblings.indexOf(mine) > siblings.indexOf(theirs);
+}
+
+namespace {
+
+// What a box over a dialog must leave in sight: words, and what a finger taps.
+bool WordsOrButton(const QQuickItem& item) {
+  if (item.inherits("QQuickText") || item.inherits("QQuickTextInput"))
+    return !item.property("text").toString().isEmpty();
+  if (item.inherits("dicehaven::FigureElement")) return !item.property("content").toString().isEmpty();
+  return item.property("interactable").isValid() && item.isEnabled();
+}
+
+// The boxes, in `within`'s coordinates, of the words and buttons in sight in `item`, cut to what clips them.
+void Occupied(const QQuickItem& item, const QQuickItem& within, QRectF clip, std::vector<QRectF>& boxes) {
+  if (!item.isVisible() || item.opacity() <= 0) return;
+  const QRectF bounds = item.mapRectToItem(&within, item.boundingRect()) & clip;
+  if (item.clip()) clip = bounds;
+  if (!bounds.isEmpty() && WordsOrButton(item)) boxes.push_back(bounds);
+  for (const QQuickItem* child : item.childItems()) Occupied(*child, within, clip, boxes);
+}
+
+}  // namespace
+
+QRectF Stage::freeSpot(QQuickItem* within, const QRectF& area, const QSizeF& size, qreal gap) const {
+  if (!within) return {};
+  // Large enough for whatever the item holds beyond its own box.
+  constexpr qreal kReach = 1e6;
+  std::vector<QRectF> boxes;
+  for (const QQuickItem* child : within->childItems())
+    Occupied(*child, *within, QRectF(-kReach, -kReach, 2 * kReach, 2 * kReach), boxes);
+  for (QRectF& box : boxes) box.adjust(-gap, -gap, gap, gap);
+  const qreal middle = area.center().x() - size.width() / 2;
+  // A free place touches the foot or a side of something, or the area's edges.
+  std::vector<qreal> tops{area.top()}, lefts{area.left(), area.right() - size.width()};
+  for (const QRectF& box : boxes) {
+    tops.push_back(box.bottom());
+    lefts.push_back(box.right());
+    lefts.push_back(box.left() - size.width());
+  }
+  std::ranges::sort(tops);
+  std::ranges::sort(lefts, {}, [&](qreal left) { return std::abs(left - middle); });
+  const auto free = [&](const QRectF& place) {
+    return area.contains(place) &&
+           std::ranges::none_of(boxes, [&](const QRectF& box) { return box.intersects(place); });
+  };
+  for (const bool centred : {true, false}) {
+    for (const qreal top : tops) {
+      for (const qreal left : centred ? std::vector{middle} : lefts) {
+        if (const QRectF place({left, top}, size); free(place)) return place;
+      }
+    }
+  }
+  return {};
 }
 
 QString Stage::forDisplay(const QString& text, bool right_to_left) const {

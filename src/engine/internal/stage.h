@@ -43,6 +43,10 @@ class Stage final : public QObject {
   // Whether `above` is drawn over `below`: inside it, or after it among the children of the item that holds both, by
   // their z and then their order.
   Q_INVOKABLE bool drawnOver(QQuickItem* above, QQuickItem* below) const;
+  // Where, in `within`'s own coordinates, a box of `size` lies inside `area` and at least `gap` clear of every word and
+  // button in sight inside `within`: the highest place about `area`'s middle, else the highest anywhere across it,
+  // nearest the middle. An empty box when none is.
+  Q_INVOKABLE QRectF freeSpot(QQuickItem* within, const QRectF& area, const QSizeF& size, qreal gap) const;
 
   // Outside the window: where a scene is built, and where a destroyed item waits for its end.
   QQuickItem& wings() { return wings_; }

@@ -4,6 +4,7 @@
 
 #include "backend/server_test.h"
 #include "base/date_time.h"
+#include "engine/device.h"
 #include "engine/prefs.h"
 #include "engine/probe.h"
 #include "kit/language/language_service.h"
@@ -120,6 +121,23 @@ class VideoOfferTest : public ServerTest {
     return Core().hasCurrentVideoOffering() && Core().currentVideoOffering().Type == type;
   }
   static std::string Today(int days) { return fmt::format("{}-{}", QnDateTime::Now().DayOfYear(), days); }
+  // The card in sight stands on the right half of the screen, or the left, and its count stands past its ring the way
+  // the language reads: right of the card's middle in English, left of it in Persian.
+  static void ExpectTheCardsSides(const char* language, bool on_the_right) {
+    const auto card = Probe::Bounds("videoOffer");
+    ASSERT_TRUE(card) << language;
+    const float middle = card->top_left.x + card->size.x / 2;
+    EXPECT_EQ(middle > kCanvasSize.x / 2, on_the_right) << language << ", the card's middle at " << middle;
+    std::optional<float> count;
+    for (const std::string& text : Probe::Texts()) {
+      if (text.find('x') == text.npos) continue;
+      for (const Probe::Box& box : Probe::TextBounds(text)) {
+        if (box.Overlaps(*card)) count = box.top_left.x + box.size.x / 2;
+      }
+    }
+    ASSERT_TRUE(count) << language << ": no count on the card";
+    EXPECT_EQ(*count < middle, language == std::string_view("Farsi")) << language << ", the count at " << *count;
+  }
 };
 
 TEST_F(VideoOfferTest, NoneAtTheFirstVisitThenOneAVisitThatPaysWhatItOfferedAtTheTap) {
@@ -183,15 +201,16 @@ TEST_F(VideoOfferTest, ShopPurchasersAndLaterOffersOfADayFromTheFourthDayOnAreWi
   }
 }
 
-// On the menu the offer stands clear of every table's Play, also of a card that peeks in at the lobby's edge (in
-// Persian the lobby runs from the right, and its next tables but one peek in at the left), and of the daily reward and
-// the dock below them.
-TEST_F(VideoOfferTest, TheMenusOfferCoversNoTablesPlay) {
+// On the menu the offer stands at the side where a line begins, over the daily reward, and clear of every table's
+// Play, also of a card that peeks in at the lobby's edge (in Persian the lobby runs from the right, and its next tables
+// but one peek in at the left), and of the daily reward and the dock below them.
+TEST_F(VideoOfferTest, TheMenusOfferStandsWhereALineBeginsAndCoversNoTablesPlay) {
   for (const char* language : {"English", "Farsi"}) {
     Store({{kFirstTimeKey, ""}, {"Lang", language}});
     LogInWithAClipReady();
     ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap("videoOffer"); }, 5)) << language;
     game().Wait(1);
+    ExpectTheCardsSides(language, language == std::string_view("Farsi"));
     const auto offer = Probe::Bounds("videoOffer");
     ASSERT_TRUE(offer) << language;
     int plays = 0;
@@ -227,6 +246,26 @@ TEST_F(VideoOfferTest, AMatchAgainstTheComputerOffersOnceAfterFifteenToThirtyFiv
   EXPECT_FALSE(Core().hasCurrentVideoOffering());
   game().Wait(40);
   EXPECT_FALSE(Core().hasCurrentVideoOffering());
+}
+
+// The match keeps its sides in every language: the card stands on the left, and what it holds reads the language's way.
+TEST_F(VideoOfferTest, AMatchsOfferKeepsItsSideAndReadsTheLanguagesWay) {
+  for (const char* language : {"English", "Farsi"}) {
+    Store({{kFirstTimeKey, ""}, {"Lang", language}});
+    LogInWithAClipReady();
+    for (int tap = 0; tap < 2; ++tap) {
+      game().Tap("table:5");
+      game().Wait(1);
+    }
+    ASSERT_TRUE(game().WaitUntil([&] { return game().CanTap("videoOffer"); }, 40)) << language;
+    game().Wait(1);
+    ExpectTheCardsSides(language, false);
+    // Left, so that the next start does not offer to come back to it.
+    game().Tap("match:exit");
+    game().Wait(0.5);
+    game().Tap("exit:accept");
+    CloseTheInterstitial("score:menu");
+  }
 }
 
 }  // namespace video_offering_test

@@ -350,11 +350,15 @@ void VideoOfferingView::OnAnyCurrentVideoOffering(CoreEntity& offer, VideoOfferi
   card_.KillTweens();
   const bool on_menu = Core().isOnMainMenu();
   card_.Set("compact", on_menu);
-  const Vec2 in = on_menu ? Vec2{menu_x_, menu_y_} : Vec2{in_x_, match_y_};
-  card_.SetPosition({out_x_, in.y});
+  // The menu stands at the side where a line begins; the match keeps its sides.
+  mirrored_ = on_menu && IsRightToLeft(LanguageService::Current());
+  const Vec2 in = on_menu ? Vec2{Across(menu_x_), menu_y_} : Vec2{in_x_, match_y_};
+  card_.SetPosition({Across(out_x_), in.y});
   card_.SetActive(true);
   card_.MoveTo(in, 0.3f).SetEase(Ease::OutBack);
 }
+
+float VideoOfferingView::Across(float x) const { return mirrored_ ? card_.Parent().Size().x - x : x; }
 
 // The offer of a redraw comes in the frame that the old one goes, and stays.
 void VideoOfferingView::OnAnyCurrentVideoOfferingRemoved(CoreEntity&) {
@@ -366,7 +370,7 @@ void VideoOfferingView::OnAnyCurrentVideoOfferingRemoved(CoreEntity&) {
 
 Routine VideoOfferingView::SlideOut() {
   card_.KillTweens();
-  co_await card_.MoveTo({out_x_, card_.Position().y}, 0.1f).SetEase(Ease::InBack);
+  co_await card_.MoveTo({Across(out_x_), card_.Position().y}, 0.1f).SetEase(Ease::InBack);
   card_.SetActive(false);
 }
 

@@ -31,6 +31,8 @@ class VideoOfferingView final : public View,
   void OnAnyVideoOfferingPrize(CoreEntity&, VideoOfferingType) override;
   void OnTapped();
   Routine SlideOut();
+  // A left-to-right layout's x of the card's middle, where the card now stands.
+  float Across(float x) const;
 
   const Node card_ = Field("offerCard");
   const Button button_ = Field("offerButton");
@@ -43,6 +45,8 @@ class VideoOfferingView final : public View,
   const float menu_x_ = Field("menuX");
   const float menu_y_ = Field("menuY");
   const float match_y_ = Field("matchY");
+  // The card stands on the menu of a language that reads from the right.
+  bool mirrored_ = false;
 };
 
 }  // namespace dicehaven

@@ -34,8 +34,11 @@ struct TableValues : TableRecord {
     return IsOnline() && MySubGameMode != SubGameMode::Friends && MySubGameMode != SubGameMode::Spectate;
   }
   bool IsRanked() const { return MySubGameMode == SubGameMode::Ranked; }
-  // Friends play for nothing, so their table has no cube to draw or to offer. A spectator sees the watched match's.
-  bool HasCube() const { return MySubGameMode != SubGameMode::Friends; }
+  // A table of no cube levels, as one that plays for nothing, has no cube to draw or to offer, and friends never
+  // have one. A spectator sees the watched match's.
+  bool HasCube() const {
+    return MySubGameMode == SubGameMode::Spectate || (MySubGameMode != SubGameMode::Friends && MaxDoubleBetStack > 0);
+  }
 
   GameMode MyGameMode = GameMode::Offline;
   SubGameMode MySubGameMode = SubGameMode::Normal;

@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <optional>
+
 #include "base/files.h"
 #include "driver/game_test.h"
 #include "ecs/ecs.h"
 #include "engine/device.h"
 #include "kit/shell_texts.h"
+#include "values/table_values.h"
 
 namespace dicehaven {
 namespace input_service_test {
@@ -38,9 +42,37 @@ TEST_F(Hub, AutoMoveIsForPlusMembersOnly) {
   EXPECT_TRUE(Core().isPlusSettingAutoMoveWithOneMoveOption());
 }
 
-TEST_F(Hub, TheCubeOffersNoRaiseOffline) {
-  Game().isDoubleBetAllow(true);
-  EXPECT_TRUE(TapSays("cube", kNoRaisePossible));
+const TableValues& TableOf(const std::vector<TableValues>& tables, int id) {
+  return *std::ranges::find(tables, id, &TableValues::Id);
+}
+
+// The cube's sign says the prize may be raised exactly where the table's cube may still be turned: against the
+// computer as against a stranger, not at a table that plays for nothing, between friends, or at the cube's last level.
+TEST_F(Hub, TheCubeSaysWhetherThePrizeMayStillBeRaised) {
+  const std::vector<TableValues> tables = ReadTables();
+  constexpr int kFountain = 5, kCourtyard = 4, kTeaHouse = 1, kVeranda = 3;
+  struct Case {
+    int table;
+    std::optional<int> level;
+    bool allowed;
+    const LocalizedText& says;
+  };
+  for (const auto& [table, level, allowed, says] : {
+           Case{kFountain, 0, true, kYouMayRaise},
+           Case{kFountain, std::nullopt, true, kYouMayRaise},
+           Case{kTeaHouse, 2, true, kYouMayRaise},
+           Case{kFountain, TableOf(tables, kFountain).MaxDoubleBetStack, true, kNoRaisePossible},
+           Case{kFountain, 0, false, kNoRaisePossible},
+           Case{kCourtyard, 0, true, kNoRaisePossible},
+           Case{kVeranda, 0, true, kNoRaisePossible},
+       }) {
+    Core().ReplaceCurrentBoard(TableOf(tables, table));
+    Game().isDoubleBetAllow(allowed);
+    if (Game().hasBet()) Game().RemoveBet();
+    if (level) Game().SetBet(*level);
+    EXPECT_TRUE(TapSays("cube", says)) << "table " << table << ", level " << level.value_or(-1);
+    game().Wait(4);
+  }
 }
 
 }  // namespace input_service_test

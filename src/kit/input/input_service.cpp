@@ -54,9 +54,17 @@ void OnSettingAutoMoveWithOneMoveOptClickedAction() {
   AudioService::instance->PlayToggleSound(on);
 }
 
+// The prize may still be raised where the table has a cube below its last level: against the computer as against a
+// stranger, never between friends or for a spectator.
+bool PrizeMayBeRaised() {
+  if (!Game().isDoubleBetAllow() || !Core().hasCurrentBoard()) return false;
+  const TableValues& table = Core().currentBoard().value;
+  if (!table.HasCube() || table.MySubGameMode == TableValues::SubGameMode::Spectate) return false;
+  return !Game().hasBet() || Game().bet().value < table.MaxDoubleBetStack;
+}
+
 void OnBetSignClicked(const SceneValue& is_self) {
-  const bool may_be_raised =
-      Game().isDoubleBetAllow() && Core().hasCurrentBoard() && Core().currentBoard().value.IsAgainstStrangers();
+  const bool may_be_raised = PrizeMayBeRaised();
   if (!may_be_raised) return ShowPopUp(kNoRaisePossible);
   ShowPopUp(is_self.As<bool>() ? kYouMayRaise : kOpponentMayRaise);
 }

@@ -516,6 +516,14 @@ TEST(Tables, TheSuggestionIsTheDearestEverydayTableWithinReach) {
   EXPECT_EQ(SuggestTable(all, {.coins = 99})->Id, 4);
 }
 
+// Doubling raises the prize: a table that pays none has no cube to offer, and a spectator's shows the watched match's.
+TEST(Tables, OnlyATableThatPaysAPrizeHasACube) {
+  for (const TableValues& table : ReadTables()) {
+    const bool watched = table.MySubGameMode == TableValues::SubGameMode::Spectate;
+    EXPECT_EQ(table.HasCube(), watched || table.Prize > 0) << table.Name.en;
+  }
+}
+
 TEST(Tables, AnEntryThatLacksAKeyIsNamedWithItsFile) {
   constexpr char kCatalogue[] = R"([
     {"id": 4, "mode": "Offline", "fee": 0, "prize": 0, "cubeLevels": 3, "turnsBeforeCube": 2, "tournamentPoints": 0,

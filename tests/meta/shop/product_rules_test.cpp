@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
+#include "base/catalogue.h"
+#include "base/files.h"
 #include "base/log.h"
 #include "meta/shop/product_rules.h"
 
@@ -30,6 +34,43 @@ TEST(ShopListRecordTest, AListKeepsItsGoodRecordsInOrderAndLogsTheOthers) {
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].Write(), "300,20,1,False,0,True");
   EXPECT_EQ(records[1].Write(), "301,50,3,True,20,True");
+}
+
+// What a pack saves beside as many single vouchers, in whole percent, rounded down so that no badge promises more.
+int SavingPercent(int single_price, int price, int amount) {
+  const int alone = single_price * amount;
+  return alone <= price ? 0 : (alone - price) * 100 / alone;
+}
+
+// Every voucher pack of the catalogue and of the title data the server ships, each as a record of its list; the
+// single voucher's price is its list's record of one voucher.
+std::map<std::string, std::vector<ShopListRecord>> VoucherLists() {
+  std::map<std::string, std::vector<ShopListRecord>> lists;
+  for (const auto& product : ReadCatalogue("shop_products")) {
+    if (product.at("type") != "Vouchers") continue;
+    lists["the catalogue"].push_back({.id = product.at("id"),
+                                      .price = product.value("price", 0),
+                                      .amount = product.at("vouchers"),
+                                      .badge = product.value("discount", 0) != 0,
+                                      .discount_percent = product.value("discount", 0)});
+  }
+  const auto title_data = nlohmann::json::parse(ReadFile(DataPath("config/title_data.json")).value());
+  lists["the title data"] =
+      ReadShopList(title_data.at("VouchersShopProducts").get<std::string>(), "VouchersShopProducts");
+  return lists;
+}
+
+TEST(VoucherPackTest, EveryBadgeSaysWhatThePricesSave) {
+  for (const auto& [source, packs] : VoucherLists()) {
+    const auto single = std::ranges::find(packs, 1, &ShopListRecord::amount);
+    ASSERT_NE(single, packs.end()) << source;
+    ASSERT_GT(packs.size(), 1u) << source;
+    for (const ShopListRecord& pack : packs) {
+      EXPECT_EQ(pack.discount_percent, SavingPercent(single->price, pack.price, pack.amount))
+          << source << ", pack " << pack.id << ": " << pack.amount << " vouchers for " << pack.price;
+      EXPECT_EQ(pack.badge, pack.discount_percent != 0) << source << ", pack " << pack.id;
+    }
+  }
 }
 
 TEST(BoxCoinPriceTest, TheBoardAndThePlayersOwnCoinsSetThePrice) {

@@ -5,6 +5,7 @@
 
 #include "driver/game_test.h"
 #include "match/board/backgammon_service.h"
+#include "match/flow/clocks.h"
 #include "match/flow/player_view.h"
 #include "match/flow/table_list.h"
 #include "net/client/in_room_messages.h"
@@ -323,9 +324,10 @@ TEST_F(Online, AFakePlayerSitsDownAndPlaysOnAfterCutsInEitherTurn) {
   ASSERT_NO_FATAL_FAILURE(CutAndRejoin(2));
   ASSERT_TRUE(Until([&] { return me().CanTap("roll"); }, 5));
 
+  // The fake player rolls within the time of its turn, and the cut comes after its roll: a roll that it cannot play
+  // leaves the board as it was and hands the turn back half a second later.
   ASSERT_TRUE(PlayUntil([&] { return !me().IsOnTurn(); }));
-  const std::string before = me().Room("BoardData");
-  ASSERT_TRUE(Until([&] { return me().Room("BoardData") != before; }, 20));
+  ASSERT_TRUE(Until([&] { return !me().IsOnTurn() && !me().Room("Dice1").starts_with("0_"); }, TurnSeconds()));
   ASSERT_NO_FATAL_FAILURE(CutAndRejoin(2));
   // Every double is taken, so that the board decides.
   ASSERT_TRUE(PlayUntil([&] {

@@ -135,25 +135,50 @@ TEST_F(LootboxTest, APressOpensOneBoxOfWhichCardZeroHoldsTicketsAndItemsAreNotRe
   EXPECT_FALSE(Prefs::HasKey("LootboxOpening"));
 }
 
-TEST_F(LootboxTest, TwoCardsOfOneItemLogEachTestOfTheDuplicate) {
+// Of the cards that hold one item, all but the last become tickets, and the last keeps the item; each paid its piece
+// when it was drawn. The item is an avatar that the player does not own and that no card of the box drew: one that a
+// card drew as well would be one card more, and would leave the last of them another.
+TEST_F(LootboxTest, OfCardsOfOneItemAllButTheLastBecomeTicketsAndEachTestIsLogged) {
   options.settings.debug = true;
-  LogInWithBoxes(1, 0);
-  Press(LootboxQualityType::Normal);
-  AwaitTheBackend();
-  EndTheAnimation(LootboxQualityType::Normal);
-  ASSERT_TRUE(game().WaitUntil(IsDrawn, 5));
-  const LogLines log;
-  // An avatar that the player does not own, which a first card of it unlocks: the player's own pays tickets at once.
-  const int avatar = (*std::ranges::find_if(AvatarService::instance->AvatarViews, [](const AvatarView* view) {
-                       return !view->LinkedEntity->isUnlocked();
-                     }))->Id;
-  Card(1).ReplaceLootType(LootType::Avatar, avatar);
-  Card(2).ReplaceLootType(LootType::Avatar, avatar);
-  game().Frame();
-  EXPECT_THAT(log.Starting("Processing dup loot "),
-              testing::IsSupersetOf({"Processing dup loot 0", "Processing dup loot 1", "Processing dup loot 2",
-                                     "Processing dup loot 3", "Processing dup loot 4", "Processing dup loot 5",
-                                     "Processing dup loot 6"}));
+  LogInWithBoxes(2, 0);
+  for (const std::vector<int>& holders : {std::vector{1, 2}, std::vector{1, 2, 4}}) {
+    Open(LootboxQualityType::Normal);
+    const CollectionItemView& avatar =
+        **std::ranges::find_if(AvatarService::instance->AvatarViews, [](const AvatarView* view) {
+          if (view->IsOwned()) return false;
+          for (int id = 0; id < kCardsInABox; ++id) {
+            if (RewardOf(id) == std::pair(LootType::Avatar, view->Id)) return false;
+          }
+          return true;
+        });
+    const auto pieces = [&] {
+      return avatar.LinkedEntity->hasCollectionItemProgress() ? avatar.LinkedEntity->collectionItemProgress().amount
+                                                              : 0;
+    };
+    const int before = pieces();
+    const LogLines log;
+    for (const int id : holders) Card(id).ReplaceLootType(LootType::Avatar, avatar.Id);
+    game().Frame();
+
+    for (const int id : holders) {
+      const auto [type, index] = RewardOf(id);
+      if (id == holders.back()) {
+        EXPECT_EQ(RewardOf(id), std::pair(LootType::Avatar, avatar.Id)) << id;
+      } else {
+        EXPECT_EQ(type, LootType::Ticket) << id;
+        EXPECT_THAT(index, testing::AllOf(testing::Ge(3), testing::Le(5))) << id;
+      }
+    }
+    EXPECT_THAT(log.Starting("Processing dup loot "),
+                testing::IsSupersetOf({"Processing dup loot 0", "Processing dup loot 1", "Processing dup loot 2",
+                                       "Processing dup loot 3", "Processing dup loot 4", "Processing dup loot 5",
+                                       "Processing dup loot 6"}));
+    EXPECT_EQ(std::ranges::count(log.lines(), "Processing dup loot 6"), std::ssize(holders) - 1);
+    game().Wait(0.5);
+    EXPECT_EQ(pieces(), std::min<int>(before + std::ssize(holders), avatar.LinkedEntity->itemProgressCap().amount));
+    Core().CreateEntity().isResetLootBox(true);
+    game().Wait(0.1);
+  }
 }
 
 TEST_F(LootboxTest, ALegendaryBoxHasAGoldenCardAndUnlocksItsFirstItem) {

@@ -87,6 +87,10 @@ LAST_CHECKER = "_".join([f"{checker}|1|26|{checker}" for checker in range(14)] +
     f"{checker}|2|{place}|{stack}" for checker, (place, stack) in enumerate(
         [(6, 0), (6, 1), (6, 2), (5, 0), (5, 1), (4, 0), (4, 1), (3, 0), (3, 1), (2, 0), (2, 1), (1, 0),
          (-1, 0), (-1, 1), (-1, 2)])])
+# The mirror of that: the rival (seat 2) has one checker left, on its 2nd point, and the own side twelve at home.
+RIVALS_LAST_CHECKER = "_".join([f"{checker}|1|{place}|{stack}" for checker, (place, stack) in enumerate(
+    [(19, 0), (19, 1), (19, 2), (20, 0), (20, 1), (21, 0), (21, 1), (22, 0), (22, 1), (23, 0), (23, 1), (24, 0),
+     (26, 0), (26, 1), (26, 2)])] + [f"{checker}|2|-1|{checker}" for checker in range(14)] + ["14|2|2|0"])
 # At the own roll: the board above, the dice, the roll and the last checker borne off.
 WIN_NOW = ["until roll 120", f"board " + LAST_CHECKER, "wait 1", "dice 6 6", "wait 0.5", "tap roll", "wait 2.5",
            "tap checker:23", "wait 4"]
@@ -213,6 +217,12 @@ SCREENS = [
             "until score:rematch 20", "tap score:rematch", "wait 1", "shot rematch-asked",
             "rival until rematch:accept 20", "rival tap rematch:accept", "wait 3", "shot rematch-accepted"],
            server=["--test-moves"]),
+    Screen("match-end-lost", "A match lost by the rival's last checker borne off, set one roll from its end as in "
+           "match-end",
+           ["admin title set OnlinePvpMode PlayerOnly", "sit 1", "rival sit 1", "rival play-until roll 120",
+            "rival board " + RIVALS_LAST_CHECKER, "rival wait 1", "rival dice 6 6", "rival wait 0.5", "rival tap roll",
+            "wait 2.5", "rival tap checker:2", "wait 5", "shot match-end-lost"],
+           server=["--test-moves", *SEASON_CLOCK]),
     Screen("rate-us-rewarded", "The pop-up after two online wins in a row, from the third start on: its prizes, five "
            "stars and the thanks. The server keeps the board the game writes, so each match is set one roll from "
            "its end (see match-end)",

@@ -6,6 +6,7 @@
 #include "match/flow/table_list.h"
 #include "net/client/callbacks.h"
 #include "net/client/room_client.h"
+#include "protocol/key_codes.h"
 #include "support/log_lines.h"
 #include "support/test_server.h"
 

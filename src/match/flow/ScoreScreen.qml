@@ -42,7 +42,7 @@ Panel {
 
     Backdrop {}
     // A level gained bursts from the experience bar behind the cards and the buttons, which stay in sight.
-    Firework { id: levelUpBurst; x: rightSide.x + rightSide.width / 2; y: 1144; colors: [Theme.brass, Theme.cream]; count: 28; distance: 280 }
+    Firework { id: levelUpBurst; x: rightSide.x + rightSide.width / 2; y: ownNotes.y + xpPlace.y + xpPlace.height / 2; colors: [Theme.brass, Theme.cream]; count: 28; distance: 280 }
     // Prizes and tickets fly here, clear of the title and of the rank that parks in the other corner.
     PurseCounters { x: 44; y: 46; opacity: screen.arrived }
 
@@ -76,7 +76,7 @@ Panel {
     // The way out first, in the language's direction: the sides above keep their seats.
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 1230
+        y: 1246
         spacing: 48
         layoutDirection: Language.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
@@ -126,21 +126,23 @@ Panel {
     }
 
     Rectangle { id: dimmer; anchors.fill: parent; color: "black"; opacity: 0; visible: false }
-    WeeklyPointsNote { x: leftSide.x + (leftSide.width - width) / 2; y: 1076; resultShown: screen.judged >= 1 }
-    // The player's level stands framed under the player's card, as the weekly points under the rival's and the battle
-    // pass's points between them: three cards in a row, each bar once and none bare beside a framed one.
+    // What the match did for the player stands framed under the player's own card, whoever won: the weekly points, once
+    // they come, above the level, which makes room for them. The rival's card has nothing under it, and the battle
+    // pass's points bar comes in between.
     Card {
+        id: ownNotes
         x: rightSide.x + (rightSide.width - width) / 2
-        y: 1076
+        y: 1072
         width: 620
-        height: 136
+        height: 158
         tone: "night"
         opacity: screen.arrived
 
-        ExperienceBar { id: xpPlace; anchors.centerIn: parent; width: parent.width - 64; height: 104 }
+        WeeklyPointsNote { id: weeklyPoints; x: 32; y: 10; width: parent.width - 2 * x; resultShown: screen.judged >= 1 }
+        ExperienceBar { id: xpPlace; x: 32; y: 29 + 49 * weeklyPoints.shown; width: parent.width - 2 * x; height: 100 - 30 * weeklyPoints.shown }
     }
-    // The battle pass's points bar comes in here, in the room between the notes under the cards and above the buttons,
-    // and its stars fly down to it from the middle; the rematch's questions cover both.
+    // The battle pass's points bar comes in here, in the room between the cards' row and the buttons, beside the
+    // player's notes, and its stars fly down to it from the middle; the rematch's questions cover both.
     Item {
         id: passStage
 

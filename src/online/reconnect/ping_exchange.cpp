@@ -11,21 +11,37 @@
 namespace dicehaven {
 namespace {
 
-// Every update of the room reads the round trip again. The labels that show it hear of it only when the figure
-// changes, since each writes its words in all six languages.
+// The labels that show a round trip hear of it only when the figure changes, since each writes its words in all six
+// languages.
 template <class Entity>
 void ReplaceIfMoved(Entity& player, int ping) {
   if (!player.hasPing() || player.ping().value != ping) player.ReplacePing(ping);
 }
 
+// The player's own round trip, as the link last measured it, on the profile's entity and on the own seat: the profile
+// and the own card beside the board show one figure, and the one of now.
+int ShowOwnPing(CoreContext& core, GameContext& game) {
+  const int ping = static_cast<int>(DizozezaMirror::Ping());
+  if (core.hasMyAvatar()) ReplaceIfMoved(*core.myAvatarEntity(), ping);
+  if (game.isSelf()) ReplaceIfMoved(*game.selfEntity(), ping);
+  return ping;
+}
+
+// The link measures the round trip at each pong, also between the room's updates and away from any room.
+class FollowMyPingSystem final : public ExecuteSystem {
+ public:
+  using ExecuteSystem::ExecuteSystem;
+
+ private:
+  void Execute() override { ShowOwnPing(core, game); }
+};
+
+// Every update of the room tells the rival the figure.
 struct SendMyPingWithRoomPropsUpdateSystem final : FlagSystem {
   explicit SendMyPingWithRoomPropsUpdateSystem(Contexts& contexts)
       : FlagSystem(contexts, GameMatcher::OnQnRoomPropertiesUpdate) {}
   void ExecuteBatch(Batch<GameEntity>) override {
-    const int ping = static_cast<int>(DizozezaMirror::Ping());
-    if (core.hasMyAvatar()) ReplaceIfMoved(*core.myAvatarEntity(), ping);
-    if (game.isSelf()) ReplaceIfMoved(*game.selfEntity(), ping);
-    SendOnlineMessage(OpCodes::Ping, std::to_string(ping));
+    SendOnlineMessage(OpCodes::Ping, std::to_string(ShowOwnPing(core, game)));
   }
 };
 
@@ -44,6 +60,7 @@ struct OnPingMessageReceivedSystem final : OnlineMessageSystem {
 PingExchangeFeature::PingExchangeFeature(Contexts& contexts) : Feature("PingExchangeFeature") {
   Add<SendMyPingWithRoomPropsUpdateSystem>(contexts);
   Add<OnPingMessageReceivedSystem>(contexts);
+  Add<FollowMyPingSystem>(contexts);
 }
 
 }  // namespace dicehaven

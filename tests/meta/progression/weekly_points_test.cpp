@@ -3,7 +3,9 @@
 #include "meta/progression/points/weekly_points.h"
 #include "driver/game_test.h"
 #include "driver/match_probe.h"
+#include "engine/probe.h"
 #include "match/flow/board_data.h"
+#include "match/flow/player_view.h"
 #include "match/match_room.h"
 #include "play/driven_player.h"
 #include "rules/board.h"
@@ -90,6 +92,17 @@ class WeeklyPointsOnScreen : public GameTest, public testing::WithParamInterface
   }
 
   static std::vector<std::string> Arrows() { return PicturesInSight("icons/arrow"); }
+  // How many of the texts in sight that read so stand under the seat's likeness on the score screen, within its width.
+  static int UnderTheFaceOf(Seat seat, std::string_view text) {
+    const Node face = PlayersService::instance->CardOf(seat).SS_Mimic;
+    const Vec2 middle = face.WorldPosition();
+    int found = 0;
+    for (const Probe::Box& box : Probe::TextBounds(text)) {
+      const Vec2 centre = box.top_left + box.size / 2;
+      found += std::abs(centre.x - middle.x) < face.Size().x / 2 && centre.y > middle.y;
+    }
+    return found;
+  }
 
   TestServer server{{"--test-moves"}};
   std::optional<RemotePlayer> rival_;
@@ -104,6 +117,9 @@ TEST_P(WeeklyPointsOnScreen, RiseWithAWinAndFallWithALoss) {
   Core().ReplaceCurrentBoard(table);
   End(ending.final_board, ending.won ? ending.own_seat : Rival(ending.own_seat));
   EXPECT_TRUE(game().Shows(ending.amount));
+  // The player's own, whoever won: under the player's card, with the level, and not under the rival's.
+  EXPECT_EQ(UnderTheFaceOf(ending.own_seat, ending.amount), 1);
+  EXPECT_EQ(UnderTheFaceOf(Rival(ending.own_seat), ending.amount), 0);
   EXPECT_THAT(Arrows(), ElementsAre(ending.arrow));
   // Heard, and gone at the end of that frame.
   EXPECT_EQ(Core().GetGroup(CoreMatcher::IncreaseDailyAndWeeklyPoints).Count(), 0);

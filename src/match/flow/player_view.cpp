@@ -70,11 +70,6 @@ void PlayerView::OnAnyTurn(GameEntity& on_turn) {
   ShowTurn(LinkedEntity == on_turn);
 }
 
-// A turn can end with none after it, as a game's does at a rematch or a reset, and the card goes dark with it.
-void PlayerView::OnAnyTurnRemoved(GameEntity& off_turn) {
-  if (LinkedEntity == off_turn) ShowTurn(false);
-}
-
 // On a tween of the frames': a clip of the scene's set its animation up for tens of thousands of instructions in the
 // frame of each turn's start, on both cards.
 void PlayerView::ShowTurn(bool on_turn) {
@@ -113,7 +108,10 @@ void PlayerView::OnDecreasingTimer(GameEntity& player, float seconds) {
   if (!before || face.seconds != before->seconds) seconds_shown_.Set(face.seconds);
 }
 
-void PlayerView::OnDecreasingTimerRemoved(GameEntity&) {
+// A seat's clock goes with its turn, and a turn can end with none after it, as a game's does at a rematch: the card of
+// a seat whose clock went and that no longer holds the turn goes dark.
+void PlayerView::OnDecreasingTimerRemoved(GameEntity& player) {
+  if (!player.isTurn()) ShowTurn(false);
   extra_timer_.SetFill(0);
   turn_timer_text_.Set("seconds", -1);
   shown_.reset();

@@ -14,7 +14,6 @@ class PlayerView final : public View,
                          public IPlayerListener,
                          public ISitPosListener,
                          public IAnyTurnListener,
-                         public IAnyTurnRemovedListener,
                          public ITimerStateListener,
                          public IDecreasingTimerListener,
                          public IDecreasingTimerRemovedListener,
@@ -39,7 +38,6 @@ class PlayerView final : public View,
   void OnPlayer(GameEntity& player) override;
   void OnSitPos(GameEntity&, PlayerSitPosition position) override;
   void OnAnyTurn(GameEntity& on_turn) override;
-  void OnAnyTurnRemoved(GameEntity& off_turn) override;
   void OnTimerState(GameEntity& player, TimerStateEnum state) override;
   void OnDecreasingTimer(GameEntity& player, float seconds) override;
   void OnDecreasingTimerRemoved(GameEntity&) override;

@@ -267,7 +267,9 @@ struct DoRequireActionsAndStartGameWithRematchSystem final : RoomPropertySystem 
     for (GameEntity& player : game.GetGroup(GameMatcher::Player)) {
       if (player.hasWinType()) player.RemoveWinType();
       player.isWinner(false);
+      // The last game's turn ends with its clock, and no card stands lit or counting before the first roll.
       player.isTurn(false);
+      if (player.hasDecreasingTimer()) player.RemoveDecreasingTimer();
       player.isDoublingCube(false);
     }
     if (IsRoomMaster()) WriteRoundStart(1);

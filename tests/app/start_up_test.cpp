@@ -38,6 +38,12 @@ TEST_F(StartUp, WithNoBackendThePlayerMayGoOnAfterHalfAMinute) {
   EXPECT_THAT(game().Controls(), testing::IsEmpty());
 
   game().Wait(0.2);
+  // Above the bar, of its own size, with its words.
+  const auto offer = Probe::Bounds("continueOffline");
+  ASSERT_TRUE(offer);
+  EXPECT_EQ(offer->top_left, (Vec2{(kCanvasSize.x - 900) / 2, 1060}));
+  EXPECT_EQ(offer->size, (Vec2{900, 128}));
+  EXPECT_TRUE(game().Shows("Continue without internet"));
   game().Tap("continueOffline");
   game().Wait(2.7);
   EXPECT_TRUE(game().Shows("100 / 100"));

@@ -3,7 +3,10 @@
 #include <set>
 
 #include "backend/server_test.h"
+#include "base/arabic_script.h"
 #include "base/text.h"
+#include "engine/prefs.h"
+#include "engine/probe.h"
 #include "kit/language/language_service.h"
 #include "shell/tips/tips.h"
 
@@ -107,6 +110,30 @@ TEST_F(TipsTest, TipsTurnEveryThirtySecondsFromTheLastTitleData) {
   Core().CreateEntity().isShowTip(true);
   game().Wait(0.1);
   EXPECT_NE(TipInSight(tips), third);
+}
+
+// The screen before a match has a tip of its own, under the rival's card; the busy cover that stands over its count
+// down shows none across the cards and the board, in either direction and either width.
+TEST_F(TipsTest, TheScreenBeforeAMatchShowsItsOwnTipAloneBelowTheCards) {
+  for (const auto& [language, width] : {std::pair{"English", 1920.0f}, {"Farsi", 2340.0f}}) {
+    options.window_size = {width, 1080};
+    EditStoredSettings([&] { Prefs::SetString("Lang", language); });
+    LogIn();
+    TitleData({{"Tips", "Roll well"}, {"TipsEnglish", "Roll well"}});
+    game().Tap("play:5");
+    // Until the cover has darkened over the count down to the start.
+    ASSERT_TRUE(game().WaitUntil([] { return Core().isGlobalLoading(); }, 5)) << language;
+    game().Wait(1.3);
+    ASSERT_TRUE(Core().isGlobalLoading()) << language;
+    std::vector<Probe::Box> tips = Probe::TextBounds("Roll well");
+    for (const Probe::Box& box : Probe::TextBounds("Roll well\n")) tips.push_back(box);
+    ASSERT_EQ(tips.size(), 1) << language;
+    // Below the line under the cards and the board, which says what the screen waits for.
+    const std::vector<Probe::Box> status = Probe::TextBounds(
+        language == std::string("English") ? "Good luck!" : ReverseText(Fix("موفق باشی!", GameLanguage::Farsi)));
+    ASSERT_EQ(status.size(), 1) << language;
+    EXPECT_GE(tips[0].top_left.y, status[0].top_left.y + status[0].size.y) << language;
+  }
 }
 
 }  // namespace tips_test

@@ -269,6 +269,17 @@ TEST_F(PublicChatRoomTest, TheRoomClosedBySettingsSaysSo) {
   EXPECT_FALSE(Core().isOnPublicChatRoomPanel());
 }
 
+using PublicChatRoomOffline = GameTest;
+
+// With no server in reach the game knows nothing of the room's settings, and that is no closing of the room.
+TEST_F(PublicChatRoomOffline, TheRoomsButtonTellsOfTheInternet) {
+  LaunchToMenu().Tap("chatroom");
+  game().Wait(0.5);
+  EXPECT_TRUE(game().Shows("Internet is not connected."));
+  EXPECT_FALSE(game().Shows("Chat room is temporary closed!"));
+  EXPECT_FALSE(Core().isOnPublicChatRoomPanel());
+}
+
 // The rules over the side panel read the player's language, whichever is chosen after the login.
 TEST_F(PublicChatRoomTest, TheRulesReadThePlayersLanguage) {
   ASSERT_TRUE(Core().hasChatRoomServerMessage());

@@ -38,7 +38,13 @@ Item {
             // Also the wait for a shop's tab.
             Spinner { anchors.centerIn: parent; width: 200; waitsForServer: false }
             Label { y: parent.height / 2 + 130; width: parent.width; words: CommonTexts.loading }
-            TipLine { anchors.horizontalCenter: parent.horizontalCenter; y: parent.height / 2 + 230; width: 2000 }
+            // A page with a tip of its own keeps it, clear of what the page shows, and this one would run across it.
+            TipLine {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: parent.height / 2 + 230
+                width: 2000
+                visible: !(Navigator.currentPage?.hasItsOwnTip ?? false)
+            }
         }
     }
 }

@@ -21,6 +21,9 @@ Panel {
     readonly property alias leftFlag: rivalFace.flagAnchor
     readonly property alias rightFlag: ownFace.flagAnchor
 
+    // Under the rival's card: the busy cover of the count down to the start shows none of its own.
+    readonly property bool hasItsOwnTip: true
+
     isPage: true
     showOn: ["Open_PhotonAuthenticate"]
     hideOn: ["Start_Game", "CloseMatchmakingPanels"]

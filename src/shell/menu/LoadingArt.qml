@@ -57,12 +57,12 @@ Item {
         anchors.fill: parent
         visible: false
 
+        // Of the button's own size: a loader of a size given stretches what it loads to it.
         Loader {
-            anchors.fill: parent
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 1060
             active: offlineButton.visible
             sourceComponent: ActionButton {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 1060
                 width: 900
                 name: "continueOffline"
                 handler: "OnContinueWithoutInternetClicked"

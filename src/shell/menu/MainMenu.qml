@@ -149,9 +149,10 @@ Panel {
         }
 
         // The Pand panel, the menu's word of advice: a tip slides in beside its button from out of sight where the line
-        // begins, goes back there at a tap, and is out of sight whenever the menu comes back.
-        Item { id: pandIn; x: Language.fromStart(events.inset + events.width + 32, pandMain.width, parent.width); y: events.y + pandButton.y + (pandButton.height - pandMain.height) / 2 }
-        Item { id: pandOut; x: Language.fromStart(-pandMain.width - 40, pandMain.width, parent.width); y: pandIn.y }
+        // begins, goes back there at a tap, and is out of sight whenever the menu comes back. Its two places are of its
+        // size, so that the menu, which puts its middle on the middle of the one out of sight, puts it there whole.
+        Item { id: pandIn; x: Language.fromStart(events.inset + events.width + 32, pandMain.width, parent.width); y: events.y + pandButton.y + (pandButton.height - pandMain.height) / 2; width: pandMain.width; height: pandMain.height }
+        Item { id: pandOut; x: Language.fromStart(-pandMain.width - 40, pandMain.width, parent.width); y: pandIn.y; width: pandMain.width; height: pandMain.height }
         PressButton {
             id: pandMain
             x: pandOut.x

@@ -62,10 +62,12 @@ class SubscribeToPublicChatRoomWithOnPublicChatRoomClickedSystem final : public 
  private:
   bool Filter(const CoreEntity& tap) const override { return tap.isOnPublicChatRoomPanelClicked(); }
   void ExecuteBatch(Batch<CoreEntity>) override {
+    // Without a login the room's settings never came, which is no closing of the room by the server: the player is
+    // told of the internet, as at a table online.
+    if (!core.isInternetAvailable() || !IsBackendLoggedIn(core)) return void(core.CreateEntity().isNoInternet(true));
     if (!IsRoomOpen(core) && !(core.hasPublicChatRoomTitleData() && GameController::instance->DebugMode)) {
       return ShowPopUp(public_chat_texts::kClosed, 3);
     }
-    if (!core.isInternetAvailable()) return void(core.CreateEntity().isNoInternet(true));
     if (!core.isPhotonChatConnected()) {
       DizozezaMirror::ConnectToTheMaster("SubscribeToPublicChatRoomWithOnPublicChatRoomClickedSystem", false);
       return PublicChatRoomButton::instance->ShowLoading(true);

@@ -209,6 +209,21 @@ TEST_F(AchievementPanelTest, TheCelebrationLeavesAtOnceForADialogAndComesAgainAf
   EXPECT_TRUE(game().Shows(card.card().Title.en));
 }
 
+// Claimed meanwhile, as in the achievements' panel that cut it short, it has been told of and is not told again.
+TEST_F(AchievementPanelTest, ACelebrationCutShortDoesNotComeAgainForAnAchievementClaimedMeanwhile) {
+  LaunchToMenu();
+  AchievementUi& card = *TwoOfOnePage().first;
+  const auto shown = [&] { return game().Shows("Achievement won!"); };
+  Core().CreateEntity().AddGrantAchievment(card.card().index);
+  ASSERT_TRUE(game().WaitUntil(shown, 2));
+  Navigation::Send("Open_Contact");
+  game().Wait(0.5);
+  ASSERT_FALSE(shown());
+  LinkedTo(card).ReplaceRewardClaimedDateTime(QnDateTime::Now());
+  game().Back();
+  EXPECT_FALSE(game().WaitUntil(shown, 3));
+}
+
 // A rival who left says farewell by its card a moment after the score screen comes, for five seconds: the
 // celebration of a grant won in that match waits until the bubble has gone, and cuts itself short for one that comes
 // while it shows.

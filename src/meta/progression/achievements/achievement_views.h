@@ -34,6 +34,7 @@ class AchievementUi final : public View,
 
   bool IsGranted = false;
   bool rewardAvailable = false;
+  bool IsClaimed() const { return claimed_; }
   CoreEntityRef LinkedEntity;
 
  private:

@@ -47,6 +47,11 @@ Routine GrantedAchievementView::ShowInTurn() {
     // the farewell, and gives way to a dialog, a question or a farewell that comes while it shows.
     OverScreenTurn turn(OverScreenAsk{.with_its_screen = false});
     co_await Until([&turn] { return !TheScoreScreenSpeaks() && turn.Showing(); });
+    // Claimed while it waited, or since it was cut short, it has been told of.
+    if (const AchievementUi* card = AchievementService::instance->Find(waiting_.front()); !card || card->IsClaimed()) {
+      waiting_.pop_front();
+      continue;
+    }
     Show(waiting_.front());
     co_await NextFrame();
     co_await Until([&animator = animator_, &turn] {

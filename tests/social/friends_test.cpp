@@ -1,3 +1,4 @@
+#include "backend/facade/account_reads.h"
 #include "backend/scripted_playfab.h"
 #include "backend/server_test.h"
 #include "base/arabic_script.h"
@@ -339,6 +340,20 @@ TEST_F(SharedProfileTest, ShowsTheLeagueOfTheRatingAndTheLeadersPlace) {
   EXPECT_EQ(CardOf("no-such-player"), std::nullopt);
   EXPECT_TRUE(game().Shows("it's just a Bot!"));
   EXPECT_FALSE(Core().isGlobalLoading());
+}
+
+// A player who switches friend requests on or off shows others the card that follows, without waiting for the minute's
+// round of records.
+TEST_F(SharedProfileTest, TheCardFollowsTheSwitchOfFriendRequestsAsItIsMade) {
+  LogIn();
+  ASSERT_TRUE(game().WaitUntil([] { return HasBeenRead(AccountPart::UserData); }, 5));
+  for (const bool takes_requests : {true, false, true}) {
+    Core().isSettingCanReceiveFriendRequest(takes_requests);
+    game().Wait(1);
+    EXPECT_THAT(server_.Admin({"data", "get", OwnId()}),
+                HasSubstr(std::string("publicProfile=") + (takes_requests ? "False" : "True")))
+        << takes_requests;
+  }
 }
 
 class PlayfabSharedProfileTest : public GameTest {};

@@ -205,6 +205,23 @@ TEST_F(FriendsTest, ASearchByTheShownNameSendsARequestAndNeverLeavesTheButtonDea
   EXPECT_FALSE(Core().isGlobalLoading());
 }
 
+// The field keeps the name searched for, and the next name typed takes its place: a second search asks for that name
+// alone, where it was joined to the first.
+TEST_F(FriendsTest, ANameTypedAfterASearchReplacesTheOneSearchedFor) {
+  LogIn();
+  const BarePlayer bob = Player("bob", "Bahram"), cy = Player("cy", "Cyrus");
+  OpenFriends("friends:search");
+  for (const char* name : {"Bahram", "Cyrus"}) {
+    game().Tap("friends:name");
+    game().Type(name);
+    game().Tap("friends:searchButton");
+    game().Wait(1);
+    EXPECT_TRUE(game().Shows("Friend request sent!")) << name;
+  }
+  EXPECT_FALSE(game().Shows("BahramCyrus"));
+  EXPECT_THAT(StateTowardsUs(cy), HasSubstr(R"("state":2)"));
+}
+
 // A guest is found by its one name, and by the form in its language that older games showed, typed on a Persian
 // keyboard or an Arabic one, in any digits.
 TEST_F(FriendsTest, AGuestIsFoundByItsNameAndByItsNameInAnOlderGamesPersian) {

@@ -3,6 +3,7 @@
 
 #include "base/arabic_script.h"
 #include "driver/game_test.h"
+#include "engine/navigation.h"
 #include "engine/prefs.h"
 #include "engine/probe.h"
 #include "engine/scenes.h"
@@ -233,6 +234,33 @@ TEST_F(GlobalWindows, TheTipsAndThePlusHintGiveWayToAMessageThatGoesWithItsTab) 
   game().Tap("shop:avatars");
   game().Wait(1.2);
   EXPECT_FALSE(game().Shows(note.en));
+}
+
+// The watch page says to choose a match first with a message at the foot of the screen, above its button: the list's
+// card ends above that message, in a language of either direction.
+TEST_F(GlobalWindows, TheWatchPagesMessageLiesBelowItsList) {
+  const auto box_of = [](const Node& node) { return Probe::Box{node.WorldPosition() - node.Size() / 2, node.Size()}; };
+  const LocalizedText empty{.fa = "الان هیچ میزی برای تماشا باز نیست.",
+                            .en = "No table is open to spectators right now."};
+  const LocalizedText note{.fa = "ابتدا یک بازی را برای تماشا انتخاب کنید.", .en = "Select a game first."};
+  for (const GameLanguage language : {GameLanguage::English, GameLanguage::Farsi}) {
+    LanguageService::Pick(language);
+    const auto shown = [&](const LocalizedText& words) {
+      return language == GameLanguage::Farsi ? ReverseText(Fix(words.fa, language)) : words.en;
+    };
+    Navigation::Send("Open_Spectate");
+    game().Wait(1);
+    ShowPopUp(note, 2);
+    game().Wait(0.8);
+    const auto label = FindText(shown(empty)), message = FindText(shown(note));
+    ASSERT_TRUE(label && message) << NameOf(language);
+    // The list's card is the first of the note's holders as wide as the list.
+    Node card = label->Parent();
+    while (card.Size().x < 1000) card = card.Parent();
+    EXPECT_FALSE(box_of(message->Parent()).Overlaps(box_of(card))) << NameOf(language);
+    Navigation::Send("Open_MainMenu");
+    game().Wait(2.5);
+  }
 }
 
 // A dialog keeps its title and its close button on its frame, and many are too tall to leave a strip above it: a

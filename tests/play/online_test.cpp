@@ -457,6 +457,20 @@ TEST_F(Online, ASlowTurnEatsTheReserveAndTheNextOneLoses) {
   EXPECT_TRUE(rival().Shows(kWon));
 }
 
+// The server's clock runs out for a game that stands still before that game's own does: the server gives the match up,
+// and both are told why, as they are of a clock that runs out in the game.
+TEST_F(Online, AClockThatRunsOutOnTheServerFirstIsToldToBoth) {
+  ASSERT_NO_FATAL_FAILURE(Meet());
+  ASSERT_TRUE(PlayUntil([&] { return rival().CanTap("roll"); }));
+  InRealTime();
+  WaitAlone(64);
+  ASSERT_TRUE(Until([&] { return IsOver(); }, 10));
+  EXPECT_TRUE(rival().Shows(kLost));
+  EXPECT_TRUE(rival().Shows(kForfeited));
+  EXPECT_TRUE(me().Shows(kWon));
+  EXPECT_TRUE(me().Shows(kRivalForfeited));
+}
+
 TEST_F(OnlineWithLongRejoin, WhoStaysAwayTooLongCannotComeBack) {
   ASSERT_NO_FATAL_FAILURE(Meet());
   InRealTime();

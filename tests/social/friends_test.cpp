@@ -1,3 +1,4 @@
+#include "backend/facade/account_reads.h"
 #include "backend/scripted_playfab.h"
 #include "backend/server_test.h"
 #include "base/arabic_script.h"
@@ -204,6 +205,23 @@ TEST_F(FriendsTest, ASearchByTheShownNameSendsARequestAndNeverLeavesTheButtonDea
   EXPECT_FALSE(Core().isGlobalLoading());
 }
 
+// The field keeps the name searched for, and the next name typed takes its place: a second search asks for that name
+// alone, where it was joined to the first.
+TEST_F(FriendsTest, ANameTypedAfterASearchReplacesTheOneSearchedFor) {
+  LogIn();
+  const BarePlayer bob = Player("bob", "Bahram"), cy = Player("cy", "Cyrus");
+  OpenFriends("friends:search");
+  for (const char* name : {"Bahram", "Cyrus"}) {
+    game().Tap("friends:name");
+    game().Type(name);
+    game().Tap("friends:searchButton");
+    game().Wait(1);
+    EXPECT_TRUE(game().Shows("Friend request sent!")) << name;
+  }
+  EXPECT_FALSE(game().Shows("BahramCyrus"));
+  EXPECT_THAT(StateTowardsUs(cy), HasSubstr(R"("state":2)"));
+}
+
 // A guest is found by its one name, and by the form in its language that older games showed, typed on a Persian
 // keyboard or an Arabic one, in any digits.
 TEST_F(FriendsTest, AGuestIsFoundByItsNameAndByItsNameInAnOlderGamesPersian) {
@@ -339,6 +357,20 @@ TEST_F(SharedProfileTest, ShowsTheLeagueOfTheRatingAndTheLeadersPlace) {
   EXPECT_EQ(CardOf("no-such-player"), std::nullopt);
   EXPECT_TRUE(game().Shows("it's just a Bot!"));
   EXPECT_FALSE(Core().isGlobalLoading());
+}
+
+// A player who switches friend requests on or off shows others the card that follows, without waiting for the minute's
+// round of records.
+TEST_F(SharedProfileTest, TheCardFollowsTheSwitchOfFriendRequestsAsItIsMade) {
+  LogIn();
+  ASSERT_TRUE(game().WaitUntil([] { return HasBeenRead(AccountPart::UserData); }, 5));
+  for (const bool takes_requests : {true, false, true}) {
+    Core().isSettingCanReceiveFriendRequest(takes_requests);
+    game().Wait(1);
+    EXPECT_THAT(server_.Admin({"data", "get", OwnId()}),
+                HasSubstr(std::string("publicProfile=") + (takes_requests ? "False" : "True")))
+        << takes_requests;
+  }
 }
 
 class PlayfabSharedProfileTest : public GameTest {};

@@ -51,13 +51,15 @@ std::map<std::string, std::string> GetDefaultUserData() {
       {"TotalDailyRewardsOpened", std::to_string(core.numberOfCollectedDailyRewards().Value)},
       {"DeviceModel", Device::Model()},
       {"Resolution", fmt::format("{:.0f} x {:.0f}", Device::ScreenSize().x, Device::ScreenSize().y)},
-      // Who takes no friend requests keeps the card that invites them out of sight.
-      {"publicProfile", BoolText(!core.isSettingCanReceiveFriendRequest())},
+      {kPublicProfileKey, PublicProfileRecord(core)},
       {"BoardSkins", Prefs::GetString("BoardSkins")},
       {"Vouchers", VoucherRecord(core)},
       {"PurchaseHistory", Prefs::GetString("PurchaseHistory", "Null")},
   };
 }
+
+// Who takes no friend requests keeps the card that invites them out of sight.
+std::string PublicProfileRecord(CoreContext& core) { return BoolText(!core.isSettingCanReceiveFriendRequest()); }
 
 std::string VoucherRecord(CoreContext& core) {
   return fmt::format("{}-{}-{}-{}", core.commonVoucher().value, core.rareVoucher().value, core.epicVoucher().value,

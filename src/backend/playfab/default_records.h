@@ -12,5 +12,8 @@ std::map<std::string, std::string> GetDefaultUserData();
 std::map<std::string, int> GetDefaultStatisticsValue();
 // The user-data record "Vouchers", from common to legendary: "2-0-1-0".
 std::string VoucherRecord(CoreContext& core);
+// The user-data record "publicProfile": "True" keeps the player's card out of others' sight.
+inline constexpr char kPublicProfileKey[] = "publicProfile";
+std::string PublicProfileRecord(CoreContext& core);
 
 }  // namespace dicehaven

@@ -85,7 +85,7 @@ class PlayfabService final : public View {
   static constexpr float kFirstDelay = 10;
   static constexpr float kInterval = 60;
   // PlayFab takes ten keys a request, so these follow in a second one.
-  static constexpr const char* kSecondRequest[] = {"DeviceModel", "Resolution", "publicProfile",
+  static constexpr const char* kSecondRequest[] = {"DeviceModel", "Resolution", kPublicProfileKey,
                                                    "BoardSkins",  "Vouchers",   "PurchaseHistory"};
 
   void Start() override {
@@ -216,6 +216,23 @@ class SendDefaultsToPlayfabSystem final : public CoreReactiveSystem {
   }
 };
 
+// The card that others open follows the switch of friend requests as it is made, where the minute's round would leave
+// a player who has just asked for requests shown as private to those who send them.
+class SendPublicProfileWithFriendRequestSettingSystem final : public CoreReactiveSystem {
+ public:
+  explicit SendPublicProfileWithFriendRequestSettingSystem(Contexts& contexts)
+      : CoreReactiveSystem(contexts, AddedOrRemoved(CoreMatcher::SettingCanReceiveFriendRequest)) {}
+
+ private:
+  // Before the records are read and the player logged in, the minute's round carries the switch.
+  bool Filter(const CoreEntity&) const override {
+    return IsBackendLoggedIn(core) && HasBeenRead(AccountPart::UserData);
+  }
+  void ExecuteBatch(Batch<CoreEntity>) override {
+    Publish({{kPublicProfileKey, PublicProfileRecord(core)}}, {}, LogFailure("UpdatedUserDataFailed: "));
+  }
+};
+
 }  // namespace
 
 UserDataUploadFeature::UserDataUploadFeature(Contexts& contexts) : Feature("UserDataUploadFeature") {
@@ -223,6 +240,7 @@ UserDataUploadFeature::UserDataUploadFeature(Contexts& contexts) : Feature("User
   Add<SendPlayerDataToPlayfabSystem>(contexts);
   Add<SendPlayerCollectionDataToPlayfabSystem>(contexts);
   Add<SendDefaultsToPlayfabSystem>(contexts);
+  Add<SendPublicProfileWithFriendRequestSettingSystem>(contexts);
 }
 
 const char* OwnedItemsKey(CollectionItemType type) {

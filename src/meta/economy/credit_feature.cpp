@@ -43,7 +43,8 @@ class IncreaseCreditWithWinnerSystem final : public FlagSystem {
     Log::Info("CreditTaken_{}", prize);
     if (!core.isPlusAccount()) return SettleWithTable(core, "Win", prize);
     SettleWithTable(core, "Win_P", Saturated(WithBonus(prize, kPlusBonusPercent)));
-    ShowNotice(economy_texts::kPlusBonus, 4);
+    // A tenth of nothing is nothing: a table without a prize promises no more coins.
+    if (prize > 0) ShowNotice(economy_texts::kPlusBonus, 4);
   }
 };
 

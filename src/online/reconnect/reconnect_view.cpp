@@ -6,14 +6,6 @@
 #include "rules/result.h"
 
 namespace dicehaven {
-namespace {
-
-bool RivalIsAway(const GameEntity& self) {
-  const GameEntityRef rival = PlayerAt(Rival(SeatOf(self)));
-  return rival && rival->hasConnectionState() && rival->connectionState().State == PlayerConnectionState::Disconnected;
-}
-
-}  // namespace
 
 void ReconnectView::Create() {
   Game().Listen(*this);
@@ -44,14 +36,16 @@ void ReconnectView::OnAnyTimesUp(GameEntity& player) {
   if (!Game().isDropBet()) (player.isSelf() ? own_loss_ : rival_gone_).Show();
 }
 
-// Who drops a double gives up the match too, but has not run away, whichever of the two news comes first. A rival who
-// stayed away until the server gave the match up for them has run away: a win that is not on the board, while their
-// seat is empty, says so.
+// Who drops a double gives up the match too, but has not run away, whichever of the two news comes first. A win that
+// is not on the board, where no clock was seen to run out, is the server's: it gave the match up for a seat whose clock
+// it saw run out, or whose seat stayed empty, before that game's own clock said so. Both sides are told, as they are
+// of a clock that runs out here.
 void ReconnectView::OnAnyWinType(GameEntity& winner, WinType) {
   if (!Game().isDropBet()) {
-    if (winner.isSelf() && RivalIsAway(winner) && !ResultOnBoard(BackgammonSerivce::instance->board)) {
-      rival_gone_.Show();
-    }
+    const GameEntityRef loser = PlayerAt(Rival(SeatOf(winner)));
+    if (!loser || loser->isTimesUp() || ResultOnBoard(BackgammonSerivce::instance->board)) return;
+    if (loser->isSelf()) return own_loss_.Show();
+    if (winner.isSelf()) rival_gone_.Show();
     return;
   }
   own_loss_.Hide();

@@ -13,8 +13,10 @@ Page {
     View { type: "SpectateService" }
     Component { id: row; SpectateRow {} }
 
+    // The list ends above the foot of the screen, where a message stands over the button: a tap on it before a match is
+    // chosen says so there.
     Card {
-        anchors { fill: page.body; leftMargin: 400; rightMargin: 400; bottomMargin: 190 }
+        anchors { fill: page.body; leftMargin: 400; rightMargin: 400; bottomMargin: 280 }
         tone: "well"
 
         Column { id: rows; anchors { fill: parent; margins: 24 } spacing: 16; clip: true }

@@ -119,8 +119,30 @@ Page {
                 anchors { left: parent.left; right: parent.right }
                 spacing: 24
 
-                TextField { id: nameField; width: parent.width - searchButton.width - 24; hint: FriendsTexts.nameHint; name: "friends:name" }
-                ActionButton { id: searchButton; width: 400; name: "friends:searchButton"; icon: "search"; words: FriendsTexts.search; handler: "SearchTheIntendedFriend" }
+                TextField {
+                    id: nameField
+
+                    // The name last searched for, which the next name typed replaces rather than joins.
+                    property string searched: ""
+
+                    width: parent.width - searchButton.width - 24
+                    hint: FriendsTexts.nameHint
+                    name: "friends:name"
+                    Keys.onPressed: (event) => {
+                        if (searched !== "" && text === searched) selectAll()
+                        event.accepted = false
+                    }
+                    onTextEdited: searched = ""
+                }
+                ActionButton {
+                    id: searchButton
+                    width: 400
+                    name: "friends:searchButton"
+                    icon: "search"
+                    words: FriendsTexts.search
+                    handler: "SearchTheIntendedFriend"
+                    onTapped: nameField.searched = nameField.text
+                }
             }
             Card {
                 id: foundCard

@@ -184,6 +184,30 @@ TEST_F(PurseTest, ThePlusBonusIsToldOnTheScoreScreenClearOfItsTitle) {
   EXPECT_THAT(over_the_title, testing::IsEmpty());
 }
 
+// A table without a prize pays a Plus member's win nothing, and tells of no tenth more of it.
+TEST_F(PurseTest, ThePlusBonusIsToldOnlyOfAPrize) {
+  for (const bool has_prize : {true, false}) {
+    EditStoredSettings([] { Prefs::DeleteAll(); });
+    LaunchToMenu();
+    StartStakedMatch();
+    Core().isPlusAccount(true);
+    if (!has_prize) {
+      Core().currentBoard().value.Prize = 0;
+      if (Game().hasBet() && Game().betEntity()->hasBetPrice()) Game().betEntity()->ReplaceBetPrice(0);
+    }
+    const int before = Coins();
+    ASSERT_TRUE(game().WaitUntil([] { return Game().isTurn(); }, 60));
+    MatchProbe::WriteBoard(MatchProbe::FinalBoard(*OwnSeat()).ToString());
+    bool told = false;
+    for (int glance = 0; glance < 60; ++glance) {
+      game().Wait(0.1);
+      told = told || !Probe::TextBounds("10% more coins (plus users)").empty();
+    }
+    EXPECT_EQ(told, has_prize) << has_prize;
+    EXPECT_EQ(Coins() > before, has_prize) << has_prize;
+  }
+}
+
 // Stands for a full-screen ad over the game for as long as `covers` says.
 struct CoveringAd final : AdPlayer {
   bool PlayFullScreen(const AdCreative&, std::function<void()>, std::function<void()>) override { return false; }

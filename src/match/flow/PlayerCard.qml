@@ -60,7 +60,8 @@ Item {
 
         property int seconds: -1
 
-        x: 6
+        // In the top corner away from the board, clear of the pennant on the one that faces it.
+        x: flagRight.visible ? parent.width - width - 6 : 6
         y: 8
         width: 80
         size: 38

@@ -61,14 +61,18 @@ class CreateRemainingMovesSystem final : public GameReactiveSystem {
   }
 };
 
+// Also as a finished game gives up its winner, at a rematch or a reset: the whole chance it gave the winner is not the
+// next game's, whose opening board moves no checker when the last game ended as it opened, as on the clock.
 class CreateWinningChanceSystem final : public GameReactiveSystem {
  public:
   explicit CreateWinningChanceSystem(Contexts& contexts)
-      : GameReactiveSystem(contexts, Added(GameMatcher::Player1RemainingMoves)) {}
+      : GameReactiveSystem(contexts, Added(GameMatcher::Player1RemainingMoves), Removed(GameMatcher::Winner)) {}
 
  private:
-  bool Filter(const GameEntity&) const override { return !game.isRace() && !game.isWinner(); }
-  void Execute(GameEntity&) override {
+  bool Filter(const GameEntity&) const override {
+    return !game.isRace() && !game.isWinner() && game.hasPlayer1RemainingMoves();
+  }
+  void ExecuteBatch(Batch<GameEntity>) override {
     const float chance = WinChanceOfSeatOne(Position());
     core.ReplaceWinningChance(chance, 100 - chance);
   }

@@ -6,6 +6,8 @@
 #include "match/board/checker_view.h"
 #include "match/board/pointer_view.h"
 #include "match/flow/player_view.h"
+#include "match/flow/seats.h"
+#include "match/flow/table_list.h"
 #include "match/match_room.h"
 #include "match/table_fixture.h"
 #include "protocol/key_codes.h"
@@ -65,8 +67,11 @@ TEST_P(EitherSeat, TapsPlayTheHighestDieAndABlotShowsItsDanger) {
 }
 
 // The own card stands on the right and the rival's on the left, each with the pennant of its side and its flag on the
-// face of that side in the search's panel.
+// face of that side in the search's panel. Where a clock counts the seconds of a turn, they stand clear of the pennant.
 TEST_P(EitherSeat, EachCardWearsTheMarksOfItsSide) {
+  TableValues online = CurrentTable();
+  online.MyGameMode = TableValues::GameMode::Online;
+  Core().ReplaceCurrentBoard(online);
   const PlayersService& players = *PlayersService::instance;
   for (const auto& [seat, side] : {std::pair{GetParam(), &players.right}, {Rival(GetParam()), &players.left}}) {
     const PlayerView& card = players.CardOf(seat);
@@ -74,6 +79,13 @@ TEST_P(EitherSeat, EachCardWearsTheMarksOfItsSide) {
     EXPECT_EQ(card.FlagRight.IsActive(), side == &players.right) << SeatId(seat);
     EXPECT_EQ(card.FlagLeft.IsActive(), side == &players.left) << SeatId(seat);
     EXPECT_EQ(card.MM_Mimic.Parent(), side->on_matchmaking) << SeatId(seat);
+
+    PassTurnTo(seat);
+    const Node& pennant = side == &players.right ? card.FlagRight : card.FlagLeft;
+    const Probe::Box mark{pennant.WorldPosition() - pennant.Size() / 2, pennant.Size()};
+    const auto seconds = Probe::TextBounds(std::to_string(static_cast<int>(PlayerAt(seat)->decreasingTimer().Value)));
+    ASSERT_THAT(seconds, testing::SizeIs(1)) << SeatId(seat);
+    EXPECT_FALSE(seconds[0].Overlaps(mark)) << SeatId(seat);
   }
 }
 

@@ -88,7 +88,9 @@ TEST_F(Course, AFinishedGameGivesItsWinnerTheWholeChance) {
   SitDownAs(Seat::One);
   game().Wait(1);
   PlayerAt(Seat::One)->isTimesUp(true);
-  game().WaitFor("score:next");
+  // Under the score screen, before the match's reset, whose seats give up the win.
+  for (int frame = 0; frame < 20 && !Game().isWinner(); ++frame) game().Wait(0.05);
+  ASSERT_TRUE(Game().isWinner());
   EXPECT_EQ(Core().winningChance().player1Chance, 0);
   EXPECT_EQ(Core().winningChance().player2Chance, 100);
 }
@@ -154,6 +156,72 @@ TEST_F(Course, ARematchOpensWithItsOwnChanceToWinAfterAGameWonInARace) {
   EXPECT_EQ(Core().winningChance().player1Chance, 50);
   game().WaitFor("roll");
   EXPECT_EQ(Core().winningChance().player1Chance, 50);
+}
+
+// However the last match ended, even as it opened, with no checker moved, the next one opens with its own chance to
+// win and not the whole one that the end gave its winner: at a rematch that the room answers, and at a seat taken
+// again from the menu.
+TEST_F(Course, EveryOpeningHasItsOwnChanceToWinWhateverEndedTheLastMatch) {
+  const auto give_up = [this] {
+    Tap("match:exit");
+    Tap("exit:accept");
+  };
+  const auto decline_the_cube = [this] {
+    PassTurnTo(Seat::Two);
+    PassTurnTo(Seat::One);
+    PassTurnTo(Seat::Two);
+    HearFromRival(OpCodes::Bet, "ProposingDoubleStack");
+    Tap("doubled:decline");
+  };
+  const struct {
+    const char* end;
+    std::function<void()> play;
+    Seat winner;
+  } cases[] = {
+      // As the reserve runs out: this fixture's room is the computer's, against which no clock runs out.
+      {"the clock", [] { PlayerAt(Seat::One)->isTimesUp(true); }, Seat::Two},
+      {"a give-up", give_up, Seat::Two},
+      {"a gammon",
+       [this] {
+         WinAgainst({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+       },
+       Seat::One},
+      {"a declined cube", decline_the_cube, Seat::Two},
+  };
+  const auto opens_afresh = [this](const char* end, const char* opening) {
+    ASSERT_FALSE(Game().isWinner()) << end << ", " << opening;
+    if (BackgammonSerivce::instance->board != Board::Opening()) SetBoard(Board::Opening());
+    game().Wait(1);
+    EXPECT_EQ(Core().winningChance().player1Chance, 50) << end << ", " << opening;
+    EXPECT_FALSE(game().Shows("100%") || game().Shows("0%")) << end << ", " << opening;
+  };
+  const auto end_the_match = [this](const char* end, const std::function<void()>& play, Seat winner) {
+    play();
+    game().WaitFor("score:menu", 120);
+    ASSERT_EQ(SeatOf(*Game().winnerEntity()), winner) << end;
+    const WinningChanceComponent& chance = Core().winningChance();
+    ASSERT_EQ(winner == Seat::One ? chance.player1Chance : chance.player2Chance, 100) << end;
+  };
+  LaunchToMenu();
+  Core().ReplaceCredit(5000);
+  for (const auto& [end, play, winner] : cases) {
+    Game().isDoubleBetAllow(true);
+    SitDownAs(Seat::One, kTableOfFee100);
+    ASSERT_NO_FATAL_FAILURE(end_the_match(end, play, winner));
+    game().Tap("score:menu");
+    game().Wait(2);
+    SitDownAs(Seat::One, kTableOfFee100);
+    ASSERT_NO_FATAL_FAILURE(opens_afresh(end, "a seat taken again"));
+
+    ASSERT_NO_FATAL_FAILURE(end_the_match(end, play, winner));
+    WriteToRoom({{RoomKeys::kRematch, "1"}});
+    ASSERT_NO_FATAL_FAILURE(opens_afresh(end, "a rematch"));
+    // A rematch that has not started yet is left straight for the menu.
+    give_up();
+    game().Wait(2);
+    if (game().CanTap("score:menu")) game().Tap("score:menu");
+    game().Wait(2);
+  }
 }
 
 // An accepted rematch keeps the seats and takes the turn from the last game's, whose winner held it to the end: no card

@@ -424,6 +424,17 @@ TEST_F(Online, LeavingLosesAndTheWinnerIsToldWhy) {
   }
 }
 
+// Who gives up has left the table, not the rival, who stays on to win.
+TEST_F(Online, WhoGivesUpIsNotToldThatTheRivalLeft) {
+  ASSERT_NO_FATAL_FAILURE(Meet());
+  me().Do("tap match:exit");
+  Wait(0.5);
+  me().Do("tap exit:accept");
+  ASSERT_TRUE(Until([&] { return IsOver(); }, 10));
+  EXPECT_TRUE(me().Shows(kForfeited));
+  EXPECT_FALSE(Until([&] { return me().Shows("Your rival has left the table."); }, 6));
+}
+
 // Back at the menu from an online match, both cards show the player's own looks, none of the last rival's.
 TEST_F(Online, BackAtTheMenuBothCardsShowThePlayersOwnLooks) {
   ASSERT_NO_FATAL_FAILURE(Meet());

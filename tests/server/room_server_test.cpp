@@ -129,6 +129,18 @@ class RoomServerTest : public testing::Test {
     }
   }
 
+  // Ann is cut off in the round, and Bob gives up and leaves the room while she is away.
+  void BobGivesUpAndLeavesWhileAnnIsAway() {
+    Meet();
+    BeginRound();
+    ann.connection().Close();
+    bob.Await(Keys::OnPlayerLeftRoom);
+    bob.Write({{"ManualDc", Player("bob").id}, {"GameState", "GameFinished"}});
+    EXPECT_THAT(Results(bob), ElementsAre("1-normal"));
+    bob.Request(Keys::LeaveRoom);
+    bob.Await(Keys::OnLeftRoom);
+  }
+
   // Ann holds seat 1 and Bob seat 2.
   BareRoomClient& OnTurn() { return mirror.turn == Seat::One ? ann : bob; }
   BareRoomClient& OffTurn() { return mirror.turn == Seat::One ? bob : ann; }
@@ -335,14 +347,7 @@ TEST_F(RoomServerTest, AForfeitGoesAgainstWhoeverGaveUpWhoAloneCannotComeBack) {
 
 // Who gives up while the rival is away, and plays on elsewhere, leaves the room to the rival.
 TEST_F(RoomServerTest, TheWinnerOfAForfeitFindsTheRoomAfterTheLoserHasMovedOn) {
-  Meet();
-  BeginRound();
-  ann.connection().Close();
-  bob.Await(Keys::OnPlayerLeftRoom);
-  bob.Write({{"ManualDc", Player("bob").id}, {"GameState", "GameFinished"}});
-  EXPECT_THAT(Results(bob), ElementsAre("1-normal"));
-  bob.Request(Keys::LeaveRoom);
-  bob.Await(Keys::OnLeftRoom);
+  ASSERT_NO_FATAL_FAILURE(BobGivesUpAndLeavesWhileAnnIsAway());
   Create(bob, "alone");
   bob.Write({{"FakePlayerData", "2"}, {"Start", "3"}});
   bob.Request(Keys::LeaveRoom);
@@ -622,6 +627,23 @@ class RejoinTest : public RoomServerTest {
     return again;
   }
 };
+
+// Away for longer than the window, as a phone asleep is, while the rival gave up and went: the room keeps the win for
+// the one away for as long as an empty room is kept, counted from the end of that one's window.
+class AsleepTest : public RoomServerTest {
+ protected:
+  AsleepTest() : RoomServerTest({"--rejoin-window", "1", "--empty-room-life", "2"}) {}
+};
+
+TEST_F(AsleepTest, AWinnerAwayBeyondTheWindowFindsTheWinAfterTheLoserHasGone) {
+  ASSERT_NO_FATAL_FAILURE(BobGivesUpAndLeavesWhileAnnIsAway());
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+
+  BareRoomClient ann_again = Connect("ann");
+  const QnmNetworkMessage back = Join(ann_again);
+  ASSERT_NE(back.keyCode, Keys::OnJoinedSpecificRoomFailed);
+  EXPECT_EQ(RoomIn(back).settings.CustomRoomProperties.Get("ServerSideWinner"), "1-normal");
+}
 
 TEST_F(RejoinTest, OneCutOffPlaysOnWhenBackInTimeAndLosesWhenAwayTooLong) {
   Meet();

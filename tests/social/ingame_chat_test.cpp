@@ -2,6 +2,7 @@
 #include "engine/prefs.h"
 #include "engine/probe.h"
 #include "match/flow/board_data.h"
+#include "match/flow/seats.h"
 #include "match/flow/table_list.h"
 #include "net/client/room_client.h"
 #include "protocol/op_codes.h"
@@ -160,6 +161,22 @@ TEST_F(IngameChatTest, TheComputerRefusesAFriendRequestAfterASecondAndAHalf) {
   ASSERT_NO_FATAL_FAILURE(Leave());
   EXPECT_EQ(reason(), std::nullopt);
   EXPECT_FALSE(Core().isIngameFriendRequestSent());
+}
+
+// A friend's card comes again at a rejoin, and the word that the two are friends does not.
+TEST_F(IngameChatTest, ThatTheRivalIsAFriendIsSaidOnceInAMatch) {
+  ASSERT_NO_FATAL_FAILURE(Sit());
+  const GameEntityRef rival = PlayerAt(Seat::Two);
+  ASSERT_TRUE(rival && rival->hasCustomProperties());
+  auto card = std::make_shared<PropertyTable>(*rival->customProperties().hash);
+  card->Set(PlayerKeys::kUniqueId, "FRIEND1");
+  Core().ReplaceOnlineFriendsListInfo(std::vector{FriendInfo{.FriendPlayFabId = "FRIEND1"}});
+  for (const bool first : {true, false}) {
+    rival->ReplaceCustomProperties(std::make_shared<PropertyTable>(*card));
+    game().Wait(0.2);
+    EXPECT_EQ(game().Shows("Already in your friend list!"), first);
+    game().Wait(4);
+  }
 }
 
 TEST(AutoMuteSteps, EachCountLandsInOneStep) {

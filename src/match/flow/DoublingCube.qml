@@ -28,8 +28,18 @@ Button {
     Picture {
         id: face
         anchors.fill: parent
-        sprite: "board/cube_" + Math.pow(2, Math.min(6, cube.shownLevel))
+        sprite: "board/cube"
         transform: Scale { id: edgeOn; origin.y: face.height / 2 }
+
+        // In the language's digits, as every number of the game.
+        Figure {
+            anchors { centerIn: parent; verticalCenterOffset: -2 }
+            width: 80
+            size: 58
+            bold: true
+            color: "#7E2418"
+            words: Math.pow(2, Math.min(6, cube.shownLevel))
+        }
     }
 
     SequentialAnimation {

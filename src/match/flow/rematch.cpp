@@ -66,8 +66,10 @@ class RematchStateSystem : public CoreReactiveSystem {
 
 struct CreateEligibleForRematchWithWinnerSystem final : FlagSystem {
   explicit CreateEligibleForRematchWithWinnerSystem(Contexts& contexts) : FlagSystem(contexts, GameMatcher::Winner) {}
+  // Who gave up or ran out of time has ended the rematch already, whenever the winner is heard of.
   void Execute(GameEntity&) override {
-    if (CurrentTable().IsOnline() && !IsSpectating()) core.isEligibleForRematch(true);
+    const bool gone = game.isSelf() && game.selfEntity()->isTimesUp();
+    if (CurrentTable().IsOnline() && !IsSpectating() && !gone) core.isEligibleForRematch(true);
   }
 };
 

@@ -135,6 +135,7 @@ bool RoomServer::IsInvited(const std::string& inviter, const std::string& invite
 void RoomServer::Enter(QnmRoom_Server& room, QnmPlayer_Server& player) {
   CallOffRemoval(room);
   matches_.at(&room).absent.erase(player.uniqueId);
+  matches_.at(&room).window_ends.erase(player.uniqueId);
   const QnmPlayer_Server* master = room.master();
   RoomHost::Enter(room, player);
   if (master) Broadcast(room, Keys::OnMasterClientSwitched, master->GetPlayerRawData(), &player);
@@ -250,6 +251,7 @@ void RoomServer::WatchClocks(QnmRoom_Server& room) {
 
 // A player of the round who is cut off loses unless back within the window.
 void RoomServer::KeepSeatFor(QnmRoom_Server& room, const std::string& unique_id, Seat seat) {
+  matches_.at(&room).window_ends[unique_id] = Clock::now() + settings_.rejoin_window;
   matches_.at(&room).absent[unique_id] = Schedule(settings_.rejoin_window, [this, &room, seat] {
     WriteVerdict(room, matches_.at(&room).referee.Abandon(room, seat));
   });
@@ -261,9 +263,16 @@ void RoomServer::DrawFirstTurn(QnmRoom_Server& room) {
 
 void RoomServer::KeepForRejoin(QnmRoom_Server& room, const std::string& last_to_leave) {
   Match& match = matches_.at(&room);
+  // Who forfeited cannot come back, so the room waits for the rival alone, however that one moves on: a rival cut off
+  // in the round, who may have won it while away, as long as an empty room is kept after its window has ended too.
+  if (Forfeited(room, match.referee, last_to_leave)) {
+    const Clock::duration life = settings_.empty_room_life;
+    Clock::duration wait = life;
+    for (const auto& [id, window_end] : match.window_ends) wait = std::max(wait, window_end - Clock::now() + life);
+    match.removal = Schedule(std::chrono::ceil<std::chrono::milliseconds>(wait), [this, &room] { Remove(room); });
+    return;
+  }
   match.removal = Schedule(settings_.empty_room_life, [this, &room] { Remove(room); });
-  // Who forfeited cannot come back, so the room waits for the rival alone, however that one moves on.
-  if (Forfeited(room, match.referee, last_to_leave)) return;
 
   if (const auto earlier = kept_for_.find(last_to_leave); earlier != kept_for_.end()) {
     QnmRoom_Server& forsaken = *earlier->second;

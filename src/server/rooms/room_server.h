@@ -44,6 +44,8 @@ class RoomServer final : public RoomHost {
     std::optional<Clock::time_point> clock_look_at;
     // The players of the round who are away, each until it is too late to come back.
     std::unordered_map<std::string, std::unique_ptr<Lifetime>> absent;
+    // When that is, for each: one whose rival ended the round meanwhile has won it, and comes back to hear so.
+    std::unordered_map<std::string, Clock::time_point> window_ends;
     std::string last_to_leave;
     std::string creator;
   };

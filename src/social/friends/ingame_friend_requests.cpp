@@ -76,9 +76,15 @@ class CreateIngameFriendRequestProhibitedWithAlreadyFriendSystem final : public 
   void Execute(GameEntity& seat) override {
     const std::string id = seat.customProperties().hash->Get(PlayerKeys::kUniqueId);
     const auto& friends = core.onlineFriendsListInfo().InfoList;
-    if (std::ranges::count(friends, id, &FriendInfo::FriendPlayFabId) > 0) {
-      Prohibit(core, Reason::AlreadyFriendsBeforeMatch);
-    }
+    if (std::ranges::count(friends, id, &FriendInfo::FriendPlayFabId) == 0 || KnowsAlready()) return;
+    Prohibit(core, Reason::AlreadyFriendsBeforeMatch);
+  }
+
+  // A seat's card comes again at a rejoin, and with each change of it; that the two are friends is said once.
+  bool KnowsAlready() const {
+    if (!core.hasIngameFriendRequestProhibited()) return false;
+    const Reason reason = core.ingameFriendRequestProhibited().Reason;
+    return reason == Reason::AlreadyFriendsBeforeMatch || reason == Reason::AlreadyAccepted;
   }
 };
 

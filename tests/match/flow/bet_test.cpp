@@ -1,3 +1,4 @@
+#include "kit/language/language_service.h"
 #include "match/flow/board_data.h"
 #include "match/flow/scoring.h"
 #include "match/flow/seats.h"
@@ -57,6 +58,21 @@ TEST_F(Cube, EachTakeDoublesTheStakeAndPassesTheCube) {
   DeclareWinner({Seat::One});
   game().Wait(4);
   EXPECT_EQ(OwnPurse().coins, 4200 + 1600) << "the winner takes both stakes, not the table's prize";
+}
+
+// The figure on the cube is written in the language's digits, as every number of the game.
+TEST_F(Cube, ShowsItsFigureInTheLanguagesDigits) {
+  LanguageService::Pick(GameLanguage::Farsi);
+  game().Wait(0.5);
+  const auto shown = [&](const char* figure) { return std::ranges::count(game().Texts(), figure); };
+  const auto ones = shown("۱"), twos = shown("۲");
+  EXPECT_GE(ones, 1) << "the cube at rest";
+  Offer();
+  HearFromRival(OpCodes::Bet, "TakeDoubleStack");
+  game().Wait(1);
+  EXPECT_EQ(shown("۱"), ones - 1) << "the cube turned from its first figure";
+  EXPECT_EQ(shown("۲"), twos + 1) << "to the next";
+  EXPECT_EQ(shown("2"), 0);
 }
 
 TEST_F(Cube, NobodyPaysMoreThanTheyHaveOrForADoubleThatWasNotOffered) {

@@ -584,7 +584,13 @@ class Killing : public SoakTest {
     for (int step = 0; step < 20; ++step) PalStep("decline");
     LogIn();
     GiftBooks mine = MyBooks(), pals = PalBooks();
-    for (int tries = 0; tries < 30 && (BackendBooks(id_) != mine || BackendBooks(pal_id_) != pals); ++tries) {
+    // A gift on its way may still be reaching the friend's game on a busy machine: it is waited for as the backends'
+    // books are, and a gift lost stays a failure below.
+    const auto settled = [&] {
+      return BackendBooks(id_) == mine && BackendBooks(pal_id_) == pals && pals.received == mine.given &&
+             mine.received == pals.given;
+    };
+    for (int tries = 0; tries < 30 && !settled(); ++tries) {
       game().Wait(0.5);
       PalStep("decline");
       mine = MyBooks();

@@ -122,6 +122,15 @@ std::string NumbersIn(std::string_view text, GameLanguage language) {
   return written;
 }
 
+LocalizedText DecimalWords(std::string_view decimal) {
+  LocalizedText words;
+  for (const GameLanguage language : kGameLanguages) {
+    std::string& written = words.In(language);
+    for (const char c : decimal) c == '.' ? written += RuleOf(language).decimal_mark : written += c;
+  }
+  return words;
+}
+
 LocalizedText GroupedWords(int64_t value) {
   LocalizedText words;
   for (const GameLanguage language : kGameLanguages) words.In(language) = NumbersIn(Grouped(value), language);

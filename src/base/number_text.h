@@ -32,5 +32,8 @@ std::string NumbersIn(std::string_view text, GameLanguage language);
 
 // The count for words that hold one, each language its own way: `kCoinsWon.With(GroupedWords(coins))`.
 LocalizedText GroupedWords(int64_t value);
+// A figure of the game's with a decimal fraction, "8.30", its decimal marked each language's way, as a percent's is:
+// "8,30" in Spanish, Turkish and Russian, "8٫30" in Persian and Arabic.
+LocalizedText DecimalWords(std::string_view decimal);
 
 }  // namespace dicehaven

@@ -26,6 +26,16 @@ TEST(NumberText, TheGameGroupsACountFromAThousandOn) {
   for (const auto& [value, text] : decimals) EXPECT_EQ(Percent(value, 2), text) << value;
 }
 
+// A decimal of the game's that is no percent, as the pips per roll, takes the mark its language gives a percent's.
+TEST(NumberText, ADecimalIsMarkedAsAPercentsIsInEachLanguage) {
+  const LocalizedText words = DecimalWords("8.30");
+  const std::pair<GameLanguage, const char*> cases[] = {
+      {English, "8.30"}, {Spanish, "8,30"},    {Turkish, "8,30"},
+      {Russian, "8,30"}, {Farsi, "8\u066B30"}, {Arabic, "8\u066B30"},
+  };
+  for (const auto& [language, written] : cases) EXPECT_EQ(words.In(language), written) << static_cast<int>(language);
+}
+
 // Each language writes the game's numbers one way, whatever screen shows them.
 TEST(NumberText, EachLanguageWritesGroupsAndPercentsItsOwnWay) {
   struct Case {

@@ -5,6 +5,7 @@
 
 #include "driver/match_probe.h"
 #include "engine/prefs.h"
+#include "kit/language/language_service.h"
 #include "match/board/board_features.h"
 #include "match/flow/board_data.h"
 #include "match/match_room.h"
@@ -290,6 +291,11 @@ TEST_F(WeeklyStatistics, ThePanelShowsEitherWeekWithTheWinRateAndItsChange) {
   // A week without rolls reads its pips per roll to the same hundredths.
   EXPECT_TRUE(game().Shows("0.00"));
   EXPECT_FALSE(game().Shows("+27%"));
+  // Its decimals are marked as the language marks a percent's.
+  LanguageService::Pick(GameLanguage::Spanish);
+  game().Wait(0.5);
+  EXPECT_TRUE(game().Shows("0,00"));
+  EXPECT_FALSE(game().Shows("0.00"));
   game().Tap("weekly:close");
 }
 

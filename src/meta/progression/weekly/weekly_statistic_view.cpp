@@ -1,5 +1,6 @@
 #include "app/game_controller.h"
 #include "base/log.h"
+#include "base/number_text.h"
 #include "base/random.h"
 #include "engine/prefs.h"
 #include "engine/view.h"
@@ -67,13 +68,16 @@ class WeeklyStatisticView final : public Service<WeeklyStatisticView>, public IA
     show(change_text_, before ? change.text : "");
     popup_.Set("trend", change.trend);
 
-    // Each row the player's, then the rivals'.
+    // Each row the player's, then the rivals'; the pips per roll are a decimal, which each language marks its way.
     const std::string sides[] = {
         std::to_string(r.dice.sum),    std::to_string(r.rival_dice.sum), AveragePipsText(r.dice),
         AveragePipsText(r.rival_dice), std::to_string(r.lost_pips),      std::to_string(r.rival_lost_pips),
         std::to_string(r.kills),       std::to_string(r.deaths),
     };
-    for (size_t i = 0; i < std::size(sides); ++i) show(side_texts_[i], sides[i]);
+    for (size_t i = 0; i < std::size(sides); ++i) {
+      const bool per_roll = i == 2 || i == 3;
+      per_roll ? LanguageService::SetText(side_texts_[i], DecimalWords(sides[i])) : show(side_texts_[i], sides[i]);
+    }
     for (int face = 0; face < kDieFaces; ++face) {
       show(double_texts_[face], std::to_string(r.doubles[face]));
       show(double_texts_[kDieFaces + face], std::to_string(r.rival_doubles[face]));

@@ -91,6 +91,41 @@ class OnlineChat : public GameTest {
   std::optional<RemotePlayer> rival_;
 };
 
+// A question of a double dims the board, and its dim covers every control beneath it: the chat's and the friend
+// request's buttons as much as the stickers' and the gift's, which stand below them. A finger reaches the question's
+// buttons alone, when the player doubles and when the rival does.
+TEST_F(OnlineChat, AQuestionOfADoubleCoversTheChatsButtons) {
+  Meet();
+  const auto others_reached = [&](const std::string& question) {
+    Wait(0.8);
+    std::vector<std::string> others;
+    for (const std::string control : me().Do("controls"))
+      if (!control.starts_with(question + ":")) others.push_back(control);
+    return others;
+  };
+  const auto play_until = [&](DrivenPlayer& player, const std::string& control) {
+    return Until(
+        [&] {
+          if (player.CanTap(control)) return true;
+          me().Play();
+          rival().Play();
+          return false;
+        },
+        120);
+  };
+  ASSERT_TRUE(play_until(me(), "double"));
+  ASSERT_TRUE(me().CanTap("match:friendRequest"));
+  me().Do("tap double");
+  EXPECT_THAT(others_reached("double"), testing::IsEmpty()) << "beside \"Double the stake?\"";
+  me().Do("tap double:decline");
+  ASSERT_TRUE(play_until(rival(), "double"));
+  rival().Do("tap double");
+  Wait(0.5);
+  rival().Do("tap double:accept");
+  ASSERT_TRUE(Until([&] { return me().CanTap("doubled:accept"); }));
+  EXPECT_THAT(others_reached("doubled"), testing::IsEmpty()) << "beside \"Your rival doubles\"";
+}
+
 TEST_F(OnlineChat, ALineCrossesTheRoomAndAReportCountsOnceForItsReporter) {
   ASSERT_NO_FATAL_FAILURE(Meet());
   // The rival's text chat was off as the match began.

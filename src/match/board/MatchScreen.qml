@@ -136,7 +136,9 @@ Panel {
             MatchSettings { x: 190 }
         }
 
-        Stakes {}
+        Stakes { id: stakes }
+        // Over every other control of the board, the chat's among them, which their dim covers.
+        StakeQuestions { id: stakeQuestions; z: 1 }
         RoomPropertiesView { id: roomProperties; x: MatchLayout.board.x + 20; y: MatchLayout.board.y + 20; visible: false }
         // Over the cube, which rests where the own bubble points.
         StickerBubbles {}
@@ -144,6 +146,17 @@ Panel {
         MatchFriendRequest { button: chat.friendRequestButton }
     }
 
+    // What the match is played for, and the questions of a double.
+    View {
+        type: "BetView"
+        property Item cube: stakes.cube
+        property Item prize: stakes.prize
+        property Item priceText: stakes.priceText
+        property Item doubleButton: stakes.doubleButton
+        property Item proposingPopup: stakeQuestions.proposingPopup
+        property Item requestedPopup: stakeQuestions.requestedPopup
+        property Item timer: stakeQuestions.timer
+    }
     MessageDialog {
         id: exitQuestion
         name: "exit"

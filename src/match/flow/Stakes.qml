@@ -2,11 +2,15 @@ import QtQuick
 import Dicehaven
 import Dicehaven.Texts
 
-// What the match is played for: the prize, the doubling cube, and the questions of a double.
+// What the match is played for: the prize and the doubling cube. Its questions are StakeQuestions, over the board's
+// controls, and the match's screen holds the view of both.
 Item {
-    anchors.fill: parent
+    readonly property alias prize: prize
+    readonly property alias priceText: amount.label
+    readonly property alias cube: cube
+    readonly property alias doubleButton: doubleButton
 
-    View { type: "BetView"; property Item priceText: amount.label }
+    anchors.fill: parent
 
     MatchArea {
         id: prize
@@ -32,30 +36,5 @@ Item {
             anchors.fill: parent
             name: "double"; tone: "night"; icon: "cube"; words: FlowTexts.doubleUp; handler: "ClickOnDoubleBetting"
         }
-    }
-
-    MessageDialog {
-        id: proposingPopup
-        name: "double"
-        height: 780
-        title: FlowTexts.offerTitle
-        words: FlowTexts.offerWords
-        accept { words: FlowTexts.doubleUp; handler: "ClickOnProposingDoubleStack" }
-        decline.words: CommonTexts.cancel
-    }
-    MessageDialog {
-        id: requestedPopup
-        name: "doubled"
-        height: 820
-        closable: false
-        hideOn: ["Open_ScoreScreen", "Open_MainMenu"]
-        title: FlowTexts.askedTitle
-        words: FlowTexts.askedWords
-        // The time left to answer runs between the question and the buttons, clear of both.
-        message.anchors.bottomMargin: 220
-        accept { words: FlowTexts.take; handler: "ClickOnBetAppleid" }
-        decline { words: FlowTexts.drop; handler: "ClickOnBetRejected" }
-
-        ProgressBar { id: timer; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - 272; width: 1000; fill: 1 }
     }
 }
